@@ -1,0 +1,46 @@
+# Shared build rules: our code builds warning-free; tests get a private home folder.
+
+function(qx_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# Adds every CMakeLists.txt found one or more levels below DIR, so each
+# subsystem folder owns its own target list.
+function(qx_add_subfolders dir)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(l ${lists})
+    get_filename_component(d ${l} DIRECTORY)
+    # Only folders whose parent has no CMakeLists of its own (nested ones are added by their parent).
+    get_filename_component(parent ${d} DIRECTORY)
+    if(parent STREQUAL dir OR NOT EXISTS ${parent}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
+
+# qx_add_test(NAME name SOURCES ... LIBS ...)
+# One GoogleTest binary; each test case becomes a CTest test with HOME and the
+# documents folder pointed at a scratch folder, so no test touches a real home.
+function(qx_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  qx_warnings(${T_NAME})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${T_NAME} PRIVATE QX_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+                                                 QX_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+  set(home ${CMAKE_BINARY_DIR}/test-home/${T_NAME})
+  file(MAKE_DIRECTORY ${home}/Documents)
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${home}
+    PROPERTIES ENVIRONMENT "HOME=${home};XDG_DOCUMENTS_DIR=${home}/Documents;QX_AUDIO_OUTPUT=null")
+endfunction()
+
+# qx_add_bench(NAME name SOURCES ... LIBS ...)
+function(qx_add_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  qx_warnings(${B_NAME})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+// The operating system's file services that the engine needs: the user's
+// documents folder, directory creation and listing, and whole-file writes
+// that never leave a half-written file behind.
+#include <string>
+#include <vector>
+
+namespace QX::OS {
+
+// The user's documents folder: $XDG_DOCUMENTS_DIR, else the DOCUMENTS entry of
+// ~/.config/user-dirs.dirs, else $HOME/Documents. Empty when none is known.
+std::string DocumentsFolder();
+
+// Creates one directory; an existing one counts as success.
+bool CreateDirectory(const std::string& path);
+
+struct DirectoryEntry {
+  std::string name;
+  bool isDirectory = false;
+};
+
+// The entries of a directory, without "." and "..", in the order the system
+// gives them. Empty when the directory cannot be opened.
+std::vector<DirectoryEntry> ListDirectory(const std::string& path);
+
+// Writes the text to a temporary file beside the target and renames it into
+// place. Returns false (and leaves the old file untouched) on any failure;
+// `error` then says what went wrong.
+bool WriteFileAtomically(const std::string& path, const std::string& contents,
+                         std::string* error = nullptr);
+
+}  // namespace QX::OS

@@ -1,0 +1,106 @@
+#pragma once
+// Typed, synchronous events: one listener list per event kind in every owner
+// (the session, each space, each object).
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "core/EventFunctors.h"
+#include "core/Events.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+class GameSession;
+
+/// The listener lists of one owner, independent of the owner's type. Owns every
+/// functor in its lists.
+class EventSysBase {
+public:
+    using FunctorList = std::vector<EventFunctors::FunctorBase*>;
+
+    /// Script event ids are capped so that the list table stays sane.
+    static constexpr std::size_t MaxScriptEventId = 1u << 16;
+
+    EventSysBase() : lists(ENUM_EVENT_NUM) {}
+    EventSysBase(const EventSysBase&) = delete;
+    EventSysBase& operator=(const EventSysBase&) = delete;
+    virtual ~EventSysBase();
+
+    /// Calls every listener of E's kind in list order. The length is re-read each
+    /// step, so a listener connected during the dispatch is called in it.
+    template <class E>
+    void Dispatch(const E* event) {
+        static_assert(std::is_base_of_v<EventBase, E>);
+        if constexpr (std::is_same_v<E, ScriptEvent>) {
+            DispatchScript(event);
+        } else {
+            FunctorList& list = lists[static_cast<std::size_t>(E::StaticType)];
+            for (std::size_t i = 0; i < list.size(); ++i)
+                list[i]->Invoke(event);
+        }
+    }
+
+    /// Dispatch by the event's TypeID. An id outside 0..57, or an event whose
+    /// class is not the class of that kind, reaches nobody.
+    void Dispatch(const EventBase* event);
+
+    /// Appends f to the list of its `type` (growing the table for script ids)
+    /// and takes ownership of it.
+    void AddFunctor(EventFunctors::FunctorBase* f);
+
+    /// Removes the functor at `index` of list `type` by moving the last one into
+    /// its place, and deletes it.
+    void RemoveFunctor(EventType type, std::size_t index);
+
+    std::size_t ListCount() const { return lists.size(); }
+    const FunctorList& GetList(std::size_t id) const { return lists[id]; }
+
+protected:
+    // A deque, so growing the table for a script id never moves a list that a
+    // running dispatch is walking.
+    std::deque<FunctorList> lists;
+
+private:
+    void DispatchScript(const ScriptEvent* event);
+};
+
+namespace detail {
+template <class T>
+struct EventOwnerRef {
+    using type = typename HandleSys<T>::Handle;
+    static type Of(T* owner) { return owner->GetHandle(); }
+};
+template <>
+struct EventOwnerRef<GameSession> {
+    using type = GameSession*;
+    static type Of(GameSession* owner) { return owner; }
+};
+}  // namespace detail
+
+/// Event system of an owner T (GameSession, Space or Object); T derives from it.
+template <class T>
+class EventSys : public EventSysBase {
+public:
+    using OwnerRef = typename detail::EventOwnerRef<T>::type;
+
+    /// Connects `handler` of `component` for events of class E on this owner and
+    /// records the connection on the component's object.
+    template <class E, class C, class B>
+    void Connect(C* component, void (B::*handler)(const E*)) {
+        static_assert(std::is_base_of_v<B, C>);
+        using Functor = EventFunctors::MemberFunctor<E, void (B::*)(const E*), C, OwnerRef>;
+        OwnerRef owner = detail::EventOwnerRef<T>::Of(static_cast<T*>(this));
+        auto listener = component->GetOwner();
+        auto functor = std::make_unique<Functor>(handler, component->GetHandle(), listener, owner);
+        functor->type = E::StaticType;
+        listener->AddEventFunctorHandle(EventFunctors::FunctorHandle(functor.get(), owner));
+        AddFunctor(functor.release());
+    }
+};
+
+}  // namespace QX

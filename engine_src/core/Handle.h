@@ -1,0 +1,136 @@
+#pragma once
+// Weak, reference-counted handles: every handle to one thing shares one cell,
+// which the thing empties when it dies, so stale handles read null.
+
+#include <cstdint>
+#include <exception>
+
+namespace QX {
+
+/// Raised when a null handle is dereferenced.
+class HandleException : public std::exception {
+public:
+    const char* what() const noexcept override { return "Dereferenced a null handle"; }
+};
+
+namespace detail {
+[[noreturn]] inline void ThrowNullHandle() { throw HandleException(); }
+}
+
+/// Handle type family for T. The cell is the only shared state; a handle is one
+/// pointer to it. Game thread only: the counts are plain integers.
+template <class T>
+class HandleSys {
+public:
+    struct Cell {
+        T* object;
+        std::int32_t refcount;
+    };
+
+    class Handle {
+    public:
+        /// A new reference to the type's null cell.
+        Handle() noexcept : cell_(&nullCell_) { ++cell_->refcount; }
+        Handle(const Handle& other) noexcept : cell_(other.cell_) { ++cell_->refcount; }
+
+        // The source is counted before the old cell is released, so assigning a
+        // sole handle to itself cannot free the cell it is about to point at.
+        Handle& operator=(const Handle& other) noexcept {
+            Cell* source = other.cell_;
+            ++source->refcount;
+            Release();
+            cell_ = source;
+            return *this;
+        }
+
+        /// Takes the source's reference; the source is left without a cell and
+        /// may only be destroyed or assigned to.
+        Handle& operator=(Handle&& other) noexcept {
+            if (this != &other) {
+                Release();
+                cell_ = other.cell_;
+                other.cell_ = nullptr;
+            }
+            return *this;
+        }
+
+        ~Handle() { Release(); }
+
+        T* operator->() const {
+            T* object = cell_->object;
+            if (object == nullptr) [[unlikely]]
+                detail::ThrowNullHandle();
+            return object;
+        }
+        T& operator*() const { return *operator->(); }
+
+        /// The named thing, or null once it has been destroyed.
+        T* Get() const noexcept { return cell_->object; }
+
+        explicit operator bool() const noexcept { return cell_ != nullptr && cell_->object != nullptr; }
+
+        /// Same cell, hence the same thing (a dead handle is not equal to a fresh null one).
+        bool operator==(const Handle& other) const noexcept { return cell_ == other.cell_; }
+
+        /// Number of handles sharing this cell (0 for a handle whose cell was moved away).
+        std::int32_t RefCount() const noexcept { return cell_ ? cell_->refcount : 0; }
+
+    private:
+        friend class HandleSys;
+        template <class>
+        friend class HandleFuncs;
+        explicit Handle(Cell* cell) noexcept : cell_(cell) {}
+
+        void Release() noexcept {
+            if (cell_ != nullptr && --cell_->refcount == 0 && cell_ != &nullCell_)
+                delete cell_;
+        }
+
+        Cell* cell_;
+    };
+
+    /// The first and only cell of p; called once per thing, by HandleFuncs.
+    static Handle GenerateHandle(T* p) { return Handle(new Cell{p, 1}); }
+    static Handle GenerateNullHandle() noexcept { return Handle(); }
+
+private:
+    // Constant-initialised, so null handles work during static initialisation;
+    // its count starts at one for the static's own reference and never falls to 0.
+    static constinit inline Cell nullCell_{nullptr, 1};
+};
+
+/// Base of everything that hands out handles to itself; holds the own handle,
+/// whose cell is emptied when the thing is destroyed.
+template <class T>
+class HandleFuncs {
+public:
+    typename HandleSys<T>::Handle GetHandle() const { return handle_; }
+
+protected:
+    // T is not built yet when this runs; the address is only stored, never used,
+    // so the sanitizer's dynamic-type check on the downcast does not apply.
+    __attribute__((no_sanitize("vptr"))) HandleFuncs()
+        : handle_(HandleSys<T>::GenerateHandle(static_cast<T*>(this))) {}
+
+    // A copy is another thing and gets a cell of its own; assignment keeps the cell.
+    __attribute__((no_sanitize("vptr"))) HandleFuncs(const HandleFuncs&)
+        : handle_(HandleSys<T>::GenerateHandle(static_cast<T*>(this))) {}
+    HandleFuncs& operator=(const HandleFuncs&) noexcept { return *this; }
+
+    ~HandleFuncs() { handle_.cell_->object = nullptr; }
+
+private:
+    typename HandleSys<T>::Handle handle_;
+};
+
+class Object;
+class Space;
+class Transform;
+class UI_Manager;
+
+using GameObjHandle = HandleSys<Object>::Handle;
+using SpaceHandle = HandleSys<Space>::Handle;
+using TransformHandle = HandleSys<Transform>::Handle;
+using UI_ManagerHandle = HandleSys<UI_Manager>::Handle;
+
+}  // namespace QX

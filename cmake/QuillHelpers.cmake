@@ -4,18 +4,14 @@ function(qx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# Adds every CMakeLists.txt found one or more levels below DIR, so each
-# subsystem folder owns its own target list.
+# Adds every folder below DIR that holds a CMakeLists.txt, at any depth, so
+# each subsystem folder owns its own target list (none adds its children).
 function(qx_add_subfolders dir)
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(l ${lists})
     get_filename_component(d ${l} DIRECTORY)
-    # Only folders whose parent has no CMakeLists of its own (nested ones are added by their parent).
-    get_filename_component(parent ${d} DIRECTORY)
-    if(parent STREQUAL dir OR NOT EXISTS ${parent}/CMakeLists.txt)
-      add_subdirectory(${d})
-    endif()
+    add_subdirectory(${d})
   endforeach()
 endfunction()
 

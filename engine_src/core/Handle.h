@@ -57,17 +57,17 @@ public:
         ~Handle() { Release(); }
 
         T* operator->() const {
-            T* object = cell_->object;
+            T* object = Get();
             if (object == nullptr) [[unlikely]]
                 detail::ThrowNullHandle();
             return object;
         }
         T& operator*() const { return *operator->(); }
 
-        /// The named thing, or null once it has been destroyed.
-        T* Get() const noexcept { return cell_->object; }
+        /// The named thing, or null once it has been destroyed (or the cell moved away).
+        T* Get() const noexcept { return cell_ != nullptr ? cell_->object : nullptr; }
 
-        explicit operator bool() const noexcept { return cell_ != nullptr && cell_->object != nullptr; }
+        explicit operator bool() const noexcept { return Get() != nullptr; }
 
         /// Same cell, hence the same thing (a dead handle is not equal to a fresh null one).
         bool operator==(const Handle& other) const noexcept { return cell_ == other.cell_; }

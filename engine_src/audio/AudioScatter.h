@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 122.
+class AudioScatter : public Component, public HandleFuncs<AudioScatter> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::AudioScatter;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

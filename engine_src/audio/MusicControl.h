@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 123.
+class MusicControl : public Component, public HandleFuncs<MusicControl> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::MusicControl;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 99.
+class Airplane : public Component, public HandleFuncs<Airplane> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::Airplane;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

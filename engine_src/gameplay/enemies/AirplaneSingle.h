@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 124.
+class AirplaneSingle : public Component, public HandleFuncs<AirplaneSingle> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::AirplaneSingle;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

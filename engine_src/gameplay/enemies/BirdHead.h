@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 13.
+class BirdHead : public Component, public HandleFuncs<BirdHead> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::BirdHead;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

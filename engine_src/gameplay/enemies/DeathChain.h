@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 132.
+class DeathChain : public Component, public HandleFuncs<DeathChain> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::DeathChain;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

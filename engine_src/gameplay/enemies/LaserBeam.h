@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 131.
+class LaserBeam : public Component, public HandleFuncs<LaserBeam> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::LaserBeam;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 44.
+class ConstantRotation : public Component, public HandleFuncs<ConstantRotation> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::ConstantRotation;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 53.
+class FlickeringSprite : public Component, public HandleFuncs<FlickeringSprite> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::FlickeringSprite;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 143.
+class FractureFromBoss : public Component, public HandleFuncs<FractureFromBoss> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::FractureFromBoss;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 68.
+class FracturingTrigger : public Component, public HandleFuncs<FracturingTrigger> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::FracturingTrigger;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

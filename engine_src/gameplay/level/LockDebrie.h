@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 75.
+class LockDebrie : public Component, public HandleFuncs<LockDebrie> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::LockDebrie;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 43.
+class Parallax : public Component, public HandleFuncs<Parallax> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::Parallax;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 77.
+class ParentOnInit : public Component, public HandleFuncs<ParentOnInit> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::ParentOnInit;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

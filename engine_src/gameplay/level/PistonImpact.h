@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 130.
+class PistonImpact : public Component, public HandleFuncs<PistonImpact> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::PistonImpact;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 33.
+class TestComponent : public Component, public HandleFuncs<TestComponent> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::TestComponent;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 38.
+class TestSkeletonController : public Component, public HandleFuncs<TestSkeletonController> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::TestSkeletonController;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

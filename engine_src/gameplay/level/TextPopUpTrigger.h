@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 87.
+class TextPopUpTrigger : public Component, public HandleFuncs<TextPopUpTrigger> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::TextPopUpTrigger;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 67.
+class WallDestruction : public Component, public HandleFuncs<WallDestruction> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::WallDestruction;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

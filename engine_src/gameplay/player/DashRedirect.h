@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 135.
+class DashRedirect : public Component, public HandleFuncs<DashRedirect> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::DashRedirect;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

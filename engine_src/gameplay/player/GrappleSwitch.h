@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 128.
+class GrappleSwitch : public Component, public HandleFuncs<GrappleSwitch> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::GrappleSwitch;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

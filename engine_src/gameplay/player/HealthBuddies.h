@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 46.
+class HealthBuddies : public Component, public HandleFuncs<HealthBuddies> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::HealthBuddies;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

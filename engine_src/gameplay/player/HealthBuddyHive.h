@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 106.
+class HealthBuddyHive : public Component, public HandleFuncs<HealthBuddyHive> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::HealthBuddyHive;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 82.
+class PlayerSpawner : public Component, public HandleFuncs<PlayerSpawner> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::PlayerSpawner;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "core/Handle.h"
+
+namespace QX {
+
+/// Component type 93.
+class PlayerWeapon : public Component, public HandleFuncs<PlayerWeapon> {
+public:
+    static constexpr ComponentType StaticType = ComponentType::PlayerWeapon;
+
+    ComponentType component_id = StaticType;
+};
+
+}  // namespace QX

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "sdl/SdlMapping.h"
+
 namespace QX::GamePad {
 
 namespace {
@@ -13,27 +15,11 @@ namespace {
 constexpr Uint32 kRumbleDurationMs = 0xFFFF;  // the longest SDL keeps
 constexpr std::uint64_t kRumbleRefreshMs = 30000;
 
-constexpr SDL_GameControllerButton kButtons[BUTTON_COUNT] = {
-    SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,
-    SDL_CONTROLLER_BUTTON_X,          SDL_CONTROLLER_BUTTON_Y,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,       SDL_CONTROLLER_BUTTON_START,
-    SDL_CONTROLLER_BUTTON_LEFTSTICK,  SDL_CONTROLLER_BUTTON_RIGHTSTICK,
-    SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-    SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_LEFT};
-
-float Stick(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
-
-// SDL's triggers run 0..32767; ours run -1..1 with -1 at rest.
-float Trigger(Sint16 raw) {
-  return std::clamp(static_cast<float>(raw) / 32767.0f * 2.0f - 1.0f, -1.0f, 1.0f);
-}
-
 }  // namespace
 
 std::unique_ptr<SdlGamePad> SdlGamePad::Create() {
-  // The game handles its own signals, and the window may be unfocused while
-  // the pad still steers (the engine pauses itself on focus loss).
+  // SDL must leave the process's signals alone, and it must read the pads
+  // although the focused window is GLFW's, which SDL knows nothing of.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return nullptr;
@@ -49,6 +35,9 @@ SdlGamePad::~SdlGamePad() {
     SDL_GameControllerClose(slot.controller);
   }
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  // The last subsystem out also releases what SDL set up for itself (its
+  // system-bus connection among others).
+  if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 void SdlGamePad::Update() {
@@ -106,22 +95,13 @@ bool SdlGamePad::IsConnected(int pad) const { return slots_[pad].controller != n
 float SdlGamePad::GetAxis(int pad, int axis) const {
   SDL_GameController* c = slots_[pad].controller;
   if (!c) return 0.0f;
-  switch (axis) {
-    case AXIS_LEFT_X: return Stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX));
-    // SDL's stick y grows downwards.
-    case AXIS_LEFT_Y: return -Stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY));
-    case AXIS_RIGHT_X: return Stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTX));
-    case AXIS_RIGHT_Y: return -Stick(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTY));
-    case AXIS_LEFT_TRIGGER: return Trigger(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
-    case AXIS_RIGHT_TRIGGER: return Trigger(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
-    default: return 0.0f;
-  }
+  return Sdl::ConvertAxis(axis, SDL_GameControllerGetAxis(c, Sdl::AxisFor(axis)));
 }
 
 int SdlGamePad::GetButton(int pad, int button) const {
   SDL_GameController* c = slots_[pad].controller;
-  if (!c || button < 0 || button >= BUTTON_COUNT) return 0;
-  return SDL_GameControllerGetButton(c, kButtons[button]) ? 1 : 0;
+  if (!c) return 0;
+  return SDL_GameControllerGetButton(c, Sdl::ButtonFor(button)) ? 1 : 0;
 }
 
 bool SdlGamePad::SetMotorSpeeds(int pad, std::uint16_t low, std::uint16_t high) {
@@ -134,3 +114,10 @@ bool SdlGamePad::SetMotorSpeeds(int pad, std::uint16_t low, std::uint16_t high) 
 }
 
 }  // namespace QX::GamePad
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL connects to the system bus when it starts; libdbus keeps a buffer for
+// the process's lifetime that nothing in SDL 2.26 frees. Leak checks of any
+// program that reads pads would fail on it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif

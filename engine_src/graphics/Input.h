@@ -133,7 +133,7 @@ template <class Table>
 void ExportKeysToLua(Table table, bool) {
   for (Key* key = KeyTableBegin(); key != KeyTableEnd(); ++key) {
     if (key->GetCode() == -1) continue;
-    table[key->GetName()] = static_cast<const Key*>(key);
+    table[key->GetName().c_str()] = static_cast<const Key*>(key);
   }
 }
 

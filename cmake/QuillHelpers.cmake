@@ -20,6 +20,15 @@ endfunction()
 # documents folder pointed at a scratch folder, so no test touches a real home.
 function(qx_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(QX_SKIP_UNFINISHED_TESTS)
+    # A developer's build while others' test files are still being written.
+    foreach(src ${T_SOURCES})
+      if(NOT IS_ABSOLUTE ${src} AND NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+        message(WARNING "${T_NAME} skipped: ${src} does not exist yet")
+        return()
+      endif()
+    endforeach()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   qx_warnings(${T_NAME})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -27,10 +36,13 @@ function(qx_add_test)
                                                  QX_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
   set(home ${CMAKE_BINARY_DIR}/test-home/${T_NAME})
   file(MAKE_DIRECTORY ${home}/Documents)
+  # The test runner starts each binary through env, which sets the scratch home
+  # (a list-valued ENVIRONMENT property does not survive test discovery).
+  set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;HOME=${home};XDG_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/.config;QX_AUDIO_OUTPUT=null")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${home}
-    PROPERTIES ENVIRONMENT "HOME=${home};XDG_DOCUMENTS_DIR=${home}/Documents;QX_AUDIO_OUTPUT=null")
+    WORKING_DIRECTORY ${home})
 endfunction()
 
 # qx_add_bench(NAME name SOURCES ... LIBS ...)

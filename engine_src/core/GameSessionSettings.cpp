@@ -1,0 +1,380 @@
+// The settings half of GameSession: the settings file, the typed records, the
+// apply operations, the display scale and the directory getters.
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "audio/AudioSystem.h"
+#include "core/GameSession.h"
+#include "graphics/FramebufferWrapper.h"
+#include "graphics/Window.h"
+#include "qx_os/FileSystem.h"
+#include "serialization/JsonMap.h"
+
+namespace QX {
+namespace {
+
+// The defaults, in the order they are written when no settings file can be read.
+const std::pair<const char*, const char*> kDefaults[] = {
+    {"VSYNC", "true"},          {"WindowX", "1920"},         {"WindowY", "1080"},
+    {"FullScreen", "true"},     {"Samples", "16"},           {"MinFps", "30"},
+    {"PixelsPerUnit", "64"},    {"AspectRatio", "16:9"},     {"DifficultySetting", "2"},
+    {"Lights_HQ", "true"},      {"Particles_HQ", "true"},    {"UpKey", "265"},
+    {"DownKey", "264"},         {"LeftKey", "263"},          {"RightKey", "262"},
+    {"R_GrappleKey", "67"},     {"L_GrappleKey", "86"},      {"AttackKey", "90"},
+    {"DashKey", "88"},          {"JumpKey", "32"},           {"PauseKey", "256"},
+    {"AutoplayKey", "80"},      {"MovementHorizontal", "0"}, {"MovementVertical", "1"},
+    {"JumpButton", "0"},        {"L_GrappleButton", "4"},    {"R_GrappleButton", "5"},
+    {"DashButton", "1"},        {"AttackButton", "2"},       {"PauseButton", "7"},
+    {"ControllerType", "0"},    {"MasterVolume", "7"},       {"MusicVolume", "7"},
+    {"SFXVolume", "7"},
+};
+
+const char* DefaultOf(const std::string& key) {
+  for (const auto& [name, value] : kDefaults)
+    if (key == name) return value;
+  return "";
+}
+
+// The settings map's throwing lookup, with the message the game has always shown.
+const std::string& At(const std::unordered_map<std::string, std::string>& config,
+                      const std::string& key) {
+  auto it = config.find(key);
+  if (it == config.end()) throw std::out_of_range("invalid unordered_map<K, T> key");
+  return it->second;
+}
+
+bool FlagOf(const std::string& text) { return text != "false"; }
+
+// A setting whose text does not hold a usable value goes back to its default,
+// so a hand-edited file can never stop the game from starting.
+void ResetToDefault(std::unordered_map<std::string, std::string>& config, const std::string& key,
+                    const std::string& why) {
+  const std::string def = DefaultOf(key);
+  std::cerr << "Settings: \"" << key << "\" " << why << "; using the default \"" << def << "\""
+            << std::endl;
+  config[key] = def;
+}
+
+// Parses the whole text as a base-10 int; no sign of trailing junk allowed.
+bool ParseWholeInt(const std::string& text, int& out) {
+  try {
+    size_t used = 0;
+    out = std::stoi(text, &used, 10);
+    return used > 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  try {
+    out = std::stof(text);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool ParseAspect(const std::string& text, float& ratio) {
+  const size_t colon = text.find(':');
+  const std::string before = colon == std::string::npos ? text : text.substr(0, colon);
+  const std::string after = colon == std::string::npos ? text : text.substr(colon + 1);
+  float b = 0.0f, a = 0.0f;
+  if (!ParseFloat(before, b) || !ParseFloat(after, a) || a == 0.0f || b <= 0.0f) return false;
+  ratio = b / a;
+  return true;
+}
+
+std::string ToText(int value) { return std::to_string(value); }
+
+}  // namespace
+
+std::string GameSession::DefaultConfigPath() {
+  const std::string documents = OS::DocumentsFolder();
+  if (documents.empty()) return {};
+  const std::string company = documents + "/Ashgrove";
+  OS::CreateDirectory(company);
+  const std::string game = company + "/Marlow";
+  OS::CreateDirectory(game);
+  return game + "/config.json";
+}
+
+bool GameSession::SetConfigDirectory(const char* path) {
+  configPath = path ? std::string(path) : DefaultConfigPath();
+  bool readable = false;
+  std::ifstream in(configPath, std::ios::binary);
+  if (in) {
+    Json::CharReaderBuilder builder;
+    Json::Value root;
+    std::string errors;
+    if (Json::parseFromStream(builder, in, &root, &errors) && root.isObject()) {
+      readable = true;
+      try {
+        ReadJsonMapInto(root["game_settings"], config);
+      } catch (const std::exception& e) {
+        std::cout << e.what();
+      }
+    } else {
+      std::cerr << "Settings file \"" << configPath << "\" is not valid JSON; using the defaults"
+                << std::endl;
+    }
+  }
+  if (readable) return true;
+  if (config.find("ASSET_DIR") == config.end()) config["ASSET_DIR"] = QX_DEFAULT_ASSET_DIR;
+  for (const auto& [key, value] : kDefaults) config[key] = value;
+  return false;
+}
+
+void GameSession::saveConfig() {
+  if (configPath.empty()) return;
+  Json::Value root(Json::objectValue);
+  root["game_settings"] = WriteJsonMap(config);
+  Json::StreamWriterBuilder builder;
+  std::string error;
+  if (!OS::WriteFileAtomically(configPath, Json::writeString(builder, root), &error))
+    std::cerr << "Settings were not saved: " << error << std::endl;
+}
+
+void GameSession::SetGeneralSettings() {
+  GeneralSettings& g = generalSettings;
+  g.FullScreen = FlagOf(config["FullScreen"]);
+  g.Lights_HQ = FlagOf(config["Lights_HQ"]);
+  g.Particles_HQ = FlagOf(config["Particles_HQ"]);
+  g.DifficultySetting = std::atoi(config["DifficultySetting"].c_str());
+
+  int ppu = 0;
+  if (!ParseWholeInt(config["PixelsPerUnit"], ppu) || ppu <= 0) {
+    ResetToDefault(config, "PixelsPerUnit", "is not a positive number");
+    ParseWholeInt(config["PixelsPerUnit"], ppu);
+  }
+  g.pixelsPerUnit = ppu;
+  pixelScale = glm::vec2(static_cast<float>(ppu));
+
+  float ratio = 1.0f;
+  if (!ParseAspect(config["AspectRatio"], ratio)) {
+    ResetToDefault(config, "AspectRatio", "is not a ratio such as 16:9");
+    ParseAspect(config["AspectRatio"], ratio);
+  }
+  g.aspectRatio = ratio;
+
+  // A frame rate of zero or less could never be reached by the frame limiter.
+  int fps = std::atoi(config["MinFps"].c_str());
+  if (fps <= 0) {
+    ResetToDefault(config, "MinFps", "is not a positive frame rate");
+    fps = std::atoi(config["MinFps"].c_str());
+  }
+  g.FPS = static_cast<double>(fps);
+
+  const std::string& x = config["WindowX"];
+  const std::string& y = config["WindowY"];
+  if (x == "1000") g.ResolutionType = _1000x800;
+  else if (x == "1024") g.ResolutionType = _1024x768;
+  else if (x == "1280") g.ResolutionType = _1280x720;
+  else if (x == "1440") { if (y == "900") g.ResolutionType = _1440x900; }
+  else if (x == "1600") {
+    if (y == "900") g.ResolutionType = _1600x900;
+    else if (y == "1000") g.ResolutionType = _1600x1000;
+  }
+  else if (x == "1920") g.ResolutionType = _1920x1080;
+  else if (x == "2048") g.ResolutionType = _2048x1080;
+  else g.ResolutionType = _3840x2160;
+}
+
+void GameSession::SetSoundSettings() {
+  soundSettings.MusicVolume = static_cast<float>(std::atoi(config["MusicVolume"].c_str())) / 10.0f;
+  soundSettings.SFXVolume = static_cast<float>(std::atoi(config["SFXVolume"].c_str())) / 10.0f;
+  soundSettings.MasterVolume = static_cast<float>(std::atoi(config["MasterVolume"].c_str())) / 10.0f;
+}
+
+void GameSession::SetGamePadSettings() {
+  GamePadControlSettings& p = gamePadSettings;
+  auto read = [this](const char* key) { return std::atoi(config[key].c_str()); };
+  p.MovementHorizontal = read("MovementHorizontal");
+  p.MovementVertical = read("MovementVertical");
+  p.R_GrappleButton = read("R_GrappleButton");
+  p.L_GrappleButton = read("L_GrappleButton");
+  p.DashButton = read("DashButton");
+  p.AttackButton = read("AttackButton");
+  p.JumpButton = read("JumpButton");
+  p.PauseButton = read("PauseButton");
+  p.ControllerType = read("ControllerType");
+}
+
+void GameSession::SetKeySettings() {
+  KeyControlSettings& k = keySettings;
+  auto read = [this](const char* key) { return std::atoi(config[key].c_str()); };
+  k.UpKey = read("UpKey");
+  k.DownKey = read("DownKey");
+  k.LeftKey = read("LeftKey");
+  k.RightKey = read("RightKey");
+  k.R_GrappleKey = read("R_GrappleKey");
+  k.L_GrappleKey = read("L_GrappleKey");
+  k.AttackKey = read("AttackKey");
+  k.JumpKey = read("JumpKey");
+  k.DashKey = read("DashKey");
+  k.PauseKey = read("PauseKey");
+  k.AutoplayKey = read("AutoplayKey");
+}
+
+void GameSession::SetSettingsAll() {
+  SetGeneralSettings();
+  SetSoundSettings();
+  SetGamePadSettings();
+  SetKeySettings();
+}
+
+bool GameSession::ApplyGeneralSettings(const GeneralSettings& s) {
+  if (s.FPS < 0.0) return false;
+  generalSettings.FullScreen = s.FullScreen;
+  generalSettings.Lights_HQ = s.Lights_HQ;
+  generalSettings.Particles_HQ = s.Particles_HQ;
+  generalSettings.FPS = s.FPS;
+  config["Lights_HQ"] = s.Lights_HQ ? "true" : "false";
+  config["Particles_HQ"] = s.Particles_HQ ? "true" : "false";
+  generalSettings.DifficultySetting = s.DifficultySetting;
+  config["DifficultySetting"] = ToText(s.DifficultySetting);
+  generalSettings.ResolutionType = s.ResolutionType;
+  static const int kSizes[][2] = {{1000, 800},  {1024, 768},  {1280, 720},
+                                  {1440, 900},  {1600, 900},  {1600, 1000},
+                                  {1920, 1080}, {2048, 1080}, {3840, 2160}};
+  if (s.ResolutionType >= 0 && s.ResolutionType <= 8) {
+    config["WindowX"] = ToText(kSizes[s.ResolutionType][0]);
+    config["WindowY"] = ToText(kSizes[s.ResolutionType][1]);
+  }
+  config["FullScreen"] = s.FullScreen ? "true" : "false";
+
+  const int w = std::atoi(config["WindowX"].c_str());
+  const int h = std::atoi(config["WindowY"].c_str());
+  if (config["FullScreen"] == "false") {
+    if (window) glfwSetWindowMonitor(window, nullptr, w / 8, h / 8, w, h, 0);
+    gWindowWidth = w;
+    gWindowHeight = h;
+    UpdatePixelScale();
+    if (window) glViewport(0, 0, w, h);
+  } else {
+    const int mw = MonitorVideoSize.width, mh = MonitorVideoSize.height;
+    const int wc = std::min(w, mw), hc = std::min(h, mh);
+    ViewportOffset = {0, 0};
+    int modeW = wc, modeH = hc, vx = 0, vy = 0;
+    if (h != 0 && mh != 0 && static_cast<double>(w) / h == static_cast<double>(mw) / mh) {
+      // mode and viewport are wc x hc at the origin
+    } else if (h != 0 && static_cast<double>(w) / h > 1.0) {
+      modeW = static_cast<int>(static_cast<float>(mw) / static_cast<float>(mh) * hc);
+      vx = (modeW - wc) / 2;
+    } else if (mw != 0) {
+      modeH = static_cast<int>(static_cast<float>(mh) / static_cast<float>(mw) * wc);
+      vy = (modeH - hc) / 2;
+    }
+    if (window) glfwSetWindowMonitor(window, glfwGetPrimaryMonitor(), 0, 0, modeW, modeH, 0);
+    gWindowWidth = modeW;
+    gWindowHeight = modeH;
+    UpdatePixelScale();
+    if (window) glViewport(vx, vy, wc, hc);
+  }
+  for (FramebufferWrapper* fb : FramebufferWrapper::AllFramebuffers()) fb->UpdateToNewResolution();
+  if (window) SaveCurrentViewport();
+
+  std::ostringstream fps;
+  fps << s.FPS;
+  config["MinFps"] = fps.str();
+  return true;
+}
+
+bool GameSession::ApplySoundSettings(const SoundSettings& s) {
+  auto outside = [](float v) { return v > 1.0f || v < 0.0f; };
+  if (outside(s.MusicVolume) || outside(s.SFXVolume) || outside(s.MasterVolume)) return false;
+  if (audio) {
+    audio->SetMusicVolume(s.MusicVolume);
+    audio->SetSFXVolume(s.SFXVolume);
+    audio->SetMasterVolume(s.MasterVolume);
+  }
+  soundSettings = s;
+  // Single precision on purpose: 0.7f * 10 is exactly 7 in float, 6.99... in double.
+  auto tenths = [](float v) { return ToText(static_cast<int>(v * 10.0f)); };
+  config["MusicVolume"] = tenths(s.MusicVolume);
+  config["SFXVolume"] = tenths(s.SFXVolume);
+  config["MasterVolume"] = tenths(s.MasterVolume);
+  return true;
+}
+
+bool GameSession::ApplyGamePadSettings(const GamePadControlSettings& s) {
+  gamePadSettings = s;
+  config["MovementHorizontal"] = ToText(s.MovementHorizontal);
+  config["MovementVertical"] = ToText(s.MovementVertical);
+  config["R_GrappleButton"] = ToText(s.R_GrappleButton);
+  config["L_GrappleButton"] = ToText(s.L_GrappleButton);
+  config["DashButton"] = ToText(s.DashButton);
+  config["AttackButton"] = ToText(s.AttackButton);
+  config["JumpButton"] = ToText(s.JumpButton);
+  config["PauseButton"] = ToText(s.PauseButton);
+  config["ControllerType"] = ToText(s.ControllerType);
+  return true;
+}
+
+bool GameSession::ApplyKeySettings(const KeyControlSettings& s) {
+  keySettings = s;
+  config["UpKey"] = ToText(s.UpKey);
+  config["DownKey"] = ToText(s.DownKey);
+  config["LeftKey"] = ToText(s.LeftKey);
+  config["RightKey"] = ToText(s.RightKey);
+  config["R_GrappleKey"] = ToText(s.R_GrappleKey);
+  config["L_GrappleKey"] = ToText(s.L_GrappleKey);
+  config["AttackKey"] = ToText(s.AttackKey);
+  config["JumpKey"] = ToText(s.JumpKey);
+  config["DashKey"] = ToText(s.DashKey);
+  config["PauseKey"] = ToText(s.PauseKey);
+  config["AutoplayKey"] = ToText(s.AutoplayKey);
+  return true;
+}
+
+void GameSession::UpdatePixelScale() {
+  generalSettings.aspectRatio =
+      static_cast<float>(gWindowWidth) / static_cast<float>(gWindowHeight);
+  if (gWindowWidth == 0 || gWindowHeight == 0) return;
+  const float ppu = static_cast<float>(generalSettings.pixelsPerUnit);
+  pixelScale.x = static_cast<float>(gWindowWidth) * ppu / 1920.0f;
+  const float ratio = generalSettings.aspectRatio;
+  float divisor = 1536.0f;
+  if (ratio == 16.0f / 9.0f) divisor = 1080.0f;
+  else if (ratio == 1.6f) divisor = 1200.0f;
+  else if (ratio == 4.0f / 3.0f) divisor = 1440.0f;
+  pixelScale.y = static_cast<float>(gWindowHeight) * ppu / divisor;
+}
+
+void GameSession::SetPixelsPerUnit(int ppu) {
+  generalSettings.pixelsPerUnit = ppu;
+  UpdatePixelScale();
+}
+
+void GameSession::SetAspectRatio(float ratio) {
+  generalSettings.aspectRatio = ratio;
+  UpdatePixelScale();
+}
+
+std::string GameSession::GetAssetDirectory() const { return At(config, "ASSET_DIR"); }
+std::string GameSession::GetArtDirectory() const { return At(config, "ASSET_DIR") + "/art/"; }
+std::string GameSession::GetSoundDirectory() const { return At(config, "ASSET_DIR") + "/sound/"; }
+std::string GameSession::GetSpineDirectory() const { return At(config, "ASSET_DIR") + "/spine/"; }
+std::string GameSession::GetScriptDirectory() const { return At(config, "SCRIPT_DIR"); }
+std::string GameSession::GetScriptPath(const char* name) const {
+  return At(config, "SCRIPT_DIR") + (name ? name : "");
+}
+
+int GameSession::GetSamples() const {
+  // A missing or broken "Samples" must not stop the window from opening.
+  auto it = config.find("Samples");
+  int samples = 0;
+  if (it == config.end() || !ParseWholeInt(it->second, samples) || samples < 0) return 16;
+  return samples;
+}
+
+}  // namespace QX

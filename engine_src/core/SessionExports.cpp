@@ -1,0 +1,198 @@
+// The exports that create, drive and query the game session.
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+
+extern "C" {
+#include <lua.h>
+}
+
+#include <exception>
+#include <iostream>
+#include <new>
+
+#include "EngineExports.h"
+#include "core/CommandLineArgs.h"
+#include "core/ComponentType.h"
+#include "core/Events.h"
+#include "core/GameSession.h"
+#include "core/Space.h"
+#include "editor/EditorInterfaceManager.h"
+
+using QX::GameSession;
+
+namespace QX {
+
+namespace {
+
+void SwapSessionWindowBuffers(GameSession* session) {
+  if (session && session->getWnd()) glfwSwapBuffers(session->getWnd());
+}
+
+ExportTypes::SwapBufferCallback gSwapBufferCallback = &SwapSessionWindowBuffers;
+
+// Runs one step for a host; a failure is printed and the host carries on.
+template <typename Step>
+void Guarded(const char* unknownText, Step&& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << std::endl;
+  } catch (...) {
+    std::cerr << unknownText << std::endl;
+  }
+}
+
+void DispatchWindowClosed(const SpaceHandle& space) {
+  WindowClosedEvent closed;
+  space->Dispatch(&closed);
+}
+
+}  // namespace
+
+void SessionCloseCallback(GLFWwindow* window) {
+  auto* session = static_cast<GameSession*>(glfwGetWindowUserPointer(window));
+  if (!session) return;
+  glfwRestoreWindow(window);
+  if (SpaceHandle mainMenu = session->GetSpaceByName("MainMenu")) {
+    DispatchWindowClosed(mainMenu);
+    return;
+  }
+  if (!session->GetSpaceByName("PauseSpace")) {
+    KeyPressedEvent escape;
+    escape.Keycode = 256;
+    escape.Shift = escape.Control = escape.Alt = escape.Super = false;
+    session->Dispatch(&escape);
+  }
+  if (SpaceHandle pause = session->GetSpaceByName("PauseSpace")) DispatchWindowClosed(pause);
+}
+
+int get_component_count() { return COMPONENT_NUM; }
+
+}  // namespace QX
+
+void close_game_callback(GLFWwindow* window) { QX::SessionCloseCallback(window); }
+
+GameSession* CreateGameSession(const char* settingsPath) {
+  try {
+    GameSession* session = new GameSession(settingsPath);
+    QX::gGameSession = session;
+    return session;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << std::endl;
+    return nullptr;
+  }
+}
+
+void DestroyGameSession(GameSession* session) {
+  if (!session) return;
+  lua_State* L = session->GetLuaState();
+  delete session;
+  if (L) lua_close(L);
+}
+
+void SetSessionWindow(GameSession* session, GLFWwindow* window) {
+  if (session) session->setWnd(window);
+}
+
+void SetupGameLoop(GameSession* session) {
+  if (!session) return;
+  QX::Guarded("Unknown exception thrown in SetupGameLoopEditor", [&] {
+    if (session->GetEditorInterface())
+      session->GameLoopSetupCallBackEditor();
+    else
+      session->GameLoopSetupCallBackStandalone();
+  });
+}
+
+void StartGameloop(GameSession* session) {
+  if (!session) return;
+  QX::Guarded("Unknown exception thrown in StartGameloop", [&] { session->RunGameloop(); });
+}
+
+void set_command_line_args(GameSession*, char** argv) { QX::ParseCommandLine(argv); }
+
+namespace {
+void SetDirectoryIfAbsent(GameSession* session, const char* key, const char* dir) {
+  if (!session || !dir) return;
+  session->GetConfig().emplace(key, dir);  // a directory already in the settings file wins
+}
+}  // namespace
+
+void SetAssetDirectory(GameSession* session, const char* dir) {
+  SetDirectoryIfAbsent(session, "ASSET_DIR", dir);
+}
+
+void SetScriptDirectory(GameSession* session, const char* dir) {
+  SetDirectoryIfAbsent(session, "SCRIPT_DIR", dir);
+}
+
+int LoadGameConfig(GameSession* session, const char* path) {
+  if (!session) return 0;
+  return session->SetConfigDirectory(path) ? 1 : 0;
+}
+
+void SaveGameConfig(GameSession* session) {
+  if (session) session->saveConfig();
+}
+
+QX::Space* createSpace(GameSession* session, const char* name) {
+  if (!session || !name) return nullptr;
+  try {
+    return session->CreateSpace(name).Get();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+QX::Space* getSpaceByName(GameSession* session, const char* name) {
+  if (!session || !name) return nullptr;
+  return session->GetSpaceByName(name).Get();
+}
+
+const char* GetSpaceName(QX::Space* space) { return space ? space->GetName().c_str() : nullptr; }
+
+void ChangeWindowDimensions(GameSession* session, int, int, int width, int height) {
+  QX::gWindowWidth = width;
+  QX::gWindowHeight = height;
+  if (session) session->UpdatePixelScale();
+}
+
+void set_swapbuffer_callback(QX::ExportTypes::SwapBufferCallback callback) {
+  QX::gSwapBufferCallback = callback;
+}
+
+QX::EditorInterfaceManager* initEditor(GameSession* session) {
+  if (!session) return nullptr;
+  auto* editor = new (std::nothrow) QX::EditorInterfaceManager(session);
+  session->SetEditorInterface(editor);
+  return editor;
+}
+
+void initGraphics(GameSession* session) {
+  if (session) session->GraphicsSetup(false);
+}
+
+void EditorRunFrozenUpdate(GameSession* session) {
+  if (!session) return;
+  QX::Guarded("Unknown exception thrown in EditorRunFrozenUpdate",
+              [&] { session->EditorUpdateFrozen(); });
+}
+
+void EditorRunPlayingUpdate(GameSession* session) {
+  if (!session) return;
+  QX::Guarded("Unknown exception thrown in EditorRunPlayingUpdate",
+              [&] { session->EditorUpdatePlaying(); });
+}
+
+void RenderGameSessionEditor(GameSession* session) {
+  if (session) session->renderEditorFrozen();
+}
+
+void RenderSpaceEditor(QX::Space* space) {
+  if (!space) return;
+  glClearColor(0.3f, 0.3f, 0.3f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  space->RenderSpace();
+}

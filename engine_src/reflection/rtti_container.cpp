@@ -1,0 +1,9 @@
+#include "reflection/rtti_container.h"
+
+namespace rtti {
+
+rtti_container::rtti_container() = default;
+
+rtti_container::~rtti_container() = default;
+
+}  // namespace rtti

@@ -1,0 +1,20 @@
+#pragma once
+// Publishing the engine to Lua.
+struct lua_State;
+
+namespace QX {
+class GameSession;
+}
+
+namespace QX::LuaUtil {
+
+// Publishes the engine's classes and functions.
+void RegisterEngineAPI(lua_State* L);
+// Publishes every event kind's name as a global holding its number.
+void RegisterEventTypes(lua_State* L);
+// Stores the session as the Lua global "GameSession".
+void PublishSession(lua_State* L, GameSession* session);
+// Stores a new table as the Lua global "Keyboard" and hands it to the key export.
+void PublishKeyboardTable(lua_State* L);
+
+}  // namespace QX::LuaUtil

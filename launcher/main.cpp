@@ -1,0 +1,49 @@
+// The game's program: it holds no game code, only the run sequence over
+// Engine's exports.
+#include <cstdlib>
+
+#include "EngineBinding.h"
+#include "qx_os/LibraryLoader.h"
+
+namespace {
+
+char** gArgv = nullptr;
+QX::OS::Library gEngine;
+QX::Launcher::EngineExports gExports;
+
+// The script directory handed to the engine; the settings file may hold its own.
+constexpr const char* kScriptDirectory = QX_SCRIPT_DIR;
+
+void NoStep() {}
+
+void RunGame() {
+  const auto& e = gExports;
+  QX::GameSession* session = e.CreateGameSession(nullptr);
+  if (!session) return;
+  e.set_command_line_args(session, gArgv);
+  e.InitializeGLFW(session);
+  GLFWwindow* window = e.CreateQuillWindow(session);
+  if (window) {
+    e.InitializeGLEW(session);
+    e.SetScriptDirectory(session, kScriptDirectory);
+    e.SetSessionWindow(session, window);
+    e.SetupGameLoop(session);
+    e.StartGameloop(session);
+  }
+  e.DestroyGameSession(session);
+  if (window) e.DestroyQuillWindow(session, window);
+  e.DestroyAll();
+}
+
+}  // namespace
+
+int main(int, char** argv, char**) {
+  gArgv = argv;
+  void (*const steps[5])() = {&NoStep, &NoStep, &NoStep, &NoStep, &RunGame};
+  if (QX::Launcher::LoadEngineExports(gEngine, gExports, "Engine") != 0) std::abort();
+  // This platform has no console window of its own to hide.
+  QX::OS::RequestHiddenCursor();
+  for (auto step : steps) step();
+  gEngine.Unload();
+  return 0;
+}

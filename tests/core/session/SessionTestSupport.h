@@ -1,0 +1,64 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/EventSys.h"
+#include "core/GameSession.h"
+
+namespace QX::Testing {
+
+// A scratch folder of its own for each test.
+inline std::filesystem::path ScratchDir() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  auto dir = std::filesystem::temp_directory_path() / "quill-tests" / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A listener that records every event of kind E it receives.
+template <class E>
+class Recorder final : public EventFunctors::FunctorBase {
+ public:
+  explicit Recorder(std::vector<E>* out) : out_(out) { type = E::StaticType; }
+  void Invoke(const EventBase* event) override { out_->push_back(*static_cast<const E*>(event)); }
+  const std::type_info& EventClass() const override { return typeid(E); }
+
+ private:
+  std::vector<E>* out_;
+};
+
+template <class E, class Owner>
+void Listen(Owner& owner, std::vector<E>* out) {
+  owner.AddFunctor(new Recorder<E>(out));
+}
+
+// A clock the test moves by hand: each reading advances it by `step`.
+struct FakeClock {
+  static inline std::int64_t now = 0;
+  static inline std::int64_t step = 0;
+  static std::int64_t Read() {
+    now += step;
+    return now;
+  }
+};
+
+}  // namespace QX::Testing

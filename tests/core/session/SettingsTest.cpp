@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cstdlib>
+
+#include "SessionTestSupport.h"
+#include "audio/AudioSystem.h"
+#include "core/GameSession.h"
+
+namespace QX {
+namespace {
+
+using Testing::ReadText;
+using Testing::ScratchDir;
+using Testing::WriteText;
+
+std::string SettingsFile(const std::unordered_map<std::string, std::string>& values) {
+  Json::Value map(Json::arrayValue);
+  for (const auto& [k, v] : values) {
+    Json::Value e;
+    e["KEY"] = k;
+    e["VAL"] = v;
+    map.append(e);
+  }
+  Json::Value root;
+  root["game_settings"] = map;
+  return Json::writeString(Json::StreamWriterBuilder(), root);
+}
+
+// A readable file holding every default but with the given values replaced.
+std::string DefaultsWith(const std::unordered_map<std::string, std::string>& overrides) {
+  const auto dir = std::filesystem::temp_directory_path() / "quill-tests" / "defaults-source";
+  std::filesystem::create_directories(dir);
+  GameSession defaults((dir / "missing.json").c_str());
+  auto config = defaults.GetConfig();
+  for (const auto& [k, v] : overrides) config[k] = v;
+  return SettingsFile(config);
+}
+
+TEST(Settings, FirstStartFillsDefaultsAndSaveWritesThemAll) {
+  const auto path = ScratchDir() / "config.json";
+  GameSession session(path.c_str());
+  EXPECT_FALSE(std::filesystem::exists(path));
+  auto& config = session.GetConfig();
+  EXPECT_EQ(config.size(), 35u);  // 34 settings and the asset folder
+  EXPECT_EQ(config["MinFps"], "30");
+  EXPECT_EQ(config["PauseKey"], "256");
+  EXPECT_EQ(config["AspectRatio"], "16:9");
+  EXPECT_EQ(session.GetGeneralSettings().FPS, 30.0);
+  EXPECT_EQ(session.GetGeneralSettings().pixelsPerUnit, 64);
+  EXPECT_EQ(session.GetKeyControlSettings().JumpKey, 32);
+  EXPECT_EQ(session.GetGamePadControlSettings().PauseButton, 7);
+  EXPECT_FLOAT_EQ(session.GetSoundSettings().MusicVolume, 0.7f);
+
+  session.saveConfig();
+  GameSession reread(path.c_str());
+  EXPECT_EQ(reread.GetConfig(), config);
+}
+
+TEST(Settings, DefaultPathIsUnderTheDocumentsFolder) {
+  const char* documents = std::getenv("XDG_DOCUMENTS_DIR");
+  ASSERT_NE(documents, nullptr) << "tests run with a scratch documents folder";
+  const std::string path = GameSession::DefaultConfigPath();
+  EXPECT_EQ(path, std::string(documents) + "/Ashgrove/Marlow/config.json");
+  EXPECT_TRUE(std::filesystem::is_directory(std::string(documents) + "/Ashgrove/Marlow"));
+}
+
+TEST(Settings, ReadingKeepsWhatIsAlreadyThereAndAddsNoDefaults) {
+  const auto dir = ScratchDir();
+  WriteText(dir / "a.json", SettingsFile({{"MinFps", "60"}, {"SCRIPT_DIR", "/s/"}}));
+  WriteText(dir / "b.json", SettingsFile({{"MinFps", "90"}, {"VSYNC", "false"}}));
+  GameSession session((dir / "a.json").c_str());
+  EXPECT_EQ(session.GetConfig()["MinFps"], "60");
+  EXPECT_EQ(session.GetConfig().count("VSYNC"), 0u);
+  EXPECT_TRUE(session.SetConfigDirectory((dir / "b.json").c_str()));
+  EXPECT_EQ(session.GetConfig()["MinFps"], "60");
+  EXPECT_EQ(session.GetConfig()["VSYNC"], "false");
+}
+
+struct BadValue {
+  const char* key;
+  const char* text;
+  const char* healed;
+};
+
+class SettingsBadValue : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(SettingsBadValue, FallsBackToTheDefaultWithAMessageNamingTheKey) {
+  const BadValue c = GetParam();
+  const auto path = ScratchDir() / "config.json";
+  WriteText(path, DefaultsWith({{c.key, c.text}}));
+  ::testing::internal::CaptureStderr();
+  GameSession session(path.c_str());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(std::string("\"") + c.key + "\""), std::string::npos) << err;
+  EXPECT_EQ(session.GetConfig()[c.key], c.healed);
+  const GeneralSettings& g = session.GetGeneralSettings();
+  EXPECT_EQ(g.FPS, 30.0);
+  EXPECT_EQ(g.pixelsPerUnit, 64);
+  EXPECT_FLOAT_EQ(g.aspectRatio, 16.0f / 9.0f);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<BadValue>& info) {
+  std::string name = std::string(info.param.key) + "_" + std::to_string(info.index);
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsBadValue,
+                         ::testing::Values(BadValue{"MinFps", "0", "30"},
+                                           BadValue{"MinFps", "-5", "30"},
+                                           BadValue{"MinFps", "abc", "30"},
+                                           BadValue{"PixelsPerUnit", "abc", "64"},
+                                           BadValue{"PixelsPerUnit", "", "64"},
+                                           BadValue{"AspectRatio", "wide", "16:9"},
+                                           BadValue{"AspectRatio", "16:0", "16:9"}),
+                         CaseName);
+
+TEST(Settings, BrokenFilesStartOnDefaults) {
+  for (const char* text : {"", "{\"game_settings\": [{\"KEY\": \"MinFps\", \"VA", "not json",
+                           "[1, 2]"}) {
+    const auto path = ScratchDir() / "config.json";
+    WriteText(path, text);
+    ::testing::internal::CaptureStderr();
+    GameSession session(path.c_str());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(session.GetConfig()["MinFps"], "30") << "file: " << text;
+    EXPECT_EQ(session.GetGeneralSettings().FPS, 30.0);
+  }
+}
+
+TEST(Settings, BrokenSamplesGiveSixteen) {
+  const auto path = ScratchDir() / "config.json";
+  WriteText(path, DefaultsWith({{"Samples", "lots"}}));
+  GameSession session(path.c_str());
+  EXPECT_EQ(session.GetSamples(), 16);
+  session.GetConfig()["Samples"] = "4";
+  EXPECT_EQ(session.GetSamples(), 4);
+}
+
+TEST(Settings, FlagsAndResolutionRules) {
+  struct Case {
+    const char* x;
+    const char* y;
+    int resolution;  // -1: left as it was
+  };
+  const Case cases[] = {{"1000", "800", 0},  {"1024", "768", 1}, {"1280", "720", 2},
+                        {"1440", "900", 3},  {"1440", "1080", -1}, {"1600", "900", 4},
+                        {"1600", "1000", 5}, {"1600", "1200", -1}, {"1920", "1080", 6},
+                        {"2048", "1080", 7}, {"800", "600", 8}};
+  const auto path = ScratchDir() / "config.json";
+  GameSession session(path.c_str());
+  for (const Case& c : cases) {
+    session.GetConfig()["WindowX"] = "1024";
+    session.GetConfig()["WindowY"] = "768";
+    session.SetGeneralSettings();
+    session.GetConfig()["WindowX"] = c.x;
+    session.GetConfig()["WindowY"] = c.y;
+    session.SetGeneralSettings();
+    EXPECT_EQ(session.GetGeneralSettings().ResolutionType, c.resolution < 0 ? 1 : c.resolution)
+        << c.x << "x" << c.y;
+  }
+  for (const char* text : {"False", "", "true", "0"}) {
+    session.GetConfig()["FullScreen"] = text;
+    session.SetGeneralSettings();
+    EXPECT_TRUE(session.GetGeneralSettings().FullScreen) << "'" << text << "'";
+  }
+  session.GetConfig()["FullScreen"] = "false";
+  session.SetGeneralSettings();
+  EXPECT_FALSE(session.GetGeneralSettings().FullScreen);
+
+  session.GetConfig()["AspectRatio"] = "4:3";
+  session.SetGeneralSettings();
+  EXPECT_FLOAT_EQ(session.GetAspectRatio(), 1.3333334f);
+  session.GetConfig()["AspectRatio"] = "16:10";
+  session.SetGeneralSettings();
+  EXPECT_FLOAT_EQ(session.GetAspectRatio(), 1.6f);
+}
+
+TEST(Settings, DisplayScaleFollowsTheWindow) {
+  struct Case {
+    int w, h;
+    float x, y;
+  };
+  const Case cases[] = {{1920, 1080, 64.0f, 64.0f},
+                        {1280, 720, 42.666668f, 42.666668f},
+                        {1000, 800, 33.333332f, 33.333332f},
+                        {1920, 1200, 64.0f, 64.0f}};
+  GameSession session((ScratchDir() / "config.json").c_str());
+  for (const Case& c : cases) {
+    session.forceWindowSize(c.w, c.h);
+    EXPECT_FLOAT_EQ(session.GetPixelsPerUnitVec2().x, c.x) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(session.GetPixelsPerUnitVec2().y, c.y) << c.w << "x" << c.h;
+  }
+  session.forceWindowSize(0, 0);  // a zero size leaves the scale alone
+  EXPECT_FLOAT_EQ(session.GetPixelsPerUnitVec2().x, 64.0f);
+}
+
+TEST(Settings, SoundSettingsCheckTheRangeAndWriteTenths) {
+  GameSession session((ScratchDir() / "config.json").c_str());
+  SoundSettings loud{1.05f, 0.5f, 0.5f};
+  EXPECT_FALSE(session.ApplySoundSettings(loud));
+  EXPECT_EQ(session.GetConfig()["MusicVolume"], "7");
+
+  SoundSettings s{0.7f, 0.3f, 1.0f};
+  EXPECT_TRUE(session.ApplySoundSettings(s));
+  // 0.7 times ten in single precision is 7; in double it would truncate to 6.
+  EXPECT_EQ(session.GetConfig()["MusicVolume"], "7");
+  EXPECT_EQ(session.GetConfig()["SFXVolume"], "3");
+  EXPECT_EQ(session.GetConfig()["MasterVolume"], "10");
+  EXPECT_FLOAT_EQ(session.GetSessionSoundSpace()->GetMusicVolume(), 0.7f);
+}
+
+TEST(Settings, ApplyGeneralWritesTheMapBack) {
+  GameSession session((ScratchDir() / "config.json").c_str());
+  GeneralSettings g = session.GetGeneralSettings();
+  g.FPS = -1.0;
+  EXPECT_FALSE(session.ApplyGeneralSettings(g));
+  g = session.GetGeneralSettings();
+  g.FullScreen = false;
+  g.ResolutionType = _1600x900;
+  g.FPS = 60.0;
+  g.Lights_HQ = false;
+  EXPECT_TRUE(session.ApplyGeneralSettings(g));
+  auto& config = session.GetConfig();
+  EXPECT_EQ(config["WindowX"], "1600");
+  EXPECT_EQ(config["WindowY"], "900");
+  EXPECT_EQ(config["FullScreen"], "false");
+  EXPECT_EQ(config["Lights_HQ"], "false");
+  EXPECT_EQ(config["MinFps"], "60");
+  EXPECT_EQ(gWindowWidth, 1600);
+  EXPECT_EQ(gWindowHeight, 900);
+}
+
+TEST(Settings, DirectoriesJoinPlainly) {
+  GameSession session((ScratchDir() / "config.json").c_str());
+  session.GetConfig()["ASSET_DIR"] = "/game/assets";
+  session.GetConfig()["SCRIPT_DIR"] = "/game/lua/";
+  EXPECT_EQ(session.GetArtDirectory(), "/game/assets/art/");
+  EXPECT_EQ(session.GetSoundDirectory(), "/game/assets/sound/");
+  EXPECT_EQ(session.GetSpineDirectory(), "/game/assets/spine/");
+  EXPECT_EQ(session.GetScriptPath("a.lua"), "/game/lua/a.lua");
+  session.GetConfig().erase("SCRIPT_DIR");
+  try {
+    session.GetScriptDirectory();
+    FAIL() << "a missing script folder must throw";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
+  }
+}
+
+TEST(Settings, SavingNeverLeavesAHalfWrittenFile) {
+  const auto dir = ScratchDir();
+  const auto path = dir / "config.json";
+  {
+    GameSession session(path.c_str());
+    session.saveConfig();
+  }
+  const std::string before = ReadText(path);
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename(), "config.json") << "a temporary file was left behind";
+
+  // A settings path in a folder that does not exist: nothing written, a message, no crash.
+  GameSession lost((dir / "no-such-folder" / "config.json").c_str());
+  ::testing::internal::CaptureStderr();
+  lost.saveConfig();
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("not saved"), std::string::npos);
+  EXPECT_EQ(ReadText(path), before);
+}
+
+}  // namespace
+}  // namespace QX

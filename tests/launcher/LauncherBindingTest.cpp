@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include "EngineBinding.h"
+
+namespace QX::Launcher {
+namespace {
+
+TEST(LauncherBinding, EveryExportOfTheEngineBinds) {
+  OS::Library library;
+  EngineExports exports;
+  const char* missing = nullptr;
+  ASSERT_EQ(LoadEngineExports(library, exports, "Engine", &missing), 0)
+      << (missing ? missing : library.LastError().c_str());
+  int bound = 0;
+#define QX_COUNT_BOUND(result, name, params) bound += exports.name != nullptr;
+  QX_ENGINE_EXPORTS(QX_COUNT_BOUND)
+#undef QX_COUNT_BOUND
+  EXPECT_EQ(bound, 154);
+
+  const auto* optimus = static_cast<const int*>(library.Symbol("NvOptimusEnablement"));
+  ASSERT_NE(optimus, nullptr);
+  EXPECT_EQ(*optimus, 1);
+  for (const char* unbound : {"close_game_callback", "GLFWEnd", "Add", "SysInit", "SysInitTest"})
+    EXPECT_NE(library.Symbol(unbound), nullptr) << unbound;
+  EXPECT_EQ(library.Symbol("_ZN2QX9CrossSpaceE"), nullptr);
+
+  auto add = reinterpret_cast<float (*)(float, float)>(library.Symbol("Add"));
+  EXPECT_EQ(add(5.0f, 3.0f), 2.0f);
+}
+
+TEST(LauncherBinding, ALibraryMissingOneExportIsRefused) {
+  OS::Library library;
+  EngineExports exports;
+  const char* missing = nullptr;
+  EXPECT_EQ(LoadEngineExports(library, exports, "EngineMissingExport", &missing), 1);
+  EXPECT_STREQ(missing, "PrintClearColor");
+  EXPECT_NE(exports.CreateGameSession, nullptr) << "every name is still looked up";
+  EXPECT_EQ(LoadEngineExports(library, exports, "NoSuchEngine"), 1);
+}
+
+}  // namespace
+}  // namespace QX::Launcher

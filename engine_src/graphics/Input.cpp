@@ -136,7 +136,7 @@ void Update() {
   GamePad::Update();
 }
 
-bool Check(int action, const KeyControlSettings& keys, const GamePadControlSettings& pad) {
+bool CheckWithBindings(int action, const KeyControlSettings& keys, const GamePadControlSettings& pad) {
   int key = 0;
   int button = 0;
   switch (action) {
@@ -151,10 +151,11 @@ bool Check(int action, const KeyControlSettings& keys, const GamePadControlSetti
 
 bool Check(int action) {
   if (!gGameSession) return false;
-  return Check(action, gGameSession->GetKeyControlSettings(), gGameSession->GetGamePadControlSettings());
+  return CheckWithBindings(action, gGameSession->GetKeyControlSettings(),
+                           gGameSession->GetGamePadControlSettings());
 }
 
-float CheckAxis(int axis, const KeyControlSettings& keys) {
+float CheckAxisWithBindings(int axis, const KeyControlSettings& keys) {
   switch (axis) {
     case 0: return Trigger(kPadRightTrigger, keys.R_GrappleKey);
     case 1: return Trigger(kPadLeftTrigger, keys.L_GrappleKey);
@@ -176,7 +177,7 @@ float CheckAxis(int axis, const KeyControlSettings& keys) {
 
 float CheckAxis(int axis) {
   if (!gGameSession) return 0.0f;
-  return CheckAxis(axis, gGameSession->GetKeyControlSettings());
+  return CheckAxisWithBindings(axis, gGameSession->GetKeyControlSettings());
 }
 
 }  // namespace QX::Input

@@ -85,14 +85,17 @@ void Update();
 
 // Actions: 1 attack, 2 jump, 3 pause, 4 dash; any other number is false.
 // True while the bound key is down or the bound button of the first pad is.
+// The bindings are the session's; without a session nothing is down.
 bool Check(int action);
-bool Check(int action, const KeyControlSettings& keys, const GamePadControlSettings& pad);
+// The same with the bindings given.
+bool CheckWithBindings(int action, const KeyControlSettings& keys, const GamePadControlSettings& pad);
 
 // Axes: 0 right trigger, 1 left trigger (0 to 1), 2 horizontal (right
 // positive), 3 vertical (up positive); the first pad when it gives a value,
 // else the bound keys. Any other number is 0.
 float CheckAxis(int axis);
-float CheckAxis(int axis, const KeyControlSettings& keys);
+// The same with the key bindings given.
+float CheckAxisWithBindings(int axis, const KeyControlSettings& keys);
 
 // Puts every record that has a key code into `table` under its name, as a
 // read-only object; `table` is anything indexable by name whose elements take

@@ -11,8 +11,8 @@ constexpr int kPad = 0;
 
 class InputActions : public InputTest {
  protected:
-  bool Action(int action) { return Check(action, keys, pad); }
-  float Axis(int axis) { return CheckAxis(axis, keys); }
+  bool Action(int action) { return CheckWithBindings(action, keys, pad); }
+  float Axis(int axis) { return CheckAxisWithBindings(axis, keys); }
 
   KeyControlSettings keys = DefaultKeys();
   GamePadControlSettings pad = DefaultPad();

@@ -1,0 +1,169 @@
+// Published classes seen from Lua: calls, properties, inheritance, constant
+// objects, argument checks and the lookup order with its errors.
+
+#include "LuaTestState.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::EndsWith;
+
+namespace {
+
+class LuaBindingClassTest : public LuaBindingTest {
+ protected:
+  LuaBindingClassTest() {
+    SetGlobal("c", &counter);
+    SetGlobal("cc", static_cast<Counter const*>(&counter));
+    SetGlobal("k", &circle);
+    SetGlobal("s", &shape);
+    SetGlobal("cs", static_cast<Shape const*>(&shape));
+    SetGlobal("b", &bag);
+    SetGlobal("bb", &bigBag);
+    SetGlobal("cb", static_cast<Bag const*>(&bag));
+  }
+  Counter counter;
+  Circle circle{2.0};
+  Shape shape{"plain"};
+  Bag bag;
+  BigBag bigBag;
+};
+
+struct NumberCase {
+  char const* expr;
+  double expected;
+};
+
+TEST_F(LuaBindingClassTest, CallsFreeStaticMemberAndMetamethodFunctions) {
+  NumberCase const cases[] = {
+      {"Sum(2, 3)", 5},
+      {"Sum('4', 1)", 5},  // Lua's own number conversion of strings
+      {"geo.vec.length2(Vec(3, 4))", 25},
+      {"Vec(1, 2).x", 1},
+      {"Vec.Make(5, 6).y", 6},
+      {"(Vec(1, 2) + Vec(3, 4)).x", 4},
+      {"(function() c:Add(5); return c:Get() end)()", 5},
+      {"k:Area()", 12},
+  };
+  for (auto const& tc : cases) {
+    EXPECT_DOUBLE_EQ(Eval<double>(tc.expr), tc.expected) << tc.expr;
+  }
+  EXPECT_EQ(counter.Get(), 5);
+  EXPECT_EQ(Eval<std::string>("Greet('bob')"), "hi bob");
+  EXPECT_EQ(Eval<std::string>("Greet(nil)"), "hi nobody");
+  EXPECT_TRUE(Eval<bool>("Vec(1, 2) == Vec(1, 2)"));
+  EXPECT_FALSE(Eval<bool>("Vec(1, 2) == Vec(2, 2)"));
+  EXPECT_TRUE(Eval<bool>("type(c.Add) == 'function'"));
+  EXPECT_TRUE(Eval<bool>("c.nothing == nil"));
+  EXPECT_TRUE(Eval<bool>("geo.nothing == nil and Vec.nothing == nil"));
+}
+
+TEST_F(LuaBindingClassTest, PropertiesAndDataMembersReadAndWriteTheObject) {
+  EXPECT_EQ(Run("c.Value = 9"), "");
+  EXPECT_EQ(counter.GetValue(), 9);
+  EXPECT_EQ(Eval<int>("c.Doubled"), 18);
+  EXPECT_EQ(Run("c.step = 2; c:Add(1)"), "");
+  EXPECT_EQ(counter.step, 2);
+  EXPECT_EQ(counter.GetValue(), 11);
+  EXPECT_EQ(Eval<int>("c.step"), 2);
+  EXPECT_EQ(Eval<std::string>("(function() local v = Vec(1, 2); v.x = 7; return tostring(v.x) end)()"), "7");
+}
+
+struct ErrorCase {
+  char const* code;
+  char const* message;
+};
+
+TEST_F(LuaBindingClassTest, AssignmentsWithoutSetterAreErrors) {
+  ErrorCase const cases[] = {
+      {"c.Doubled = 1", "no member named 'Doubled'"},
+      {"c.bogus = 1", "no member named 'bogus'"},
+      {"local v = Vec(1, 2); v.y = 3", "no member named 'y'"},
+      {"geo.bogus = 1", "no writable variable 'bogus'"},
+      {"Vec.bogus = 1", "no writable variable 'bogus'"},
+  };
+  for (auto const& tc : cases) {
+    EXPECT_THAT(Run(tc.code), EndsWith(tc.message)) << tc.code;
+  }
+}
+
+TEST_F(LuaBindingClassTest, DerivedClassReachesBaseMembersAtTheRightAddress) {
+  EXPECT_EQ(Eval<std::string>("k.Name"), "circle");
+  EXPECT_EQ(Run("k.Name = 'ring'; k.id = 4; k:Grow(1)"), "");
+  EXPECT_EQ(circle.GetName(), "ring");
+  EXPECT_EQ(circle.id, 4);
+  EXPECT_DOUBLE_EQ(circle.radius, 3.0);
+  EXPECT_EQ(Eval<std::string>("k:Describe()"), "ring:27");
+  EXPECT_DOUBLE_EQ(Eval<double>("TotalArea(k, s)"), 27.0);
+  EXPECT_EQ(Run("Rename(k, 'renamed')"), "");
+  EXPECT_EQ(circle.GetName(), "renamed");
+  EXPECT_EQ(circle.tag, 7);  // the Tag part was not written through a bad cast
+  EXPECT_TRUE(Eval<bool>("k.tag == nil"));
+}
+
+TEST_F(LuaBindingClassTest, ConstantObjectsOfferOnlyConstMembers) {
+  counter.SetValue(3);
+  EXPECT_EQ(Eval<int>("cc:Get()"), 3);
+  EXPECT_EQ(Eval<int>("cc.Value"), 3);
+  EXPECT_EQ(Eval<int>("cc.step"), 1);
+  EXPECT_TRUE(Eval<bool>("cc.Add == nil"));
+  EXPECT_DOUBLE_EQ(Eval<double>("TotalArea(cs, cs)"), 0.0);
+  ErrorCase const cases[] = {
+      {"cc:Add(1)", "attempt to call method 'Add' (a nil value)"},
+      {"cc.Value = 1", "no member named 'Value'"},
+      {"cc.step = 1", "no member named 'step'"},
+      {"Rename(cs, 'x')", "bad argument #1 to 'Rename' (cannot be const)"},
+      {"local add = c.Add; add(cc, 1)", "bad argument #1 to 'add' (cannot be const)"},
+  };
+  for (auto const& tc : cases) {
+    EXPECT_THAT(Run(tc.code), EndsWith(tc.message)) << tc.code;
+  }
+  EXPECT_EQ(counter.GetValue(), 3);
+  EXPECT_EQ(shape.GetName(), "plain");
+}
+
+TEST_F(LuaBindingClassTest, WrongArgumentTypesNameExpectedAndGivenTypes) {
+  ErrorCase const cases[] = {
+      {"c:Add('x')", "bad argument #1 to 'Add' (number expected, got string)"},
+      {"c:Add()", "bad argument #1 to 'Add' (number expected, got no value)"},
+      {"c.Add(1, 2)", "bad argument #1 to 'Add' (Counter expected, got number)"},
+      {"TotalArea(c, s)", "bad argument #1 to 'TotalArea' (Shape expected, got Counter)"},
+      {"TotalArea(s, 1)", "bad argument #2 to 'TotalArea' (Shape expected, got number)"},
+      {"TotalArea(s, {})", "bad argument #2 to 'TotalArea' (Shape expected, got table)"},
+      {"TotalArea(s, io.stdout)", "bad argument #2 to 'TotalArea' (Shape expected, got userdata)"},
+      {"local grow = k.Grow; grow(s, 1)", "bad argument #1 to 'grow' (Circle expected, got Shape)"},
+      {"Sum(1, 'z')", "bad argument #2 to 'Sum' (number expected, got string)"},
+      {"Greet({})", "bad argument #1 to 'Greet' (string expected, got table)"},
+      {"Vec('a', 1)", "(number expected, got string)"},
+  };
+  for (auto const& tc : cases) {
+    EXPECT_THAT(Run(tc.code), EndsWith(tc.message)) << tc.code;
+  }
+}
+
+TEST_F(LuaBindingClassTest, ExtensionPropertyAnswersUndeclaredNames) {
+  EXPECT_EQ(Eval<std::string>("b.anything"), "found:anything");
+  EXPECT_TRUE(Eval<bool>("b.none == nil"));
+  EXPECT_EQ(bag.lookups, 2);
+  EXPECT_EQ(Eval<int>("b:Size()"), 3);  // declared members come first
+  EXPECT_EQ(bag.lookups, 2);
+  EXPECT_EQ(Eval<std::string>("bb.x"), "found:x");  // inherited through the parent chain
+  EXPECT_EQ(bigBag.lookups, 1);
+  EXPECT_EQ(Eval<std::string>("cb.y"), "found:y");  // constant objects too
+  EXPECT_THAT(Run("local x = b[{}]"), EndsWith("bad argument #2 to '?' (string expected, got table)"));
+}
+
+TEST_F(LuaBindingClassTest, MalformedClassTablesRaiseTheLookupErrors) {
+  ErrorCase const cases[] = {
+      {"rawset(getmetatable(c), 'foo', 5); return c.foo", "not a cfunction"},
+      {"rawset(getmetatable(c).__propget, 'bar', 1); return c.bar", "not a cfunction"},
+      {"rawset(getmetatable(c), '__propget', nil); return c.zzz", "missing __propget table"},
+      {"rawset(getmetatable(k), '__parent', 5); return k.zzz", "__parent is not a table"},
+      {"rawset(getmetatable(b), '__extensionprop', 5); return b.x", "__extensionprop is not a CFunction"},
+      {"rawset(getmetatable(Vec), 'odd', 5); return Vec.odd", "not a cfunction"},
+  };
+  for (auto const& tc : cases) {
+    EXPECT_THAT(Run(tc.code), EndsWith(tc.message)) << tc.code;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Pushing objects by copy and by pointer, their destruction by the collector,
+// and the diagnostics for types that were never published.
+
+#include "LuaTestState.h"
+
+#include <LuaDiagnostics.h>
+
+#include <gmock/gmock.h>
+
+using ::testing::EndsWith;
+
+namespace {
+
+using luabridge::Stack;
+using luabridge::Userdata;
+using luabridge::UserdataValue;
+
+class LuaBindingUserdataTest : public LuaBindingTest {
+ protected:
+  void Collect() { lua_gc(L, LUA_GCCOLLECT, 0); }
+};
+
+TEST_F(LuaBindingUserdataTest, ValueCopiesAreDestroyedByTheCollector) {
+  Tracked::alive = 0;
+  {
+    Tracked t;
+    t.v = 5;
+    SetGlobal("t", t);
+    EXPECT_EQ(Tracked::alive, 2);
+  }
+  EXPECT_EQ(Eval<int>("t.v"), 5);
+  EXPECT_EQ(Eval<int>("MakeTracked(4).v"), 4);
+  EXPECT_EQ(Run("t = nil"), "");
+  Collect();
+  EXPECT_EQ(Tracked::alive, 0);
+}
+
+TEST_F(LuaBindingUserdataTest, PointersReferToTheObjectAndAreNeverDestroyedByLua) {
+  Tracked::alive = 0;
+  Tracked t;
+  SetGlobal("t", &t);
+  EXPECT_EQ(Run("t.v = 8; t = nil"), "");
+  Collect();
+  EXPECT_EQ(Tracked::alive, 1);
+  EXPECT_EQ(t.v, 8);
+  SetGlobal("none", static_cast<Tracked*>(nullptr));
+  EXPECT_TRUE(Eval<bool>("none == nil"));
+}
+
+TEST_F(LuaBindingUserdataTest, GcCalledByHandRunsOnceAndOnlyOnOwnUserdata) {
+  Tracked::alive = 0;
+  SetGlobal("t", Tracked{});
+  EXPECT_EQ(Run("getmetatable(t).__gc(io.stdout); getmetatable(t).__gc(t)"), "");
+  EXPECT_EQ(Tracked::alive, 0);
+  EXPECT_THAT(Run("return t.v"), EndsWith("object was destroyed)"));
+  EXPECT_EQ(Run("t = nil"), "");
+  Collect();
+  EXPECT_EQ(Tracked::alive, 0);
+  EXPECT_EQ(Run("io.stdout:write('')"), "");
+}
+
+TEST_F(LuaBindingUserdataTest, UnpublishedValueIsReportedAndCarriesNoMembers) {
+  testing::internal::CaptureStderr();
+  Stack<Unpublished>::push(L, Unpublished{3});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: type Unpublished was not registered in luabridge.\n");
+  EXPECT_EQ(QX::LuaUtil::GetUserdataTypeName(L, -1),
+            "Stack index -1 is a userdata, but not a luabridge userdata (no __type field).");
+  lua_setglobal(L, "u");
+  EXPECT_THAT(Run("return u.v"), EndsWith("attempt to index global 'u' (a userdata value)"));
+  EXPECT_EQ(Eval<std::string>("type(u)"), "userdata");
+}
+
+TEST_F(LuaBindingUserdataTest, PlaceGivesStorageForTheCallersValue) {
+  new (UserdataValue<Tracked>::Place(L)) Tracked();
+  lua_setglobal(L, "placed");
+  EXPECT_EQ(Run("placed.v = 12"), "");
+  EXPECT_EQ(Eval<int>("placed.v"), 12);
+
+  Tracked::alive = 0;
+  testing::internal::CaptureStderr();
+  new (UserdataValue<Unpublished>::Place(L)) Unpublished{1};
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: type Unpublished was not registered in luabridge.\n");
+  lua_pop(L, 1);
+}
+
+TEST_F(LuaBindingUserdataTest, ArgumentOfAnUnpublishedClassIsReported) {
+  Counter counter;
+  SetGlobal("c", &counter);
+  testing::internal::CaptureStderr();
+  std::string error = Run("TakeUnpublished(c)");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "You probably didn't register a type: Unpublished\n");
+  EXPECT_THAT(error, EndsWith("bad argument #1 to 'TakeUnpublished' (Unpublished expected, got Counter)"));
+  EXPECT_EQ(Eval<int>("TakeUnpublished(nil)"), -1);
+}
+
+int FetchMutableCounter(lua_State* L) {
+  Counter* c = Userdata::get<Counter>(L, 1, false);
+  c->Add(1);
+  return 0;
+}
+
+TEST_F(LuaBindingUserdataTest, GetClassFollowsTheParentChainAndRaisesLuaErrors) {
+  Circle circle(1.0);
+  SetGlobal("k", &circle);
+  lua_getglobal(L, "k");
+  Userdata* ud = Userdata::getClass<Shape>(L, -1, true);
+  EXPECT_EQ(ud->getPointer(), static_cast<void*>(&circle));
+  EXPECT_EQ(Userdata::get<Shape>(L, -1, true), static_cast<Shape*>(&circle));
+  lua_pop(L, 1);
+
+  Counter counter;
+  SetGlobal("cc", static_cast<Counter const*>(&counter));
+  lua_pushcfunction(L, &FetchMutableCounter);
+  lua_setglobal(L, "fetch");
+  EXPECT_THAT(Run("fetch(cc)"), EndsWith("bad argument #1 to 'fetch' (cannot be const)"));
+  EXPECT_THAT(Run("fetch(k)"), EndsWith("bad argument #1 to 'fetch' (Counter expected, got Circle)"));
+  EXPECT_EQ(counter.GetValue(), 0);
+}
+
+}  // namespace

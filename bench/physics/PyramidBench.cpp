@@ -1,0 +1,188 @@
+// The classic pyramid: rows of unit boxes on a static floor at 60 Hz, through
+// our library and, in the same run, through Box2D as the yardstick. Prints the
+// mean step time of each, their ratio, and whether each pyramid still stands
+// after 10 simulated seconds.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "physics/PhysTransform.h"
+#include "physics/PhysicsSimulation.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int kSteps = 600;  // 10 s
+constexpr float kFriction = 0.2828427f;  // what our default materials mix to
+constexpr float kRestitution = 0.1f;
+
+struct Start {
+  float x, y;
+};
+
+// Layout of the usual test scene: rows 1.25 apart, boxes 1.125 apart, each row shifted half a step.
+std::vector<Start> PyramidLayout(int rows) {
+  std::vector<Start> out;
+  float x0 = -7.0f, y0 = 0.75f;
+  for (int i = 0; i < rows; ++i) {
+    float x = x0;
+    for (int j = i; j < rows; ++j) {
+      out.push_back({x, y0});
+      x += 1.125f;
+    }
+    x0 += 0.5625f;
+    y0 += 1.25f;
+  }
+  return out;
+}
+
+struct Outcome {
+  double stepSeconds = 0;
+  double awakeStepSeconds = 0;  // first 2 s
+  bool standing = false;
+  float topHeight = 0;
+  float maxDrift = 0;
+};
+
+// Standing: no box has moved more than half a box sideways, and the top box is at 90% of its ideal height.
+bool Standing(const std::vector<Start>& starts, const std::vector<Start>& now, int rows, Outcome& o) {
+  o.maxDrift = 0;
+  for (std::size_t i = 0; i < starts.size(); ++i) o.maxDrift = std::max(o.maxDrift, std::abs(now[i].x - starts[i].x));
+  o.topHeight = now.back().y;
+  const float ideal = 0.5f + float(rows - 1);
+  return o.maxDrift < 0.5f && o.topHeight > 0.9f * ideal;
+}
+
+template <class StepFn>
+void TimeSteps(StepFn step, Outcome& o) {
+  using Clock = std::chrono::steady_clock;
+  const auto t0 = Clock::now();
+  auto tAwake = t0;
+  for (int i = 0; i < kSteps; ++i) {
+    step();
+    if (i == 119) tAwake = Clock::now();
+  }
+  const auto t1 = Clock::now();
+  o.stepSeconds = std::chrono::duration<double>(t1 - t0).count() / kSteps;
+  o.awakeStepSeconds = std::chrono::duration<double>(tAwake - t0).count() / 120;
+}
+
+Outcome RunOurs(int rows) {
+  Phys::PhysicsSimulation sim;
+  std::vector<std::unique_ptr<Phys::Transform>> transforms;
+  auto make = [&](float x, float y, float w, float h) {
+    transforms.push_back(std::make_unique<Phys::Transform>());
+    Phys::Transform* t = transforms.back().get();
+    t->SetLocalScale({w, h});
+    t->SetLocalTranslation({x, y});
+    Phys::PhysCollider* c = sim.CreateCollider(t, nullptr, &Phys::BasePolygon::UnitBox());
+    return sim.CreateRigidBody(t, c, nullptr);
+  };
+  Phys::RigidBody* floor = make(0.0f, -0.5f, 100.0f, 1.0f);
+  floor->mode = 1;
+  floor->ComputeMass();
+  const std::vector<Start> starts = PyramidLayout(rows);
+  std::vector<Phys::RigidBody*> boxes;
+  for (const Start& s : starts) boxes.push_back(make(s.x, s.y, 1.0f, 1.0f));
+
+  Outcome o;
+  TimeSteps([&] { sim.Step(kDt); }, o);
+  std::vector<Start> now;
+  for (Phys::RigidBody* b : boxes) now.push_back({b->transform->GetWorldTranslation().x, b->transform->GetWorldTranslation().y});
+  o.standing = Standing(starts, now, rows, o);
+  return o;
+}
+
+Outcome RunBox2D(int rows) {
+  b2World world(b2Vec2(0.0f, -10.0f));
+  {
+    b2BodyDef bd;
+    bd.position.Set(0.0f, -0.5f);
+    b2Body* ground = world.CreateBody(&bd);
+    b2PolygonShape shape;
+    shape.SetAsBox(50.0f, 0.5f);
+    b2FixtureDef fd;
+    fd.shape = &shape;
+    fd.density = 0.0f;
+    fd.friction = kFriction;
+    ground->CreateFixture(&fd);
+  }
+  const std::vector<Start> starts = PyramidLayout(rows);
+  std::vector<b2Body*> boxes;
+  b2PolygonShape box;
+  box.SetAsBox(0.5f, 0.5f);
+  for (const Start& s : starts) {
+    b2BodyDef bd;
+    bd.type = b2_dynamicBody;
+    bd.position.Set(s.x, s.y);
+    b2Body* body = world.CreateBody(&bd);
+    b2FixtureDef fd;
+    fd.shape = &box;
+    fd.density = 1.0f;
+    fd.friction = kFriction;
+    fd.restitution = kRestitution;
+    fd.restitutionThreshold = 2.5f;
+    body->CreateFixture(&fd);
+    boxes.push_back(body);
+  }
+  Outcome o;
+  TimeSteps([&] { world.Step(kDt, 8, 3); }, o);
+  std::vector<Start> now;
+  for (b2Body* b : boxes) now.push_back({b->GetPosition().x, b->GetPosition().y});
+  o.standing = Standing(starts, now, rows, o);
+  return o;
+}
+
+std::map<std::pair<int, int>, Outcome> results;  // (library, rows)
+
+void Record(benchmark::State& state, int library, int rows, const Outcome& o) {
+  state.counters["step_ms"] = o.stepSeconds * 1e3;
+  state.counters["awake_step_ms"] = o.awakeStepSeconds * 1e3;
+  state.counters["standing"] = o.standing ? 1 : 0;
+  results[{library, rows}] = o;
+}
+
+void BM_Quill(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  Outcome o;
+  for (auto _ : state) o = RunOurs(rows);
+  Record(state, 0, rows, o);
+}
+
+void BM_Box2D(benchmark::State& state) {
+  const int rows = int(state.range(0));
+  Outcome o;
+  for (auto _ : state) o = RunBox2D(rows);
+  Record(state, 1, rows, o);
+}
+
+BENCHMARK(BM_Quill)->Arg(20)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Box2D)->Arg(20)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("\npyramid  boxes  Quill step ms  Box2D step ms  ratio  (first 2 s: Quill  Box2D  ratio)  standing Quill/Box2D\n");
+  for (int rows : {20, 40}) {
+    auto q = results.find({0, rows});
+    auto b = results.find({1, rows});
+    if (q == results.end() || b == results.end()) continue;
+    const Outcome& oq = q->second;
+    const Outcome& ob = b->second;
+    std::printf("%7d  %5d  %13.3f  %13.3f  %5.2f  (%17.3f  %5.3f  %5.2f)  %s/%s  top %.2f/%.2f drift %.3f/%.3f\n", rows,
+                rows * (rows + 1) / 2, oq.stepSeconds * 1e3, ob.stepSeconds * 1e3, oq.stepSeconds / ob.stepSeconds,
+                oq.awakeStepSeconds * 1e3, ob.awakeStepSeconds * 1e3, oq.awakeStepSeconds / ob.awakeStepSeconds,
+                oq.standing ? "yes" : "NO", ob.standing ? "yes" : "NO", oq.topHeight, ob.topHeight, oq.maxDrift,
+                ob.maxDrift);
+  }
+  return 0;
+}

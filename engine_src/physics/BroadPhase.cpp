@@ -1,0 +1,304 @@
+#include "physics/BroadPhase.h"
+
+#include <algorithm>
+
+#include "physics/Body.h"
+#include "physics/PhysicsSimulation.h"
+#include "physics/RayCast.h"
+
+namespace Phys {
+
+namespace {
+const AABB kRootBox({-1.0e12f, -1.0e12f}, {1.0e12f, 1.0e12f});
+}
+
+BroadPhaseTree::BroadPhaseTree(PhysicsSimulation* sim) : simulation(sim) {
+  nodes.reserve(512);
+  freeNodes.reserve(512);
+}
+
+int BroadPhaseTree::LeafCount() const {
+  int count = 0;
+  for (const TreeNode& n : nodes) count += n.inUse && n.isLeaf;
+  return count;
+}
+
+int BroadPhaseTree::TakeNode() {
+  int n;
+  if (Empty() && !nodes.empty()) {
+    // An empty tree always restarts at node 0, the root.
+    std::erase(freeNodes, 0);
+    n = 0;
+  } else if (!freeNodes.empty()) {
+    n = freeNodes.back();
+    freeNodes.pop_back();
+  } else {
+    n = int(nodes.size());
+    nodes.emplace_back();
+  }
+  nodes[n] = TreeNode{};
+  nodes[n].inUse = true;
+  return n;
+}
+
+void BroadPhaseTree::FreeNode(int n) {
+  nodes[n].inUse = false;
+  nodes[n].body = nullptr;
+  freeNodes.push_back(n);
+}
+
+void BroadPhaseTree::SetLeafBody(int n, RigidBody* body) {
+  nodes[n].body = body;
+  if (body) body->treeNode = n;
+}
+
+void BroadPhaseTree::Insert(RigidBody* body) {
+  if (!body->collider) return;
+  const int n = TakeNode();
+  SetLeafBody(n, body);
+  nodes[n].childrenChecked = false;
+  nodes[n].box = body->UpdateTransform();
+  body->ComputeMass();
+  InsertLeaf(n);
+}
+
+void BroadPhaseTree::Remove(RigidBody* body) {
+  if (body->treeNode >= 0 && body->treeNode < int(nodes.size()) && nodes[body->treeNode].body == body)
+    RemoveLeaf(body->treeNode);
+  body->treeNode = -1;
+}
+
+void BroadPhaseTree::InsertLeaf(int n) {
+  if (n == 0) {
+    nodes[0].isLeaf = true;
+    nodes[0].parent = -1;
+    nodes[0].box = kRootBox;
+    return;
+  }
+  DescendAndAttach(n);
+}
+
+void BroadPhaseTree::DescendAndAttach(int n) {
+  int c = 0;
+  while (!nodes[c].isLeaf) {
+    const AABB& box = nodes[n].box;
+    const float cost1 = AABB::Union(nodes[nodes[c].child1].box, box).Perimeter();
+    const float cost2 = AABB::Union(nodes[nodes[c].child2].box, box).Perimeter();
+    c = cost2 > cost1 ? nodes[c].child1 : nodes[c].child2;
+  }
+
+  RigidBody* resident = nodes[c].body;
+  if (resident && resident->removalPending) {
+    // The leaf of a dying body is taken over instead of split.
+    SetLeafBody(c, nodes[n].body);
+    if (c != 0) nodes[c].box = nodes[n].box;
+    resident->treeNode = -1;
+    FreeNode(n);
+    RefitUpwards(nodes[c].parent);
+    return;
+  }
+
+  const int m = TakeNode();  // may grow the vector: index only from here on
+  SetLeafBody(m, resident);
+  nodes[m].isLeaf = true;
+  nodes[m].parent = c;
+  nodes[m].box = resident ? resident->ComputeBounds() : nodes[c].box;
+  nodes[c].isLeaf = false;
+  nodes[c].body = nullptr;
+  nodes[c].child1 = n;
+  nodes[c].child2 = m;
+  nodes[c].childrenChecked = false;
+  nodes[n].parent = c;
+  nodes[n].isLeaf = true;
+  RefitUpwards(c);
+}
+
+void BroadPhaseTree::RefitUpwards(int p) {
+  while (p > 0) {
+    TreeNode& node = nodes[p];
+    node.box = AABB::Union(nodes[node.child1].box, nodes[node.child2].box);
+    node.box.Fatten();
+    p = node.parent;
+  }
+}
+
+void BroadPhaseTree::ReplaceParentBySibling(int n) {
+  const int p = nodes[n].parent;
+  const int s = nodes[p].child1 == n ? nodes[p].child2 : nodes[p].child1;
+  TreeNode& parent = nodes[p];
+  const TreeNode& sibling = nodes[s];
+  parent.box = p == 0 ? kRootBox : sibling.box;  // the root keeps its box
+  parent.isLeaf = sibling.isLeaf;
+  parent.child1 = sibling.child1;
+  parent.child2 = sibling.child2;
+  parent.childrenChecked = false;
+  SetLeafBody(p, sibling.isLeaf ? sibling.body : nullptr);
+  if (!parent.isLeaf) {
+    nodes[parent.child1].parent = p;
+    nodes[parent.child2].parent = p;
+  }
+  nodes[s].body = nullptr;
+  FreeNode(s);
+  RefitUpwards(nodes[p].parent);
+}
+
+void BroadPhaseTree::RemoveLeaf(int n) {
+  if (RigidBody* body = nodes[n].body; body && body->treeNode == n) body->treeNode = -1;
+  if (nodes[n].parent < 0) {
+    FreeNode(n);
+    return;
+  }
+  ReplaceParentBySibling(n);
+  FreeNode(n);
+}
+
+void BroadPhaseTree::Reinsert(int n) {
+  ReplaceParentBySibling(n);
+  nodes[n].box = nodes[n].body->ComputeBounds();
+  DescendAndAttach(n);
+}
+
+void BroadPhaseTree::Update(float h) {
+  if (Empty()) return;
+  rebuildTimer += h;
+  if (rebuildTimer > kRebuildInterval)
+    Rebuild();
+  else
+    RefitAll();
+}
+
+// Every leaf is refitted in one pass over the flat node array; the tree is
+// changed (removals, re-insertions) only afterwards, so no leaf is skipped or
+// visited with a stale index while the tree changes shape.
+void BroadPhaseTree::RefitAll() {
+  removals.clear();
+  escaped.clear();
+  const int count = int(nodes.size());
+  for (int i = 0; i < count; ++i) {
+    TreeNode& node = nodes[i];
+    if (!node.inUse) continue;
+    if (!node.isLeaf) {
+      node.childrenChecked = false;
+      continue;
+    }
+    RigidBody* body = node.body;
+    if (body->removalPending) {
+      removals.push_back(body);
+      continue;
+    }
+    node.box = body->UpdateTransform();
+    body->ComputeMass();
+    if (node.parent >= 0 && !nodes[node.parent].box.Contains(node.box)) escaped.push_back(body);
+  }
+  // Removing a leaf moves its sibling's contents into the parent; follow bodies, not indices.
+  for (RigidBody* body : removals)
+    if (body->treeNode >= 0) RemoveLeaf(body->treeNode);
+  for (RigidBody* body : escaped) {
+    const int n = body->treeNode;
+    if (n < 0) continue;
+    const int p = nodes[n].parent;
+    if (p >= 0 && !nodes[p].box.Contains(nodes[n].box)) Reinsert(n);
+  }
+}
+
+void BroadPhaseTree::Rebuild() {
+  freeNodes.clear();
+  for (int i = int(nodes.size()) - 1; i >= 0; --i) {
+    nodes[i].inUse = false;
+    nodes[i].body = nullptr;
+    freeNodes.push_back(i);
+  }
+  for (RigidBody* body : simulation->GetBodies()) {
+    body->treeNode = -1;
+    if (!body->removalPending) Insert(body);
+  }
+  rebuildTimer = 0.0f;
+}
+
+void BroadPhaseTree::Clear() {
+  nodes.clear();
+  freeNodes.clear();
+  rebuildTimer = 0.0f;
+}
+
+void BroadPhaseTree::AddPair(RigidBody* a, RigidBody* b) {
+  if (!a->active || !b->active) return;
+  BroadPhasePair pair;
+  pair.a = a->id < b->id ? a : b;
+  pair.b = a->id < b->id ? b : a;
+  simulation->GetPairs().push_back(pair);
+}
+
+void BroadPhaseTree::FindPairs() {
+  if (nodes.empty() || !nodes[0].inUse || nodes[0].isLeaf) return;
+  TestNodes(nodes[0].child1, nodes[0].child2);
+}
+
+void BroadPhaseTree::TestLeaves(int a, int b) {
+  RigidBody* ba = nodes[a].body;
+  RigidBody* bb = nodes[b].body;
+  if (ba->mode == 1 && bb->mode == 1 && !ba->staticPairing && !bb->staticPairing) return;
+  if (nodes[a].box.Overlaps(nodes[b].box)) AddPair(ba, bb);
+}
+
+void BroadPhaseTree::TestLeafAgainstNode(int leaf, int node) {
+  if (nodes[leaf].box.Overlaps(nodes[node].box)) {
+    for (int child : {nodes[node].child1, nodes[node].child2}) {
+      if (nodes[child].isLeaf)
+        TestLeaves(leaf, child);
+      else
+        TestLeafAgainstNode(leaf, child);
+    }
+  }
+  if (!nodes[node].childrenChecked) {
+    nodes[node].childrenChecked = true;
+    TestNodes(nodes[node].child1, nodes[node].child2);
+  }
+}
+
+void BroadPhaseTree::TestNodes(int a, int b) {
+  const bool leafA = nodes[a].isLeaf, leafB = nodes[b].isLeaf;
+  if (leafA && leafB) {
+    TestLeaves(a, b);
+    return;
+  }
+  if (leafA) {
+    TestLeafAgainstNode(a, b);
+    return;
+  }
+  if (leafB) {
+    TestLeafAgainstNode(b, a);
+    return;
+  }
+  for (int n : {a, b}) {
+    if (!nodes[n].childrenChecked) {
+      nodes[n].childrenChecked = true;
+      TestNodes(nodes[n].child1, nodes[n].child2);
+    }
+  }
+  if (!nodes[a].box.Overlaps(nodes[b].box)) return;
+  const int a1 = nodes[a].child1, a2 = nodes[a].child2;
+  const int b1 = nodes[b].child1, b2 = nodes[b].child2;
+  TestNodes(a1, b1);
+  TestNodes(a1, b2);
+  TestNodes(a2, b1);
+  TestNodes(a2, b2);
+}
+
+void BroadPhaseTree::RayQuery(const Ray& ray, std::vector<RayHit>& hits) const {
+  if (Empty() || !nodes[0].inUse) return;
+  QueryNode(0, ray, hits);
+}
+
+void BroadPhaseTree::QueryNode(int n, const Ray& ray, std::vector<RayHit>& hits) const {
+  if (!RayHitsBox(ray, nodes[n].box)) return;
+  while (!nodes[n].isLeaf) {
+    QueryNode(nodes[n].child1, ray, hits);
+    n = nodes[n].child2;
+    if (!RayHitsBox(ray, nodes[n].box)) return;
+  }
+  const RigidBody* body = nodes[n].body;
+  if (body && body->active && body->collider) RayTestCollider(ray, body->collider, hits);
+}
+
+}  // namespace Phys

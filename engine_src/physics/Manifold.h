@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "physics/NarrowPhase.h"
+
+namespace Phys {
+
+class ContactListener;
+class RigidBody;
+
+// A candidate pair of the current sub-step; a (the lower id) first. Built by the broad phase, consumed by UpdateManifolds.
+struct BroadPhasePair {
+  RigidBody* a = nullptr;
+  RigidBody* b = nullptr;
+  bool asleep = false;
+  bool touched = true;
+  float restitution = 0.0f;
+  float friction = 0.0f;
+};
+
+// The persistent contacts of one body pair. Its contacts are the range
+// [firstContact, firstContact + contactCount) of the simulation's contact array.
+struct Manifold {
+  RigidBody* a = nullptr;
+  RigidBody* b = nullptr;
+  bool asleep = false;
+  bool touched = true;
+  float restitution = 0.0f;
+  float friction = 0.0f;
+  int firstContact = 0;
+  int contactCount = 0;
+};
+
+inline std::uint64_t ManifoldKey(int idA, int idB) {
+  return (std::uint64_t(std::uint32_t(idA)) << 32) | std::uint32_t(idB);
+}
+
+// Manifolds keyed by the pair of body ids, stored contiguously so the solver
+// walks an array; lookups go through an open-addressed index. Erasing moves the
+// last manifold into the gap.
+class ManifoldMap {
+ public:
+  ManifoldMap();
+
+  Manifold* Find(std::uint64_t key);
+  Manifold& Insert(std::uint64_t key, const Manifold& m);
+  void Erase(std::uint64_t key);
+  void EraseAt(int index);
+  void Clear();
+
+  int Size() const { return int(manifolds.size()); }
+  Manifold& operator[](int i) { return manifolds[i]; }
+  const Manifold& operator[](int i) const { return manifolds[i]; }
+  Manifold* begin() { return manifolds.data(); }
+  Manifold* end() { return manifolds.data() + manifolds.size(); }
+
+ private:
+  int SlotOf(std::uint64_t key) const;
+  void Rehash(std::size_t buckets);
+
+  std::vector<Manifold> manifolds;
+  std::vector<std::uint64_t> keys;
+  std::vector<int> index;  // dense position per bucket, -1 when empty
+  std::size_t mask;
+};
+
+// The contacts of every manifold: this sub-step's and the previous one's, for matching.
+struct ContactStore {
+  std::vector<Contact> current;
+  std::vector<Contact> previous;
+};
+
+// Runs the narrow phase for every awake pair and refreshes the manifolds,
+// carrying impulses over by feature id. Empties the pair list.
+void UpdateManifolds(std::vector<BroadPhasePair>& pairs, ManifoldMap& manifolds, ContactStore& contacts,
+                     ContactListener* listener);
+
+}  // namespace Phys

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace Phys {
+
+class ContactListener;
+class PhysCollider;
+
+// Identifies a contact between sub-steps; only the reference half is compared when matching.
+struct FeatureId {
+  std::uint16_t referenceIn = 0, referenceOut = 0, incidentIn = 0, incidentOut = 0;
+
+  std::uint32_t ReferenceWord() const { return std::uint32_t(referenceIn) | (std::uint32_t(referenceOut) << 16); }
+};
+
+// One contact point of a collider pair, carried over between sub-steps by its manifold.
+struct Contact {
+  FeatureId featureId;
+  glm::vec2 point{0.0f, 0.0f};
+  // Unit normal from the pair's first collider towards its second.
+  glm::vec2 normal{0.0f, 0.0f};
+  float depth = 0.0f;
+  int age = 0;
+  // False when either collider is a ghost: no impulses.
+  bool solid = true;
+  float normalImpulse = 0.0f, tangentImpulse = 0.0f;
+  float normalMass = 0.0f, tangentMass = 0.0f, bias = 0.0f;
+};
+
+// Meets every collider of a's tree with every collider of b's tree, appending
+// contacts to out and reporting them to the listener (may be null).
+void CollideBodies(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, ContactListener* listener);
+// One collider pair: filter, exact test, colliding marks, reports, solid flags.
+void CollideColliders(PhysCollider* first, PhysCollider* second, std::vector<Contact>& out,
+                      ContactListener* listener);
+// Filter and exact test only; appends contacts and returns whether any were found.
+bool Collide(PhysCollider* first, PhysCollider* second, std::vector<Contact>& out);
+
+}  // namespace Phys

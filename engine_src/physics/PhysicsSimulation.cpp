@@ -1,0 +1,120 @@
+#include "physics/PhysicsSimulation.h"
+
+#include <algorithm>
+
+#include "physics/DebugDraw.h"
+#include "physics/PhysTransform.h"
+
+namespace Phys {
+
+PhysicsSimulation::PhysicsSimulation(void* user) : userData(user), broadPhase(this) {
+  pairs.reserve(256);
+  bodies.reserve(256);
+}
+
+// The pools drop whatever still lives in them; nothing is unlinked one by one.
+PhysicsSimulation::~PhysicsSimulation() = default;
+
+RigidBody* PhysicsSimulation::CreateRigidBody(Transform* transform, PhysCollider* collider,
+                                              const PhysicsMaterial* material) {
+  RigidBody* body = bodyPool.Create(this, transform, material ? material : &defaultMaterial, collider);
+  bodies.push_back(body);
+  broadPhase.Insert(body);
+  return body;
+}
+
+PhysCollider* PhysicsSimulation::CreateCollider(Transform* transform, void* owner, const glm::vec2& radii) {
+  return colliderPool.Create(*this, transform, owner, radii);
+}
+
+PhysCollider* PhysicsSimulation::CreateCollider(Transform* transform, void* owner, const BasePolygon* polygon) {
+  return colliderPool.Create(*this, transform, owner, polygon);
+}
+
+void PhysicsSimulation::ReleaseCollider(PhysCollider* collider) {
+  if (!collider) return;
+  collider->Release();
+  colliderPool.Destroy(collider);
+}
+
+void PhysicsSimulation::FreeShape(Shape* shape) {
+  if (!shape) return;
+  if (shape->kind == Shape::EllipseKind)
+    ellipsePool.Destroy(static_cast<Ellipse*>(shape));
+  else
+    polygonPool.Destroy(static_cast<Polygon*>(shape));
+}
+
+void PhysicsSimulation::Step(float dt) {
+  if (subSteps <= 0) return;
+  const float h = dt / float(subSteps);
+  for (int i = 0; i < subSteps; ++i) SubStep(h);
+}
+
+void PhysicsSimulation::SubStep(float h) {
+  IntegrateAccelerations();
+  broadPhase.Update(h);
+  RemoveMarkedBodies();
+  if (bodies.size() > 1) broadPhase.FindPairs();
+  UpdateManifolds(pairs, manifolds, contacts, listener);
+  PreStepAll(manifolds, contacts.current, h == 0.0f ? 0.0f : 1.0f / h);
+  for (int i = 0; i < iterations; ++i) ApplyImpulsesAll(manifolds, contacts.current);
+  Integrate(h);
+  SleepTests();
+}
+
+void PhysicsSimulation::IntegrateAccelerations() {
+  for (RigidBody* body : bodies)
+    if (body->active) body->IntegrateAcceleration();
+}
+
+void PhysicsSimulation::RemoveMarkedBodies() {
+  auto dead = std::stable_partition(bodies.begin(), bodies.end(),
+                                    [](const RigidBody* b) { return !b->removalPending; });
+  for (auto it = dead; it != bodies.end(); ++it) {
+    RigidBody* body = *it;
+    // The refit normally dropped its leaf already; never leave a leaf pointing at a freed body.
+    broadPhase.Remove(body);
+    body->ReleaseCollider();
+    bodyPool.Destroy(body);
+  }
+  bodies.erase(dead, bodies.end());
+}
+
+void PhysicsSimulation::Integrate(float h) {
+  const glm::vec2 g = gravity * h;
+  for (RigidBody* body : bodies) {
+    if (!body->active || body->mode == 1 || body->asleep) continue;
+    if (gravityEnabled && !body->ignoreGravity) body->AddVelocity(g * body->gravityMultiplier);
+    body->IntegratePosition(h);
+    if (dragEnabled && !body->ignoreDrag) {
+      body->AddVelocity(-drag * body->velocity * body->inverseMass);
+      body->AddAngularVelocity(-(body->angularVelocity * drag * body->inverseInertia));
+    }
+  }
+}
+
+void PhysicsSimulation::SleepTests() {
+  for (Manifold& m : manifolds)
+    if (m.a->allowSleep && m.b->allowSleep) SleepTest(m, ContactsOf(m), gravity);
+}
+
+void PhysicsSimulation::RayCast(const Ray& ray, std::vector<RayHit>& hits) {
+  if (ray.maxDistance == 0.0f) return;
+  broadPhase.RayQuery(ray, hits);
+  if (ray.sortByDistance)
+    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+  if (debugDraw && debugSink) DrawRay(ray, hits);
+}
+
+void PhysicsSimulation::DrawRay(const Ray& ray, const std::vector<RayHit>& hits) {
+  if (drawRays) debugSink->DrawLine(ray.origin, ray.GetEnd(), normalColour, 1.0f);
+  if (drawRayHits) {
+    for (const RayHit& hit : hits) {
+      debugSink->DrawLine(ray.origin, hit.GetPoint(ray), hitColour, 1.0f);
+      debugSink->DrawPoint(hit.GetPoint(ray), hitPointColour, 1.0f);
+    }
+  }
+}
+
+}  // namespace Phys

@@ -1,0 +1,72 @@
+#include "physics/RayCast.h"
+
+#include <cmath>
+
+#include "physics/PhysCollider.h"
+#include "physics/PhysicsSimulation.h"
+#include "physics/Shapes.h"
+
+namespace Phys {
+
+Ray::Ray(PhysicsSimulation* sim, const glm::vec2& o, const glm::vec2& dir, bool sort, float maxDist,
+         ColLayerMask lyr)
+    : direction(dir), origin(o), simulation(sim), layers(lyr), maxDistance(maxDist), sortByDistance(sort) {
+  if (direction.x == 0.0f && direction.y == 0.0f) {
+    direction = {1.0f, 0.0f};
+    maxDistance = 0.0f;
+    return;
+  }
+  if (direction.x == 0.0f) direction.x = 0.0001f;
+  if (direction.y == 0.0f) direction.y = 0.0001f;
+  direction /= std::sqrt(Dot(direction, direction));
+}
+
+RayCastResult Ray::Cast() const {
+  RayCastResult hits;
+  if (simulation) simulation->RayCast(*this, hits);
+  return hits;
+}
+
+bool RayHitsBox(const Ray& ray, const AABB& box) {
+  const float dx = ray.direction.x == 0.0f ? 0.00001f : ray.direction.x;
+  const float dy = ray.direction.y == 0.0f ? 0.00001f : ray.direction.y;
+  const float ix = 1.0f / dx, iy = 1.0f / dy;
+  const float tx1 = (box.minX - ray.origin.x) * ix, tx2 = (box.maxX - ray.origin.x) * ix;
+  const float ty1 = (box.minY - ray.origin.y) * iy, ty2 = (box.maxY - ray.origin.y) * iy;
+  const float tmin = std::max(std::min(tx1, tx2), std::min(ty1, ty2));
+  const float tmax = std::min(std::max(tx1, tx2), std::max(ty1, ty2));
+  return tmax >= 0.0f && tmin <= tmax;
+}
+
+bool RayHitsSegment(const Ray& ray, const glm::vec2& p1, const glm::vec2& p2, float& t) {
+  const glm::vec2& o = ray.origin;
+  const float L = ray.maxDistance;
+  const float dx = ray.direction.x, dy = ray.direction.y;
+  float gx = p2.x - p1.x;
+  if (gx == 0.0f) gx = 0.0001f;
+  float gy = p2.y - p1.y;
+  const float gyDen = gy == 0.0f ? 0.0001f : gy;
+  const float s = ((p1.y - o.y) * dx * L + (o.x - p1.x) * dy * L) / (dy * L * gx - dx * L * gyDen);
+  if (!(s > 0.0f && s < 1.0f)) return false;
+  // Measured along the ray's larger component: the same value, without dividing by a near-zero one.
+  if (std::abs(dx) >= std::abs(dy))
+    t = (p1.x + s * gx - o.x) / (dx * L);
+  else
+    t = (p1.y + s * gy - o.y) / (dy * L);
+  return t > 0.0f;
+}
+
+void RayTestCollider(const Ray& ray, const PhysCollider* c, std::vector<RayHit>& hits) {
+  if (!c) return;
+  if ((c->selfLayers & ray.layers) != 0) {
+    float t;
+    glm::vec2 normal;
+    if (c->shape->RayCast(ray, t, normal)) {
+      const float distance = ray.maxDistance * t;
+      if (distance * distance < ray.maxDistance * ray.maxDistance) hits.push_back({c->owner, normal, distance});
+    }
+  }
+  for (const PhysCollider* child : c->children) RayTestCollider(ray, child, hits);
+}
+
+}  // namespace Phys

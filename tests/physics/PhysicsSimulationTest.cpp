@@ -1,0 +1,138 @@
+#include "physics/PhysicsSimulation.h"
+
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "physics/ContactListener.h"
+
+using namespace Phys;
+using PhysTest::World;
+
+namespace {
+struct Counter : ContactListener {
+  int reports = 0;
+  void OnCollision(void*, void*, const glm::vec2&, const glm::vec2&, float) override { ++reports; }
+};
+}  // namespace
+
+TEST(PhysSimulation, Defaults) {
+  PhysicsSimulation sim;
+  EXPECT_EQ(sim.gravity, glm::vec2(0, -10));
+  EXPECT_EQ(sim.iterations, 10);
+  EXPECT_EQ(sim.subSteps, 1);
+  EXPECT_FLOAT_EQ(sim.drag, 0.01f);
+  EXPECT_FALSE(sim.debugDraw);
+}
+
+TEST(PhysSimulation, ZeroTimeStillAddsAccelerationsButMovesNothing) {
+  World w;
+  RigidBody* b = w.Box({1, 2});
+  b->SetAcceleration({1, 0});
+  b->ignoreDrag = true;
+  w.sim.Step(0.0f);
+  EXPECT_EQ(b->transform->GetWorldTranslation(), glm::vec2(1, 2));
+  EXPECT_FLOAT_EQ(b->velocity.x, 1.0f);
+  EXPECT_FLOAT_EQ(b->velocity.y, 0.0f);
+}
+
+TEST(PhysSimulation, SubStepsRepeatAccelerationsAndReports) {
+  World w;
+  Counter counter;
+  w.sim.SetContactListener(&counter);
+  w.sim.subSteps = 2;
+  w.sim.gravityEnabled = false;
+  RigidBody* b = w.Box({0, 0});
+  b->SetAcceleration({0.5f, 0});
+  b->ignoreDrag = true;
+  w.Box({0.9f, 0}, {1, 1}, true);
+  w.sim.Step(1.0f / 60.0f);
+  EXPECT_EQ(counter.reports, 4);  // two receivers, two sub-steps
+  w.sim.subSteps = 0;
+  const glm::vec2 v = b->velocity;
+  w.sim.Step(1.0f / 60.0f);
+  EXPECT_EQ(b->velocity, v);
+}
+
+TEST(PhysSimulation, AccelerationsAreAddedUnscaledOncePerSubStep) {
+  World w;
+  w.sim.gravityEnabled = false;
+  RigidBody* b = w.Box({0, 0});
+  b->ignoreDrag = true;
+  b->SetAcceleration({2, 0});
+  w.sim.Step(0.5f);
+  EXPECT_FLOAT_EQ(b->velocity.x, 2.0f);
+  EXPECT_FLOAT_EQ(b->transform->GetWorldTranslation().x, 1.0f);
+}
+
+TEST(PhysSimulation, GravityAndDrag) {
+  World w;
+  RigidBody* b = w.Box({0, 0});
+  w.sim.Step(0.1f);
+  // gravity -1 then drag of 1% (inverse mass 1)
+  EXPECT_NEAR(b->velocity.y, -1.0f * 0.99f, 1e-6);
+  EXPECT_NEAR(b->transform->GetWorldTranslation().y, -0.1f, 1e-6);
+  RigidBody* light = w.Box({5, 0});
+  light->gravityMultiplier = 0.5f;
+  light->ignoreGravity = true;
+  w.sim.Step(0.1f);
+  EXPECT_EQ(light->velocity.y, 0.0f);
+}
+
+TEST(PhysSimulation, StaticInactiveAndBareBodies) {
+  World w;
+  RigidBody* s = w.Box({0, 0}, {1, 1}, true);
+  RigidBody* idle = w.Box({5, 0});
+  idle->active = false;
+  idle->SetAcceleration({1, 0});
+  RigidBody* bare = w.sim.CreateRigidBody(w.MakeTransform({9, 0}), nullptr, nullptr);
+  w.Run(10);
+  EXPECT_EQ(s->transform->GetWorldTranslation(), glm::vec2(0, 0));
+  EXPECT_EQ(idle->transform->GetWorldTranslation(), glm::vec2(5, 0));
+  EXPECT_EQ(idle->velocity, glm::vec2(0, 0));
+  EXPECT_LT(bare->transform->GetWorldTranslation().y, -0.1f);  // falls, never collides
+  EXPECT_EQ(bare->mass, 0.0f);
+}
+
+TEST(PhysSimulation, MarkedBodiesAreGoneBeforeTheNextPairSearch) {
+  World w;
+  w.Box({0, -0.5f}, {20, 1}, true);
+  RigidBody* box = w.Box({0, 0.45f});
+  w.Run(2);
+  ASSERT_EQ(w.sim.GetManifolds().Size(), 1);
+  box->MarkForRemoval();
+  w.Run(1);
+  EXPECT_EQ(w.sim.GetBodies().size(), 1u);
+  EXPECT_EQ(w.sim.GetManifolds().Size(), 0);
+  w.Run(5);
+}
+
+TEST(PhysSimulation, ADetachedColliderLeavesItsBodyBehind) {
+  World w;
+  RigidBody* parent = w.Box({0, 0});
+  RigidBody* child = w.Box({0.5f, 0});
+  PhysCollider* c = child->collider;
+  child->SetCollider(nullptr);
+  child->MarkForRemoval();
+  parent->collider->AddChild(c);
+  w.Run(3);
+  EXPECT_EQ(w.sim.GetBodies().size(), 1u);
+  w.sim.ReleaseCollider(c);
+  EXPECT_TRUE(parent->collider->GetChildren().empty());
+  w.Run(1);
+}
+
+TEST(PhysSimulation, DestroyingTheWorldWithLiveBodiesFreesEverything) {
+  auto w = std::make_unique<World>();
+  for (int i = 0; i < 50; ++i) w->Box({1.1f * i, 0});
+  w->Circle({0, 3}, 0.5f);
+  w->Run(3);
+  w.reset();
+}
+
+TEST(PhysSimulation, PoolsGrowPastAPage) {
+  World w;
+  w.sim.gravityEnabled = false;
+  for (int i = 0; i < 130; ++i) w.Circle({3.0f * i, 0}, 0.5f);
+  w.Run(1);
+  EXPECT_EQ(w.sim.GetBodies().size(), 130u);
+}

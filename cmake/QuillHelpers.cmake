@@ -15,11 +15,11 @@ function(qx_add_subfolders dir)
   endforeach()
 endfunction()
 
-# qx_add_test(NAME name SOURCES ... LIBS ...)
+# qx_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...])
 # One GoogleTest binary; each test case becomes a CTest test with HOME and the
 # documents folder pointed at a scratch folder, so no test touches a real home.
 function(qx_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   if(QX_SKIP_UNFINISHED_TESTS)
     # A developer's build while others' test files are still being written.
     foreach(src ${T_SOURCES})
@@ -39,7 +39,7 @@ function(qx_add_test)
   # The test runner starts each binary through env, which sets the scratch home
   # (a list-valued ENVIRONMENT property does not survive test discovery).
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;HOME=${home};XDG_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/.config;QX_AUDIO_OUTPUT=null")
+    "env;HOME=${home};XDG_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/.config;QX_AUDIO_OUTPUT=null;${T_ENV}")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${home})

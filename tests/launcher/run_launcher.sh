@@ -7,6 +7,9 @@ set -u
 launcher="$1"; missing_lib="$2"; home="$3"
 rm -rf "$home"; mkdir -p "$home/Documents"
 export HOME="$home" XDG_DOCUMENTS_DIR="$home/Documents" XDG_CONFIG_HOME="$home/.config" QX_AUDIO_OUTPUT=null
+# The launcher unloads the engine before exit, so a leak report could not name
+# the engine's code; leaks are checked by the unit tests that link it statically.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 config="$home/Documents/Ashgrove/Marlow/config.json"
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
 

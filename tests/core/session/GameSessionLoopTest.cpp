@@ -17,96 +17,96 @@ constexpr std::int64_t kMs = 1000000;
 class SessionLoop : public ::testing::Test {
  protected:
   void SetUp() override {
-    session = std::make_unique<GameSession>((ScratchDir() / "config.json").c_str());
+    session = std::make_unique<Testing::TestSession>((ScratchDir() / "config.json").c_str());
     FakeClock::now = 0;
     FakeClock::step = kMs;
-    session->SetClock(&FakeClock::Read);
-    Listen(*session, &logic);
+    (*session)->SetClock(&FakeClock::Read);
+    Listen(**session, &logic);
   }
 
-  std::unique_ptr<GameSession> session;
+  std::unique_ptr<Testing::TestSession> session;
   std::vector<LogicUpdateEvent> logic;
 };
 
 TEST_F(SessionLoop, FirstFrameRunsWithZeroThenOneTargetFrame) {
-  session->RunFrame();
-  session->RunFrame();
+  (*session)->RunFrame();
+  (*session)->RunFrame();
   ASSERT_EQ(logic.size(), 2u);
   EXPECT_EQ(logic[0].dt, 0.0f);
   EXPECT_EQ(logic[1].dt, static_cast<float>(1.0 / 30.0));
-  EXPECT_EQ(session->GetCurrentFrame(), 2);
+  EXPECT_EQ((*session)->GetCurrentFrame(), 2);
 }
 
 TEST_F(SessionLoop, SlowFramesAreCappedAtOneTargetFrame) {
-  session->RunFrame();
+  (*session)->RunFrame();
   FakeClock::step = 50 * kMs;  // every clock reading now sees 50 ms of work
-  session->RunFrame();
-  session->RunFrame();
+  (*session)->RunFrame();
+  (*session)->RunFrame();
   EXPECT_EQ(logic.back().dt, static_cast<float>(1.0 / 30.0));
 }
 
 TEST_F(SessionLoop, FastFramesWaitForTheTargetRate) {
-  session->GetConfig()["MinFps"] = "60";
-  session->SetGeneralSettings();
+  (*session)->GetConfig()["MinFps"] = "60";
+  (*session)->SetGeneralSettings();
   const std::int64_t start = FakeClock::now;
-  session->RunFrame();
-  session->RunFrame();
+  (*session)->RunFrame();
+  (*session)->RunFrame();
   // Each frame spins until at least 1/60 s has passed on the clock.
   EXPECT_GE(FakeClock::now - start, 2 * 16 * kMs);
   EXPECT_NEAR(logic.back().dt, 1.0 / 60.0, 1e-3);
 }
 
 TEST_F(SessionLoop, UnfocusedFramesStandStill) {
-  session->RunFrame();
-  session->RunFrame();
-  const float elapsed = session->GetElapsedTime();
-  const int frames = session->GetCurrentFrame();
-  session->SetFocus(false);
-  for (int i = 0; i < 5; ++i) session->RunFrame();
-  EXPECT_EQ(session->GetElapsedTime(), elapsed);
-  EXPECT_EQ(session->GetCurrentFrame(), frames);
+  (*session)->RunFrame();
+  (*session)->RunFrame();
+  const float elapsed = (*session)->GetElapsedTime();
+  const int frames = (*session)->GetCurrentFrame();
+  (*session)->SetFocus(false);
+  for (int i = 0; i < 5; ++i) (*session)->RunFrame();
+  EXPECT_EQ((*session)->GetElapsedTime(), elapsed);
+  EXPECT_EQ((*session)->GetCurrentFrame(), frames);
   EXPECT_EQ(logic.size(), 2u);
-  session->SetFocus(true);
-  session->RunFrame();
+  (*session)->SetFocus(true);
+  (*session)->RunFrame();
   EXPECT_EQ(logic.size(), 3u);
   EXPECT_EQ(logic.back().dt, static_cast<float>(1.0 / 30.0));
 }
 
 TEST_F(SessionLoop, LosingFocusInPlaySendsOneEscape) {
   std::vector<KeyPressedEvent> keys;
-  Listen(*session, &keys);
-  session->SetFocus(false);
+  Listen(**session, &keys);
+  (*session)->SetFocus(false);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].Keycode, 256);
   EXPECT_FALSE(keys[0].Shift || keys[0].Control || keys[0].Alt || keys[0].Super);
-  session->SetFocus(true);
+  (*session)->SetFocus(true);
   EXPECT_EQ(keys.size(), 1u);
 
-  session->CreateSpace("MainMenu");
-  session->SetFocus(false);
+  (*session)->CreateSpace("MainMenu");
+  (*session)->SetFocus(false);
   EXPECT_EQ(keys.size(), 1u) << "the main menu needs no pause menu";
 }
 
 TEST_F(SessionLoop, QuitRequestEndsTheLoopAtOnce) {
   gQuitGame = true;
-  session->RunGameloop();
-  EXPECT_EQ(session->GetCurrentFrame(), 0);
+  (*session)->RunGameloop();
+  EXPECT_EQ((*session)->GetCurrentFrame(), 0);
   gQuitGame = false;
 }
 
 TEST_F(SessionLoop, SpacesByName) {
-  EXPECT_FALSE(session->GetSpaceByName("GAMEPLAY"));
-  SpaceHandle first = session->CreateSpace("GAMEPLAY");
-  SpaceHandle second = session->CreateSpace("GAMEPLAY");
-  EXPECT_EQ(session->GetSpaceByName("GAMEPLAY").Get(), second.Get());
+  EXPECT_FALSE((*session)->GetSpaceByName("GAMEPLAY"));
+  SpaceHandle first = (*session)->CreateSpace("GAMEPLAY");
+  SpaceHandle second = (*session)->CreateSpace("GAMEPLAY");
+  EXPECT_EQ((*session)->GetSpaceByName("GAMEPLAY").Get(), second.Get());
   second->MarkDead();
-  session->CullDeadSpaces();
+  (*session)->CullDeadSpaces();
   EXPECT_FALSE(second);
-  EXPECT_EQ(session->GetSpaceByName("GAMEPLAY").Get(), first.Get());
+  EXPECT_EQ((*session)->GetSpaceByName("GAMEPLAY").Get(), first.Get());
 }
 
 TEST_F(SessionLoop, EditorPlayingFramesUseAFixedStep) {
-  session->EditorUpdatePlaying();
+  (*session)->EditorUpdatePlaying();
   ASSERT_EQ(logic.size(), 1u);
   EXPECT_EQ(logic[0].dt, 0.016666668f);
 }
@@ -131,11 +131,11 @@ TEST_F(SessionLoop, OnlyLeftAltWithF4Quits) {
     gQuitGame = false;
     Input::ApplyKeyAction<GameSession>(nullptr, c.alt, GLFW_PRESS, 0);
     Input::ApplyKeyAction<GameSession>(nullptr, GLFW_KEY_F4, GLFW_PRESS, 0);
-    session->RunFrame();
+    (*session)->RunFrame();
     EXPECT_EQ(gQuitGame, c.quits) << "alt key " << c.alt;
     Input::ApplyKeyAction<GameSession>(nullptr, c.alt, GLFW_RELEASE, 0);
     Input::ApplyKeyAction<GameSession>(nullptr, GLFW_KEY_F4, GLFW_RELEASE, 0);
-    session->RunFrame();
+    (*session)->RunFrame();
   }
   gQuitGame = false;
 }

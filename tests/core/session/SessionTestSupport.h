@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/EventSys.h"
+#include "EngineExports.h"
 #include "core/GameSession.h"
 
 namespace QX::Testing {
@@ -33,6 +34,21 @@ inline std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// A session that also closes its Lua state, as DestroyGameSession does.
+class TestSession {
+ public:
+  explicit TestSession(const char* path) : session_(new GameSession(path)) {}
+  explicit TestSession(const std::string& path) : TestSession(path.c_str()) {}
+  ~TestSession() { DestroyGameSession(session_); }
+  TestSession(const TestSession&) = delete;
+  TestSession& operator=(const TestSession&) = delete;
+  GameSession* operator->() const { return session_; }
+  GameSession& operator*() const { return *session_; }
+
+ private:
+  GameSession* session_;
+};
 
 // A listener that records every event of kind E it receives.
 template <class E>

@@ -11,6 +11,7 @@ namespace QX {
 namespace {
 
 using Testing::ReadText;
+using Testing::TestSession;
 using Testing::ScratchDir;
 using Testing::WriteText;
 
@@ -31,30 +32,30 @@ std::string SettingsFile(const std::unordered_map<std::string, std::string>& val
 std::string DefaultsWith(const std::unordered_map<std::string, std::string>& overrides) {
   const auto dir = std::filesystem::temp_directory_path() / "quill-tests" / "defaults-source";
   std::filesystem::create_directories(dir);
-  GameSession defaults((dir / "missing.json").c_str());
-  auto config = defaults.GetConfig();
+  TestSession defaults((dir / "missing.json").c_str());
+  auto config = defaults->GetConfig();
   for (const auto& [k, v] : overrides) config[k] = v;
   return SettingsFile(config);
 }
 
 TEST(Settings, FirstStartFillsDefaultsAndSaveWritesThemAll) {
   const auto path = ScratchDir() / "config.json";
-  GameSession session(path.c_str());
+  TestSession session(path.c_str());
   EXPECT_FALSE(std::filesystem::exists(path));
-  auto& config = session.GetConfig();
+  auto& config = session->GetConfig();
   EXPECT_EQ(config.size(), 35u);  // 34 settings and the asset folder
   EXPECT_EQ(config["MinFps"], "30");
   EXPECT_EQ(config["PauseKey"], "256");
   EXPECT_EQ(config["AspectRatio"], "16:9");
-  EXPECT_EQ(session.GetGeneralSettings().FPS, 30.0);
-  EXPECT_EQ(session.GetGeneralSettings().pixelsPerUnit, 64);
-  EXPECT_EQ(session.GetKeyControlSettings().JumpKey, 32);
-  EXPECT_EQ(session.GetGamePadControlSettings().PauseButton, 7);
-  EXPECT_FLOAT_EQ(session.GetSoundSettings().MusicVolume, 0.7f);
+  EXPECT_EQ(session->GetGeneralSettings().FPS, 30.0);
+  EXPECT_EQ(session->GetGeneralSettings().pixelsPerUnit, 64);
+  EXPECT_EQ(session->GetKeyControlSettings().JumpKey, 32);
+  EXPECT_EQ(session->GetGamePadControlSettings().PauseButton, 7);
+  EXPECT_FLOAT_EQ(session->GetSoundSettings().MusicVolume, 0.7f);
 
-  session.saveConfig();
-  GameSession reread(path.c_str());
-  EXPECT_EQ(reread.GetConfig(), config);
+  session->saveConfig();
+  TestSession reread(path.c_str());
+  EXPECT_EQ(reread->GetConfig(), config);
 }
 
 TEST(Settings, DefaultPathIsUnderTheDocumentsFolder) {
@@ -69,12 +70,12 @@ TEST(Settings, ReadingKeepsWhatIsAlreadyThereAndAddsNoDefaults) {
   const auto dir = ScratchDir();
   WriteText(dir / "a.json", SettingsFile({{"MinFps", "60"}, {"SCRIPT_DIR", "/s/"}}));
   WriteText(dir / "b.json", SettingsFile({{"MinFps", "90"}, {"VSYNC", "false"}}));
-  GameSession session((dir / "a.json").c_str());
-  EXPECT_EQ(session.GetConfig()["MinFps"], "60");
-  EXPECT_EQ(session.GetConfig().count("VSYNC"), 0u);
-  EXPECT_TRUE(session.SetConfigDirectory((dir / "b.json").c_str()));
-  EXPECT_EQ(session.GetConfig()["MinFps"], "60");
-  EXPECT_EQ(session.GetConfig()["VSYNC"], "false");
+  TestSession session((dir / "a.json").c_str());
+  EXPECT_EQ(session->GetConfig()["MinFps"], "60");
+  EXPECT_EQ(session->GetConfig().count("VSYNC"), 0u);
+  EXPECT_TRUE(session->SetConfigDirectory((dir / "b.json").c_str()));
+  EXPECT_EQ(session->GetConfig()["MinFps"], "60");
+  EXPECT_EQ(session->GetConfig()["VSYNC"], "false");
 }
 
 struct BadValue {
@@ -90,11 +91,11 @@ TEST_P(SettingsBadValue, FallsBackToTheDefaultWithAMessageNamingTheKey) {
   const auto path = ScratchDir() / "config.json";
   WriteText(path, DefaultsWith({{c.key, c.text}}));
   ::testing::internal::CaptureStderr();
-  GameSession session(path.c_str());
+  TestSession session(path.c_str());
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find(std::string("\"") + c.key + "\""), std::string::npos) << err;
-  EXPECT_EQ(session.GetConfig()[c.key], c.healed);
-  const GeneralSettings& g = session.GetGeneralSettings();
+  EXPECT_EQ(session->GetConfig()[c.key], c.healed);
+  const GeneralSettings& g = session->GetGeneralSettings();
   EXPECT_EQ(g.FPS, 30.0);
   EXPECT_EQ(g.pixelsPerUnit, 64);
   EXPECT_FLOAT_EQ(g.aspectRatio, 16.0f / 9.0f);
@@ -121,20 +122,20 @@ TEST(Settings, BrokenFilesStartOnDefaults) {
     const auto path = ScratchDir() / "config.json";
     WriteText(path, text);
     ::testing::internal::CaptureStderr();
-    GameSession session(path.c_str());
+    TestSession session(path.c_str());
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(session.GetConfig()["MinFps"], "30") << "file: " << text;
-    EXPECT_EQ(session.GetGeneralSettings().FPS, 30.0);
+    EXPECT_EQ(session->GetConfig()["MinFps"], "30") << "file: " << text;
+    EXPECT_EQ(session->GetGeneralSettings().FPS, 30.0);
   }
 }
 
 TEST(Settings, BrokenSamplesGiveSixteen) {
   const auto path = ScratchDir() / "config.json";
   WriteText(path, DefaultsWith({{"Samples", "lots"}}));
-  GameSession session(path.c_str());
-  EXPECT_EQ(session.GetSamples(), 16);
-  session.GetConfig()["Samples"] = "4";
-  EXPECT_EQ(session.GetSamples(), 4);
+  TestSession session(path.c_str());
+  EXPECT_EQ(session->GetSamples(), 16);
+  session->GetConfig()["Samples"] = "4";
+  EXPECT_EQ(session->GetSamples(), 4);
 }
 
 TEST(Settings, FlagsAndResolutionRules) {
@@ -148,32 +149,32 @@ TEST(Settings, FlagsAndResolutionRules) {
                         {"1600", "1000", 5}, {"1600", "1200", -1}, {"1920", "1080", 6},
                         {"2048", "1080", 7}, {"800", "600", 8}};
   const auto path = ScratchDir() / "config.json";
-  GameSession session(path.c_str());
+  TestSession session(path.c_str());
   for (const Case& c : cases) {
-    session.GetConfig()["WindowX"] = "1024";
-    session.GetConfig()["WindowY"] = "768";
-    session.SetGeneralSettings();
-    session.GetConfig()["WindowX"] = c.x;
-    session.GetConfig()["WindowY"] = c.y;
-    session.SetGeneralSettings();
-    EXPECT_EQ(session.GetGeneralSettings().ResolutionType, c.resolution < 0 ? 1 : c.resolution)
+    session->GetConfig()["WindowX"] = "1024";
+    session->GetConfig()["WindowY"] = "768";
+    session->SetGeneralSettings();
+    session->GetConfig()["WindowX"] = c.x;
+    session->GetConfig()["WindowY"] = c.y;
+    session->SetGeneralSettings();
+    EXPECT_EQ(session->GetGeneralSettings().ResolutionType, c.resolution < 0 ? 1 : c.resolution)
         << c.x << "x" << c.y;
   }
   for (const char* text : {"False", "", "true", "0"}) {
-    session.GetConfig()["FullScreen"] = text;
-    session.SetGeneralSettings();
-    EXPECT_TRUE(session.GetGeneralSettings().FullScreen) << "'" << text << "'";
+    session->GetConfig()["FullScreen"] = text;
+    session->SetGeneralSettings();
+    EXPECT_TRUE(session->GetGeneralSettings().FullScreen) << "'" << text << "'";
   }
-  session.GetConfig()["FullScreen"] = "false";
-  session.SetGeneralSettings();
-  EXPECT_FALSE(session.GetGeneralSettings().FullScreen);
+  session->GetConfig()["FullScreen"] = "false";
+  session->SetGeneralSettings();
+  EXPECT_FALSE(session->GetGeneralSettings().FullScreen);
 
-  session.GetConfig()["AspectRatio"] = "4:3";
-  session.SetGeneralSettings();
-  EXPECT_FLOAT_EQ(session.GetAspectRatio(), 1.3333334f);
-  session.GetConfig()["AspectRatio"] = "16:10";
-  session.SetGeneralSettings();
-  EXPECT_FLOAT_EQ(session.GetAspectRatio(), 1.6f);
+  session->GetConfig()["AspectRatio"] = "4:3";
+  session->SetGeneralSettings();
+  EXPECT_FLOAT_EQ(session->GetAspectRatio(), 1.3333334f);
+  session->GetConfig()["AspectRatio"] = "16:10";
+  session->SetGeneralSettings();
+  EXPECT_FLOAT_EQ(session->GetAspectRatio(), 1.6f);
 }
 
 TEST(Settings, DisplayScaleFollowsTheWindow) {
@@ -185,43 +186,43 @@ TEST(Settings, DisplayScaleFollowsTheWindow) {
                         {1280, 720, 42.666668f, 42.666668f},
                         {1000, 800, 33.333332f, 33.333332f},
                         {1920, 1200, 64.0f, 64.0f}};
-  GameSession session((ScratchDir() / "config.json").c_str());
+  TestSession session((ScratchDir() / "config.json").c_str());
   for (const Case& c : cases) {
-    session.forceWindowSize(c.w, c.h);
-    EXPECT_FLOAT_EQ(session.GetPixelsPerUnitVec2().x, c.x) << c.w << "x" << c.h;
-    EXPECT_FLOAT_EQ(session.GetPixelsPerUnitVec2().y, c.y) << c.w << "x" << c.h;
+    session->forceWindowSize(c.w, c.h);
+    EXPECT_FLOAT_EQ(session->GetPixelsPerUnitVec2().x, c.x) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(session->GetPixelsPerUnitVec2().y, c.y) << c.w << "x" << c.h;
   }
-  session.forceWindowSize(0, 0);  // a zero size leaves the scale alone
-  EXPECT_FLOAT_EQ(session.GetPixelsPerUnitVec2().x, 64.0f);
+  session->forceWindowSize(0, 0);  // a zero size leaves the scale alone
+  EXPECT_FLOAT_EQ(session->GetPixelsPerUnitVec2().x, 64.0f);
 }
 
 TEST(Settings, SoundSettingsCheckTheRangeAndWriteTenths) {
-  GameSession session((ScratchDir() / "config.json").c_str());
+  TestSession session((ScratchDir() / "config.json").c_str());
   SoundSettings loud{1.05f, 0.5f, 0.5f};
-  EXPECT_FALSE(session.ApplySoundSettings(loud));
-  EXPECT_EQ(session.GetConfig()["MusicVolume"], "7");
+  EXPECT_FALSE(session->ApplySoundSettings(loud));
+  EXPECT_EQ(session->GetConfig()["MusicVolume"], "7");
 
   SoundSettings s{0.7f, 0.3f, 1.0f};
-  EXPECT_TRUE(session.ApplySoundSettings(s));
+  EXPECT_TRUE(session->ApplySoundSettings(s));
   // 0.7 times ten in single precision is 7; in double it would truncate to 6.
-  EXPECT_EQ(session.GetConfig()["MusicVolume"], "7");
-  EXPECT_EQ(session.GetConfig()["SFXVolume"], "3");
-  EXPECT_EQ(session.GetConfig()["MasterVolume"], "10");
-  EXPECT_FLOAT_EQ(session.GetSessionSoundSpace()->GetMusicVolume(), 0.7f);
+  EXPECT_EQ(session->GetConfig()["MusicVolume"], "7");
+  EXPECT_EQ(session->GetConfig()["SFXVolume"], "3");
+  EXPECT_EQ(session->GetConfig()["MasterVolume"], "10");
+  EXPECT_FLOAT_EQ(session->GetSessionSoundSpace()->GetMusicVolume(), 0.7f);
 }
 
 TEST(Settings, ApplyGeneralWritesTheMapBack) {
-  GameSession session((ScratchDir() / "config.json").c_str());
-  GeneralSettings g = session.GetGeneralSettings();
+  TestSession session((ScratchDir() / "config.json").c_str());
+  GeneralSettings g = session->GetGeneralSettings();
   g.FPS = -1.0;
-  EXPECT_FALSE(session.ApplyGeneralSettings(g));
-  g = session.GetGeneralSettings();
+  EXPECT_FALSE(session->ApplyGeneralSettings(g));
+  g = session->GetGeneralSettings();
   g.FullScreen = false;
   g.ResolutionType = _1600x900;
   g.FPS = 60.0;
   g.Lights_HQ = false;
-  EXPECT_TRUE(session.ApplyGeneralSettings(g));
-  auto& config = session.GetConfig();
+  EXPECT_TRUE(session->ApplyGeneralSettings(g));
+  auto& config = session->GetConfig();
   EXPECT_EQ(config["WindowX"], "1600");
   EXPECT_EQ(config["WindowY"], "900");
   EXPECT_EQ(config["FullScreen"], "false");
@@ -232,16 +233,16 @@ TEST(Settings, ApplyGeneralWritesTheMapBack) {
 }
 
 TEST(Settings, DirectoriesJoinPlainly) {
-  GameSession session((ScratchDir() / "config.json").c_str());
-  session.GetConfig()["ASSET_DIR"] = "/game/assets";
-  session.GetConfig()["SCRIPT_DIR"] = "/game/lua/";
-  EXPECT_EQ(session.GetArtDirectory(), "/game/assets/art/");
-  EXPECT_EQ(session.GetSoundDirectory(), "/game/assets/sound/");
-  EXPECT_EQ(session.GetSpineDirectory(), "/game/assets/spine/");
-  EXPECT_EQ(session.GetScriptPath("a.lua"), "/game/lua/a.lua");
-  session.GetConfig().erase("SCRIPT_DIR");
+  TestSession session((ScratchDir() / "config.json").c_str());
+  session->GetConfig()["ASSET_DIR"] = "/game/assets";
+  session->GetConfig()["SCRIPT_DIR"] = "/game/lua/";
+  EXPECT_EQ(session->GetArtDirectory(), "/game/assets/art/");
+  EXPECT_EQ(session->GetSoundDirectory(), "/game/assets/sound/");
+  EXPECT_EQ(session->GetSpineDirectory(), "/game/assets/spine/");
+  EXPECT_EQ(session->GetScriptPath("a.lua"), "/game/lua/a.lua");
+  session->GetConfig().erase("SCRIPT_DIR");
   try {
-    session.GetScriptDirectory();
+    session->GetScriptDirectory();
     FAIL() << "a missing script folder must throw";
   } catch (const std::out_of_range& e) {
     EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
@@ -252,17 +253,17 @@ TEST(Settings, SavingNeverLeavesAHalfWrittenFile) {
   const auto dir = ScratchDir();
   const auto path = dir / "config.json";
   {
-    GameSession session(path.c_str());
-    session.saveConfig();
+    TestSession session(path.c_str());
+    session->saveConfig();
   }
   const std::string before = ReadText(path);
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename(), "config.json") << "a temporary file was left behind";
 
   // A settings path in a folder that does not exist: nothing written, a message, no crash.
-  GameSession lost((dir / "no-such-folder" / "config.json").c_str());
+  TestSession lost((dir / "no-such-folder" / "config.json").c_str());
   ::testing::internal::CaptureStderr();
-  lost.saveConfig();
+  lost->saveConfig();
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("not saved"), std::string::npos);
   EXPECT_EQ(ReadText(path), before);
 }

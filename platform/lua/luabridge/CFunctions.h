@@ -23,7 +23,11 @@ inline char const* keyText(lua_State* L, int index) {
 // "__parent" chain; then the first "__extensionprop" of the chain; else nil.
 inline int indexMetaMethod(lua_State* L) {
   lua_settop(L, 2);
-  lua_getmetatable(L, 1);  // 3: the current table
+  // Scripts can reach the metamethods through getmetatable and call them on anything.
+  if (!lua_getmetatable(L, 1)) {  // 3: the current table
+    lua_pushnil(L);
+    return 1;
+  }
   for (;;) {
     lua_pushvalue(L, 2);
     lua_rawget(L, 3);
@@ -118,8 +122,7 @@ inline bool findSetter(lua_State* L, int cur) {
 // Class "__newindex" (object, key, value): a setter along the chain.
 inline int newindexMetaMethod(lua_State* L) {
   lua_settop(L, 3);
-  lua_getmetatable(L, 1);
-  if (!findSetter(L, 4)) {
+  if (!lua_getmetatable(L, 1) || !findSetter(L, 4)) {
     return luaL_error(L, "no member named '%s'", keyText(L, 2));
   }
   lua_pushvalue(L, 1);
@@ -131,8 +134,7 @@ inline int newindexMetaMethod(lua_State* L) {
 // Namespace and static-table "__newindex" (table, key, value).
 inline int newindexStaticMetaMethod(lua_State* L) {
   lua_settop(L, 3);
-  lua_getmetatable(L, 1);
-  if (!findSetter(L, 4)) {
+  if (!lua_getmetatable(L, 1) || !findSetter(L, 4)) {
     return luaL_error(L, "no writable variable '%s'", keyText(L, 2));
   }
   lua_pushvalue(L, 3);
@@ -144,7 +146,10 @@ inline int newindexStaticMetaMethod(lua_State* L) {
 // along the "__parent" chain; nil at the end.
 inline int indexStaticMetaMethod(lua_State* L) {
   lua_settop(L, 2);
-  lua_getmetatable(L, 1);
+  if (!lua_getmetatable(L, 1)) {
+    lua_pushnil(L);
+    return 1;
+  }
   for (;;) {
     lua_pushvalue(L, 2);
     lua_rawget(L, 3);

@@ -36,6 +36,8 @@ class LuaRef {
  public:
   class Proxy;
 
+  // A reference to nil in no state (a placeholder; push(L) pushes nil).
+  LuaRef() = default;
   // A reference to nil.
   explicit LuaRef(lua_State* L) : m_L(L) {}
 

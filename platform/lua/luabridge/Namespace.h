@@ -64,6 +64,7 @@ class Namespace {
   // A free function (or a lua_CFunction) as a field of the namespace.
   template <class F>
   Namespace& addFunction(char const* name, F fn) {
+    static_assert(!std::is_member_function_pointer_v<F>, "a namespace holds free functions");
     push();
     detail::pushFunction(L, fn);
     detail::rawsetfield(L, -2, name);
@@ -143,12 +144,13 @@ class Class {
   }
 
   // A data member, read and (unless isWritable is false) written in place.
-  template <class U>
-  Class& addData(char const* name, U T::*mp, bool isWritable = true) {
-    detail::pushClosure<detail::DataGetter<T, U>>(L, mp);
+  template <class U, class C>
+  Class& addData(char const* name, U C::*mp, bool isWritable = true) {
+    static_assert(std::is_base_of_v<C, T>, "a data member of the class or of a base");
+    detail::pushClosure<detail::DataGetter<T, U>>(L, static_cast<U T::*>(mp));
     setIn("__propget", name, true);
     if (isWritable) {
-      detail::pushClosure<detail::DataSetter<T, U>>(L, mp);
+      detail::pushClosure<detail::DataSetter<T, U>>(L, static_cast<U T::*>(mp));
       setIn("__propset", name, false);
     }
     return *this;
@@ -158,6 +160,7 @@ class Class {
   // callable, and its arguments are the call's (the table is skipped).
   template <class F>
   Class& addStaticFunction(char const* name, F fn) {
+    static_assert(!std::is_member_function_pointer_v<F>, "a static function is a free function");
     m_static.push();
     if (std::string(name) == "__call") {
       detail::pushFunction<2>(L, fn);

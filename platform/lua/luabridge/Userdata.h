@@ -254,7 +254,11 @@ class UserdataPtr : public Userdata {
     auto* ud = new (lua_newuserdata(L, sizeof(UserdataPtr))) UserdataPtr();
     ud->m_p = const_cast<void*>(static_cast<void const*>(p));
     using Info = ClassInfoOf<T>;
-    detail::setClassMetatable(L, asConst ? Info::getConstKey() : Info::getClassKey(), &Info::typeName);
+    // An object of a class never published stays a plain value without
+    // members; it owns nothing, so it needs no "__gc" either.
+    if (detail::pushRegistered(L, asConst ? Info::getConstKey() : Info::getClassKey())) {
+      lua_setmetatable(L, -2);
+    }
   }
 
  private:

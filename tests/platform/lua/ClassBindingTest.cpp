@@ -68,6 +68,27 @@ TEST_F(LuaBindingClassTest, PropertiesAndDataMembersReadAndWriteTheObject) {
   EXPECT_EQ(Eval<std::string>("(function() local v = Vec(1, 2); v.x = 7; return tostring(v.x) end)()"), "7");
 }
 
+int Triple(Counter const* c) { return 3 * c->Get(); }
+int Half(int x) { return x / 2; }
+
+TEST_F(LuaBindingClassTest, PublishingLeavesTheStackAsItWasAndReopensTables) {
+  EXPECT_EQ(lua_gettop(L), 0);
+  luabridge::getGlobalNamespace(L)
+      .beginNamespace("geo")
+      .addFunction("Half", &Half)
+      .endNamespace()
+      .beginClass<Counter>("Counter")
+      .addFunction("Triple", &Triple)
+      .endClass();
+  EXPECT_EQ(lua_gettop(L), 0);
+  counter.SetValue(2);
+  EXPECT_EQ(Eval<int>("geo.Half(8)"), 4);
+  EXPECT_EQ(Eval<double>("geo.vec.length2(Vec(1, 1))"), 2.0);
+  EXPECT_EQ(Eval<int>("c:Triple()"), 6);
+  EXPECT_EQ(Eval<int>("cc:Triple()"), 6);  // takes a constant object, so constant objects have it
+  EXPECT_EQ(Eval<int>("c:Get()"), 2);
+}
+
 struct ErrorCase {
   char const* code;
   char const* message;
@@ -91,6 +112,7 @@ TEST_F(LuaBindingClassTest, DerivedClassReachesBaseMembersAtTheRightAddress) {
   EXPECT_EQ(Run("k.Name = 'ring'; k.id = 4; k:Grow(1)"), "");
   EXPECT_EQ(circle.GetName(), "ring");
   EXPECT_EQ(circle.id, 4);
+  EXPECT_EQ(Eval<int>("k.shapeId"), 4);  // a base's data member published on the derived class
   EXPECT_DOUBLE_EQ(circle.radius, 3.0);
   EXPECT_EQ(Eval<std::string>("k:Describe()"), "ring:27");
   EXPECT_DOUBLE_EQ(Eval<double>("TotalArea(k, s)"), 27.0);

@@ -136,6 +136,10 @@ TEST_F(LuaBindingRefTest, GlobalsAndCasts) {
   EXPECT_EQ(luabridge::getGlobal(L, "s").cast<std::string>(), "text");
   EXPECT_TRUE(luabridge::getGlobal(L, "nothing").isNil());
   EXPECT_THROW(luabridge::getGlobal(L, "s").cast<Counter const&>(), LuaException);
+  LuaRef placeholder;
+  EXPECT_TRUE(placeholder.isNil());
+  placeholder = LuaRef(L, 3);
+  EXPECT_EQ(placeholder.cast<int>(), 3);
   LuaRef n(L, 7);
   EXPECT_TRUE(n.isNumber());
   EXPECT_EQ(n.cast<int>(), 7);

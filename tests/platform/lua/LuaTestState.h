@@ -124,6 +124,7 @@ inline void PublishTestClasses(lua_State* L) {
       .deriveClass<Circle, Shape>("Circle")
       .addFunction("Grow", &Circle::Grow)
       .addData("radius", &Circle::radius)
+      .addData("shapeId", &Circle::id, false)
       .endClass()
       .beginClass<Counter>("Counter")
       .addFunction("Get", &Counter::Get)

@@ -57,6 +57,15 @@ TEST_F(LuaBindingUserdataTest, GcCalledByHandRunsOnceAndOnlyOnOwnUserdata) {
   Collect();
   EXPECT_EQ(Tracked::alive, 0);
   EXPECT_EQ(Run("io.stdout:write('')"), "");
+
+  // The other metamethods called by hand on foreign values.
+  Counter counter;
+  SetGlobal("c", &counter);
+  EXPECT_TRUE(Eval<bool>("getmetatable(c).__index(5, 'x') == nil"));
+  EXPECT_TRUE(Eval<bool>("getmetatable(geo).__index(5, 'x') == nil"));
+  EXPECT_THAT(Run("getmetatable(c).__newindex(5, 'x', 1)"), EndsWith("no member named 'x'"));
+  EXPECT_THAT(Run("getmetatable(geo).__newindex(5, 'x', 1)"), EndsWith("no writable variable 'x'"));
+  EXPECT_THAT(Run("getmetatable(c).__propget.Value(io.stdout)"), EndsWith("(Counter expected, got userdata)"));
 }
 
 TEST_F(LuaBindingUserdataTest, UnpublishedValueIsReportedAndCarriesNoMembers) {
@@ -68,6 +77,14 @@ TEST_F(LuaBindingUserdataTest, UnpublishedValueIsReportedAndCarriesNoMembers) {
   lua_setglobal(L, "u");
   EXPECT_THAT(Run("return u.v"), EndsWith("attempt to index global 'u' (a userdata value)"));
   EXPECT_EQ(Eval<std::string>("type(u)"), "userdata");
+
+  // A pointer owns nothing: pushed silently, as a value without members.
+  Unpublished object;
+  testing::internal::CaptureStderr();
+  Stack<Unpublished*>::push(L, &object);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(lua_getmetatable(L, -1));
+  lua_pop(L, 1);
 }
 
 TEST_F(LuaBindingUserdataTest, PlaceGivesStorageForTheCallersValue) {

@@ -47,11 +47,12 @@ public:
         : handler(handlerIn), listener(listenerIn), owner(ownerIn), self_(self) {}
 
     void Invoke(const EventBase* event) override {
-        // A local copy keeps the cell alive even if the handler removes this functor.
-        const ComponentHandle keep = self_;
-        Handler call = handler;
-        if (auto* component = keep.Get())
+        // Nothing of this functor is touched once the handler runs: the handler
+        // may remove its own connection.
+        if (auto* component = self_.Get()) {
+            const Handler call = handler;
             (component->*call)(static_cast<const E*>(event));
+        }
     }
 
     const std::type_info& EventClass() const override { return typeid(E); }

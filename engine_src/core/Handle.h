@@ -2,8 +2,10 @@
 // Weak, reference-counted handles: every handle to one thing shares one cell,
 // which the thing empties when it dies, so stale handles read null.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <new>
 
 namespace QX {
 
@@ -15,7 +17,55 @@ public:
 
 namespace detail {
 [[noreturn]] inline void ThrowNullHandle() { throw HandleException(); }
-}
+
+/// Storage for handle cells: one free list of 16-byte blocks shared by every
+/// handle type, refilled a chunk at a time and never returned, so a cell costs
+/// no heap call. Game thread only, like the counts. Sanitizer builds use the
+/// heap so that a stale cell is still caught.
+class CellStorage {
+public:
+    static constexpr std::size_t BlockSize = 2 * sizeof(void*);
+
+    static void* Take() {
+#if defined(__SANITIZE_ADDRESS__)
+        return ::operator new(BlockSize);
+#else
+        if (freeList_ == nullptr)
+            Refill();
+        Node* n = freeList_;
+        freeList_ = n->next;
+        return n;
+#endif
+    }
+
+    static void Give(void* p) noexcept {
+#if defined(__SANITIZE_ADDRESS__)
+        ::operator delete(p);
+#else
+        Node* n = static_cast<Node*>(p);
+        n->next = freeList_;
+        freeList_ = n;
+#endif
+    }
+
+private:
+    struct Node {
+        Node* next;
+    };
+
+    static void Refill() {
+        constexpr std::size_t blocks = 1024;
+        char* chunk = static_cast<char*>(::operator new(blocks * BlockSize));
+        for (std::size_t i = 0; i < blocks; ++i) {
+            Node* n = reinterpret_cast<Node*>(chunk + i * BlockSize);
+            n->next = freeList_;
+            freeList_ = n;
+        }
+    }
+
+    static constinit inline Node* freeList_ = nullptr;
+};
+}  // namespace detail
 
 /// Handle type family for T. The cell is the only shared state; a handle is one
 /// pointer to it. Game thread only: the counts are plain integers.
@@ -26,6 +76,7 @@ public:
         T* object;
         std::int32_t refcount;
     };
+    static_assert(sizeof(Cell) <= detail::CellStorage::BlockSize);
 
     class Handle {
     public:
@@ -83,14 +134,14 @@ public:
 
         void Release() noexcept {
             if (cell_ != nullptr && --cell_->refcount == 0 && cell_ != &nullCell_)
-                delete cell_;
+                detail::CellStorage::Give(cell_);
         }
 
         Cell* cell_;
     };
 
     /// The first and only cell of p; called once per thing, by HandleFuncs.
-    static Handle GenerateHandle(T* p) { return Handle(new Cell{p, 1}); }
+    static Handle GenerateHandle(T* p) { return Handle(new (detail::CellStorage::Take()) Cell{p, 1}); }
     static Handle GenerateNullHandle() noexcept { return Handle(); }
 
 private:

@@ -85,10 +85,7 @@ public:
             firstFreePage = i;
             ++i;
         }
-        char* storage = allocatePage();
-        AddPage(storage, pages.count + 1);
-        firstFreePage = pages.count - 1;
-        return Take(pages.data[firstFreePage]);
+        return TakeFromNewPage();
     }
 
     void deleteblock(void* p) override {
@@ -102,7 +99,7 @@ public:
         if (pageIndex < firstFreePage)
             firstFreePage = pageIndex;
         char* slot = static_cast<char*>(p) - HeaderSpace;
-        const int slotIndex = static_cast<int>((slot - page.storage) / static_cast<std::ptrdiff_t>(Stride));
+        const int slotIndex = static_cast<int>(static_cast<std::size_t>(slot - page.storage) / Stride);
         std::memcpy(p, &page.nextFree, sizeof(int));
         header = 0;
         ++page.freeCount;
@@ -168,6 +165,14 @@ private:
         int header;
         std::memcpy(&header, slot + HeaderSpace - sizeof(int), sizeof(int));
         return header;
+    }
+
+    // Out of line, so the common path stays small.
+    [[gnu::noinline]] void* TakeFromNewPage() {
+        char* storage = allocatePage();
+        AddPage(storage, pages.count + 1);
+        firstFreePage = pages.count - 1;
+        return Take(pages.data[firstFreePage]);
     }
 
     void AddPage(char* storage, int pageNumber) {

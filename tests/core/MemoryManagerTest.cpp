@@ -1,0 +1,198 @@
+#include "core/MemoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace QX::Memory {
+namespace {
+
+struct Counted {
+    static inline int destroyed = 0;
+    int id = 0;
+    virtual ~Counted() { ++destroyed; }
+};
+
+struct alignas(16) Wide {
+    double a[3];
+};
+
+using Pool = Manager<Counted>;
+
+Counted* Make(Pool& pool, int id) {
+    auto* c = new (pool.getInstance_kek()) Counted;
+    c->id = id;
+    return c;
+}
+
+void Free(Pool& pool, Counted* c) {
+    c->~Counted();
+    pool.deleteblock(c);
+}
+
+std::vector<Counted*> Fill(Pool& pool, int n) {
+    std::vector<Counted*> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(Make(pool, i));
+    return out;
+}
+
+int Visits(Pool& pool) {
+    int n = 0;
+    pool.ForEachOccupant([&](Counted*) { ++n; });
+    return n;
+}
+
+char* SlotAddress(const Pool& pool, int page, int slot) {
+    return pool.GetPage(page).storage + Pool::HeaderSpace + static_cast<std::size_t>(slot) * Pool::Stride;
+}
+
+TEST(MemoryPool, PaddedSizeRoundsToFourAndAddsTheHeader) {
+    const struct {
+        int in, out;
+    } cases[] = {{1, 8}, {4, 8}, {5, 12}, {776, 780}, {0, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PaddedSize(c.in), c.out) << c.in;
+}
+
+TEST(MemoryPool, FirstPageFillsInSlotOrderAndThe31stTakeAddsPageTwo) {
+    Pool pool;
+    EXPECT_EQ(pool.PageCount(), 1);
+    EXPECT_EQ(pool.PageCapacity(), 1);
+    EXPECT_EQ(pool.GetPage(0).freeCount, 30);
+    EXPECT_EQ(pool.GetPage(0).pageNumber, 1);
+
+    std::vector<Counted*> all = Fill(pool, 30);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(reinterpret_cast<char*>(all[i]), SlotAddress(pool, 0, i)) << i;
+    EXPECT_EQ(pool.PageCount(), 1);
+
+    Counted* extra = Make(pool, 30);
+    EXPECT_EQ(pool.PageCount(), 2);
+    EXPECT_EQ(pool.PageCapacity(), 2);
+    EXPECT_EQ(pool.GetPage(1).pageNumber, 2);
+    EXPECT_EQ(reinterpret_cast<char*>(extra), SlotAddress(pool, 1, 0));
+}
+
+TEST(MemoryPool, LastFreedSlotIsReusedFirst) {
+    Pool pool;
+    std::vector<Counted*> all = Fill(pool, 30);
+    char* slot5 = reinterpret_cast<char*>(all[5]);
+    char* slot2 = reinterpret_cast<char*>(all[2]);
+    Free(pool, all[5]);
+    Free(pool, all[2]);
+    EXPECT_EQ(reinterpret_cast<char*>(Make(pool, 100)), slot2);
+    EXPECT_EQ(reinterpret_cast<char*>(Make(pool, 101)), slot5);
+    EXPECT_EQ(pool.PageCount(), 1);
+}
+
+TEST(MemoryPool, LowestPageWithRoomIsFilledFirst) {
+    Pool pool;
+    std::vector<Counted*> all = Fill(pool, 60);
+    ASSERT_EQ(pool.PageCount(), 2);
+    char* freed = reinterpret_cast<char*>(all[7]);
+    Free(pool, all[7]);
+    EXPECT_EQ(reinterpret_cast<char*>(Make(pool, 7)), freed);
+    EXPECT_EQ(pool.PageCount(), 2);
+}
+
+TEST(MemoryPool, AnEmptiedPageIsKeptAndReusedBeforeANewPage) {
+    Pool pool;
+    std::vector<Counted*> all = Fill(pool, 30);
+    for (Counted* c : all)
+        Free(pool, c);
+    EXPECT_EQ(pool.GetPage(0).freeCount, 30);
+    Fill(pool, 30);
+    EXPECT_EQ(pool.PageCount(), 1);
+}
+
+TEST(MemoryPool, IsValidInstanceTellsOccupiedFromFreed) {
+    Pool pool;
+    Counted* c = Make(pool, 1);
+    EXPECT_TRUE(Pool::Page::IsValidInstance(static_cast<void*>(c)));
+    Free(pool, c);
+    EXPECT_FALSE(Pool::Page::IsValidInstance(static_cast<void*>(c)));
+}
+
+TEST(MemoryPool, WalkVisitsEveryOccupantOnceAcrossPartlyFilledPages) {
+    Pool pool;
+    std::vector<Counted*> all = Fill(pool, 90);
+    for (int i = 3; i < 60; ++i)
+        Free(pool, all[i]);  // pages hold 3, 0 and 30
+    EXPECT_EQ(Visits(pool), 33);
+
+    std::vector<int> ids;
+    pool.ForEachOccupant([&](Counted* c) { ids.push_back(c->id); });
+    ASSERT_EQ(ids.size(), 33u);
+    EXPECT_EQ(ids[0], 0);
+    EXPECT_EQ(ids[2], 2);
+    EXPECT_EQ(ids[3], 60);
+    EXPECT_EQ(ids[32], 89);
+}
+
+TEST(MemoryPool, LiveWalkSeesOccupantsCreatedAheadAndSkipsOnesFreedAhead) {
+    Pool pool;
+    std::vector<Counted*> all = Fill(pool, 4);
+    std::vector<int> seen;
+    bool changed = false;
+    pool.ForEachOccupantLive([&](Counted* c) {
+        seen.push_back(c->id);
+        if (!changed) {
+            changed = true;
+            Free(pool, all[2]);  // ahead of the walk: skipped
+            Make(pool, 50);      // reuses slot 2, so it is visited there
+            Make(pool, 51);      // the untouched tail, slot 4
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 50, 3, 51}));
+}
+
+TEST(MemoryPool, DestroyingThePoolThroughItsBaseDestroysEachOccupantOnce) {
+    Counted::destroyed = 0;
+    {
+        std::unique_ptr<Manager_base> base = std::make_unique<Manager<Counted, sizeof(Counted), 30, true>>();
+        auto* pool = static_cast<Manager<Counted, sizeof(Counted), 30, true>*>(base.get());
+        std::vector<Counted*> all;
+        for (int i = 0; i < 40; ++i)
+            all.push_back(new (base->getInstance_kek()) Counted);
+        all[3]->~Counted();
+        base->deleteblock(all[3]);
+        EXPECT_EQ(pool->PageCount(), 2);
+        Counted::destroyed = 0;
+    }
+    EXPECT_EQ(Counted::destroyed, 39);
+}
+
+TEST(MemoryPool, GivingASlotBackTwiceDoesNotCorruptTheFreeList) {
+    Pool pool;
+    std::vector<Counted*> all = Fill(pool, 3);
+    Free(pool, all[1]);
+    pool.deleteblock(all[1]);
+    Counted* a = Make(pool, 10);
+    Counted* b = Make(pool, 11);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(reinterpret_cast<char*>(b), SlotAddress(pool, 0, 3));
+}
+
+TEST(MemoryPool, OccupantsAreAlignedForTheirType) {
+    Manager<Wide> pool;
+    for (int i = 0; i < 35; ++i) {
+        void* p = pool.getInstance_kek();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(Wide), 0u);
+    }
+}
+
+TEST(MemoryPool, AllocateIgnoresItsByteCount) {
+    Pool pool;
+    void* a = pool.allocate(1);
+    void* b = pool.allocate(100000);
+    EXPECT_EQ(static_cast<char*>(b) - static_cast<char*>(a), static_cast<std::ptrdiff_t>(Pool::Stride));
+    pool.deleteblock(a);
+    pool.deleteblock(b);
+}
+
+}  // namespace
+}  // namespace QX::Memory

@@ -1,14 +1,14 @@
 #include "scripting/LuaUtil.h"
 
-extern "C" {
-#include <lua.h>
-}
-
 #include "core/Events.h"
+#include "core/GameSession.h"
+#include "luabridge/LuaBridge.h"
 
 namespace QX::LuaUtil {
 
-void RegisterEngineAPI(lua_State*) {}
+void RegisterEngineAPI(lua_State* L) {
+  luabridge::getGlobalNamespace(L).beginClass<GameSession>("GameSession").endClass();
+}
 
 void RegisterEventTypes(lua_State* L) {
   for (int i = 0; i < ENUM_EVENT_NUM; ++i) {
@@ -18,13 +18,14 @@ void RegisterEventTypes(lua_State* L) {
 }
 
 void PublishSession(lua_State* L, GameSession* session) {
-  lua_pushlightuserdata(L, session);
-  lua_setglobal(L, "GameSession");
+  luabridge::setGlobal(L, session, "GameSession");
 }
 
 void PublishKeyboardTable(lua_State* L) {
-  lua_newtable(L);
-  lua_setglobal(L, "Keyboard");
+  // The session hands the key export its second table, whose records have no
+  // key codes, so "Keyboard" stays an empty table.
+  luabridge::LuaRef keyboard = luabridge::newTable(L);
+  luabridge::setGlobal(L, keyboard, "Keyboard");
 }
 
 }  // namespace QX::LuaUtil

@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "luabridge/LuaRef.h"
+
 #include "core/Handle.h"
 
 namespace QX {
@@ -169,6 +171,7 @@ public:
 
     unsigned int type{};
     std::string name{};
+    luabridge::LuaRef data{};
 };
 
 class KeyPressedEvent : public EventBase {

@@ -27,6 +27,8 @@ void* upcastTo(void* p) {
 template <class T>
 class Class;
 
+// A builder for one Lua namespace table (the globals table at the top);
+// it holds a reference to the table, so it may be kept or copied freely.
 class Namespace {
  public:
   // The globals table.
@@ -112,6 +114,7 @@ class Namespace {
 
 inline Namespace getGlobalNamespace(lua_State* L) { return Namespace::global(L); }
 
+// A builder for the tables of one published class, opened from a namespace.
 template <class T>
 class Class {
   using Info = ClassInfoOf<T>;

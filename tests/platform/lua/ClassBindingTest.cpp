@@ -89,6 +89,30 @@ TEST_F(LuaBindingClassTest, PublishingLeavesTheStackAsItWasAndReopensTables) {
   EXPECT_EQ(Eval<int>("c:Get()"), 2);
 }
 
+enum class Shade { Dark = 1, Light = 2 };
+Shade Flip(Shade s) { return s == Shade::Dark ? Shade::Light : Shade::Dark; }
+unsigned AsUnsigned(unsigned v) { return v; }
+int Truncate(int v) { return v; }
+
+TEST_F(LuaBindingClassTest, NumbersAndEnumsConvertLikeC) {
+  luabridge::getGlobalNamespace(L)
+      .addFunction("Flip", &Flip)
+      .addFunction("AsUnsigned", &AsUnsigned)
+      .addFunction("Truncate", &Truncate);
+  NumberCase const cases[] = {
+      {"Flip(1)", 2},
+      {"Flip(2)", 1},
+      {"AsUnsigned(-1)", 4294967295.0},  // taken as unsigned, as C converts
+      {"Truncate(2.9)", 2},
+      {"Truncate(-2.9)", -2},
+      {"Truncate(1e300)", -1},  // clamped to 64 bits, then wrapped: no undefined cast
+      {"Truncate(0/0)", 0},
+  };
+  for (auto const& tc : cases) {
+    EXPECT_DOUBLE_EQ(Eval<double>(tc.expr), tc.expected) << tc.expr;
+  }
+}
+
 struct ErrorCase {
   char const* code;
   char const* message;

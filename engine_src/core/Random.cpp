@@ -1,5 +1,8 @@
 #include "core/Random.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace QX {
 namespace {
 std::uint32_t gRandState = 1;  // the C library's state before any seeding
@@ -10,6 +13,22 @@ void SeedRand(std::uint32_t seed) { gRandState = seed; }
 int Rand() {
   gRandState = gRandState * 214013u + 2531011u;
   return static_cast<int>((gRandState >> 16) & 0x7fffu);
+}
+
+std::mt19937 gRandomEngine{5489u};
+
+int RandomInt(int n) { return std::uniform_int_distribution<int>(1, std::max(n, 1))(gRandomEngine); }
+
+int RandomRange(int a, int b) {
+  // The distribution is undefined for a reversed range.
+  if (a > b) std::swap(a, b);
+  return std::uniform_int_distribution<int>(a, b)(gRandomEngine);
+}
+
+float RandomRange(float a, float b) {
+  // The top 24 bits of one draw are exact in a float, so u never rounds up to 1.
+  const float u = static_cast<float>(gRandomEngine() >> 8) * (1.0f / 16777216.0f);
+  return a + u * (b - a);
 }
 
 }  // namespace QX

@@ -1,7 +1,13 @@
 #pragma once
-// The engine's C-library-style random generator: one shared state and the
+// The engine's two random sources.
+//
+// Rand/SeedRand: the C-library-style generator, with one shared state and the
 // 0..32767 range that gameplay formulas written as rand() / 32767 rely on.
+//
+// gRandomEngine: a separate MT19937 engine seeded once with 5489, serving the
+// RandomInt and RandomRange draws of audio, enemies and effects.
 #include <cstdint>
+#include <random>
 
 namespace QX {
 
@@ -9,5 +15,14 @@ constexpr int kRandMax = 32767;
 
 void SeedRand(std::uint32_t seed);
 int Rand();
+
+extern std::mt19937 gRandomEngine;
+
+/// Uniform in 1..n; n below 1 counts as 1.
+int RandomInt(int n);
+/// Uniform in a..b, both ends included (either order).
+int RandomRange(int a, int b);
+/// a + u * (b - a) with u uniform in [0, 1), from one 32-bit draw.
+float RandomRange(float a, float b);
 
 }  // namespace QX

@@ -1,0 +1,133 @@
+#include "core/Tnt.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "audio/AudioEmitter.h"
+#include "core/Object.h"
+#include "core/Random.h"
+#include "core/Transform.h"
+
+namespace QX::tnt {
+namespace {
+constexpr float kPi = 3.1415927f;
+
+// The emitter's cue calls come with the audio components; until the emitter
+// has them there is nothing to play on.
+template <class E>
+void PlayOn(E* e, const std::string& name, float b, bool a, bool c) {
+  if constexpr (requires { e->SetCue(name, b, a); e->Play(c); }) {
+    e->SetCue(name, b, a);
+    e->Play(c);
+  } else {
+    (void)e, (void)name, (void)b, (void)a, (void)c;
+  }
+}
+}  // namespace
+
+float AngleBetween(glm::vec2 a, glm::vec2 b) {
+  const float dot = a.x * b.x + a.y * b.y;
+  const float lengths = std::sqrt(b.x * b.x + b.y * b.y) * std::sqrt(a.x * a.x + a.y * a.y);
+  return std::acos(dot / lengths);
+}
+
+float AngleFromVec(glm::vec2 v) { return std::atan2(v.y, v.x); }
+
+float DegToRad(float d) { return d * kPi / 180.0f; }
+
+float RadToDeg(float r) { return r * 180.0f / kPi; }
+
+glm::vec2 FlipX(glm::vec2 v) { return {-v.x, v.y}; }
+
+glm::vec2 FlipY(glm::vec2 v) { return {v.x, -v.y}; }
+
+glm::vec2 Perpendicular(glm::vec2 v) { return {v.y, -v.x}; }
+
+glm::vec2 PerpendicularTowards(glm::vec2 v, glm::vec2 d) {
+  return GetCloserVector({glm::vec2(v.y, -v.x), glm::vec2(-v.y, v.x)}, d);
+}
+
+glm::vec2 PerpendicularTowards(glm::vec2 v, glm::vec2 from, glm::vec2 to) {
+  return PerpendicularTowards(v, to - from);
+}
+
+glm::vec2 RotateVector(glm::vec2 v, double theta) {
+  const double x = v.x, y = v.y;
+  const double c = std::cos(theta), s = std::sin(theta);
+  return {static_cast<float>(x * c - y * s), static_cast<float>(x * s + y * c)};
+}
+
+glm::vec2 normalize(glm::vec2 v) {
+  if (v.x == 0.0f && v.y == 0.0f) return v;
+  return v * (1.0f / std::sqrt(v.x * v.x + v.y * v.y));
+}
+
+glm::vec3 normalize(glm::vec3 v) {
+  if (v.x == 0.0f && v.y == 0.0f && v.z == 0.0f) return v;
+  return v * (1.0f / std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
+}
+
+int GetSign(int i) { return i < 0 ? -1 : 1; }
+
+int GetSign(float f) { return f < 0.0f ? -1 : 1; }
+
+glm::vec2 GetCloserVector(const std::vector<glm::vec2>& list, glm::vec2 d) {
+  if (list.empty()) return {0.0f, 0.0f};
+  float best = std::numeric_limits<float>::min();
+  std::size_t index = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const float dot = list[i].x * d.x + list[i].y * d.y;
+    if (dot > best) {
+      best = dot;
+      index = i;
+    }
+  }
+  return list[index];
+}
+
+int GetClosestPosition(const std::vector<glm::vec2>& list, glm::vec2 p) {
+  float best = std::numeric_limits<float>::max();
+  int index = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const float dx = p.x - list[i].x, dy = p.y - list[i].y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    if (best > distance) {
+      best = distance;
+      index = static_cast<int>(i);
+    }
+  }
+  return index;
+}
+
+std::vector<TransformHandle> GetTransformsFromGameObjects(const std::vector<GameObjHandle>& list) {
+  std::vector<TransformHandle> result;
+  for (const GameObjHandle& handle : list) {
+    const Object* object = handle.Get();
+    if (object == nullptr) continue;
+    if (const Transform* transform = object->GetComponent<Transform>()) result.push_back(transform->GetHandle());
+  }
+  return result;
+}
+
+float randBetween(float a, float b) {
+  const float lo = std::min(a, b), hi = std::max(a, b);
+  if (hi == lo) return lo;
+  return static_cast<float>(Rand()) / static_cast<float>(kRandMax) * (hi - lo) + lo;
+}
+
+int randBetween_int(int a, int b) {
+  const int lo = std::min(a, b), hi = std::max(a, b);
+  if (hi == lo) return lo;
+  // The span is taken in 64 bits, so a range wider than an int still works.
+  const std::int64_t span = static_cast<std::int64_t>(hi) - lo + 1;
+  return static_cast<int>(lo + Rand() % span);
+}
+
+void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a, float b, bool c) {
+  if (cues.empty()) return;
+  const std::string& name = cues[static_cast<std::size_t>(Rand()) % cues.size()];
+  PlayOn(e, name, b, a, c);
+}
+
+}  // namespace QX::tnt

@@ -1,0 +1,76 @@
+#pragma once
+// Gameplay helpers shared by components, the user interface and scripts:
+// angles, vectors, nearest-point searches, signs, random ranges, ray casts,
+// beams and cue playing. Angles are radians.
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/Handle.h"
+
+namespace Phys {
+struct RayHit;
+using RayCastResult = std::vector<RayHit>;
+}  // namespace Phys
+
+namespace QX {
+
+class AudioEmitter;
+
+namespace tnt {
+
+/// acos of the normalised dot product, 0..pi; NaN for a zero vector.
+float AngleBetween(glm::vec2 a, glm::vec2 b);
+float AngleFromVec(glm::vec2 v);
+float DegToRad(float d);
+float RadToDeg(float r);
+glm::vec2 FlipX(glm::vec2 v);
+glm::vec2 FlipY(glm::vec2 v);
+/// (v.y, -v.x).
+glm::vec2 Perpendicular(glm::vec2 v);
+/// The perpendicular of v that points more towards d; (v.y, -v.x) when d is
+/// parallel to v or zero.
+glm::vec2 PerpendicularTowards(glm::vec2 v, glm::vec2 d);
+glm::vec2 PerpendicularTowards(glm::vec2 v, glm::vec2 from, glm::vec2 to);
+/// Rotated in double precision.
+glm::vec2 RotateVector(glm::vec2 v, double theta);
+/// A zero vector stays zero.
+glm::vec2 normalize(glm::vec2 v);
+glm::vec3 normalize(glm::vec3 v);
+/// 1 for zero, else -1 or 1.
+int GetSign(int i);
+int GetSign(float f);
+
+/// The element with the largest dot product with d above the smallest positive
+/// normal float; the first element when none is; (0, 0) for an empty list.
+glm::vec2 GetCloserVector(const std::vector<glm::vec2>& list, glm::vec2 d);
+/// Index of the element nearest to p; the earlier one on ties, 0 when empty.
+int GetClosestPosition(const std::vector<glm::vec2>& list, glm::vec2 p);
+
+/// The Transform handles of the live objects that have one, in order.
+std::vector<TransformHandle> GetTransformsFromGameObjects(const std::vector<GameObjHandle>& list);
+
+/// Uniform between the two values, either order, both ends reachable.
+float randBetween(float a, float b);
+int randBetween_int(int a, int b);
+
+/// Casts a ray through the space's physics world; with tags, the first hit
+/// carrying one of them fills hitPoint and hitObject. Note the direction comes
+/// before the origin.
+Phys::RayCastResult CastRay(SpaceHandle space, glm::vec2 direction, glm::vec2 origin,
+                            const std::vector<std::string>* tags, glm::vec2* hitPoint,
+                            GameObjHandle* hitObject, float maxDistance);
+/// Places the beam at origin and stretches it along the ray to the hit.
+void CastBeam(SpaceHandle space, TransformHandle beam, glm::vec2 direction, glm::vec2 origin,
+              float width = 0.2f, const std::vector<std::string>* tags = nullptr,
+              glm::vec2* hitPoint = nullptr, GameObjHandle* hitObject = nullptr,
+              float maxDistance = 300.0f);
+
+/// Plays one of the cues at random on the emitter; nothing for an empty list.
+void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a = true, float b = 0.2f,
+             bool c = false);
+
+}  // namespace tnt
+}  // namespace QX

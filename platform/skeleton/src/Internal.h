@@ -1,0 +1,79 @@
+#pragma once
+// Shared helpers of the skeleton runtime and the C++ types behind its opaque
+// or extended structs.
+#include <spine/spine.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace QX {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+inline float CosDeg(float degrees) { return std::cos(degrees * kDegToRad); }
+inline float SinDeg(float degrees) { return std::sin(degrees * kDegToRad); }
+inline float Atan2Deg(float y, float x) { return std::atan2(y, x) * kRadToDeg; }
+
+// Wraps an angle difference into (-180, 180] so rotations go the short way.
+inline float WrapDegrees(float degrees) {
+  return degrees - 360.0f * std::ceil(degrees / 360.0f - 0.5f);
+}
+
+// Strings in the C structs are owned copies made here and freed with FreeString.
+inline const char* DupString(const std::string& s) {
+  char* copy = new char[s.size() + 1];
+  std::memcpy(copy, s.c_str(), s.size() + 1);
+  return copy;
+}
+inline void FreeString(const char* s) { delete[] s; }
+
+template <class T>
+T* CopyArray(const std::vector<T>& values) {
+  if (values.empty()) return nullptr;
+  T* out = new T[values.size()];
+  std::copy(values.begin(), values.end(), out);
+  return out;
+}
+
+void DisposeAttachment(spAttachment* attachment);
+
+struct SkinImpl : spSkin {
+  std::map<std::pair<int, std::string>, spAttachment*> attachments;
+  ~SkinImpl();
+};
+
+struct UpdateItem {
+  enum Kind { kBone, kIk, kTransform, kPath } kind;
+  void* item;
+};
+
+struct SkeletonImpl : spSkeleton {
+  std::vector<UpdateItem> updateCache;
+};
+
+}  // namespace QX
+
+namespace QX {
+void DisposeAnimation(spAnimation* animation);
+
+// Finds by name in a C array of pointers to structs with a `name` field.
+template <class T>
+int FindIndexByName(T* const* items, int count, const char* name) {
+  if (!name) return -1;
+  for (int i = 0; i < count; ++i)
+    if (std::strcmp(items[i]->name, name) == 0) return i;
+  return -1;
+}
+template <class T>
+T* FindByName(T* const* items, int count, const char* name) {
+  int i = FindIndexByName(items, count, name);
+  return i < 0 ? nullptr : items[i];
+}
+}  // namespace QX

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/ComponentType.h"
@@ -38,10 +39,14 @@ public:
 
     void AddEventFunctorHandle(EventFunctors::FunctorHandle handle);
 
+    bool HasTag(const std::string& tag) const { return tags.count(tag) != 0; }
+
     std::string name = "UNSET";
     SpaceHandle space;
     std::array<Component*, COMPONENT_NUM> components{};
     std::vector<EventFunctors::FunctorHandle> EventFunctorHandles;
+    /// Changed only by TagSystem::Add and TagSystem::Remove.
+    std::unordered_set<std::string> tags;
 };
 
 }  // namespace QX

@@ -4,7 +4,11 @@
 
 #include <string>
 
+struct lua_State;
+
 namespace QX {
+
+class Component;
 
 /// Every component class in type order. X(name, updated): `updated` is true for
 /// the classes a space updates every frame (their pools take the updated form).
@@ -180,6 +184,11 @@ bool IsValidComponentId(ComponentType type);
 
 /// The class name of a valid type; null otherwise.
 const char* GetComponentName(ComponentType type);
+
+/// Pushes a copy of c's own handle, as a handle of the class numbered `type`,
+/// onto L's stack. `c` must be of that class (callers pass the slot it came
+/// from). Pushes nothing for an invalid type.
+void PushToLuaStack(Component* c, ComponentType type, lua_State* L);
 
 }  // namespace ComponentHelper
 }  // namespace QX

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <lua.hpp>
+
 namespace QX {
 
 EventSysBase::~EventSysBase() {
@@ -39,6 +41,13 @@ void EventSysBase::Dispatch(const EventBase* event) {
     if (id < 0 || id >= ENUM_EVENT_NUM)
         return;
     dispatchByNumber[id](*this, event);
+}
+
+void EventSysBase::RegisterEventTypes(lua_State* L) {
+    for (int id = 0; id < ENUM_EVENT_NUM; ++id) {
+        lua_pushnumber(L, id);
+        lua_setfield(L, LUA_GLOBALSINDEX, EventTypeNames[id]);
+    }
 }
 
 void EventSysBase::DispatchScript(const ScriptEvent* event) {

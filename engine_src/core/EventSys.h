@@ -13,6 +13,8 @@
 #include "core/Events.h"
 #include "core/Handle.h"
 
+struct lua_State;
+
 namespace QX {
 
 class GameSession;
@@ -56,6 +58,9 @@ public:
     /// Removes the functor at `index` of list `type` by moving the last one into
     /// its place, and deletes it.
     void RemoveFunctor(EventType type, std::size_t index);
+
+    /// Publishes every event kind's number as a Lua global named after the kind.
+    static void RegisterEventTypes(lua_State* L);
 
     std::size_t ListCount() const { return lists.size(); }
     const FunctorList& GetList(std::size_t id) const { return lists[id]; }

@@ -1,10 +1,13 @@
 #include "core/ComponentType.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
+#include <memory>
 #include <set>
 #include <string>
 
+#include "audio/AudioScatter.h"
 #include "core/Component.h"
 #include "core/Object.h"
 
@@ -77,6 +80,34 @@ TEST(ComponentType, ObjectSlotLookupIsCheckedAndTyped) {
     EXPECT_EQ(o.GetComponent(-1), nullptr);
     EXPECT_EQ(o.GetComponent(148), nullptr);
     EXPECT_EQ(o.name, "UNSET");
+}
+
+}  // namespace
+}  // namespace QX
+
+namespace QX {
+namespace {
+
+TEST(ComponentType, PushToLuaStackPushesAHandleThatOutlivesNothingButItsCell) {
+    lua_State* L = luaL_newstate();
+    auto scatter = std::make_unique<AudioScatter>();
+    const auto handle = scatter->GetHandle();
+    const int before = handle.RefCount();
+
+    ComponentHelper::PushToLuaStack(scatter.get(), ComponentType::AudioScatter, L);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_TRUE(lua_isuserdata(L, -1));
+    EXPECT_EQ(handle.RefCount(), before + 1);
+
+    for (int bad : {-1, 148, 149})
+        ComponentHelper::PushToLuaStack(scatter.get(), static_cast<ComponentType>(bad), L);
+    EXPECT_EQ(lua_gettop(L), 1);
+
+    scatter.reset();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(handle.RefCount(), 2);  // this copy and the Lua value's
+    lua_close(L);
+    EXPECT_EQ(handle.RefCount(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -214,6 +216,27 @@ TEST_F(EventTest, AScriptEventIdGrowsTheListTableToTwiceTheId) {
     auto* huge = new ScriptListener;
     huge->type = static_cast<EventType>(-3);
     EXPECT_THROW(owner->AddFunctor(huge), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace QX
+
+namespace QX {
+namespace {
+
+TEST(EventKinds, RegisterEventTypesPublishesEachNumberUnderItsName) {
+    lua_State* L = luaL_newstate();
+    EventSysBase::RegisterEventTypes(L);
+    const struct {
+        const char* name;
+        int id;
+    } cases[] = {{"LogicUpdateEvent", 0}, {"ScriptEvent", 5}, {"WindowClosedEvent", 55}, {"BossReconstructOverEvent", 57}};
+    for (const auto& c : cases) {
+        lua_getglobal(L, c.name);
+        EXPECT_EQ(lua_tonumber(L, -1), c.id) << c.name;
+        lua_pop(L, 1);
+    }
+    lua_close(L);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ GameSession* CreateGameSession(const char* settingsPath) {
 void DestroyGameSession(GameSession* session) {
   if (!session) return;
   lua_State* L = session->GetLuaState();
-  delete session;
+  QX::Guarded("Unknown exception thrown in DestroyGameSession", [&] { delete session; });
   if (L) lua_close(L);
 }
 
@@ -130,11 +130,15 @@ void SetScriptDirectory(GameSession* session, const char* dir) {
 
 int LoadGameConfig(GameSession* session, const char* path) {
   if (!session) return 0;
-  return session->SetConfigDirectory(path) ? 1 : 0;
+  int read = 0;
+  QX::Guarded("Unknown exception thrown in LoadGameConfig",
+              [&] { read = session->SetConfigDirectory(path) ? 1 : 0; });
+  return read;
 }
 
 void SaveGameConfig(GameSession* session) {
-  if (session) session->saveConfig();
+  if (!session) return;
+  QX::Guarded("Unknown exception thrown in SaveGameConfig", [&] { session->saveConfig(); });
 }
 
 QX::Space* createSpace(GameSession* session, const char* name) {

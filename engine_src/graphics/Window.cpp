@@ -11,6 +11,7 @@
 
 #include "EngineExports.h"
 #include "core/GameSession.h"
+#include "graphics/WindowIcon.h"
 #include "core/Random.h"
 #include "qx_os/LibraryLoader.h"
 
@@ -39,8 +40,13 @@ int SettingInt(GameSession* session, const char* key) {
   return std::atoi(session->GetConfig()[key].c_str());
 }
 
-// Icons are not read from files on this platform; the desktop's default stays.
-void SetWindowIcon(GLFWwindow*) {}
+// A missing or unreadable icon file leaves the desktop's default icon.
+void SetWindowIcon(GLFWwindow* window) {
+  IconImage icon;
+  if (!LoadIconFile("Icon2.ico", icon)) return;
+  GLFWimage image{icon.width, icon.height, icon.rgba.data()};
+  glfwSetWindowIcon(window, 1, &image);
+}
 
 void FinishWindow(GameSession* session, GLFWwindow* window) {
   glfwMakeContextCurrent(window);

@@ -22,6 +22,33 @@ inline int settableProtected(lua_State* L) {
   return 0;
 }
 
+inline char mainThreadKey;
+
+// Records L as its state's main thread (done when publishing starts).
+inline void rememberMainThread(lua_State* L) {
+  lua_pushlightuserdata(L, &mainThreadKey);
+  if (lua_pushthread(L) == 1) {
+    lua_rawset(L, LUA_REGISTRYINDEX);
+  } else {
+    lua_pop(L, 2);
+  }
+}
+
+// The main thread of L's state, which lives as long as the state. A reference
+// must not keep a coroutine's pointer: the collector frees dead coroutines.
+inline lua_State* mainThread(lua_State* L) {
+  if (lua_pushthread(L) == 1) {
+    lua_pop(L, 1);
+    return L;
+  }
+  lua_pop(L, 1);
+  lua_pushlightuserdata(L, &mainThreadKey);
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  lua_State* main = lua_tothread(L, -1);
+  lua_pop(L, 1);
+  return main != nullptr ? main : L;
+}
+
 // The text of the error object on top of the stack.
 inline std::string errorText(lua_State* L) {
   if (char const* s = lua_tostring(L, -1)) {
@@ -39,11 +66,11 @@ class LuaRef {
   // A reference to nil in no state (a placeholder; push(L) pushes nil).
   LuaRef() = default;
   // A reference to nil.
-  explicit LuaRef(lua_State* L) : m_L(L) {}
+  explicit LuaRef(lua_State* L) : m_L(detail::mainThread(L)) {}
 
   // A reference to a new Lua value made from v.
   template <class T>
-  LuaRef(lua_State* L, T const& v) : m_L(L) {
+  LuaRef(lua_State* L, T const& v) : m_L(detail::mainThread(L)) {
     Stack<T>::push(L, v);
     m_ref = luaL_ref(L, LUA_REGISTRYINDEX);
   }

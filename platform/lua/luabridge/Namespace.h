@@ -33,6 +33,7 @@ class Namespace {
  public:
   // The globals table.
   static Namespace global(lua_State* L) {
+    detail::rememberMainThread(L);
     lua_pushvalue(L, LUA_GLOBALSINDEX);
     return Namespace(L, LuaRef::popFromStack(L), nullptr);
   }

@@ -14,9 +14,15 @@ using luabridge::LuaRef;
 
 int Apply(LuaRef f, int x) { return f(x).cast<int>(); }
 
+LuaRef gKept;
+void Keep(LuaRef f) { gKept = f; }
+
 class LuaBindingRefTest : public LuaBindingTest {
  protected:
-  LuaBindingRefTest() { luabridge::getGlobalNamespace(L).addFunction("Apply", &Apply); }
+  LuaBindingRefTest() {
+    luabridge::getGlobalNamespace(L).addFunction("Apply", &Apply).addFunction("Keep", &Keep);
+  }
+  ~LuaBindingRefTest() override { gKept = LuaRef(); }
   void Collect() { lua_gc(L, LUA_GCCOLLECT, 0); }
 };
 
@@ -127,6 +133,15 @@ TEST_F(LuaBindingRefTest, ErrorInsideANestedCallReachesTheOuterCaller) {
   testing::internal::CaptureStderr();
   EXPECT_THROW(LuaRef::getGlobal(L, "outer")(), LuaException);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "deep\ndeep\n");
+}
+
+TEST_F(LuaBindingRefTest, ReferenceTakenInACoroutineOutlivesIt) {
+  EXPECT_EQ(Run("local co = coroutine.create(function() Keep(function() return 7 end) end)\n"
+                "assert(coroutine.resume(co))"),
+            "");
+  lua_gc(L, LUA_GCCOLLECT, 0);  // the finished coroutine is freed
+  EXPECT_EQ(gKept.state(), L);
+  EXPECT_EQ(gKept().cast<int>(), 7);
 }
 
 TEST_F(LuaBindingRefTest, GlobalsAndCasts) {

@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <stdexcept>
+
 using ::testing::EndsWith;
 
 namespace {
@@ -108,6 +111,47 @@ TEST_F(LuaBindingUserdataTest, ArgumentOfAnUnpublishedClassIsReported) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "You probably didn't register a type: Unpublished\n");
   EXPECT_THAT(error, EndsWith("bad argument #1 to 'TakeUnpublished' (Unpublished expected, got Counter)"));
   EXPECT_EQ(Eval<int>("TakeUnpublished(nil)"), -1);
+}
+
+// A weak handle to a Counter, as the engine's handles are: a shared cell that
+// empties when the object goes.
+struct CounterHandle {
+  std::shared_ptr<Counter*> cell;
+};
+
+int HandleGet(CounterHandle const* h) {
+  if (!*h->cell) {
+    throw std::runtime_error("dead handle");
+  }
+  return (*h->cell)->Get();
+}
+
+int HandleLookup(CounterHandle* h, lua_State* L) {
+  lua_pushboolean(L, *h->cell != nullptr);
+  return 1;
+}
+
+TEST_F(LuaBindingUserdataTest, HandleValuesCarryMembersAndReleaseTheirCell) {
+  luabridge::getGlobalNamespace(L)
+      .beginClass<CounterHandle>("CounterHandle")
+      .addFunction("Get", &HandleGet)
+      .addExtensionProperty(&HandleLookup)
+      .endClass();
+  Counter counter;
+  counter.SetValue(5);
+  auto cell = std::make_shared<Counter*>(&counter);
+  new (UserdataValue<CounterHandle>::Place(L)) CounterHandle{cell};
+  lua_setglobal(L, "h");
+  EXPECT_EQ(cell.use_count(), 2);
+  EXPECT_EQ(Eval<int>("h:Get()"), 5);
+  EXPECT_TRUE(Eval<bool>("h.alive"));
+
+  *cell = nullptr;  // the object is gone: the member must not run
+  EXPECT_THAT(Run("h:Get()"), EndsWith("dead handle"));
+  EXPECT_FALSE(Eval<bool>("h.alive"));
+  EXPECT_EQ(Run("h = nil"), "");
+  Collect();
+  EXPECT_EQ(cell.use_count(), 1);
 }
 
 int FetchMutableCounter(lua_State* L) {

@@ -127,7 +127,7 @@ void GameSession::GameLoopSetupCallBackEditor() {
 
 void GameSession::PublishToLua() {
   LuaUtil::RegisterEngineAPI(L);
-  LuaUtil::RegisterEventTypes(L);
+  EventSys<GameSession>::RegisterEventTypes(L);
   LuaUtil::PublishSession(L, this);
 }
 

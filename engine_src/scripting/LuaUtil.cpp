@@ -1,6 +1,5 @@
 #include "scripting/LuaUtil.h"
 
-#include "core/Events.h"
 #include "core/GameSession.h"
 #include "luabridge/LuaBridge.h"
 
@@ -8,13 +7,6 @@ namespace QX::LuaUtil {
 
 void RegisterEngineAPI(lua_State* L) {
   luabridge::getGlobalNamespace(L).beginClass<GameSession>("GameSession").endClass();
-}
-
-void RegisterEventTypes(lua_State* L) {
-  for (int i = 0; i < ENUM_EVENT_NUM; ++i) {
-    lua_pushinteger(L, i);
-    lua_setglobal(L, EventTypeNames[i]);
-  }
 }
 
 void PublishSession(lua_State* L, GameSession* session) {

@@ -10,8 +10,6 @@ namespace QX::LuaUtil {
 
 // Publishes the engine's classes and functions.
 void RegisterEngineAPI(lua_State* L);
-// Publishes every event kind's name as a global holding its number.
-void RegisterEventTypes(lua_State* L);
 // Stores the session as the Lua global "GameSession".
 void PublishSession(lua_State* L, GameSession* session);
 // Stores a new table as the Lua global "Keyboard" and hands it to the key export.

@@ -1,0 +1,50 @@
+// Chorus: the signal mixed with a copy 20 ms late, swept by up to 10 ms;
+// the right side's sweep runs a quarter turn ahead for width.
+#include <cmath>
+
+#include "effects/DelayLine.h"
+#include "effects/EffectTypes.h"
+
+namespace QX::Audio {
+namespace {
+
+constexpr EffectParameter kParams[] = {
+    {0.0f, 100.0f, 50.0f},  // mix of the delayed copy, %
+    {0.0f, 100.0f, 3.0f},   // depth, % of the 10 ms sweep
+    {0.0f, 20.0f, 0.8f},    // rate, Hz
+};
+
+class Chorus final : public Effect {
+ public:
+  Chorus() : Effect(kParams, 3), m_line(static_cast<int>(kEffectRate * 0.032f)) {}
+
+  void Process(float* s, int frames) override {
+    const float mix = Param(0) / 100.0f;
+    const float base = kEffectRate * 0.020f;
+    const float sweep = Param(1) / 100.0f * kEffectRate * 0.010f;
+    const float step = kTwoPi * Param(2) / kEffectRate;
+    for (int i = 0; i < frames; ++i) {
+      m_line.Write(s[i * 2], s[i * 2 + 1]);
+      const float dl = base + sweep * std::sin(m_phase);
+      const float dr = base + sweep * std::cos(m_phase);
+      s[i * 2] = s[i * 2] * (1.0f - mix) + m_line.Read(0, dl) * mix;
+      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + m_line.Read(1, dr) * mix;
+      m_phase += step;
+      if (m_phase > kTwoPi) m_phase -= kTwoPi;
+    }
+  }
+  void Reset() override {
+    m_line.Clear();
+    m_phase = 0.0f;
+  }
+
+ private:
+  DelayLine m_line;
+  float m_phase = 0.0f;
+};
+
+}  // namespace
+
+std::unique_ptr<Effect> MakeChorus() { return std::make_unique<Chorus>(); }
+
+}  // namespace QX::Audio

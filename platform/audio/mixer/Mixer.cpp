@@ -1,0 +1,469 @@
+#include "mixer/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "decode/StreamSource.h"
+#include "decode/Streamer.h"
+#include "mixer/Envelope.h"
+#include "mixer/Spatializer.h"
+
+namespace QX::Audio {
+
+namespace {
+
+// A stale channel handle stays distinguishable until its voice has been
+// reused this many times.
+constexpr uint32_t kHandleGenerations = 64;
+constexpr float kPcmScale = 1.0f / 32768.0f;
+
+}  // namespace
+
+Mixer::Mixer(int maxVoices, Streamer* streamer, bool fillStreamsWhenMixing)
+    : m_maxVoices(maxVoices),
+      m_streamer(streamer),
+      m_fillStreamsWhenMixing(fillStreamsWhenMixing),
+      m_voices(static_cast<size_t>(maxVoices)),
+      m_handles(new FMOD::Channel[static_cast<size_t>(maxVoices) * kHandleGenerations]),
+      m_voiceBuffer(kBlockFrames * 2),
+      m_wetBuffer(kBlockFrames * 2),
+      m_gain(kBlockFrames) {
+  for (size_t i = 0; i < static_cast<size_t>(maxVoices) * kHandleGenerations; ++i) m_handles[i].m_mixer = this;
+  m_master = Group(CreateGroup("master"));
+}
+
+Mixer::~Mixer() {
+  for (FMOD::ChannelGroup* g : m_groupHandles) delete g;
+  for (FMOD::Sound* s : m_sounds) delete s;
+  for (auto& u : m_dsps) delete u->handle;
+}
+
+// ---- Objects ---------------------------------------------------------------
+
+FMOD::ChannelGroup* Mixer::CreateGroup(const char* name) {
+  auto state = std::make_unique<GroupState>();
+  state->name = name ? name : "";
+  state->buffer.assign(kBlockFrames * 2, 0.0f);
+  auto* handle = new FMOD::ChannelGroup(this, state.get());
+  state->handle = handle;
+  if (m_master) AttachGroup(m_master, state.get());
+  m_groups.push_back(std::move(state));
+  m_groupHandles.push_back(handle);
+  return handle;
+}
+
+bool Mixer::IsAncestorOrSelf(const GroupState* candidate, const GroupState* group) {
+  for (const GroupState* g = group; g; g = g->parent)
+    if (g == candidate) return true;
+  return false;
+}
+
+void Mixer::AttachGroup(GroupState* parent, GroupState* child) {
+  if (child->parent) {
+    auto& siblings = child->parent->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
+  }
+  child->parent = parent;
+  parent->children.push_back(child);
+}
+
+void Mixer::ReleaseGroup(GroupState* g) {
+  for (GroupState* child : std::vector<GroupState*>(g->children)) AttachGroup(m_master, child);
+  while (g->firstVoice != -1) MoveVoice(m_voices[static_cast<size_t>(g->firstVoice)], m_master);
+  for (DspUnit* u : g->control.dsps) u->owner = nullptr;
+  if (g->parent) {
+    auto& siblings = g->parent->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), g), siblings.end());
+  }
+  g->handle->m_state = nullptr;
+  m_groups.erase(std::find_if(m_groups.begin(), m_groups.end(), [g](const auto& p) { return p.get() == g; }));
+}
+
+void Mixer::StopGroup(GroupState* g) {
+  while (g->firstVoice != -1) StopVoice(m_voices[static_cast<size_t>(g->firstVoice)]);
+  for (GroupState* child : g->children) StopGroup(child);
+}
+
+FMOD::Sound* Mixer::AddSound(std::unique_ptr<SoundData> data) {
+  auto* handle = new FMOD::Sound(this, data.get());
+  m_soundData.push_back(std::move(data));
+  m_sounds.push_back(handle);
+  return handle;
+}
+
+FMOD::DSP* Mixer::AddDsp(FMOD_DSP_TYPE type, std::unique_ptr<Effect> effect) {
+  auto unit = std::make_unique<DspUnit>();
+  unit->type = type;
+  unit->effect = std::move(effect);
+  unit->handle = new FMOD::DSP(this, unit.get());
+  FMOD::DSP* handle = unit->handle;
+  m_dsps.push_back(std::move(unit));
+  return handle;
+}
+
+void Mixer::DetachDsp(DspUnit* u) {
+  if (!u->owner) return;
+  auto& chain = u->owner->dsps;
+  chain.erase(std::remove(chain.begin(), chain.end(), u), chain.end());
+  u->owner = nullptr;
+}
+
+void Mixer::ReleaseDsp(DspUnit* u) {
+  DetachDsp(u);
+  delete u->handle;
+  m_dsps.erase(std::find_if(m_dsps.begin(), m_dsps.end(), [u](const auto& p) { return p.get() == u; }));
+}
+
+// ---- Voices ----------------------------------------------------------------
+
+FMOD::Channel* Mixer::IssueHandle(int slot) {
+  const uint32_t gen = m_voices[static_cast<size_t>(slot)].generation;
+  FMOD::Channel& h = m_handles[(gen % kHandleGenerations) * static_cast<size_t>(m_maxVoices) + static_cast<size_t>(slot)];
+  h.m_slot = static_cast<unsigned>(slot);
+  h.m_generation = gen;
+  return &h;
+}
+
+FMOD::Channel* Mixer::Handle(int slot) { return IssueHandle(slot); }
+
+FMOD::Channel* Mixer::StartVoice(SoundData* sound, StreamSource* stream, GroupState* group, bool paused) {
+  int slot = -1;
+  for (int k = 0; k < m_maxVoices; ++k) {
+    const int s = (m_nextSlot + k) % m_maxVoices;
+    if (!m_voices[static_cast<size_t>(s)].active) {
+      slot = s;
+      break;
+    }
+  }
+  if (slot < 0) {
+    // Every voice busy: the one playing longest makes room.
+    uint64_t oldest = UINT64_MAX;
+    for (int s = 0; s < m_maxVoices; ++s) {
+      if (m_voices[static_cast<size_t>(s)].serial < oldest) {
+        oldest = m_voices[static_cast<size_t>(s)].serial;
+        slot = s;
+      }
+    }
+    StopVoice(m_voices[static_cast<size_t>(slot)]);
+  }
+  m_nextSlot = (slot + 1) % m_maxVoices;
+
+  VoiceState& v = m_voices[static_cast<size_t>(slot)];
+  v.control = ControlState{};
+  v.control.paused = paused;
+  v.active = true;
+  v.serial = ++m_serial;
+  v.sound = sound;
+  v.stream = stream;
+  v.position = 0.0;
+  const FMOD_MODE mode = sound->mode;
+  v.loop = (mode & FMOD_LOOP_NORMAL) && !(mode & FMOD_LOOP_OFF);
+  v.is3D = (mode & FMOD_3D) != 0;
+  v.customRolloff = (mode & FMOD_3D_CUSTOMROLLOFF) != 0;
+  v.pos = v.vel = FMOD_VECTOR{0.0f, 0.0f, 0.0f};
+  v.rolloff.clear();
+  v.lastLeft = v.lastRight = -1.0f;
+  if (stream) stream->loop.store(v.loop);
+  LinkVoice(v, slot, group);
+  return IssueHandle(slot);
+}
+
+void Mixer::StopVoice(VoiceState& v) {
+  if (!v.active) return;
+  UnlinkVoice(v);
+  if (v.stream) {
+    v.stream->detached.store(true, std::memory_order_release);
+    v.stream = nullptr;
+  }
+  for (DspUnit* u : v.control.dsps) u->owner = nullptr;
+  v.control.dsps.clear();
+  v.active = false;
+  ++v.generation;
+  v.sound = nullptr;
+}
+
+void Mixer::StopAllVoices() {
+  for (VoiceState& v : m_voices) StopVoice(v);
+}
+
+void Mixer::LinkVoice(VoiceState& v, int slot, GroupState* g) {
+  v.group = g;
+  v.next = -1;
+  v.prev = g->lastVoice;
+  if (g->lastVoice != -1)
+    m_voices[static_cast<size_t>(g->lastVoice)].next = slot;
+  else
+    g->firstVoice = slot;
+  g->lastVoice = slot;
+  ++g->voiceCount;
+}
+
+void Mixer::UnlinkVoice(VoiceState& v) {
+  GroupState* g = v.group;
+  if (!g) return;
+  if (v.prev != -1)
+    m_voices[static_cast<size_t>(v.prev)].next = v.next;
+  else
+    g->firstVoice = v.next;
+  if (v.next != -1)
+    m_voices[static_cast<size_t>(v.next)].prev = v.prev;
+  else
+    g->lastVoice = v.prev;
+  --g->voiceCount;
+  v.group = nullptr;
+  v.prev = v.next = -1;
+}
+
+void Mixer::MoveVoice(VoiceState& v, GroupState* g) {
+  UnlinkVoice(v);
+  LinkVoice(v, static_cast<int>(&v - m_voices.data()), g);
+}
+
+VoiceState* Mixer::Voice(const FMOD::Channel* channel) {
+  if (!channel || channel->m_slot >= static_cast<unsigned>(m_maxVoices)) return nullptr;
+  VoiceState& v = m_voices[channel->m_slot];
+  if (!v.active || v.generation != channel->m_generation) return nullptr;
+  return &v;
+}
+
+GroupState* Mixer::Group(const FMOD::ChannelGroup* group) { return group ? group->m_state : nullptr; }
+
+ControlState* Mixer::Control(const FMOD::ChannelControl* control) {
+  if (!control) return nullptr;
+  if (control->m_isGroup) {
+    GroupState* g = Group(static_cast<const FMOD::ChannelGroup*>(control));
+    return g ? &g->control : nullptr;
+  }
+  VoiceState* v = Voice(static_cast<const FMOD::Channel*>(control));
+  return v ? &v->control : nullptr;
+}
+
+// ---- Mixing ----------------------------------------------------------------
+
+void Mixer::Mix(float* out, unsigned frames) {
+  while (frames > 0) {
+    const int n = static_cast<int>(std::min<unsigned>(frames, kBlockFrames));
+    if (m_fillStreamsWhenMixing && m_streamer) m_streamer->FillAll();
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      MixBlock(out, n);
+      m_clock += static_cast<uint64_t>(n);
+    }
+    out += static_cast<ptrdiff_t>(n) * 2;
+    frames -= static_cast<unsigned>(n);
+  }
+}
+
+void Mixer::MixBlock(float* out, int n) {
+  if (ProcessGroup(*m_master, n, 1.0f))
+    std::memcpy(out, m_master->buffer.data(), sizeof(float) * static_cast<size_t>(n) * 2);
+  else
+    std::memset(out, 0, sizeof(float) * static_cast<size_t>(n) * 2);
+}
+
+bool Mixer::ProcessGroup(GroupState& g, int n, float parentPitch) {
+  ControlState& c = g.control;
+  if (c.paused) return false;
+  const uint64_t end = m_clock + static_cast<uint64_t>(n);
+  if (c.delayStart >= end) return false;
+  const float pitch = parentPitch * c.pitch;
+  float* buf = g.buffer.data();
+  const size_t samples = static_cast<size_t>(n) * 2;
+  bool any = false;
+  auto begin = [&] {
+    if (!any) std::memset(buf, 0, sizeof(float) * samples);
+    any = true;
+  };
+  for (GroupState* child : g.children) {
+    if (!ProcessGroup(*child, n, pitch)) continue;
+    begin();
+    const float* in = child->buffer.data();
+    for (size_t i = 0; i < samples; ++i) buf[i] += in[i];
+  }
+  for (int s = g.firstVoice; s != -1;) {
+    VoiceState& v = m_voices[static_cast<size_t>(s)];
+    s = v.next;  // the voice may stop and unlink itself
+    if (v.control.paused) continue;
+    begin();
+    ProcessVoice(v, n, pitch, buf);
+  }
+  if (!c.dsps.empty()) {
+    begin();
+    RunChain(c, buf, n);
+  }
+  if (any) {
+    float* gain = m_gain.data();
+    BuildGain(c, m_clock, n, gain);
+    for (int i = 0; i < n; ++i) {
+      buf[i * 2] *= gain[i];
+      buf[i * 2 + 1] *= gain[i];
+    }
+  }
+  if (c.delayEnd != 0 && c.delayEnd < end) {
+    if (c.delayStop)
+      StopGroup(&g);
+    else
+      c.paused = true;
+    c.delayEnd = 0;
+  }
+  return any;
+}
+
+bool Mixer::ProcessVoice(VoiceState& v, int n, float pitch, float* target) {
+  ControlState& c = v.control;
+  const uint64_t end = m_clock + static_cast<uint64_t>(n);
+  if (c.delayStart >= end) return false;
+  const int first = c.delayStart > m_clock ? static_cast<int>(c.delayStart - m_clock) : 0;
+  int last = n;
+  const bool endHit = c.delayEnd != 0 && c.delayEnd < end;
+  if (endHit) last = std::max(first, c.delayEnd > m_clock ? static_cast<int>(c.delayEnd - m_clock) : 0);
+
+  float* buf = m_voiceBuffer.data();
+  std::memset(buf, 0, sizeof(float) * static_cast<size_t>(n) * 2);
+  const float step = static_cast<float>(v.sound->sampleRate) / static_cast<float>(kMixRate) * pitch * c.pitch;
+  bool finished = false;
+  if (last > first) {
+    finished = v.stream ? RenderStream(v, buf + first * 2, last - first, step)
+                        : RenderSample(v, buf + first * 2, last - first, step);
+  }
+
+  float* gain = m_gain.data();
+  BuildGain(c, m_clock, n, gain);
+  float gl = 1.0f, gr = 1.0f;
+  if (v.is3D) Spatialize(v, m_listener, rolloffScale, &gl, &gr);
+  const float sl = v.lastLeft < 0.0f ? gl : v.lastLeft;
+  const float sr = v.lastRight < 0.0f ? gr : v.lastRight;
+  v.lastLeft = gl;
+  v.lastRight = gr;
+  if (sl == gl && sr == gr) {
+    for (int i = 0; i < n; ++i) {
+      buf[i * 2] *= gain[i] * gl;
+      buf[i * 2 + 1] *= gain[i] * gr;
+    }
+  } else {
+    const float inv = 1.0f / static_cast<float>(n);
+    for (int i = 0; i < n; ++i) {
+      const float t = static_cast<float>(i + 1) * inv;
+      buf[i * 2] *= gain[i] * (sl + (gl - sl) * t);
+      buf[i * 2 + 1] *= gain[i] * (sr + (gr - sr) * t);
+    }
+  }
+  if (!c.dsps.empty()) RunChain(c, buf, n);
+  for (int i = 0; i < n * 2; ++i) target[i] += buf[i];
+
+  if (endHit) {
+    if (c.delayStop) {
+      StopVoice(v);
+    } else {
+      c.paused = true;
+      c.delayEnd = 0;
+    }
+  } else if (finished) {
+    StopVoice(v);
+  }
+  return true;
+}
+
+bool Mixer::RenderSample(VoiceState& v, float* out, int frames, float step) {
+  const SoundData& s = *v.sound;
+  const uint64_t count = s.frames;
+  if (count == 0) return true;
+  const double length = static_cast<double>(count);
+  const int16_t* d = s.pcm.data();
+  double pos = v.position;
+  for (int i = 0; i < frames; ++i) {
+    if (pos >= length) {
+      if (!v.loop) {
+        v.position = pos;
+        return true;
+      }
+      pos = std::fmod(pos, length);
+    }
+    const uint64_t i0 = static_cast<uint64_t>(pos);
+    const float frac = static_cast<float>(pos - static_cast<double>(i0));
+    uint64_t i1 = i0 + 1;
+    bool has1 = true;
+    if (i1 >= count) {
+      if (v.loop)
+        i1 = 0;
+      else
+        has1 = false;
+    }
+    if (s.channels == 1) {
+      const float a = d[i0] * kPcmScale;
+      const float b = has1 ? d[i1] * kPcmScale : 0.0f;
+      out[i * 2] = out[i * 2 + 1] = a + (b - a) * frac;
+    } else {
+      const float al = d[i0 * 2] * kPcmScale, ar = d[i0 * 2 + 1] * kPcmScale;
+      const float bl = has1 ? d[i1 * 2] * kPcmScale : 0.0f;
+      const float br = has1 ? d[i1 * 2 + 1] * kPcmScale : 0.0f;
+      out[i * 2] = al + (bl - al) * frac;
+      out[i * 2 + 1] = ar + (br - ar) * frac;
+    }
+    pos += step;
+  }
+  v.position = pos;
+  return !v.loop && pos >= length;
+}
+
+bool Mixer::RenderStream(VoiceState& v, float* out, int frames, float step) {
+  StreamSource& st = *v.stream;
+  const int ch = st.Channels();
+  uint64_t written = st.Written();
+  double pos = v.position;
+  bool finished = false;
+  for (int i = 0; i < frames; ++i) {
+    const uint64_t i0 = static_cast<uint64_t>(pos);
+    if (i0 + 1 >= written) {
+      const bool done = st.Finished();  // read before the count, so the count is final when done
+      written = st.Written();
+      if (i0 + 1 >= written) {
+        if (!done) break;  // the filler is behind: the rest of this block stays silent
+        if (i0 >= written) {
+          finished = true;
+          break;
+        }
+      }
+    }
+    const float frac = static_cast<float>(pos - static_cast<double>(i0));
+    const bool has1 = i0 + 1 < written;
+    const int16_t* a = st.Frame(i0);
+    const int16_t* b = has1 ? st.Frame(i0 + 1) : nullptr;
+    if (ch == 1) {
+      const float x0 = a[0] * kPcmScale, x1 = b ? b[0] * kPcmScale : 0.0f;
+      out[i * 2] = out[i * 2 + 1] = x0 + (x1 - x0) * frac;
+    } else {
+      for (int c = 0; c < 2; ++c) {
+        const float x0 = a[c] * kPcmScale, x1 = b ? b[c] * kPcmScale : 0.0f;
+        out[i * 2 + c] = x0 + (x1 - x0) * frac;
+      }
+    }
+    pos += step;
+  }
+  v.position = pos;
+  st.Consume(std::min<uint64_t>(static_cast<uint64_t>(pos), written));
+  return finished;
+}
+
+void Mixer::RunChain(ControlState& c, float* buf, int n) {
+  const size_t samples = static_cast<size_t>(n) * 2;
+  for (DspUnit* u : c.dsps) {
+    if (u->postwet == 0.0f) {
+      u->idle = true;
+      if (u->dry != 1.0f)
+        for (size_t i = 0; i < samples; ++i) buf[i] *= u->dry;
+      continue;
+    }
+    if (u->idle) {
+      u->effect->Reset();
+      u->idle = false;
+    }
+    float* wet = m_wetBuffer.data();
+    for (size_t i = 0; i < samples; ++i) wet[i] = buf[i] * u->prewet;
+    u->effect->Process(wet, n);
+    for (size_t i = 0; i < samples; ++i) buf[i] = buf[i] * u->dry + wet[i] * u->postwet;
+  }
+}
+
+}  // namespace QX::Audio

@@ -1,0 +1,29 @@
+#pragma once
+// Where mixed audio goes. The device output pulls from the mixer on its own
+// thread; the null output mixes on the caller's thread and discards or hands
+// the result to a test.
+#include <memory>
+
+namespace QX::Audio {
+
+class Mixer;
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // False when the output cannot start (no device); the caller falls back.
+  virtual bool Open(Mixer* mixer) = 0;
+  virtual void Close() = 0;
+  // Called by System::update on the game thread.
+  virtual void Update() {}
+  virtual const char* Name() const = 0;
+  // True when mixing happens on the caller's thread (renderOutput allowed).
+  virtual bool MixesOnCaller() const = 0;
+};
+
+// "null": the clock moves only when a test renders. "null-realtime": Update
+// mixes as many frames as wall time has passed, so sounds end and fades run.
+std::unique_ptr<AudioOutput> CreateNullOutput(bool realtime);
+std::unique_ptr<AudioOutput> CreateSdlOutput();
+
+}  // namespace QX::Audio

@@ -80,6 +80,7 @@ TEST(ComponentType, ObjectSlotLookupIsCheckedAndTyped) {
     EXPECT_EQ(o.GetComponent(-1), nullptr);
     EXPECT_EQ(o.GetComponent(148), nullptr);
     EXPECT_EQ(o.name, "UNSET");
+    o.components[2] = nullptr;  // not from a pool: the object must not destroy it
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct EntryImpl : spTrackEntry {
   // Per timeline of this entry's animation while it is mixed out: whether the
   // entry mixing from it keys the same property.
   std::vector<bool> shared;
+  std::vector<TimelineKind> kinds;
   std::vector<float> weights;
   bool mixApplied = false;
 };
@@ -105,9 +106,12 @@ struct StateImpl : spAnimationState {
     const spAnimation* a = from->animation;
     from->shared.assign(static_cast<size_t>(a->timelinesCount), false);
     from->weights.assign(static_cast<size_t>(a->timelinesCount), 0.0f);
-    for (int i = 0; i < a->timelinesCount; ++i)
+    from->kinds.resize(static_cast<size_t>(a->timelinesCount));
+    for (int i = 0; i < a->timelinesCount; ++i) {
       from->shared[static_cast<size_t>(i)] =
           std::binary_search(keyed.begin(), keyed.end(), a->timelines[i]->PropertyId());
+      from->kinds[static_cast<size_t>(i)] = a->timelines[i]->Kind();
+    }
   }
 
   // Advances the chain of entries `to` mixes from; true when nothing is left to mix.
@@ -158,7 +162,7 @@ struct StateImpl : spAnimationState {
     const spAnimation* animation = from->animation;
     for (int i = 0; i < animation->timelinesCount; ++i) {
       float& weight = from->weights[static_cast<size_t>(i)];
-      switch (animation->timelines[i]->Kind()) {
+      switch (from->kinds[static_cast<size_t>(i)]) {
         case TimelineKind::kAttachment:
           weight = attachments ? from->alpha : -1.0f;
           break;

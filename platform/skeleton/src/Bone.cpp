@@ -43,9 +43,21 @@ extern "C" void spBone_updateWorldTransformWith(spBone* self, float x, float y, 
   const spSkeleton* skeleton = self->skeleton;
   const float fx = skeleton->flipX ? -1.0f : 1.0f;
   const float fy = skeleton->flipY ? -1.0f : 1.0f;
-  const float rotationY = rotation + 90 + shearY;
-  float la = CosDeg(rotation + shearX) * scaleX, lb = CosDeg(rotationY) * scaleY;
-  float lc = SinDeg(rotation + shearX) * scaleX, ld = SinDeg(rotationY) * scaleY;
+  float la, lb, lc, ld;
+  if (shearX == 0 && shearY == 0) {
+    // The common unsheared case needs one sine and cosine.
+    const float cosR = CosDeg(rotation), sinR = SinDeg(rotation);
+    la = cosR * scaleX;
+    lb = -sinR * scaleY;
+    lc = sinR * scaleX;
+    ld = cosR * scaleY;
+  } else {
+    const float rotationY = rotation + 90 + shearY;
+    la = CosDeg(rotation + shearX) * scaleX;
+    lb = CosDeg(rotationY) * scaleY;
+    lc = SinDeg(rotation + shearX) * scaleX;
+    ld = SinDeg(rotationY) * scaleY;
+  }
 
   const spBone* parent = self->parent;
   if (!parent) {

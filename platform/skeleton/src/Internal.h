@@ -23,6 +23,7 @@ inline float Atan2Deg(float y, float x) { return std::atan2(y, x) * kRadToDeg; }
 
 // Wraps an angle difference into (-180, 180] so rotations go the short way.
 inline float WrapDegrees(float degrees) {
+  if (degrees > -180.0f && degrees <= 180.0f) return degrees;
   return degrees - 360.0f * std::ceil(degrees / 360.0f - 0.5f);
 }
 

@@ -4,11 +4,6 @@
 
 namespace QX {
 
-int FindSpan(const std::vector<float>& times, float time) {
-  auto it = std::upper_bound(times.begin(), times.end(), time);
-  return static_cast<int>(it - times.begin()) - 1;
-}
-
 void CurveTimeline::AddKey(float time, const float* values) {
   times_.push_back(time);
   values_.insert(values_.end(), values, values + stride_);
@@ -17,34 +12,40 @@ void CurveTimeline::AddKey(float time, const float* values) {
 
 void CurveTimeline::SetStepped(int key) { curves_[static_cast<size_t>(key)].type = Curve::kStepped; }
 
+namespace {
+// One coordinate of the cubic from 0 to 1 with inner control values a and b.
+inline double Cubic(double a, double b, double t) {
+  double u = 1 - t;
+  return 3 * u * u * t * a + 3 * u * t * t * b + t * t * t;
+}
+}  // namespace
+
 void CurveTimeline::SetBezier(int key, float cx1, float cy1, float cx2, float cy2) {
   Curve& c = curves_[static_cast<size_t>(key)];
   c.type = Curve::kBezier;
+  c.samples = static_cast<int>(bezierY_.size());
   // x must rise monotonically with the parameter to be solvable.
-  c.cx1 = std::clamp(cx1, 0.0f, 1.0f);
-  c.cy1 = cy1;
-  c.cx2 = std::clamp(cx2, 0.0f, 1.0f);
-  c.cy2 = cy2;
+  cx1 = std::clamp(cx1, 0.0f, 1.0f);
+  cx2 = std::clamp(cx2, 0.0f, 1.0f);
+  for (int i = 0; i <= kBezierSamples; ++i) {
+    const double p = static_cast<double>(i) / kBezierSamples;
+    double lo = 0, hi = 1;
+    for (int step = 0; step < 40; ++step) {
+      double mid = (lo + hi) * 0.5;
+      if (Cubic(cx1, cx2, mid) < p)
+        lo = mid;
+      else
+        hi = mid;
+    }
+    bezierY_.push_back(static_cast<float>(Cubic(cy1, cy2, (lo + hi) * 0.5)));
+  }
 }
 
-float CurveTimeline::CurvePercent(int key, float p) const {
-  const Curve& c = curves_[static_cast<size_t>(key)];
-  if (c.type == Curve::kLinear) return p;
-  if (c.type == Curve::kStepped) return 0;
-  auto bezier = [](float a, float b, float t) {
-    float u = 1 - t;
-    return 3 * u * u * t * a + 3 * u * t * t * b + t * t * t;
-  };
-  // Solve x(t) = p by bisection, then read y(t).
-  float lo = 0, hi = 1;
-  for (int i = 0; i < 24; ++i) {
-    float mid = (lo + hi) * 0.5f;
-    if (bezier(c.cx1, c.cx2, mid) < p)
-      lo = mid;
-    else
-      hi = mid;
-  }
-  return bezier(c.cy1, c.cy2, (lo + hi) * 0.5f);
+float CurveTimeline::BezierPercent(const Curve& c, float p) const {
+  const float* ys = &bezierY_[static_cast<size_t>(c.samples)];
+  float x = std::clamp(p, 0.0f, 1.0f) * kBezierSamples;
+  int i = std::min(static_cast<int>(x), kBezierSamples - 1);
+  return ys[i] + (ys[i + 1] - ys[i]) * (x - static_cast<float>(i));
 }
 
 bool CurveTimeline::Sample(float time, float* out) const {

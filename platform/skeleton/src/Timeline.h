@@ -1,5 +1,6 @@
 #pragma once
 // The timelines behind spAnimation: each keys one property over time.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,7 +46,15 @@ inline uint64_t MakePropertyId(PropertyType type, uint64_t index, uint64_t extra
 
 // Index of the key span holding time: times[i] <= time < times[i + 1].
 // The caller has checked times.front() <= time < times.back().
-int FindSpan(const std::vector<float>& times, float time);
+inline int FindSpan(const std::vector<float>& times, float time) {
+  const size_t n = times.size();
+  if (n <= 8) {
+    size_t i = 1;
+    while (i < n && times[i] <= time) ++i;
+    return static_cast<int>(i) - 1;
+  }
+  return static_cast<int>(std::upper_bound(times.begin(), times.end(), time) - times.begin()) - 1;
+}
 
 // Keys with interpolated values: `stride` floats per key, each span shaped by
 // a curve (linear, stepped or a cubic Bezier from (0,0) to (1,1)).
@@ -59,7 +68,12 @@ class CurveTimeline : public spTimeline {
   float LastTime() const override { return times_.empty() ? 0 : times_.back(); }
 
   // Fraction of the value change at fraction p of the span starting at key.
-  float CurvePercent(int key, float p) const;
+  float CurvePercent(int key, float p) const {
+    const Curve& c = curves_[static_cast<size_t>(key)];
+    if (c.type == Curve::kLinear) return p;
+    if (c.type == Curve::kStepped) return 0;
+    return BezierPercent(c, p);
+  }
 
  protected:
   // Fills out[stride] with the keyed values at time; false before the first key.
@@ -70,11 +84,18 @@ class CurveTimeline : public spTimeline {
   int stride_;
   std::vector<float> times_;
   std::vector<float> values_;
+  // A Bezier span is read from its value fraction at evenly spaced time
+  // fractions, each solved exactly when the key is loaded.
+  static constexpr int kBezierSamples = 64;
   struct Curve {
     enum Type : uint8_t { kLinear, kStepped, kBezier } type = kLinear;
-    float cx1 = 0, cy1 = 0, cx2 = 1, cy2 = 1;
+    int samples = -1;  // index into bezierY_ of kBezierSamples + 1 values
   };
   std::vector<Curve> curves_;
+  std::vector<float> bezierY_;
+
+ private:
+  float BezierPercent(const Curve& c, float p) const;
 };
 
 class RotateTimeline : public CurveTimeline {

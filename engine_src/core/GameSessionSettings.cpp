@@ -17,7 +17,7 @@
 #include "graphics/FramebufferWrapper.h"
 #include "graphics/Window.h"
 #include "qx_os/FileSystem.h"
-#include "serialization/JsonMap.h"
+#include "serialization/FieldCodecs.h"
 
 namespace QX {
 namespace {
@@ -118,11 +118,7 @@ bool GameSession::SetConfigDirectory(const char* path) {
     std::string errors;
     if (Json::parseFromStream(builder, in, &root, &errors) && root.isObject()) {
       readable = true;
-      try {
-        ReadJsonMapInto(root["game_settings"], config);
-      } catch (const std::exception& e) {
-        std::cout << e.what();
-      }
+      DeserializeMember(root, &config, "game_settings");
     } else {
       std::cerr << "Settings file \"" << configPath << "\" is not valid JSON; using the defaults"
                 << std::endl;
@@ -137,7 +133,7 @@ bool GameSession::SetConfigDirectory(const char* path) {
 void GameSession::saveConfig() {
   if (configPath.empty()) return;
   Json::Value root(Json::objectValue);
-  root["game_settings"] = WriteJsonMap(config);
+  SerializeMember(root, &config, "game_settings");
   Json::StreamWriterBuilder builder;
   std::string error;
   if (!OS::WriteFileAtomically(configPath, Json::writeString(builder, root), &error))

@@ -1,0 +1,263 @@
+#pragma once
+// The one set of JSON readers and writers every file is built from.
+//
+// Reading a field never stops a record: a value of the wrong kind prints the
+// JSON library's message (no line break) and keeps the member as it was; an
+// absent key sets the zero value of the member's type. Writers write every key.
+//
+// Maps are arrays of {"KEY", "VAL"} objects, vectors are {"x", "y"[, "z"[, "w"]]}
+// objects, lists are arrays. A type joins by specialising Codec<T> with
+// `static void Read(const Json::Value&, T&)` (may throw) and
+// `static Json::Value Write(const T&)`.
+#include <json/json.h>
+
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "audio/KProperty.h"
+
+namespace QX {
+
+template <class T, class Enable = void>
+struct Codec;
+
+namespace FieldCodecDetail {
+// Ints, shorts, enumerations and strings leave the member alone when the whole
+// record is null; other types take their zero value.
+template <class T>
+inline constexpr bool kSkipsNullRecord = std::is_same_v<T, int> || std::is_same_v<T, short> ||
+                                         std::is_enum_v<T> || std::is_same_v<T, std::string>;
+
+inline void Report(const std::exception& e) { std::cout << e.what(); }
+}  // namespace FieldCodecDetail
+
+// Reads record[key] into *member, protected on its own.
+template <class T>
+void DeserializeMember(const Json::Value& record, T* member, const std::string& key) {
+  try {
+    if constexpr (FieldCodecDetail::kSkipsNullRecord<T>)
+      if (record.isNull()) return;
+    // In place: a scalar is assigned only once converted, and a list keeps the
+    // elements read before a bad one.
+    Codec<T>::Read(record[key], *member);
+  } catch (const std::exception& e) {
+    FieldCodecDetail::Report(e);
+  }
+}
+
+// (member pointer, key) pairs, each read on its own.
+inline void DeserializeMembers(const Json::Value&) {}
+template <class T, class... Rest>
+void DeserializeMembers(const Json::Value& record, T* member, const std::string& key,
+                        Rest&&... rest) {
+  DeserializeMember(record, member, key);
+  DeserializeMembers(record, std::forward<Rest>(rest)...);
+}
+
+// Reads a value that is itself the record.
+template <class T>
+void Deserialize(const Json::Value& value, T* out) {
+  Codec<T>::Read(value, *out);
+}
+
+template <class T>
+Json::Value Serialize(const T& value) {
+  return Codec<T>::Write(value);
+}
+
+template <class T>
+void SerializeMember(Json::Value& record, const T* member, const std::string& key) {
+  record[key] = Codec<T>::Write(*member);
+}
+
+inline void SerializeMembers(Json::Value&) {}
+template <class T, class... Rest>
+void SerializeMembers(Json::Value& record, const T* member, const std::string& key, Rest&&... rest) {
+  SerializeMember(record, member, key);
+  SerializeMembers(record, std::forward<Rest>(rest)...);
+}
+
+// --- scalars ---
+
+template <>
+struct Codec<bool> {
+  static void Read(const Json::Value& v, bool& out) { out = v.asBool(); }
+  static Json::Value Write(bool v) { return Json::Value(v); }
+};
+
+template <>
+struct Codec<int> {
+  static void Read(const Json::Value& v, int& out) { out = v.asInt(); }
+  static Json::Value Write(int v) { return Json::Value(v); }
+};
+
+template <>
+struct Codec<short> {
+  static void Read(const Json::Value& v, short& out) { out = static_cast<short>(v.asInt()); }
+  static Json::Value Write(short v) { return Json::Value(static_cast<int>(v)); }
+};
+
+template <>
+struct Codec<unsigned int> {
+  static void Read(const Json::Value& v, unsigned int& out) { out = v.asUInt(); }
+  static Json::Value Write(unsigned int v) { return Json::Value(v); }
+};
+
+template <>
+struct Codec<unsigned short> {
+  static void Read(const Json::Value& v, unsigned short& out) {
+    out = static_cast<unsigned short>(v.asUInt());
+  }
+  static Json::Value Write(unsigned short v) { return Json::Value(static_cast<unsigned>(v)); }
+};
+
+// 64-bit unsigned values (collision masks, property values), whichever of the
+// two 64-bit spellings a member uses.
+template <class U>
+struct Codec<U, std::enable_if_t<std::is_integral_v<U> && std::is_unsigned_v<U> && sizeof(U) == 8>> {
+  static void Read(const Json::Value& v, U& out) { out = static_cast<U>(v.asUInt64()); }
+  static Json::Value Write(U v) { return Json::Value(static_cast<Json::UInt64>(v)); }
+};
+
+template <>
+struct Codec<float> {
+  static void Read(const Json::Value& v, float& out) { out = v.asFloat(); }
+  static Json::Value Write(float v) { return Json::Value(static_cast<double>(v)); }
+};
+
+// Enumerations are stored as their numbers, read like an int of their size.
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  using Under = std::underlying_type_t<E>;
+  static void Read(const Json::Value& v, E& out) {
+    if constexpr (std::is_signed_v<Under>)
+      out = static_cast<E>(v.asInt());
+    else
+      out = static_cast<E>(v.asUInt());
+  }
+  static Json::Value Write(E v) {
+    if constexpr (std::is_signed_v<Under>)
+      return Json::Value(static_cast<int>(v));
+    else
+      return Json::Value(static_cast<unsigned>(v));
+  }
+};
+
+// A string field takes the conversion of whatever is there (numbers as their
+// text); read as an element of a list or map, null leaves it unchanged.
+template <>
+struct Codec<std::string> {
+  static void Read(const Json::Value& v, std::string& out) { out = v.asString(); }
+  static Json::Value Write(const std::string& v) { return Json::Value(v); }
+};
+
+template <>
+inline void Deserialize<std::string>(const Json::Value& value, std::string* out) {
+  if (!value.isNull()) *out = value.asString();
+}
+
+// --- vectors: one component at a time, each protected on its own ---
+
+template <int N>
+struct VecCodec {
+  static constexpr const char* kKeys[4] = {"x", "y", "z", "w"};
+  template <class V>
+  static void Read(const Json::Value& v, V& out) {
+    for (int i = 0; i < N; ++i) DeserializeMember(v, &out[i], kKeys[i]);
+  }
+  template <class V>
+  static Json::Value Write(const V& in) {
+    Json::Value out(Json::objectValue);
+    for (int i = 0; i < N; ++i) out[kKeys[i]] = static_cast<double>(in[i]);
+    return out;
+  }
+};
+
+template <>
+struct Codec<glm::vec2> : VecCodec<2> {};
+template <>
+struct Codec<glm::vec3> : VecCodec<3> {};
+template <>
+struct Codec<glm::vec4> : VecCodec<4> {};
+
+// --- lists and maps ---
+
+// Appends every element; the member is not cleared first. A bad element ends
+// the list there, keeping the elements before it.
+template <class T>
+struct Codec<std::vector<T>> {
+  static void Read(const Json::Value& v, std::vector<T>& out) {
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+      T element{};
+      ReadElement(v[i], element);
+      out.push_back(std::move(element));
+    }
+  }
+  static Json::Value Write(const std::vector<T>& in) {
+    Json::Value out(Json::arrayValue);
+    for (const T& element : in) out.append(Codec<T>::Write(element));
+    return out;
+  }
+
+ private:
+  static void ReadElement(const Json::Value& v, T& element) {
+    if constexpr (std::is_same_v<T, glm::vec2>) {
+      // Read directly, with no per-component handler, "y" first.
+      element.y = v["y"].asFloat();
+      element.x = v["x"].asFloat();
+    } else {
+      Deserialize(v, &element);
+    }
+  }
+};
+
+// The first occurrence of a key wins, within one file and against what the map holds.
+template <class T>
+struct Codec<std::unordered_map<std::string, T>> {
+  static void Read(const Json::Value& v, std::unordered_map<std::string, T>& out) {
+    for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
+      const Json::Value& entry = v[i];
+      std::pair<std::string, T> item{};
+      Deserialize(entry["VAL"], &item.second);
+      Deserialize(entry["KEY"], &item.first);
+      out.insert(std::move(item));
+    }
+  }
+  static Json::Value Write(const std::unordered_map<std::string, T>& in) {
+    Json::Value out(Json::arrayValue);
+    for (const auto& [key, value] : in) {
+      Json::Value entry(Json::objectValue);
+      entry["KEY"] = key;
+      entry["VAL"] = Codec<T>::Write(value);
+      out.append(std::move(entry));
+    }
+    return out;
+  }
+};
+
+// --- compound engine values ---
+
+template <>
+struct Codec<KProperty> {
+  static void Read(const Json::Value& v, KProperty& p) {
+    DeserializeMembers(v, &p.propLongLong, "propLongLong", &p.propUnsigned, "propUnsigned",
+                       &p.propInt, "propInt", &p.propFloat, "propFloat", &p.propBool, "propBool");
+  }
+  static Json::Value Write(const KProperty& p) {
+    Json::Value out(Json::objectValue);
+    SerializeMembers(out, &p.propLongLong, "propLongLong", &p.propUnsigned, "propUnsigned",
+                     &p.propInt, "propInt", &p.propFloat, "propFloat", &p.propBool, "propBool");
+    return out;
+  }
+};
+
+}  // namespace QX

@@ -300,11 +300,12 @@ P const& upvalue(lua_State* L) {
   return *static_cast<P const*>(lua_touserdata(L, lua_upvalueindex(1)));
 }
 
-// A member function; the object is argument 1.
-template <class MemFn>
+// A member function; the object, of the published class T (the member's own
+// class or one derived from it), is argument 1.
+template <class MemFn, class T = typename FnTraits<MemFn>::Class>
 struct MemberCaller {
   using Traits = FnTraits<MemFn>;
-  using T = typename Traits::Class;
+  static_assert(std::is_base_of_v<typename Traits::Class, T>, "a member of the class or of a base");
   using R = typename Traits::Result;
   static int f(lua_State* L) {
     return guarded(L, [](lua_State* L) {
@@ -380,13 +381,15 @@ void pushClosure(lua_State* L, P const& payload) {
   lua_pushcclosure(L, &Caller::f, 1);
 }
 
-// Pushes the native function that calls fn; free-function arguments begin at Start.
-template <int Start = 1, class F>
+// Pushes the native function that calls fn; free-function arguments begin at
+// Start; a member function is called on an object of the published class Self.
+template <int Start = 1, class Self = void, class F>
 void pushFunction(lua_State* L, F fn) {
   if constexpr (std::is_same_v<F, lua_CFunction>) {
     lua_pushcfunction(L, fn);
   } else if constexpr (std::is_member_function_pointer_v<F>) {
-    pushClosure<MemberCaller<F>>(L, fn);
+    static_assert(!std::is_void_v<Self>, "member functions belong to a class");
+    pushClosure<MemberCaller<F, Self>>(L, fn);
   } else {
     pushClosure<FreeCaller<F, Start>>(L, fn);
   }

@@ -125,7 +125,7 @@ class Class {
   // function taking the object as its first argument.
   template <class F>
   Class& addFunction(char const* name, F fn) {
-    detail::pushFunction(L, fn);
+    detail::pushFunction<1, T>(L, fn);
     setMember(name, acceptsConst<F>());
     return *this;
   }
@@ -133,7 +133,7 @@ class Class {
   // A read-only property: a const member getter, or a free getter(T const*).
   template <class G>
   Class& addProperty(char const* name, G get) {
-    detail::pushFunction(L, get);
+    detail::pushFunction<1, T>(L, get);
     setIn("__propget", name, acceptsConst<G>());
     return *this;
   }
@@ -142,7 +142,7 @@ class Class {
   template <class G, class S>
   Class& addProperty(char const* name, G get, S set) {
     addProperty(name, get);
-    detail::pushFunction(L, set);
+    detail::pushFunction<1, T>(L, set);
     setIn("__propset", name, false);
     return *this;
   }

@@ -144,6 +144,7 @@ TEST_F(LuaBindingClassTest, DerivedClassReachesBaseMembersAtTheRightAddress) {
   EXPECT_EQ(circle.GetName(), "renamed");
   EXPECT_EQ(circle.tag, 7);  // the Tag part was not written through a bad cast
   EXPECT_TRUE(Eval<bool>("k.tag == nil"));
+  EXPECT_EQ(Eval<int>("k:TagValue()"), 7);
 }
 
 TEST_F(LuaBindingClassTest, ConstantObjectsOfferOnlyConstMembers) {

@@ -10,6 +10,7 @@
 class Tag {
  public:
   virtual ~Tag() = default;
+  int TagValue() const { return tag; }
   int tag = 7;
 };
 
@@ -125,6 +126,7 @@ inline void PublishTestClasses(lua_State* L) {
       .addFunction("Grow", &Circle::Grow)
       .addData("radius", &Circle::radius)
       .addData("shapeId", &Circle::id, false)
+      .addFunction("TagValue", &Circle::TagValue)  // Tag itself is not published
       .endClass()
       .beginClass<Counter>("Counter")
       .addFunction("Get", &Counter::Get)

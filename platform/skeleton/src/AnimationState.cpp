@@ -23,6 +23,7 @@ struct EntryImpl : spTrackEntry {
   std::vector<bool> shared;
   std::vector<TimelineKind> kinds;
   std::vector<float> weights;
+  std::vector<float> rotationDirections;  // per timeline, while a mix runs
   bool mixApplied = false;
 };
 
@@ -93,7 +94,9 @@ struct StateImpl : spAnimationState {
       if (interrupt) Queue(SP_ANIMATION_INTERRUPT, from);
       entry->mixingFrom = from;
       entry->mixTime = 0;
-      static_cast<EntryImpl*>(entry)->mixApplied = false;
+      auto* impl = static_cast<EntryImpl*>(entry);
+      impl->mixApplied = false;
+      impl->rotationDirections.assign(static_cast<size_t>(entry->animation->timelinesCount), 0.0f);
       ComputeShared(static_cast<EntryImpl*>(from), entry->animation);
     }
     Queue(SP_ANIMATION_START, entry);
@@ -107,6 +110,7 @@ struct StateImpl : spAnimationState {
     from->shared.assign(static_cast<size_t>(a->timelinesCount), false);
     from->weights.assign(static_cast<size_t>(a->timelinesCount), 0.0f);
     from->kinds.resize(static_cast<size_t>(a->timelinesCount));
+    from->rotationDirections.assign(static_cast<size_t>(a->timelinesCount), 0.0f);
     for (int i = 0; i < a->timelinesCount; ++i) {
       from->shared[static_cast<size_t>(i)] =
           std::binary_search(keyed.begin(), keyed.end(), a->timelines[i]->PropertyId());
@@ -180,7 +184,7 @@ struct StateImpl : spAnimationState {
       }
     }
     const float time = spTrackEntry_getAnimationTime(from);
-    ApplyContext context{track == 0, true, &events};
+    ApplyContext context{track == 0, true, &events, &from->rotationDirections};
     ApplyAnimation(animation, skeleton, from->animationLast, time, from->loop != 0, 0, &from->weights, context);
     QueueEvents(from, withEvents);
     from->nextAnimationLast = time;
@@ -376,7 +380,9 @@ extern "C" int spAnimationState_apply(spAnimationState* self, spSkeleton* skelet
     else if (current->trackTime >= current->trackEnd && !current->next)
       mix = 0;
     const float time = spTrackEntry_getAnimationTime(current);
-    ApplyContext context{i == 0, false, &state->events};
+    auto* impl = static_cast<EntryImpl*>(current);
+    ApplyContext context{i == 0, false, &state->events,
+                         current->mixingFrom ? &impl->rotationDirections : nullptr};
     ApplyAnimation(current->animation, skeleton, current->animationLast, time, current->loop != 0, mix, nullptr,
                    context);
     state->QueueEvents(current, true);

@@ -92,10 +92,19 @@ void RotateTimeline::Apply(spSkeleton* skeleton, float, float time, float alpha,
     goal = bone->data->rotation;
   else
     return;
-  if (alpha == 1)
+  if (alpha == 1) {
     bone->rotation = goal;
-  else
-    bone->rotation += WrapDegrees(goal - bone->rotation) * alpha;
+    return;
+  }
+  float diff = WrapDegrees(goal - bone->rotation);
+  if (float* direction = context.rotationDirection) {
+    if (*direction == 0) {
+      if (diff != 0) *direction = diff > 0 ? 1.0f : -1.0f;
+    } else if (diff * *direction < 0 && std::fabs(diff) > 90) {
+      diff += 360 * *direction;
+    }
+  }
+  bone->rotation += diff * alpha;
 }
 
 void BoneXYTimeline::Apply(spSkeleton* skeleton, float, float time, float alpha, const ApplyContext& context) {
@@ -236,7 +245,9 @@ void DeformTimeline::Apply(spSkeleton* skeleton, float, float time, float alpha,
       std::copy_n(attachment_->vertices, size, deform);
     slot->attachmentVerticesCount = size;
   }
-  std::vector<float> goal(static_cast<size_t>(size));
+  // Shared scratch: timelines are applied one at a time.
+  thread_local std::vector<float> goal;
+  goal.resize(static_cast<size_t>(size));
   if (!Sample(time, goal.data())) {
     if (!context.setupBeforeFirst) return;
     if (attachment_->bones)
@@ -309,10 +320,13 @@ void ApplyAnimation(const spAnimation* animation, spSkeleton* skeleton, float la
     time = std::fmod(time, duration);
     if (lastTime > 0) lastTime = std::fmod(lastTime, duration);
   }
+  ApplyContext timelineContext = context;
   for (int i = 0; i < animation->timelinesCount; ++i) {
     float weight = weights ? (*weights)[static_cast<size_t>(i)] : alpha;
     if (weight < 0) continue;
-    animation->timelines[i]->Apply(skeleton, lastTime, time, weight, context);
+    if (context.rotationDirections)
+      timelineContext.rotationDirection = &(*context.rotationDirections)[static_cast<size_t>(i)];
+    animation->timelines[i]->Apply(skeleton, lastTime, time, weight, timelineContext);
   }
 }
 

@@ -16,6 +16,11 @@ struct ApplyContext {
   // The entry is being mixed out: stepped constraint flags revert to setup.
   bool mixingOut = false;
   std::vector<spEvent*>* events = nullptr;
+  // While a mix is in progress: per timeline, the direction (+1/-1, 0 unset)
+  // a partial rotation took on the mix's first frame, kept so the bone does
+  // not swing back when the short way changes sides.
+  std::vector<float>* rotationDirections = nullptr;
+  float* rotationDirection = nullptr;  // this timeline's, set by ApplyAnimation
 };
 
 enum class TimelineKind { kValue, kAttachment, kDrawOrder, kEvent };

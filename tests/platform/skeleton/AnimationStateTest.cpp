@@ -138,6 +138,35 @@ TEST(SkeletonAnimationState, SettingOverAnEntryNeverAppliedReplacesItOutright) {
   EXPECT_EQ(spAnimationState_setAnimationByName(s.state, 0, "no such", 1), nullptr);
 }
 
+TEST(SkeletonAnimationState, RotationMixKeepsTheDirectionItStartedIn) {
+  LoadedSkeleton fixture;
+  spSkeletonData* data = spSkeletonJson_readSkeletonData(fixture.json, R"({
+    "bones": [ { "name": "root" } ],
+    "animations": {
+      "hold": { "bones": { "root": { "rotate": [ { "time": 0, "angle": 0 }, { "time": 1, "angle": 0 } ] } } },
+      "turn": { "bones": { "root": { "rotate": [ { "time": 0, "angle": 170 }, { "time": 1, "angle": 190 } ] } } } } })");
+  ASSERT_NE(data, nullptr);
+  spSkeleton* skeleton = spSkeleton_create(data);
+  spAnimationStateData* stateData = spAnimationStateData_create(data);
+  spAnimationState* state = spAnimationState_create(stateData);
+  auto frame = [&](float dt) {
+    spSkeleton_setToSetupPose(skeleton);
+    spAnimationState_update(state, dt);
+    spAnimationState_apply(state, skeleton);
+  };
+  spAnimationState_setAnimationByName(state, 0, "hold", 1);
+  frame(0);
+  spAnimationState_setAnimationByNameWithMix(state, 0, "turn", 1, 1, 1);
+  frame(0.25f);  // goal 175, a quarter of the way counter-clockwise
+  EXPECT_NEAR(skeleton->bones[0]->rotation, 43.75f, kTolerance);
+  frame(0.5f);  // goal 185: the short way is now clockwise, but the mix keeps turning on
+  EXPECT_NEAR(skeleton->bones[0]->rotation, 138.75f, kTolerance);
+  spAnimationState_dispose(state);
+  spAnimationStateData_dispose(stateData);
+  spSkeleton_dispose(skeleton);
+  spSkeletonData_dispose(data);
+}
+
 struct Recorded {
   std::vector<std::string> log;
 };

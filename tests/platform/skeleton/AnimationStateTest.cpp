@@ -199,3 +199,52 @@ TEST(SkeletonAnimationState, ListenerHearsStartEventCompleteInterruptEndDispose)
 }
 
 }  // namespace
+
+namespace {
+
+void PlayIdleOnComplete(spAnimationState* state, spEventType type, spTrackEntry* entry, spEvent*) {
+  if (type == SP_ANIMATION_COMPLETE && std::string(entry->animation->name) == "swing")
+    spAnimationState_setAnimationByName(state, 0, "idle", 1);
+}
+
+TEST(SkeletonAnimationState, ListenerMaySetAnAnimationWhileBeingTold) {
+  LoadedSkeleton s;
+  s.state->listener = PlayIdleOnComplete;
+  spAnimationState_setAnimationByName(s.state, 0, "swing", 0);
+  s.Frame(3.5f);  // completes on this apply; the listener queues idle
+  spTrackEntry* current = spAnimationState_getCurrent(s.state, 0);
+  ASSERT_NE(current, nullptr);
+  EXPECT_STREQ(current->animation->name, "idle");
+  s.Frame(0.1f);
+  s.Frame(0.1f);
+  EXPECT_NEAR(s.Bone("hip")->rotation, 130, kTolerance);
+}
+
+TEST(SkeletonAnimationState, AnimationObjectsClearingAndEmptyingEveryTrack) {
+  LoadedSkeleton s;
+  spAnimation* swing = spSkeletonData_findAnimation(s.data, "swing");
+  spAnimation* idle = spSkeletonData_findAnimation(s.data, "idle");
+  spTrackEntry* a = spAnimationState_setAnimationWithMix(s.state, 2, swing, 1, 0.3f, 0.5f);
+  EXPECT_EQ(s.state->tracksCount, 3);
+  EXPECT_EQ(spAnimationState_getCurrent(s.state, 1), nullptr);
+  EXPECT_FLOAT_EQ(a->mixDuration, 0.3f);
+  EXPECT_FLOAT_EQ(a->timeScale, 0.5f);
+  spTrackEntry* b = spAnimationState_addAnimationWithMix(s.state, 2, idle, 0, 1, 0.25f, 3);
+  EXPECT_EQ(a->next, b);
+  EXPECT_EQ(spAnimationState_setAnimation(s.state, 0, nullptr, 1), nullptr);
+  EXPECT_NE(spAnimationState_addAnimation(s.state, 0, idle, 1, 0), nullptr);
+  s.Frame(0.1f);
+
+  spAnimationState_setEmptyAnimations(s.state, 0.5f);
+  EXPECT_TRUE(spTrackEntry_isNullOrEmpty(spAnimationState_getCurrent(s.state, 0)));
+  EXPECT_TRUE(spTrackEntry_isNullOrEmpty(spAnimationState_getCurrent(s.state, 2)));
+  EXPECT_EQ(spAnimationState_getCurrent(s.state, 2)->next, nullptr);  // the queue was discarded
+  spAnimationState_clearTrack(s.state, 2);
+  EXPECT_EQ(spAnimationState_getCurrent(s.state, 2), nullptr);
+  spAnimationState_clearTracks(s.state);
+  EXPECT_EQ(spAnimationState_getCurrent(s.state, 0), nullptr);
+  s.Frame(0.1f);
+  EXPECT_NEAR(s.Bone("hip")->rotation, 90, kTolerance);
+}
+
+}  // namespace

@@ -272,3 +272,28 @@ TEST(SkeletonPose, PathConstraintPlacesBonesAlongAStraightPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two transform constraints pull one bone to different targets; the one with
+// the higher order runs last and wins, whatever their order in the file.
+TEST(SkeletonPose, ConstraintsRunInTheirOrder) {
+  LoadedSkeleton fixture;
+  spSkeletonData* data = spSkeletonJson_readSkeletonData(fixture.json, R"({
+    "bones": [ { "name": "root" }, { "name": "b", "parent": "root" },
+               { "name": "near", "parent": "root", "x": 1 }, { "name": "far", "parent": "root", "x": 9 } ],
+    "transform": [
+      { "name": "late", "order": 2, "bones": [ "b" ], "target": "far", "rotateMix": 0, "scaleMix": 0, "shearMix": 0 },
+      { "name": "early", "order": 1, "bones": [ "b" ], "target": "near", "rotateMix": 0, "scaleMix": 0, "shearMix": 0 } ] })");
+  ASSERT_NE(data, nullptr);
+  spSkeleton* skeleton = spSkeleton_create(data);
+  spSkeleton_updateWorldTransform(skeleton);
+  EXPECT_NEAR(spSkeleton_findBone(skeleton, "b")->worldX, 9, kTolerance);
+  spSkeleton_findTransformConstraint(skeleton, "late")->update = 0;
+  spSkeleton_updateWorldTransform(skeleton);
+  EXPECT_NEAR(spSkeleton_findBone(skeleton, "b")->worldX, 1, kTolerance);
+  spSkeleton_dispose(skeleton);
+  spSkeletonData_dispose(data);
+}
+
+}  // namespace

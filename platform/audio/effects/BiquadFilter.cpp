@@ -17,16 +17,22 @@ class BiquadFilter final : public Effect {
   explicit BiquadFilter(bool highPass) : Effect(kParams, 2), m_highPass(highPass) { OnParameterChanged(); }
 
   void Process(float* s, int frames) override {
+    // Locals, so the compiler need not reload them after every store.
+    const float b0 = m_b0, b1 = m_b1, b2 = m_b2, a1 = m_a1, a2 = m_a2;
+    float l1 = m_state[0].z1, l2 = m_state[0].z2, r1 = m_state[1].z1, r2 = m_state[1].z2;
     for (int i = 0; i < frames; ++i) {
-      for (int c = 0; c < 2; ++c) {
-        float& x = s[i * 2 + c];
-        State& st = m_state[c];
-        const float y = m_b0 * x + st.z1;
-        st.z1 = m_b1 * x - m_a1 * y + st.z2;
-        st.z2 = m_b2 * x - m_a2 * y;
-        x = y;
-      }
+      const float xl = s[i * 2], xr = s[i * 2 + 1];
+      const float yl = b0 * xl + l1;
+      const float yr = b0 * xr + r1;
+      l1 = b1 * xl - a1 * yl + l2;
+      r1 = b1 * xr - a1 * yr + r2;
+      l2 = b2 * xl - a2 * yl;
+      r2 = b2 * xr - a2 * yr;
+      s[i * 2] = yl;
+      s[i * 2 + 1] = yr;
     }
+    m_state[0] = {l1, l2};
+    m_state[1] = {r1, r2};
   }
   void Reset() override { m_state[0] = m_state[1] = State{}; }
 

@@ -4,6 +4,7 @@
 
 #include "effects/DelayLine.h"
 #include "effects/EffectTypes.h"
+#include "effects/Lfo.h"
 
 namespace QX::Audio {
 namespace {
@@ -22,25 +23,26 @@ class Chorus final : public Effect {
     const float mix = Param(0) / 100.0f;
     const float base = kEffectRate * 0.020f;
     const float sweep = Param(1) / 100.0f * kEffectRate * 0.010f;
-    const float step = kTwoPi * Param(2) / kEffectRate;
+    m_lfo.SetStep(kTwoPi * Param(2) / kEffectRate);
+    float sine[kMaxFrames], cosine[kMaxFrames];
+    m_lfo.Fill(sine, cosine, frames);
     for (int i = 0; i < frames; ++i) {
+      float l, r, unused;
       m_line.Write(s[i * 2], s[i * 2 + 1]);
-      const float dl = base + sweep * std::sin(m_phase);
-      const float dr = base + sweep * std::cos(m_phase);
-      s[i * 2] = s[i * 2] * (1.0f - mix) + m_line.Read(0, dl) * mix;
-      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + m_line.Read(1, dr) * mix;
-      m_phase += step;
-      if (m_phase > kTwoPi) m_phase -= kTwoPi;
+      m_line.Read(base + sweep * sine[i], &l, &unused);
+      m_line.Read(base + sweep * cosine[i], &unused, &r);
+      s[i * 2] = s[i * 2] * (1.0f - mix) + l * mix;
+      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + r * mix;
     }
   }
   void Reset() override {
     m_line.Clear();
-    m_phase = 0.0f;
+    m_lfo.Reset();
   }
 
  private:
   DelayLine m_line;
-  float m_phase = 0.0f;
+  Lfo m_lfo;
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Single-tap echo with feedback; the wet output is the delayed signal only.
+#include <cmath>
+
 #include "effects/DelayLine.h"
 #include "effects/EffectTypes.h"
 
@@ -15,11 +17,11 @@ class Echo final : public Effect {
   Echo() : Effect(kParams, 2), m_line(static_cast<int>(kEffectRate * 5.0f) + 2) {}
 
   void Process(float* s, int frames) override {
-    const float delay = Param(0) * kEffectRate / 1000.0f;
+    const int delay = static_cast<int>(std::lround(Param(0) * kEffectRate / 1000.0f));
     const float feedback = Param(1) / 100.0f;
     for (int i = 0; i < frames; ++i) {
-      const float l = m_line.Read(0, delay);
-      const float r = m_line.Read(1, delay);
+      float l, r;
+      m_line.ReadWhole(delay, &l, &r);
       m_line.Write(s[i * 2] + l * feedback, s[i * 2 + 1] + r * feedback);
       s[i * 2] = l;
       s[i * 2 + 1] = r;

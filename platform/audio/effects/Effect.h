@@ -16,6 +16,8 @@ struct EffectParameter {
 class Effect {
  public:
   static constexpr int kMaxParameters = 4;
+  // Process is never given more frames than this (one mixer block).
+  static constexpr int kMaxFrames = 512;
   virtual ~Effect() = default;
 
   int ParameterCount() const { return m_count; }

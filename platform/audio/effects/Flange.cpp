@@ -3,6 +3,7 @@
 
 #include "effects/DelayLine.h"
 #include "effects/EffectTypes.h"
+#include "effects/Lfo.h"
 
 namespace QX::Audio {
 namespace {
@@ -20,23 +21,25 @@ class Flange final : public Effect {
   void Process(float* s, int frames) override {
     const float mix = Param(0) / 100.0f;
     const float sweep = Param(1) * kEffectRate * 0.010f;
-    const float step = kTwoPi * Param(2) / kEffectRate;
+    m_lfo.SetStep(kTwoPi * Param(2) / kEffectRate);
+    float sine[kMaxFrames];
+    m_lfo.Fill(sine, nullptr, frames);
     for (int i = 0; i < frames; ++i) {
-      const float delay = 1.0f + sweep * 0.5f * (1.0f + std::sin(m_phase));
-      m_phase += step;
-      if (m_phase > kTwoPi) m_phase -= kTwoPi;
+      float l, r;
       m_line.Write(s[i * 2], s[i * 2 + 1]);
-      for (int c = 0; c < 2; ++c) s[i * 2 + c] = s[i * 2 + c] * (1.0f - mix) + m_line.Read(c, delay) * mix;
+      m_line.Read(1.0f + sweep * 0.5f * (1.0f + sine[i]), &l, &r);
+      s[i * 2] = s[i * 2] * (1.0f - mix) + l * mix;
+      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + r * mix;
     }
   }
   void Reset() override {
     m_line.Clear();
-    m_phase = 0.0f;
+    m_lfo.Reset();
   }
 
  private:
   DelayLine m_line;
-  float m_phase = 0.0f;
+  Lfo m_lfo;
 };
 
 }  // namespace

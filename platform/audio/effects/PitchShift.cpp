@@ -25,8 +25,11 @@ class PitchShift final : public Effect {
       if (p2 >= 1.0f) p2 -= 1.0f;
       const float g1 = 1.0f - std::abs(2.0f * m_phase - 1.0f);
       const float g2 = 1.0f - g1;
-      for (int c = 0; c < 2; ++c)
-        s[i * 2 + c] = m_line.Read(c, 1.0f + m_phase * kWindow) * g1 + m_line.Read(c, 1.0f + p2 * kWindow) * g2;
+      float l1, r1, l2, r2;
+      m_line.Read(1.0f + m_phase * kWindow, &l1, &r1);
+      m_line.Read(1.0f + p2 * kWindow, &l2, &r2);
+      s[i * 2] = l1 * g1 + l2 * g2;
+      s[i * 2 + 1] = r1 * g1 + r2 * g2;
       m_phase += step;
       if (m_phase >= 1.0f) m_phase -= 1.0f;
       if (m_phase < 0.0f) m_phase += 1.0f;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "effects/EffectTypes.h"
+#include "effects/Lfo.h"
 
 namespace QX::Audio {
 namespace {
@@ -16,20 +17,20 @@ class Tremolo final : public Effect {
   Tremolo() : Effect(kParams, 2) {}
 
   void Process(float* s, int frames) override {
-    const float step = kTwoPi * Param(0) / kEffectRate;
+    m_lfo.SetStep(kTwoPi * Param(0) / kEffectRate);
     const float depth = Param(1);
+    float cosine[kMaxFrames];
+    m_lfo.Fill(nullptr, cosine, frames);
     for (int i = 0; i < frames; ++i) {
-      const float g = 1.0f - depth * 0.5f * (1.0f - std::cos(m_phase));
+      const float g = 1.0f - depth * 0.5f * (1.0f - cosine[i]);
       s[i * 2] *= g;
       s[i * 2 + 1] *= g;
-      m_phase += step;
-      if (m_phase > kTwoPi) m_phase -= kTwoPi;
     }
   }
-  void Reset() override { m_phase = 0.0f; }
+  void Reset() override { m_lfo.Reset(); }
 
  private:
-  float m_phase = 0.0f;
+  Lfo m_lfo;
 };
 
 }  // namespace

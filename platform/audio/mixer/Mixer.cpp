@@ -336,21 +336,27 @@ bool Mixer::ProcessVoice(VoiceState& v, int n, float pitch, float* target) {
   const float sr = v.lastRight < 0.0f ? gr : v.lastRight;
   v.lastLeft = gl;
   v.lastRight = gr;
-  if (sl == gl && sr == gr) {
-    for (int i = 0; i < n; ++i) {
-      buf[i * 2] *= gain[i] * gl;
-      buf[i * 2 + 1] *= gain[i] * gr;
-    }
-  } else {
-    const float inv = 1.0f / static_cast<float>(n);
-    for (int i = 0; i < n; ++i) {
-      const float t = static_cast<float>(i + 1) * inv;
-      buf[i * 2] *= gain[i] * (sl + (gl - sl) * t);
-      buf[i * 2 + 1] *= gain[i] * (sr + (gr - sr) * t);
+  // Without effects the gains go straight into the group's buffer.
+  const bool direct = c.dsps.empty();
+  float* dst = direct ? target : buf;
+  const float inv = 1.0f / static_cast<float>(n);
+  const float dl = (gl - sl) * inv, dr = (gr - sr) * inv;
+  for (int i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i + 1);
+    const float l = buf[i * 2] * gain[i] * (sl + dl * t);
+    const float r = buf[i * 2 + 1] * gain[i] * (sr + dr * t);
+    if (direct) {
+      dst[i * 2] += l;
+      dst[i * 2 + 1] += r;
+    } else {
+      dst[i * 2] = l;
+      dst[i * 2 + 1] = r;
     }
   }
-  if (!c.dsps.empty()) RunChain(c, buf, n);
-  for (int i = 0; i < n * 2; ++i) target[i] += buf[i];
+  if (!direct) {
+    RunChain(c, buf, n);
+    for (int i = 0; i < n * 2; ++i) target[i] += buf[i];
+  }
 
   if (endHit) {
     if (c.delayStop) {
@@ -370,9 +376,12 @@ bool Mixer::RenderSample(VoiceState& v, float* out, int frames, float step) {
   const uint64_t count = s.frames;
   if (count == 0) return true;
   const double length = static_cast<double>(count);
+  const double lastStart = static_cast<double>(count - 1);
   const int16_t* d = s.pcm.data();
+  const bool stereo = s.channels == 2;
   double pos = v.position;
-  for (int i = 0; i < frames; ++i) {
+  int i = 0;
+  while (i < frames) {
     if (pos >= length) {
       if (!v.loop) {
         v.position = pos;
@@ -380,28 +389,55 @@ bool Mixer::RenderSample(VoiceState& v, float* out, int frames, float step) {
       }
       pos = std::fmod(pos, length);
     }
+    // Frames whose next neighbour lies inside the data need no checks.
+    int run = frames - i;
+    if (step > 0.0f) {
+      const double room = (lastStart - pos) / static_cast<double>(step);
+      if (room < static_cast<double>(run)) run = room > 0.0 ? static_cast<int>(room) : 0;
+    }
+    if (run > 0) {
+      // 32.32 fixed point inside the run: cheaper than a double per frame.
+      const double base = std::floor(pos);
+      const int16_t* src = d + static_cast<uint64_t>(base) * static_cast<uint64_t>(s.channels);
+      uint64_t fp = static_cast<uint64_t>((pos - base) * 4294967296.0);
+      const uint64_t fstep = static_cast<uint64_t>(static_cast<double>(step) * 4294967296.0);
+      constexpr float kFrac = 1.0f / 4294967296.0f;
+      float* o = out + i * 2;
+      if (stereo) {
+        for (int k = 0; k < run; ++k) {
+          const int16_t* a = src + (fp >> 32) * 2;
+          const float frac = static_cast<float>(static_cast<uint32_t>(fp)) * kFrac;
+          o[k * 2] = (a[0] + (a[2] - a[0]) * frac) * kPcmScale;
+          o[k * 2 + 1] = (a[1] + (a[3] - a[1]) * frac) * kPcmScale;
+          fp += fstep;
+        }
+      } else {
+        for (int k = 0; k < run; ++k) {
+          const int16_t* a = src + (fp >> 32);
+          const float frac = static_cast<float>(static_cast<uint32_t>(fp)) * kFrac;
+          const float x = (a[0] + (a[1] - a[0]) * frac) * kPcmScale;
+          o[k * 2] = x;
+          o[k * 2 + 1] = x;
+          fp += fstep;
+        }
+      }
+      pos = base + static_cast<double>(fp) / 4294967296.0;
+      i += run;
+      continue;
+    }
+    // The last frame: its neighbour is the loop start, or silence.
     const uint64_t i0 = static_cast<uint64_t>(pos);
     const float frac = static_cast<float>(pos - static_cast<double>(i0));
-    uint64_t i1 = i0 + 1;
-    bool has1 = true;
-    if (i1 >= count) {
-      if (v.loop)
-        i1 = 0;
-      else
-        has1 = false;
-    }
-    if (s.channels == 1) {
-      const float a = d[i0] * kPcmScale;
-      const float b = has1 ? d[i1] * kPcmScale : 0.0f;
-      out[i * 2] = out[i * 2 + 1] = a + (b - a) * frac;
-    } else {
-      const float al = d[i0 * 2] * kPcmScale, ar = d[i0 * 2 + 1] * kPcmScale;
-      const float bl = has1 ? d[i1 * 2] * kPcmScale : 0.0f;
-      const float br = has1 ? d[i1 * 2 + 1] * kPcmScale : 0.0f;
-      out[i * 2] = al + (bl - al) * frac;
-      out[i * 2 + 1] = ar + (br - ar) * frac;
+    const uint64_t i1 = i0 + 1 < count ? i0 + 1 : 0;
+    const bool has1 = i0 + 1 < count || v.loop;
+    for (int c = 0; c < 2; ++c) {
+      const int ch = stereo ? c : 0;
+      const float a = d[i0 * s.channels + ch] * kPcmScale;
+      const float b = has1 ? d[i1 * s.channels + ch] * kPcmScale : 0.0f;
+      out[i * 2 + c] = a + (b - a) * frac;
     }
     pos += step;
+    ++i;
   }
   v.position = pos;
   return !v.loop && pos >= length;
@@ -449,10 +485,12 @@ bool Mixer::RenderStream(VoiceState& v, float* out, int frames, float step) {
 void Mixer::RunChain(ControlState& c, float* buf, int n) {
   const size_t samples = static_cast<size_t>(n) * 2;
   for (DspUnit* u : c.dsps) {
-    if (u->postwet == 0.0f) {
+    // Locals, so the loops need not reload them after every store.
+    const float prewet = u->prewet, postwet = u->postwet, dry = u->dry;
+    if (postwet == 0.0f) {
       u->idle = true;
-      if (u->dry != 1.0f)
-        for (size_t i = 0; i < samples; ++i) buf[i] *= u->dry;
+      if (dry != 1.0f)
+        for (size_t i = 0; i < samples; ++i) buf[i] *= dry;
       continue;
     }
     if (u->idle) {
@@ -460,9 +498,9 @@ void Mixer::RunChain(ControlState& c, float* buf, int n) {
       u->idle = false;
     }
     float* wet = m_wetBuffer.data();
-    for (size_t i = 0; i < samples; ++i) wet[i] = buf[i] * u->prewet;
+    for (size_t i = 0; i < samples; ++i) wet[i] = buf[i] * prewet;
     u->effect->Process(wet, n);
-    for (size_t i = 0; i < samples; ++i) buf[i] = buf[i] * u->dry + wet[i] * u->postwet;
+    for (size_t i = 0; i < samples; ++i) buf[i] = buf[i] * dry + wet[i] * postwet;
   }
 }
 

@@ -16,6 +16,7 @@ class Streamer;
 
 constexpr int kMixRate = 44100;
 constexpr int kBlockFrames = 512;
+static_assert(kBlockFrames <= Effect::kMaxFrames, "effects take one block at a time");
 
 class Mixer {
  public:

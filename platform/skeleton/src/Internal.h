@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,19 @@ T* CopyArray(const std::vector<T>& values) {
 
 void DisposeAttachment(spAttachment* attachment);
 
+// Orders (slot index, key) pairs and lets lookups use a string_view key, so
+// the per-frame setup pose allocates nothing.
+struct SkinKeyLess {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    if (a.first != b.first) return a.first < b.first;
+    return std::string_view(a.second) < std::string_view(b.second);
+  }
+};
+
 struct SkinImpl : spSkin {
-  std::map<std::pair<int, std::string>, spAttachment*> attachments;
+  std::map<std::pair<int, std::string>, spAttachment*, SkinKeyLess> attachments;
   ~SkinImpl();
 };
 

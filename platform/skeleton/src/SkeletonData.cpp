@@ -5,7 +5,7 @@ using namespace QX;
 extern "C" spAttachment* spSkin_getAttachment(const spSkin* self, int slotIndex, const char* name) {
   if (!self || !name) return nullptr;
   const auto& map = static_cast<const SkinImpl*>(self)->attachments;
-  auto it = map.find({slotIndex, name});
+  auto it = map.find(std::pair<int, std::string_view>(slotIndex, name));
   return it == map.end() ? nullptr : it->second;
 }
 

@@ -371,8 +371,9 @@ class Reader {
 
   // Reads vertices into the attachment: unweighted pairs or the weighted encoding.
   void ReadVertices(const Json::Value& map, spVertexAttachment* attachment, int vertexCount) {
-    const Json::Value& raw = Array(map, "vertices");
     std::vector<float> values = Floats(map, "vertices", 1);
+    // Every vertex takes at least two numbers, which also bounds the count.
+    if (static_cast<size_t>(vertexCount) * 2 > values.size()) throw ReadError("too few vertices");
     attachment->worldVerticesLength = vertexCount * 2;
     if (values.size() == static_cast<size_t>(vertexCount) * 2) {
       for (float& v : values) v *= scale_;
@@ -380,7 +381,6 @@ class Reader {
       attachment->vertices = CopyArray(values);
       return;
     }
-    (void)raw;
     std::vector<int> bones;
     std::vector<float> weights;
     size_t i = 0;

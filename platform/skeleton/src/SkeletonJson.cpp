@@ -386,13 +386,18 @@ class Reader {
     size_t i = 0;
     for (int v = 0; v < vertexCount; ++v) {
       if (i >= values.size()) throw ReadError("weighted vertices end early");
-      int count = static_cast<int>(values[i++]);
-      if (count < 1 || i + static_cast<size_t>(count) * 4 > values.size())
+      const float countValue = values[i++];
+      // Range-checked before the conversion, which is undefined out of range.
+      if (!(countValue >= 1 && countValue <= static_cast<float>(values.size())))
+        throw ReadError("bad weighted vertices");
+      int count = static_cast<int>(countValue);
+      if (i + static_cast<size_t>(count) * 4 > values.size())
         throw ReadError("bad weighted vertices");
       bones.push_back(count);
       for (int b = 0; b < count; ++b) {
+        if (!(values[i] >= 0 && values[i] < static_cast<float>(data_->bonesCount)))
+          throw ReadError("weighted vertex bone out of range");
         int bone = static_cast<int>(values[i]);
-        if (bone < 0 || bone >= data_->bonesCount) throw ReadError("weighted vertex bone out of range");
         bones.push_back(bone);
         weights.push_back(values[i + 1] * scale_);
         weights.push_back(values[i + 2] * scale_);

@@ -24,20 +24,21 @@ constexpr float kRestitution = 0.1f;
 
 struct Start {
   float x, y;
+  int row;
 };
 
-// Layout of the usual test scene: rows 1.25 apart, boxes 1.125 apart, each row shifted half a step.
+// Rows resting on each other, boxes 1.125 apart, each row shifted half a step.
 std::vector<Start> PyramidLayout(int rows) {
   std::vector<Start> out;
-  float x0 = -7.0f, y0 = 0.75f;
+  float x0 = -7.0f, y0 = 0.5f;
   for (int i = 0; i < rows; ++i) {
     float x = x0;
     for (int j = i; j < rows; ++j) {
-      out.push_back({x, y0});
+      out.push_back({x, y0, i});
       x += 1.125f;
     }
     x0 += 0.5625f;
-    y0 += 1.25f;
+    y0 += 1.0f;
   }
   return out;
 }
@@ -48,15 +49,21 @@ struct Outcome {
   bool standing = false;
   float topHeight = 0;
   float maxDrift = 0;
+  int asleep = 0;
 };
 
-// Standing: no box has moved more than half a box sideways, and the top box is at 90% of its ideal height.
-bool Standing(const std::vector<Start>& starts, const std::vector<Start>& now, int rows, Outcome& o) {
+// Standing: no box has left its row, that is no box is more than half a box
+// below the height its row rests at, allowing the pile 2% of settling. The
+// largest sideways drift is reported beside it.
+bool Standing(const std::vector<Start>& starts, const std::vector<Start>& now, Outcome& o) {
   o.maxDrift = 0;
-  for (std::size_t i = 0; i < starts.size(); ++i) o.maxDrift = std::max(o.maxDrift, std::abs(now[i].x - starts[i].x));
+  bool standing = true;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    o.maxDrift = std::max(o.maxDrift, std::abs(now[i].x - starts[i].x));
+    if (now[i].y < 0.98f * (0.5f + float(starts[i].row)) - 0.5f) standing = false;
+  }
   o.topHeight = now.back().y;
-  const float ideal = 0.5f + float(rows - 1);
-  return o.maxDrift < 0.5f && o.topHeight > 0.9f * ideal;
+  return standing;
 }
 
 template <class StepFn>
@@ -94,8 +101,11 @@ Outcome RunOurs(int rows) {
   Outcome o;
   TimeSteps([&] { sim.Step(kDt); }, o);
   std::vector<Start> now;
-  for (Phys::RigidBody* b : boxes) now.push_back({b->transform->GetWorldTranslation().x, b->transform->GetWorldTranslation().y});
-  o.standing = Standing(starts, now, rows, o);
+  for (Phys::RigidBody* b : boxes) {
+    now.push_back({b->transform->GetWorldTranslation().x, b->transform->GetWorldTranslation().y, 0});
+    o.asleep += b->asleep;
+  }
+  o.standing = Standing(starts, now, o);
   return o;
 }
 
@@ -134,8 +144,11 @@ Outcome RunBox2D(int rows) {
   Outcome o;
   TimeSteps([&] { world.Step(kDt, 8, 3); }, o);
   std::vector<Start> now;
-  for (b2Body* b : boxes) now.push_back({b->GetPosition().x, b->GetPosition().y});
-  o.standing = Standing(starts, now, rows, o);
+  for (b2Body* b : boxes) {
+    now.push_back({b->GetPosition().x, b->GetPosition().y, 0});
+    o.asleep += !b->IsAwake();
+  }
+  o.standing = Standing(starts, now, o);
   return o;
 }
 
@@ -171,18 +184,20 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("\npyramid  boxes  Quill step ms  Box2D step ms  ratio  (first 2 s: Quill  Box2D  ratio)  standing Quill/Box2D\n");
+  std::printf("\nMean step over 10 s at 60 Hz, and over the first 2 s. Standing: no box left its row after 10 s.\n");
+  std::printf("rows boxes | 10 s: Quill ms  Box2D ms  ratio | first 2 s: Quill ms  Box2D ms  ratio | standing Quill/Box2D"
+              " | top y, max drift, asleep at 10 s: Quill / Box2D\n");
   for (int rows : {20, 40}) {
     auto q = results.find({0, rows});
     auto b = results.find({1, rows});
     if (q == results.end() || b == results.end()) continue;
     const Outcome& oq = q->second;
     const Outcome& ob = b->second;
-    std::printf("%7d  %5d  %13.3f  %13.3f  %5.2f  (%17.3f  %5.3f  %5.2f)  %s/%s  top %.2f/%.2f drift %.3f/%.3f\n", rows,
+    std::printf("%4d %5d | %14.3f  %8.3f  %5.2f | %19.3f  %8.3f  %5.2f | %s/%s | %.2f %.2f %d / %.2f %.2f %d\n", rows,
                 rows * (rows + 1) / 2, oq.stepSeconds * 1e3, ob.stepSeconds * 1e3, oq.stepSeconds / ob.stepSeconds,
                 oq.awakeStepSeconds * 1e3, ob.awakeStepSeconds * 1e3, oq.awakeStepSeconds / ob.awakeStepSeconds,
-                oq.standing ? "yes" : "NO", ob.standing ? "yes" : "NO", oq.topHeight, ob.topHeight, oq.maxDrift,
-                ob.maxDrift);
+                oq.standing ? "yes" : "NO", ob.standing ? "yes" : "NO", oq.topHeight, oq.maxDrift, oq.asleep,
+                ob.topHeight, ob.maxDrift, ob.asleep);
   }
   return 0;
 }

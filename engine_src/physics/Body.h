@@ -109,6 +109,9 @@ class RigidBody {
   bool staticPairing = false;
   // The body's leaf in the broad-phase tree, -1 when it has none.
   int treeNode = -1;
+  // The body's slot in the contact solver's arrays during one sub-step.
+  int solverStamp = 0;
+  int solverIndex = -1;
 };
 
 }  // namespace Phys

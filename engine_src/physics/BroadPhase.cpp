@@ -56,7 +56,6 @@ void BroadPhaseTree::Insert(RigidBody* body) {
   if (!body->collider) return;
   const int n = TakeNode();
   SetLeafBody(n, body);
-  nodes[n].childrenChecked = false;
   nodes[n].box = body->UpdateTransform();
   body->ComputeMass();
   InsertLeaf(n);
@@ -107,7 +106,6 @@ void BroadPhaseTree::DescendAndAttach(int n) {
   nodes[c].body = nullptr;
   nodes[c].child1 = n;
   nodes[c].child2 = m;
-  nodes[c].childrenChecked = false;
   nodes[n].parent = c;
   nodes[n].isLeaf = true;
   RefitUpwards(c);
@@ -131,7 +129,6 @@ void BroadPhaseTree::ReplaceParentBySibling(int n) {
   parent.isLeaf = sibling.isLeaf;
   parent.child1 = sibling.child1;
   parent.child2 = sibling.child2;
-  parent.childrenChecked = false;
   SetLeafBody(p, sibling.isLeaf ? sibling.body : nullptr);
   if (!parent.isLeaf) {
     nodes[parent.child1].parent = p;
@@ -177,10 +174,7 @@ void BroadPhaseTree::RefitAll() {
   for (int i = 0; i < count; ++i) {
     TreeNode& node = nodes[i];
     if (!node.inUse) continue;
-    if (!node.isLeaf) {
-      node.childrenChecked = false;
-      continue;
-    }
+    if (!node.isLeaf) continue;
     RigidBody* body = node.body;
     if (body->removalPending) {
       removals.push_back(body);
@@ -229,60 +223,30 @@ void BroadPhaseTree::AddPair(RigidBody* a, RigidBody* b) {
   simulation->GetPairs().push_back(pair);
 }
 
+// Reports every pair of leaves whose boxes overlap (touching counts), except
+// two static bodies without the static-pairing flag. The leaves are swept in
+// order of their left edge rather than walked as a tree: in a packed pile the
+// tree's internal boxes all overlap their neighbours' and the walk visits most
+// node pairs, while the sweep only meets boxes that share an x range.
 void BroadPhaseTree::FindPairs() {
-  if (nodes.empty() || !nodes[0].inUse || nodes[0].isLeaf) return;
-  TestNodes(nodes[0].child1, nodes[0].child2);
-}
-
-void BroadPhaseTree::TestLeaves(int a, int b) {
-  RigidBody* ba = nodes[a].body;
-  RigidBody* bb = nodes[b].body;
-  if (ba->mode == 1 && bb->mode == 1 && !ba->staticPairing && !bb->staticPairing) return;
-  if (nodes[a].box.Overlaps(nodes[b].box)) AddPair(ba, bb);
-}
-
-void BroadPhaseTree::TestLeafAgainstNode(int leaf, int node) {
-  if (nodes[leaf].box.Overlaps(nodes[node].box)) {
-    for (int child : {nodes[node].child1, nodes[node].child2}) {
-      if (nodes[child].isLeaf)
-        TestLeaves(leaf, child);
-      else
-        TestLeafAgainstNode(leaf, child);
+  sweep.clear();
+  for (const TreeNode& node : nodes)
+    if (node.inUse && node.isLeaf && node.body && node.parent >= 0)
+      sweep.push_back({node.box.minX, node.box.maxX, node.box.minY, node.box.maxY, node.body});
+  std::sort(sweep.begin(), sweep.end(), [](const SweepEntry& a, const SweepEntry& b) {
+    return a.minX < b.minX || (a.minX == b.minX && a.body->id < b.body->id);
+  });
+  const std::size_t n = sweep.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const SweepEntry& a = sweep[i];
+    const bool aStatic = a.body->mode == 1 && !a.body->staticPairing;
+    for (std::size_t j = i + 1; j < n && sweep[j].minX <= a.maxX; ++j) {
+      const SweepEntry& b = sweep[j];
+      if (b.minY > a.maxY || b.maxY < a.minY) continue;
+      if (aStatic && b.body->mode == 1 && !b.body->staticPairing) continue;
+      AddPair(a.body, b.body);
     }
   }
-  if (!nodes[node].childrenChecked) {
-    nodes[node].childrenChecked = true;
-    TestNodes(nodes[node].child1, nodes[node].child2);
-  }
-}
-
-void BroadPhaseTree::TestNodes(int a, int b) {
-  const bool leafA = nodes[a].isLeaf, leafB = nodes[b].isLeaf;
-  if (leafA && leafB) {
-    TestLeaves(a, b);
-    return;
-  }
-  if (leafA) {
-    TestLeafAgainstNode(a, b);
-    return;
-  }
-  if (leafB) {
-    TestLeafAgainstNode(b, a);
-    return;
-  }
-  for (int n : {a, b}) {
-    if (!nodes[n].childrenChecked) {
-      nodes[n].childrenChecked = true;
-      TestNodes(nodes[n].child1, nodes[n].child2);
-    }
-  }
-  if (!nodes[a].box.Overlaps(nodes[b].box)) return;
-  const int a1 = nodes[a].child1, a2 = nodes[a].child2;
-  const int b1 = nodes[b].child1, b2 = nodes[b].child2;
-  TestNodes(a1, b1);
-  TestNodes(a1, b2);
-  TestNodes(a2, b1);
-  TestNodes(a2, b2);
 }
 
 void BroadPhaseTree::RayQuery(const Ray& ray, std::vector<RayHit>& hits) const {

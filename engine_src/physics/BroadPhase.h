@@ -18,7 +18,6 @@ struct TreeNode {
   int child2 = -1;
   RigidBody* body = nullptr;
   bool isLeaf = false;
-  bool childrenChecked = false;
   bool inUse = false;
 };
 
@@ -63,9 +62,6 @@ class BroadPhaseTree {
   void ReplaceParentBySibling(int n);
   void Reinsert(int n);
   void RefitAll();
-  void TestNodes(int a, int b);
-  void TestLeafAgainstNode(int leaf, int node);
-  void TestLeaves(int a, int b);
   void QueryNode(int n, const Ray& ray, std::vector<RayHit>& hits) const;
 
   std::vector<TreeNode> nodes;
@@ -75,6 +71,11 @@ class BroadPhaseTree {
   // Scratch lists of the refit, kept to avoid allocating each sub-step.
   std::vector<RigidBody*> removals;
   std::vector<RigidBody*> escaped;
+  struct SweepEntry {
+    float minX, maxX, minY, maxY;
+    RigidBody* body;
+  };
+  std::vector<SweepEntry> sweep;
 };
 
 }  // namespace Phys

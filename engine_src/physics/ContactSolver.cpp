@@ -88,35 +88,86 @@ void PreStepAll(ManifoldMap& manifolds, std::vector<Contact>& contacts, float in
   }
 }
 
-void ApplyImpulses(Manifold& m, Contact* contacts) {
-  RigidBody& a = *m.a;
-  RigidBody& b = *m.b;
-  for (int i = 0; i < m.contactCount; ++i) {
-    Contact& c = contacts[i];
-    if (!c.solid) continue;
-    const glm::vec2 n = c.normal, t = Tangent(n);
-    const glm::vec2 ra = c.point - a.centroid, rb = c.point - b.centroid;
-
-    const float vn = Dot(RelativeVelocity(a, b, ra, rb), n);
-    const float oldNormal = c.normalImpulse;
-    c.normalImpulse = std::max(oldNormal + c.normalMass * (-vn + c.bias), 0.0f);
-    const glm::vec2 pn = (c.normalImpulse - oldNormal) * n;
-    a.ApplyImpulseAt(-pn, ra);
-    b.ApplyImpulseAt(pn, rb);
-
-    const float vt = Dot(RelativeVelocity(a, b, ra, rb), t);
-    const float maxFriction = m.friction * c.normalImpulse;
-    const float oldTangent = c.tangentImpulse;
-    c.tangentImpulse = Clamp(oldTangent + c.tangentMass * (-vt), -maxFriction, maxFriction);
-    const glm::vec2 pt = (c.tangentImpulse - oldTangent) * t;
-    a.ApplyImpulseAt(-pt, ra);
-    b.ApplyImpulseAt(pt, rb);
+void ContactSolver::Load(ManifoldMap& manifolds, std::vector<Contact>& contacts) {
+  bodies.clear();
+  groups.clear();
+  constraints.clear();
+  ++stamp;
+  auto indexOf = [&](RigidBody* body) {
+    if (body->solverStamp != stamp) {
+      body->solverStamp = stamp;
+      body->solverIndex = int(bodies.size());
+      bodies.push_back({body->velocity, body->angularVelocity, body->positionLocked ? 0.0f : body->inverseMass,
+                        body->rotationLocked ? 0.0f : body->inverseInertia, body});
+    }
+    return body->solverIndex;
+  };
+  for (Manifold& m : manifolds) {
+    const int first = int(constraints.size());
+    for (int i = 0; i < m.contactCount; ++i) {
+      const int ci = m.firstContact + i;
+      const Contact& c = contacts[ci];
+      if (!c.solid) continue;
+      constraints.push_back({c.normal, c.point - m.a->centroid, c.point - m.b->centroid, c.normalMass, c.tangentMass,
+                             c.bias, c.normalImpulse, c.tangentImpulse, ci});
+    }
+    const int count = int(constraints.size()) - first;
+    if (count > 0) groups.push_back({indexOf(m.a), indexOf(m.b), first, count, m.friction});
   }
 }
 
-void ApplyImpulsesAll(ManifoldMap& manifolds, std::vector<Contact>& contacts) {
-  Contact* base = contacts.data();
-  for (Manifold& m : manifolds) ApplyImpulses(m, base + m.firstContact);
+void ContactSolver::ApplyImpulses() {
+  SolverBody* bs = bodies.data();
+  SolverContact* cs = constraints.data();
+  for (const SolverManifold& g : groups) {
+    // The two bodies of a pair are distinct, so their state lives in locals for the whole manifold.
+    SolverBody& A = bs[g.a];
+    SolverBody& B = bs[g.b];
+    glm::vec2 va = A.velocity, vb = B.velocity;
+    float wa = A.angularVelocity, wb = B.angularVelocity;
+    const float ma = A.inverseMass, ia = A.inverseInertia, mb = B.inverseMass, ib = B.inverseInertia;
+    for (int k = g.first; k < g.first + g.count; ++k) {
+      SolverContact& c = cs[k];
+      const glm::vec2 n = c.normal, t = Tangent(n), ra = c.ra, rb = c.rb;
+
+      const float vn = Dot(vb + Cross(wb, rb) - va - Cross(wa, ra), n);
+      const float oldNormal = c.normalImpulse;
+      const float normalImpulse = std::max(oldNormal + c.normalMass * (-vn + c.bias), 0.0f);
+      c.normalImpulse = normalImpulse;
+      const glm::vec2 pn = (normalImpulse - oldNormal) * n;
+      va -= pn * ma;
+      wa -= Cross(ra, pn) * ia;
+      vb += pn * mb;
+      wb += Cross(rb, pn) * ib;
+
+      const float vt = Dot(vb + Cross(wb, rb) - va - Cross(wa, ra), t);
+      const float maxFriction = g.friction * normalImpulse;
+      const float oldTangent = c.tangentImpulse;
+      const float tangentImpulse = Clamp(oldTangent + c.tangentMass * (-vt), -maxFriction, maxFriction);
+      c.tangentImpulse = tangentImpulse;
+      const glm::vec2 pt = (tangentImpulse - oldTangent) * t;
+      va -= pt * ma;
+      wa -= Cross(ra, pt) * ia;
+      vb += pt * mb;
+      wb += Cross(rb, pt) * ib;
+    }
+    A.velocity = va;
+    A.angularVelocity = wa;
+    B.velocity = vb;
+    B.angularVelocity = wb;
+  }
+}
+
+void ContactSolver::Store(std::vector<Contact>& contacts) {
+  for (const SolverBody& s : bodies) {
+    // Locked components were never changed here; writing them back keeps their values.
+    s.body->velocity = s.velocity;
+    s.body->angularVelocity = s.angularVelocity;
+  }
+  for (const SolverContact& c : constraints) {
+    contacts[c.contact].normalImpulse = c.normalImpulse;
+    contacts[c.contact].tangentImpulse = c.tangentImpulse;
+  }
 }
 
 void SleepTest(Manifold& m, Contact* contacts, const glm::vec2& gravity) {

@@ -7,6 +7,8 @@
 
 namespace Phys {
 
+class RigidBody;
+
 // Sequential impulses over the manifolds' contacts: effective masses, position
 // bias and restitution in the pre-step, warm start, then clamped normal and
 // friction impulses per iteration; and the sleep test after integration.
@@ -14,8 +16,44 @@ namespace Phys {
 // Erases manifolds no pair touched this sub-step; pre-steps the rest and clears their mark.
 void PreStepAll(ManifoldMap& manifolds, std::vector<Contact>& contacts, float inverseTime);
 void PreStep(Manifold& m, Contact* contacts, float inverseTime);
-void ApplyImpulses(Manifold& m, Contact* contacts);
-void ApplyImpulsesAll(ManifoldMap& manifolds, std::vector<Contact>& contacts);
+// The iterations of one sub-step. Load copies the velocities of the bodies in
+// contact and the pre-stepped solid contacts into flat arrays, so each of the
+// iterations walks contiguous memory; Store writes velocities and accumulated
+// impulses back. Owned by the simulation; its arrays are reused every sub-step.
+class ContactSolver {
+ public:
+  void Load(ManifoldMap& manifolds, std::vector<Contact>& contacts);
+  // One iteration over every manifold, in map order, contacts in order.
+  void ApplyImpulses();
+  void Store(std::vector<Contact>& contacts);
+
+ private:
+  struct SolverBody {
+    glm::vec2 velocity;
+    float angularVelocity;
+    float inverseMass;     // 0 while position is locked
+    float inverseInertia;  // 0 while rotation is locked
+    RigidBody* body;
+  };
+  struct SolverContact {
+    glm::vec2 normal, ra, rb;
+    float normalMass, tangentMass, bias;
+    float normalImpulse, tangentImpulse;
+    int contact;
+  };
+  // The solid contacts of one manifold: constraints [first, first + count).
+  struct SolverManifold {
+    int a, b;
+    int first, count;
+    float friction;
+  };
+
+  std::vector<SolverBody> bodies;
+  std::vector<SolverManifold> groups;
+  std::vector<SolverContact> constraints;
+  int stamp = 0;
+};
+
 // Puts a quiet pair to sleep or wakes a sleeping one.
 void SleepTest(Manifold& m, Contact* contacts, const glm::vec2& gravity);
 

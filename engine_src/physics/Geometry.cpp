@@ -68,8 +68,6 @@ bool WithinEpsilon(const glm::vec2& a, const glm::vec2& b, float eps) {
   return eps > std::abs(a.x - b.x) && eps > std::abs(a.y - b.y);
 }
 
-float Clamp(float x, float lo, float hi) { return std::min(std::max(x, lo), hi); }
-
 bool PointInPolygon(float x, float y, const glm::vec2* v, int count) {
   bool inside = false;
   for (int i = 0, j = count - 1; i < count; j = i++) {

@@ -1,5 +1,7 @@
 #pragma once
 // The small geometry kit shared by the physics library, transforms and editor tools.
+#include <algorithm>
+
 #include <glm/vec2.hpp>
 
 namespace Phys {
@@ -39,7 +41,7 @@ bool NearlyEqual(const glm::vec2& a, const glm::vec2& b);
 inline bool NearlyZero(float v) { return NearlyEqual(v, 0.0f); }
 inline bool NearlyZero(const glm::vec2& v) { return NearlyZero(v.x) && NearlyZero(v.y); }
 bool WithinEpsilon(const glm::vec2& a, const glm::vec2& b, float eps);
-float Clamp(float x, float lo, float hi);
+inline float Clamp(float x, float lo, float hi) { return std::min(std::max(x, lo), hi); }
 
 inline float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; }
 inline glm::vec2 Cross(float w, const glm::vec2& r) { return {-w * r.y, w * r.x}; }

@@ -78,6 +78,13 @@ int ClipSegment(const ClipVertex in[2], ClipVertex out[2], const glm::vec2& norm
   return count;
 }
 
+// The first polygon's face stays the reference unless the other's separation is
+// larger by more than this (half the solver's penetration slop). Parallel faces
+// of a resting pair differ only by their slight relative turn; a tighter margin
+// flips the reference back and forth, renewing the contacts each time (lost warm
+// start, reset ages), so stacks jitter, creep and never fall asleep.
+constexpr float kReferenceTolerance = 0.01f;
+
 void CollidePolygons(Polygon& a, Polygon& b, std::vector<Contact>& out) {
   if (!a.normalsValid) a.ComputeNormals();
   if (!b.normalsValid) b.ComputeNormals();
@@ -91,7 +98,7 @@ void CollidePolygons(Polygon& a, Polygon& b, std::vector<Contact>& out) {
   const Polygon* inc = &b;
   int edge = edgeA;
   bool flip = false;
-  if (!(sepB < sepA + 0.0001f)) {
+  if (!(sepB < sepA + kReferenceTolerance)) {
     ref = &b;
     inc = &a;
     edge = edgeB;
@@ -109,8 +116,13 @@ void CollidePolygons(Polygon& a, Polygon& b, std::vector<Contact>& out) {
       incEdge = i;
     }
   }
-  const ClipVertex incident[2] = {{inc->worldVertices[incEdge], {}},
-                                  {inc->worldVertices[(incEdge + 1) % incCount], {}}};
+  // Each incident vertex gets its own id (marked apart from clip-edge ids by the
+  // top bit). With one shared id the two contacts of a resting face would trade
+  // their warm-start impulses every sub-step, and a stack would never settle.
+  const int incNext = (incEdge + 1) % incCount;
+  const std::uint16_t kept = std::uint16_t(0x8000 | edge);
+  const ClipVertex incident[2] = {{inc->worldVertices[incEdge], {kept, std::uint16_t(incEdge), 0, 0}},
+                                  {inc->worldVertices[incNext], {kept, std::uint16_t(incNext), 0, 0}}};
 
   const int refCount = ref->VertexCount();
   const int next = (edge + 1) % refCount;

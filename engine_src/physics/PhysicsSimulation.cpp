@@ -58,7 +58,9 @@ void PhysicsSimulation::SubStep(float h) {
   if (bodies.size() > 1) broadPhase.FindPairs();
   UpdateManifolds(pairs, manifolds, contacts, listener);
   PreStepAll(manifolds, contacts.current, h == 0.0f ? 0.0f : 1.0f / h);
-  for (int i = 0; i < iterations; ++i) ApplyImpulsesAll(manifolds, contacts.current);
+  solver.Load(manifolds, contacts.current);
+  for (int i = 0; i < iterations; ++i) solver.ApplyImpulses();
+  solver.Store(contacts.current);
   Integrate(h);
   SleepTests();
 }

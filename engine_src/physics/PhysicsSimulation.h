@@ -96,6 +96,7 @@ class PhysicsSimulation {
   void* userData;
   ManifoldMap manifolds;
   ContactStore contacts;
+  ContactSolver solver;
   std::vector<BroadPhasePair> pairs;
   std::vector<RigidBody*> bodies;
   BroadPhaseTree broadPhase;

@@ -153,3 +153,17 @@ TEST(PhysContactSolver, QuietThresholdScalesWithGravity) {
   SleepTest(m, &k, {0, -10});
   EXPECT_FALSE(m.asleep);
 }
+
+TEST(PhysContactSolver, AStackStaysStillAndSleeps) {
+  World w;
+  w.Box({0, -0.5f}, {20, 1}, true);
+  std::vector<RigidBody*> stack;
+  for (int i = 0; i < 3; ++i) stack.push_back(w.Box({0.05f * (i % 2), 0.5f + i}));
+  w.Run(720);
+  for (std::size_t i = 0; i < stack.size(); ++i) {
+    const glm::vec2 p = stack[i]->transform->GetWorldTranslation();
+    EXPECT_NEAR(p.x, 0.05f * (i % 2), 0.02f) << i;
+    EXPECT_NEAR(p.y, 0.5f + i, 0.3f) << i;
+    EXPECT_TRUE(stack[i]->asleep) << i;
+  }
+}

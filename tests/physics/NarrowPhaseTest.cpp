@@ -172,3 +172,20 @@ TEST(PhysNarrowPhase, ChildColliderContactsBelongToTheParentsPair) {
   EXPECT_TRUE(childReported);
   EXPECT_TRUE(child->isColliding);
 }
+
+TEST(PhysNarrowPhase, RestingFaceContactsHaveDistinctIdsAndAStableReference) {
+  // A slightly turned box on a floor: the floor's face stays the reference, and
+  // the two corners get ids of their own so each keeps its own warm start.
+  for (float turn : {0.0f, 0.004f, -0.004f}) {
+    World w;
+    PhysCollider* floor = w.Box({0, -0.5f}, {4, 1}, true)->collider;
+    PhysCollider* box = w.Box({0.3f, 0.48f}, {1, 1}, false, turn)->collider;
+    const auto out = Contacts(floor, box);
+    ASSERT_EQ(out.size(), 2u) << turn;
+    EXPECT_NE(out[0].featureId.ReferenceWord(), out[1].featureId.ReferenceWord()) << turn;
+    for (const Contact& k : out) {
+      EXPECT_NE(k.featureId.referenceIn & 0x8000, 0) << "floor face is the reference at turn " << turn;
+      EXPECT_NEAR(k.normal.y, 1, 1e-5);
+    }
+  }
+}

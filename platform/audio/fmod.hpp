@@ -35,6 +35,8 @@ class System {
   FMOD_RESULT init(int maxchannels, FMOD_INITFLAGS flags, void* extradriverdata);
   FMOD_RESULT close();
   FMOD_RESULT release();
+  // Once a frame: channels started since the last update begin to sound now,
+  // with everything set on them in between.
   FMOD_RESULT update();
 
   FMOD_RESULT getMasterChannelGroup(ChannelGroup** channelgroup);
@@ -51,7 +53,7 @@ class System {
                                       const FMOD_VECTOR* forward, const FMOD_VECTOR* up);
 
   // Mixes the next `frames` frames (interleaved stereo floats) into `buffer`
-  // and advances the clock. Only with the null output (QX_AUDIO_OUTPUT=null or
+  // and advances the clock; new channels begin as at update. Only with the null output (QX_AUDIO_OUTPUT=null or
   // no device); the device output returns FMOD_ERR_UNSUPPORTED.
   FMOD_RESULT renderOutput(float* buffer, unsigned int frames);
   // Name of the output in use: "sdl", "null" (clock moves only by renderOutput)

@@ -87,6 +87,10 @@ FMOD_RESULT System::release() {
 
 FMOD_RESULT System::update() {
   if (!m_initialized) return FMOD_ERR_UNINITIALIZED;
+  {
+    std::lock_guard<std::mutex> lock(m_mixer->mutex);
+    m_mixer->CommitNewVoices();
+  }
   m_output->Update();
   return FMOD_OK;
 }
@@ -229,6 +233,10 @@ FMOD_RESULT System::renderOutput(float* buffer, unsigned int frames) {
   if (!m_initialized) return FMOD_ERR_UNINITIALIZED;
   if (!buffer && frames > 0) return FMOD_ERR_INVALID_PARAM;
   if (!m_output->MixesOnCaller()) return FMOD_ERR_UNSUPPORTED;
+  {
+    std::lock_guard<std::mutex> lock(m_mixer->mutex);
+    m_mixer->CommitNewVoices();
+  }
   m_mixer->Mix(buffer, frames);
   return FMOD_OK;
 }

@@ -153,6 +153,8 @@ FMOD::Channel* Mixer::StartVoice(SoundData* sound, StreamSource* stream, GroupSt
   v.control = ControlState{};
   v.control.paused = paused;
   v.active = true;
+  v.pending = true;
+  ++m_pendingVoices;
   v.serial = ++m_serial;
   v.sound = sound;
   v.stream = stream;
@@ -181,6 +183,12 @@ void Mixer::StopVoice(VoiceState& v) {
   v.active = false;
   ++v.generation;
   v.sound = nullptr;
+}
+
+void Mixer::CommitNewVoices() {
+  if (m_pendingVoices == 0) return;
+  for (VoiceState& v : m_voices) v.pending = false;
+  m_pendingVoices = 0;
 }
 
 void Mixer::StopAllVoices() {
@@ -284,7 +292,7 @@ bool Mixer::ProcessGroup(GroupState& g, int n, float parentPitch) {
   for (int s = g.firstVoice; s != -1;) {
     VoiceState& v = m_voices[static_cast<size_t>(s)];
     s = v.next;  // the voice may stop and unlink itself
-    if (v.control.paused) continue;
+    if (v.control.paused || v.pending) continue;
     begin();
     ProcessVoice(v, n, pitch, buf);
   }

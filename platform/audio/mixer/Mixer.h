@@ -47,6 +47,8 @@ class Mixer {
   // Takes a free voice (or the oldest one) and starts `sound` on it.
   FMOD::Channel* StartVoice(SoundData* sound, StreamSource* stream, GroupState* group, bool paused);
   void StopVoice(VoiceState& voice);
+  // Lets voices started since the last commit sound, all set up at once.
+  void CommitNewVoices();
   void StopAllVoices();
   void MoveVoice(VoiceState& voice, GroupState* group);
   FMOD::Channel* Handle(int slot);
@@ -81,6 +83,7 @@ class Mixer {
   uint64_t m_clock = 0;
   uint64_t m_serial = 0;
   int m_nextSlot = 0;
+  int m_pendingVoices = 0;
   std::vector<VoiceState> m_voices;
   std::unique_ptr<FMOD::Channel[]> m_handles;  // kHandleGenerations per voice
   GroupState* m_master = nullptr;

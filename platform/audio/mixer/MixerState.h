@@ -48,6 +48,7 @@ struct GroupState;
 struct VoiceState {
   ControlState control;
   bool active = false;
+  bool pending = false;  // set up by the game thread; sounds from the next commit on
   uint32_t generation = 0;
   uint64_t serial = 0;  // play order, for taking the oldest voice when all are busy
   SoundData* sound = nullptr;

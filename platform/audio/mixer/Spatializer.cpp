@@ -8,8 +8,9 @@
 namespace QX::Audio {
 
 float InverseRolloff(float d, float minDistance, float maxDistance, float rolloffScale) {
+  // Past the maximum distance a source is out of hearing.
   if (d >= maxDistance) return 0.0f;
-  if (d <= minDistance || minDistance <= 0.0f) return d <= minDistance ? 1.0f : 0.0f;
+  if (d <= minDistance) return 1.0f;
   return minDistance / (minDistance + rolloffScale * (d - minDistance));
 }
 

@@ -357,7 +357,7 @@ class Reader {
           spAttachment*& stored = skin->attachments[{slotIndex, a.name()}];
           DisposeAttachment(stored);
           stored = nullptr;
-          stored = ReadAttachment(*a, a.name(), it.name(), slotIndex);
+          stored = ReadAttachment(*a, a.name(), slotIndex);
         }
       }
     }
@@ -412,8 +412,7 @@ class Reader {
     attachment->vertices = CopyArray(weights);
   }
 
-  spAttachment* ReadAttachment(const Json::Value& map, const std::string& key, const std::string& skinName,
-                               int slotIndex) {
+  spAttachment* ReadAttachment(const Json::Value& map, const std::string& key, int slotIndex) {
     std::string name = String(map, "name", key);
     std::string type = String(map, "type", "region");
     if (type == "region") {
@@ -450,7 +449,6 @@ class Reader {
       if (type == "linkedmesh") {
         m->inheritDeform = Bool(map, "deform", true);
         linked_.push_back({m, String(map, "skin", "default"), slotIndex, RequiredString(map, "parent", "a linked mesh")});
-        (void)skinName;
         return guard.release();
       }
       std::vector<float> uvs = Floats(map, "uvs", 1);

@@ -200,3 +200,47 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// A linked mesh in a named skin shares its parent's geometry and, with
+// deform set, its parent's deform keys.
+TEST(SkeletonJson, LinkedMeshSharesItsParentsGeometryAndDeform) {
+  LoadedSkeleton fixture;
+  spSkeletonData* data = spSkeletonJson_readSkeletonData(fixture.json, R"({
+    "bones": [ { "name": "root" } ],
+    "slots": [ { "name": "s", "bone": "root", "attachment": "m" } ],
+    "skins": {
+      "default": { "s": { "m": { "type": "mesh", "path": "leg", "uvs": [0,0, 1,0, 1,1],
+                                 "triangles": [0,1,2], "vertices": [0,0, 4,0, 4,4] } } },
+      "red": { "s": { "m": { "type": "linkedmesh", "parent": "m", "path": "body", "color": "ff0000ff" } } } },
+    "animations": { "wobble": { "deform": { "default": { "s": { "m": [
+      { "time": 0, "offset": 4, "vertices": [0, 2] } ] } } } } } })");
+  ASSERT_NE(data, nullptr) << fixture.json->error;
+  spSkin* red = spSkeletonData_findSkin(data, "red");
+  ASSERT_NE(red, nullptr);
+  auto* linked = reinterpret_cast<spMeshAttachment*>(spSkin_getAttachment(red, 0, "m"));
+  ASSERT_NE(linked, nullptr);
+  EXPECT_EQ(linked->super.super.type, SP_ATTACHMENT_LINKED_MESH);
+  EXPECT_EQ(linked->super.verticesCount, 6);
+  EXPECT_EQ(linked->trianglesCount, 3);
+  EXPECT_FLOAT_EQ(linked->color.g, 0);
+  EXPECT_EQ(linked->parentMesh, reinterpret_cast<spMeshAttachment*>(spSkin_getAttachment(data->defaultSkin, 0, "m")));
+  EXPECT_FLOAT_EQ(linked->uvs[0], 0);  // on the "body" region, not the parent's
+  EXPECT_FLOAT_EQ(linked->uvs[5], 2 / 16.0f);
+
+  spSkeleton* skeleton = spSkeleton_create(data);
+  ASSERT_TRUE(spSkeleton_setSkinByName(skeleton, "red"));
+  EXPECT_EQ(skeleton->slots[0]->attachment, &linked->super.super);
+  EXPECT_FALSE(spSkeleton_setSkinByName(skeleton, "blue"));
+  spSkeleton_updateWorldTransform(skeleton);
+  spAnimation_apply(spSkeletonData_findAnimation(data, "wobble"), skeleton, -1, 0, 0, 1);
+  float v[6];
+  spVertexAttachment_computeWorldVertices(&linked->super, skeleton->slots[0], 0, 6, v, 0, 2);
+  EXPECT_FLOAT_EQ(v[4], 4);
+  EXPECT_FLOAT_EQ(v[5], 6);  // the parent's deform key moved the third vertex up by 2
+  spSkeleton_dispose(skeleton);
+  spSkeletonData_dispose(data);
+}
+
+}  // namespace

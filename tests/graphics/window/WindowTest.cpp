@@ -91,7 +91,8 @@ TEST(Window, WindowedWhenFullScreenIsNotExactlyTrue) {
   EXPECT_EQ(InitializeGLEW(session), 0);
   DestroyGameSession(session);
   DestroyQuillWindow(nullptr, window);
-  DestroyAll();
+  // GLFW stays initialised: terminating it unloads the GL driver, whose
+  // remaining allocations a leak check could then not attribute.
 }
 
 }  // namespace

@@ -2,13 +2,62 @@
 
 #include <utility>
 
+#include "core/AllComponents.h"
+#include "core/Events.h"
+#include "core/GameSession.h"
+#include "core/Space.h"
+#include "core/TagSystem.h"
+
 namespace QX {
 
+template <class T>
+void Object::DestroyComponent(Component* component) {
+    T* typed = static_cast<T*>(component);
+    typed->~T();
+    detail::ComponentManagerOf(space.Get(), T::StaticType)->deleteblock(typed);
+}
+
+const std::array<Object::ComponentDestroyer, COMPONENT_NUM> Object::componentDestroyers = {
+#define QX_COMPONENT_DESTROYER(name, updated) &Object::DestroyComponent<name>,
+    QX_FOR_EACH_COMPONENT(QX_COMPONENT_DESTROYER)
+#undef QX_COMPONENT_DESTROYER
+};
+
+Object::Object() { id.randomize(); }
+
 Object::~Object() {
+    if (Object* p = parent.Get())
+        EraseChild(p->children, GetHandle());
+    // Slots are not cleared: a component's Destroy may test whether an earlier
+    // type's slot was set, but never reads through it.
+    for (int type = 0; type < COMPONENT_NUM; ++type) {
+        if (Component* component = components[type]) {
+            component->Destroy();
+            (this->*componentDestroyers[type])(component);
+        }
+    }
     // The own handle still reads live here; connections made on this object by
     // other objects go with its event lists after this body.
     for (EventFunctors::FunctorHandle& handle : EventFunctorHandles)
         handle.RemoveFunctor();
+}
+
+void Object::DestroyHeldComponent(int type) {
+    Component* old = components[type];
+    old->Destroy();
+    (this->*componentDestroyers[type])(old);
+    components[type] = nullptr;
+}
+
+GameSession* Object::GetGameSession() const { return space->GetSession(); }
+
+void Object::SetName(std::string newName) {
+    Space* own = space.Get();
+    if (own != nullptr)
+        own->objs_by_name[name] = GameObjHandle();
+    name = std::move(newName);
+    if (own != nullptr)
+        own->objs_by_name[name] = GetHandle();
 }
 
 Component* Object::GetComponent(ComponentType type) const {
@@ -17,8 +66,116 @@ Component* Object::GetComponent(ComponentType type) const {
     return components[static_cast<int>(type)];
 }
 
+void Object::InitializeObject() {
+    // Each slot is read when the loop reaches it, so a component added by an
+    // earlier Initialize to a later slot is initialised in this pass.
+    for (int type = 0; type < COMPONENT_NUM; ++type)
+        if (Component* component = components[type])
+            component->Initialize();
+}
+
+void Object::Delete() {
+    for (GameObjHandle& child : children) {
+        if (Object* c = child.Get()) {
+            c->parent = GameObjHandle();
+            c->Delete();
+        }
+    }
+    children.clear();
+    if (Object* p = parent.Get()) {
+        EraseChild(p->children, GetHandle());
+        parent = GameObjHandle();
+    }
+    GameSession* session = space ? space->GetSession() : nullptr;
+    while (!tags.empty()) {
+        const std::string tag = *tags.begin();
+        if (session != nullptr)
+            session->GetTagSystem()->Remove(tag, GetHandle());
+        // A tag the registry did not list would otherwise never leave the set.
+        tags.erase(tag);
+    }
+    if (Space* own = space.Get()) {
+        own->QueueForDeletion(GetHandle());
+        own->objs_by_name[name] = GameObjHandle();
+    }
+}
+
+bool Object::IsSelfOrAncestor(const GameObjHandle& candidate) const {
+    for (const Object* walk = this; walk != nullptr; walk = walk->parent.Get())
+        if (walk->GetHandle() == candidate)
+            return true;
+    return false;
+}
+
+void Object::EraseChild(std::vector<GameObjHandle>& list, const GameObjHandle& child) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (*it == child) {
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+void Object::DetachFromParent(Object& child) {
+    if (Object* old = child.parent.Get())
+        EraseChild(old->children, child.GetHandle());
+    child.parent = GameObjHandle();
+}
+
+void Object::AddChild(GameObjHandle child) {
+    Object* c = child.Get();
+    if (c == nullptr || c->GetComponent<RigidBody>() != nullptr)
+        return;
+    if (GetComponent<Transform>() == nullptr || c->GetComponent<Transform>() == nullptr)
+        return;
+    if (IsSelfOrAncestor(child))
+        return;
+    // An object has one parent: a re-parented child leaves its old parent's list.
+    DetachFromParent(*c);
+    c->parent = GetHandle();
+    children.push_back(child);
+    for (Object* walk = this; walk != nullptr; walk = walk->parent.Get()) {
+        ChildAddedEvent event;
+        event.m_Child = child;
+        walk->Dispatch(&event);
+    }
+}
+
+void Object::AddChildLocal(GameObjHandle child) {
+    Object* c = child.Get();
+    if (c == nullptr || c->GetComponent<RigidBody>() != nullptr)
+        return;
+    // Without this test a cycle would make every walk up the parents endless.
+    if (IsSelfOrAncestor(child))
+        return;
+    DetachFromParent(*c);
+    c->parent = GetHandle();
+    children.push_back(child);
+}
+
+void Object::RemoveChild(GameObjHandle child) {
+    Object* c = child.Get();
+    if (c == nullptr || c->parent.Get() != this)
+        return;
+    if (GetComponent<Transform>() == nullptr || c->GetComponent<Transform>() == nullptr)
+        return;
+    EraseChild(children, child);
+    c->parent = GameObjHandle();
+}
+
+GameObjHandle Object::FindRootParent() const {
+    const Object* walk = this;
+    while (Object* up = walk->parent.Get())
+        walk = up;
+    return walk->GetHandle();
+}
+
 void Object::AddEventFunctorHandle(EventFunctors::FunctorHandle handle) {
     EventFunctorHandles.push_back(std::move(handle));
 }
+
+void Object::AddTag(std::string tag) { GetGameSession()->GetTagSystem()->Add(std::move(tag), GetHandle()); }
+
+void Object::RemoveTag(std::string tag) { GetGameSession()->GetTagSystem()->Remove(std::move(tag), GetHandle()); }
 
 }  // namespace QX

@@ -1,22 +1,292 @@
 #include "core/Space.h"
 
+#include <GL/glew.h>
+
+#include <cmath>
+#include <new>
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "audio/AudioSystem.h"
+#include "core/AllComponents.h"
+#include "core/ComponentPool.h"
+#include "core/GameSession.h"
 #include "graphics/ParticleCache.h"
 
 namespace QX {
 
+namespace detail {
+Memory::Manager_base* ComponentManagerOf(Space* space, ComponentType type) {
+  if (space == nullptr) ThrowNullHandle();
+  return space->GetComponentManager(type);
+}
+}  // namespace detail
+
+namespace {
+
+constexpr float kEditorFrozenStep = 1.0f / 60.0f;
+
+// Marks a space as inside its frame step for the length of a scope.
+class UpdatingScope {
+ public:
+  explicit UpdatingScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~UpdatingScope() { flag_ = was_; }
+  UpdatingScope(const UpdatingScope&) = delete;
+  UpdatingScope& operator=(const UpdatingScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
+template <class T>
+concept HasFlubdate = requires(T& c, float dt) { c.flubdate(dt); };
+template <class T>
+concept HasUpdate = requires(T& c, float dt) { c.Update(dt); };
+template <class T>
+concept HasEditorUpdate = requires(T& c) { c.EditorUpdate(); };
+
+int LiveCount(const Memory::Manager<Object>& pool) {
+  int live = 0;
+  for (int p = 0; p < pool.PageCount(); ++p) live += Memory::Manager<Object>::SlotsPerPage - pool.GetPage(p).freeCount;
+  return live;
+}
+
+}  // namespace
+
 Space::Space(std::string spaceName, GameSession* owner)
-    : name(std::move(spaceName)), session(owner), particleCache(std::make_unique<ParticleCache>(this)) {}
+    : session(owner), name(std::move(spaceName)), particleCache(std::make_unique<ParticleCache>(this)) {
+#define QX_MAKE_COMPONENT_POOL(cls, updated) \
+  componentManagers[static_cast<int>(ComponentType::cls)] = std::make_unique<ComponentPool<cls>>();
+  QX_FOR_EACH_COMPONENT(QX_MAKE_COMPONENT_POOL)
+#undef QX_MAKE_COMPONENT_POOL
+}
 
-Space::~Space() = default;
+Space::~Space() {
+  // Objects go first, while the component pools they give slots back to still
+  // exist. A component's Destroy may create objects, so walk until none is left.
+  while (LiveCount(objectManager) > 0) DestroyAllObjects();
+  ReleaseQueuedHandles();
+  for (auto& pool : componentManagers) pool.reset();
+}
 
-void Space::Update(float) {}
+Memory::Manager_base* Space::GetComponentManager(ComponentType type) const {
+  return componentManagers[static_cast<int>(type)].get();
+}
 
-void Space::EditorUpdateFrozen() {}
+AudioSystem* Space::GetSoundSpace() const { return session ? session->GetSessionSoundSpace() : nullptr; }
 
-void Space::RenderSpace() {}
+void Space::Pause() {
+  paused = true;
+  if (AudioSystem* audio = GetSoundSpace()) audio->SetPaused(true);
+}
 
-void Space::Load() {}
+void Space::Unpause() {
+  paused = false;
+  if (AudioSystem* audio = GetSoundSpace()) audio->SetPaused(false);
+}
 
-void Space::LoadLevelFile(const std::string&) {}
+GameObjHandle Space::CreateObject(std::string objectName) {
+  void* slot = objectManager.getInstance_kek();
+  Object* object;
+  try {
+    object = new (slot) Object();
+  } catch (...) {
+    objectManager.deleteblock(slot);
+    throw;
+  }
+  object->space = GetHandle();
+  object->name = std::move(objectName);
+  GameObjHandle handle = object->GetHandle();
+  objs_by_name[object->name] = handle;
+  return handle;
+}
+
+void Space::QueueForDeletion(GameObjHandle object) { objectsToDelete.push_back(std::move(object)); }
+
+GameObjHandle Space::GetObjectByName(const std::string& objectName) { return objs_by_name[objectName]; }
+
+std::vector<GameObjHandle> Space::FindObjectsByName(const std::string& objectName) {
+  std::vector<GameObjHandle> found;
+  objectManager.ForEachOccupant([&](Object* object) {
+    if (object->name == objectName) found.push_back(object->GetHandle());
+  });
+  return found;
+}
+
+void Space::DestroyQueuedObjects() {
+  // The length is re-read each step: objects queued by a destructor go in this walk.
+  for (std::size_t i = 0; i < objectsToDelete.size(); ++i) {
+    Object* object = objectsToDelete[i].Get();
+    if (object == nullptr) continue;  // queued twice, already gone
+    object->~Object();
+    objectManager.deleteblock(object);
+  }
+  ReleaseQueuedHandles();
+}
+
+void Space::ReleaseQueuedHandles() { objectsToDelete.clear(); }
+
+void Space::DestroyAllObjects() {
+  objectManager.ForEachOccupant([&](Object* object) {
+    object->Delete();
+    object->~Object();
+    objectManager.deleteblock(object);
+  });
+}
+
+void Space::Reset() {
+  if (AudioSystem* audio = GetSoundSpace()) audio->StopSFXGroup();
+  DestroyAllObjects();
+  ReleaseQueuedHandles();
+  clearColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  particleCache->Reset();
+}
+
+void Space::Load() { BuildProjection(); }
+
+void Space::LoadLevelFile(const std::string& levelName) {
+  if (updating) {
+    pendingLevel = levelName;
+    hasPendingLevel = true;
+    return;
+  }
+  // Reading the level file into the space is the level code's.
+}
+
+glm::vec2 Space::WindowSize() const {
+  int w = gWindowWidth, h = gWindowHeight;
+  if (session != nullptr) session->getWndSize(&w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Space::BuildProjection() {
+  const glm::vec2 size = WindowSize();
+  // Without a window size there is no projection to build; the last one stays.
+  if (size.x == 0.0f || size.y == 0.0f) return;
+  ortho = glm::ortho(-size.x / 2, size.x / 2, size.y / 2, -size.y / 2, -1.0f, 100.0f);
+}
+
+void Space::BuildViewMatrices(glm::vec2 displayScale) {
+  const glm::mat4 identity(1.0f);
+  viewMat = glm::scale(identity, glm::vec3(viewScale.x, -viewScale.y, viewScale.z)) * glm::translate(identity, viewPos) *
+            glm::scale(identity, glm::vec3(displayScale.x, displayScale.y, 1.0f)) *
+            glm::rotate(identity, viewRot, glm::vec3(0.0f, 0.0f, 1.0f));
+  viewMat[2][2] = 1.0f;  // the z zoom starts at 0
+
+  const float p = session != nullptr ? static_cast<float>(session->GetPixelsPerUnit()) : displayScale.x;
+  actual_view = glm::inverse(glm::translate(identity, -viewPos / p) *
+                             glm::rotate(identity, -viewRot, glm::vec3(0.0f, 0.0f, 1.0f)));
+
+  const float hx = p / (2.0f * viewScale.x) / 2.0f;
+  const float hy = p / (2.0f * viewScale.y) / 2.0f;
+  const float c = std::abs(std::cos(viewRot)), s = std::abs(std::sin(viewRot));
+  const glm::vec2 extent(hx * c + hy * s, hx * s + hy * c);
+  const glm::vec2 centre(-viewPos.x / displayScale.x, -viewPos.y / displayScale.y);
+  cameraAABB.min = centre - extent;
+  cameraAABB.max = centre + extent;
+}
+
+void Space::Update(float dt) {
+  if (hasPendingLevel) {
+    hasPendingLevel = false;
+    const std::string level = std::move(pendingLevel);
+    pendingLevel.clear();
+    LoadLevelFile(level);
+  }
+  UpdatingScope scope(updating);
+  const float scaled = dt * timeScale;
+  elapsedTime += scaled;
+  BuildProjection();
+  DestroyQueuedObjects();
+  BuildViewMatrices(session != nullptr ? session->GetPixelsPerUnitVec2() : glm::vec2(1.0f, 1.0f));
+  if (paused) {
+    if (session != nullptr) session->GetRumbleManager().setBothMotorMult(0.0f);
+    return;
+  }
+  UpdateAllComponents(scaled);
+}
+
+template <class T>
+void Space::UpdateComponents(float dt) {
+  if constexpr (!HasFlubdate<T> && !HasUpdate<T>) {
+    if (updateObserver == nullptr) return;  // nothing to call
+  }
+  auto* pool = static_cast<ComponentPool<T>*>(componentManagers[static_cast<int>(T::StaticType)].get());
+  pool->ForEachOccupantLive([&](T* component) {
+    if (updateObserver != nullptr) updateObserver(observerContext, T::StaticType, component, dt);
+    if constexpr (HasFlubdate<T>)
+      component->flubdate(dt);
+    else if constexpr (HasUpdate<T>)
+      component->Update(dt);
+  });
+}
+
+template <class T>
+void Space::EditorUpdateComponents() {
+  if constexpr (!HasEditorUpdate<T>) {
+    if (updateObserver == nullptr) return;
+  }
+  auto* pool = static_cast<ComponentPool<T>*>(componentManagers[static_cast<int>(T::StaticType)].get());
+  pool->ForEachOccupantLive([&](T* component) {
+    if (updateObserver != nullptr) updateObserver(observerContext, T::StaticType, component, 0.0f);
+    if constexpr (HasEditorUpdate<T>) component->EditorUpdate();
+  });
+}
+
+void Space::UpdateAllComponents(float dt) {
+  // Sprites and lights first, with no time; then every updated class in type order.
+  UpdateComponents<Sprite>(0.0f);
+  UpdateComponents<LightComponent>(0.0f);
+#define QX_UPDATE_ENTRY(cls, updated) \
+  if constexpr (updated) UpdateComponents<cls>(dt);
+  QX_FOR_EACH_COMPONENT(QX_UPDATE_ENTRY)
+#undef QX_UPDATE_ENTRY
+}
+
+void Space::EditorUpdateAllComponents() {
+  EditorUpdateComponents<Sprite>();
+  EditorUpdateComponents<SpriteAnimation>();
+  EditorUpdateComponents<ParticleSystemData>();
+  EditorUpdateComponents<ParticleEmitter>();
+  EditorUpdateComponents<LightComponent>();
+  EditorUpdateComponents<TestComponent>();
+  EditorUpdateComponents<Skeleton>();
+}
+
+void Space::EditorUpdateFrozen() {
+  BuildProjection();
+  for (std::size_t i = 0; i < objectsToDelete.size(); ++i) {
+    Object* object = objectsToDelete[i].Get();
+    if (object == nullptr) continue;
+    object->~Object();
+    objectManager.deleteblock(object);
+  }
+  particleCache->Update(kEditorFrozenStep);
+  ReleaseQueuedHandles();
+  const float p = session != nullptr ? static_cast<float>(session->GetPixelsPerUnit()) : 1.0f;
+  BuildViewMatrices(glm::vec2(p, p));
+  EditorUpdateAllComponents();
+}
+
+void Space::RenderSpace() { glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a); }
+
+glm::vec2 Space::convertScreenToWorld(int x, int y) const {
+  const glm::vec2 size = WindowSize();
+  const glm::vec4 screen(static_cast<float>(x) - size.x / 2, static_cast<float>(y) - size.y / 2, 0.0f, 1.0f);
+  const glm::vec4 world = glm::inverse(viewMat) * screen;
+  return {world.x, world.y};
+}
+
+glm::vec2 Space::getMouseScreenPos() const {
+  return session != nullptr ? session->getMouseScreenPos() : glm::vec2(0.0f, 0.0f);
+}
+
+glm::vec2 Space::getMouseWorldPos() const {
+  const glm::vec2 mouse = getMouseScreenPos();
+  return convertScreenToWorld(static_cast<int>(std::round(mouse.x)), static_cast<int>(std::round(mouse.y)));
+}
 
 }  // namespace QX

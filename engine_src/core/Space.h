@@ -1,43 +1,146 @@
 #pragma once
 // One loaded level or overlay ("GAMEPLAY", "PauseSpace", "MainMenu", ...) with
-// its own pools, renderer, physics and time scale.
+// its own object and component pools, camera matrices and time scale.
+#include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "core/ComponentType.h"
 #include "core/EventSys.h"
 #include "core/Handle.h"
+#include "core/MemoryManager.h"
+#include "core/Object.h"
 
 namespace QX {
 
+class AudioSystem;
+class Component;
 class GameSession;
 class ParticleCache;
 
-class Space : public EventSys<Space>, public HandleFuncs<Space> {
+class Space : public HandleFuncs<Space>, public EventSys<Space> {
  public:
+  /// The camera rectangle in world units.
+  struct CameraRect {
+    glm::vec2 min{0.0f, 0.0f};
+    glm::vec2 max{0.0f, 0.0f};
+  };
+
+  /// Sees every component the frame step visits, with the time it is given;
+  /// for tools that trace the update order.
+  using UpdateObserver = void (*)(void* context, ComponentType type, Component* component, float dt);
+
   Space(std::string name, GameSession* session);
   virtual ~Space();
   Space(const Space&) = delete;
   Space& operator=(const Space&) = delete;
 
+  // Lifetime.
+  void Destroy() { dead = true; }
+  bool IsSpaceDead() const { return dead; }
+  bool IsDead() const { return dead; }
+  void MarkDead() { dead = true; }
+  /// Empties the space: every object is deleted and destroyed.
+  void Reset();
+  /// Builds the projection from the window size.
+  void Load();
+
+  // Frame steps.
   void Update(float dt);
   void EditorUpdateFrozen();
   void RenderSpace();
-  void Load();
-  void LoadLevelFile(const std::string& levelName);
 
+  /// Asked for during this space's update, the load waits for the start of its
+  /// next update, so no running component is destroyed under itself.
+  void LoadLevelFile(const std::string& levelName);
+  const std::string& GetPendingLevel() const { return pendingLevel; }
+
+  // Time and pause.
+  float GetElapsedTime() const { return elapsedTime; }
+  void Pause();
+  void Unpause();
+  bool IsPaused() const { return paused; }
+  bool GetIsPaused() const { return paused; }
+
+  // Objects.
+  GameObjHandle CreateObject(std::string objectName);
+  void QueueForDeletion(GameObjHandle object);
+  /// Inserts a null entry for an unknown name.
+  GameObjHandle GetObjectByName(const std::string& objectName);
+  /// Every live object with the name, in pool order.
+  std::vector<GameObjHandle> FindObjectsByName(const std::string& objectName);
+  void DestroyQueuedObjects();
+  void DestroyAllObjects();
+
+  // Accessors.
   const std::string& GetName() const { return name; }
   GameSession* GetSession() const { return session; }
+  GameSession* GetGameSession() const { return session; }
+  AudioSystem* GetSoundSpace() const;
   ParticleCache* GetParticleCache() const { return particleCache.get(); }
-  bool IsPaused() const { return paused; }
-  bool IsDead() const { return dead; }
-  void MarkDead() { dead = true; }
+  CameraRect& getCameraAABB() { return cameraAABB; }
+  UI_ManagerHandle GetUIManager() const { return uiManager; }
+  void SetUIManager(UI_ManagerHandle manager) { uiManager = manager; }
+  Memory::Manager<Object>& GetObjectManager() { return objectManager; }
+  Memory::Manager_base* GetComponentManager(ComponentType type) const;
+  void SetUpdateObserver(UpdateObserver observer, void* context) {
+    updateObserver = observer;
+    observerContext = context;
+  }
 
- private:
-  std::string name;
+  // Screen and world positions; screen y grows downwards.
+  glm::vec2 convertScreenToWorld(int x, int y) const;
+  glm::vec2 getMouseScreenPos() const;
+  glm::vec2 getMouseWorldPos() const;
+
+  // Matrices, rebuilt by every update.
+  void BuildProjection();
+  void BuildViewMatrices(glm::vec2 displayScale);
+
   GameSession* session;
-  std::unique_ptr<ParticleCache> particleCache;
   bool paused = false;
   bool dead = false;
+  float elapsedTime = 0.0f;
+  float timeScale = 1.0f;
+  std::string name;
+  CameraRect cameraAABB;
+  std::unique_ptr<ParticleCache> particleCache;
+  GameObjHandle camera;
+  glm::vec3 viewPos{0.0f, 0.0f, 0.0f};
+  glm::vec3 viewScale{1.0f, 1.0f, 0.0f};
+  float viewRot = 0.0f;
+  glm::mat4 ortho{1.0f};
+  glm::mat4 viewMat{1.0f};
+  glm::mat4 actual_view{1.0f};
+  glm::vec4 clearColor{1.0f, 1.0f, 1.0f, 1.0f};
+  UI_ManagerHandle uiManager;
+  Memory::Manager<Object> objectManager;
+  std::unordered_map<std::string, GameObjHandle> objs_by_name;
+  std::array<std::unique_ptr<Memory::Manager_base>, COMPONENT_NUM> componentManagers;
+  std::vector<GameObjHandle> objectsToDelete;
+
+ private:
+  template <class T>
+  void UpdateComponents(float dt);
+  template <class T>
+  void EditorUpdateComponents();
+  void UpdateAllComponents(float dt);
+  void EditorUpdateAllComponents();
+  void ReleaseQueuedHandles();
+  glm::vec2 WindowSize() const;
+
+  std::string pendingLevel;
+  bool hasPendingLevel = false;
+  bool updating = false;
+  UpdateObserver updateObserver = nullptr;
+  void* observerContext = nullptr;
 };
 
 }  // namespace QX

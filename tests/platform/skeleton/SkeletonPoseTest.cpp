@@ -124,14 +124,17 @@ TEST(SkeletonPose, TwoBoneIkReachesATargetInRangeAndPointsAtOneOutOfRange) {
     const char* what;
     float targetX, targetY;
     int bend;
+    bool flip;
     float thighRotation, shinRotation, tipX, tipY;
   };
   const Case cases[] = {
-      {"in range, bend positive", 10, 10, 1, 0, 90, 10, 10},
-      {"in range, bend negative", 10, 10, -1, 90, -90, 10, 10},
-      {"exactly in reach", 0, 20, 1, 90, 0, 0, 20},
-      {"out of range", 0, -40, 1, -90, 0, 0, -20},
-      {"out of range, diagonal", 30, 30, 1, 45, 0, 14.142136f, 14.142136f},
+      {"in range, bend positive", 10, 10, 1, false, 0, 90, 10, 10},
+      {"in range, bend negative", 10, 10, -1, false, 90, -90, 10, 10},
+      {"exactly in reach", 0, 20, 1, false, 90, 0, 0, 20},
+      {"out of range", 0, -40, 1, false, -90, 0, 0, -20},
+      {"out of range, diagonal", 30, 30, 1, false, 45, 0, 14.142136f, 14.142136f},
+      // Solved in local space: the same local pose, mirrored in the world.
+      {"flipped", 10, 10, 1, true, 0, 90, -10, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,6 +143,7 @@ TEST(SkeletonPose, TwoBoneIkReachesATargetInRangeAndPointsAtOneOutOfRange) {
     target->x = c.targetX;
     target->y = c.targetY;
     s.skeleton->ikConstraints[0]->bendDirection = c.bend;
+    s.skeleton->flipX = c.flip;
     spSkeleton_updateWorldTransform(s.skeleton);
     spBone* thigh = s.Bone("thigh");
     spBone* shin = s.Bone("shin");

@@ -209,12 +209,6 @@ void BroadPhaseTree::Rebuild() {
   rebuildTimer = 0.0f;
 }
 
-void BroadPhaseTree::Clear() {
-  nodes.clear();
-  freeNodes.clear();
-  rebuildTimer = 0.0f;
-}
-
 void BroadPhaseTree::AddPair(RigidBody* a, RigidBody* b) {
   if (!a->active || !b->active) return;
   BroadPhasePair pair;

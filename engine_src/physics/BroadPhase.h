@@ -43,7 +43,6 @@ class BroadPhaseTree {
   void AddPair(RigidBody* a, RigidBody* b);
   void RayQuery(const Ray& ray, std::vector<RayHit>& hits) const;
   void Rebuild();
-  void Clear();
 
   void RequestRebuild() { rebuildTimer = kForceRebuild; }
   float GetRebuildTimer() const { return rebuildTimer; }

@@ -71,16 +71,19 @@ void PhysicsSimulation::IntegrateAccelerations() {
 }
 
 void PhysicsSimulation::RemoveMarkedBodies() {
-  auto dead = std::stable_partition(bodies.begin(), bodies.end(),
-                                    [](const RigidBody* b) { return !b->removalPending; });
-  for (auto it = dead; it != bodies.end(); ++it) {
-    RigidBody* body = *it;
+  // Compacts in place, keeping the order of the others.
+  std::size_t kept = 0;
+  for (RigidBody* body : bodies) {
+    if (!body->removalPending) {
+      bodies[kept++] = body;
+      continue;
+    }
     // The refit normally dropped its leaf already; never leave a leaf pointing at a freed body.
     broadPhase.Remove(body);
     body->ReleaseCollider();
     bodyPool.Destroy(body);
   }
-  bodies.erase(dead, bodies.end());
+  bodies.resize(kept);
 }
 
 void PhysicsSimulation::Integrate(float h) {

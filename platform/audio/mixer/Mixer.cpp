@@ -27,6 +27,7 @@ Mixer::Mixer(int maxVoices, Streamer* streamer, bool fillStreamsWhenMixing)
       m_voices(static_cast<size_t>(maxVoices)),
       m_handles(new FMOD::Channel[static_cast<size_t>(maxVoices) * kHandleGenerations]),
       m_voiceBuffer(kBlockFrames * 2),
+      m_panBuffer(kBlockFrames * 2),
       m_wetBuffer(kBlockFrames * 2),
       m_gain(kBlockFrames) {
   for (size_t i = 0; i < static_cast<size_t>(maxVoices) * kHandleGenerations; ++i) m_handles[i].m_mixer = this;
@@ -327,13 +328,15 @@ bool Mixer::ProcessVoice(VoiceState& v, int n, float pitch, float* target) {
   const bool endHit = c.delayEnd != 0 && c.delayEnd < end;
   if (endHit) last = std::max(first, c.delayEnd > m_clock ? static_cast<int>(c.delayEnd - m_clock) : 0);
 
+  // Rendered with the sound's own channels (one or two a frame), then panned.
+  const int ch = v.sound->channels;
   float* buf = m_voiceBuffer.data();
-  std::memset(buf, 0, sizeof(float) * static_cast<size_t>(n) * 2);
+  std::memset(buf, 0, sizeof(float) * static_cast<size_t>(n * ch));
   const float step = static_cast<float>(v.sound->sampleRate) / static_cast<float>(kMixRate) * pitch * c.pitch;
   bool finished = false;
   if (last > first) {
-    finished = v.stream ? RenderStream(v, buf + first * 2, last - first, step)
-                        : RenderSample(v, buf + first * 2, last - first, step);
+    finished = v.stream ? RenderStream(v, buf + first * ch, last - first, step)
+                        : RenderSample(v, buf + first * ch, last - first, step);
   }
 
   float* gain = m_gain.data();
@@ -346,13 +349,14 @@ bool Mixer::ProcessVoice(VoiceState& v, int n, float pitch, float* target) {
   v.lastRight = gr;
   // Without effects the gains go straight into the group's buffer.
   const bool direct = c.dsps.empty();
-  float* dst = direct ? target : buf;
+  float* dst = direct ? target : m_panBuffer.data();
   const float inv = 1.0f / static_cast<float>(n);
   const float dl = (gl - sl) * inv, dr = (gr - sr) * inv;
+  const int right = ch == 2 ? 1 : 0;
   for (int i = 0; i < n; ++i) {
     const float t = static_cast<float>(i + 1);
-    const float l = buf[i * 2] * gain[i] * (sl + dl * t);
-    const float r = buf[i * 2 + 1] * gain[i] * (sr + dr * t);
+    const float l = buf[i * ch] * gain[i] * (sl + dl * t);
+    const float r = buf[i * ch + right] * gain[i] * (sr + dr * t);
     if (direct) {
       dst[i * 2] += l;
       dst[i * 2 + 1] += r;
@@ -362,8 +366,8 @@ bool Mixer::ProcessVoice(VoiceState& v, int n, float pitch, float* target) {
     }
   }
   if (!direct) {
-    RunChain(c, buf, n);
-    for (int i = 0; i < n * 2; ++i) target[i] += buf[i];
+    RunChain(c, dst, n);
+    for (int i = 0; i < n * 2; ++i) target[i] += dst[i];
   }
 
   if (endHit) {
@@ -410,8 +414,8 @@ bool Mixer::RenderSample(VoiceState& v, float* out, int frames, float step) {
       uint64_t fp = static_cast<uint64_t>((pos - base) * 4294967296.0);
       const uint64_t fstep = static_cast<uint64_t>(static_cast<double>(step) * 4294967296.0);
       constexpr float kFrac = 1.0f / 4294967296.0f;
-      float* o = out + i * 2;
       if (stereo) {
+        float* o = out + i * 2;
         for (int k = 0; k < run; ++k) {
           const int16_t* a = src + (fp >> 32) * 2;
           const float frac = static_cast<float>(static_cast<uint32_t>(fp)) * kFrac;
@@ -420,12 +424,11 @@ bool Mixer::RenderSample(VoiceState& v, float* out, int frames, float step) {
           fp += fstep;
         }
       } else {
+        float* o = out + i;
         for (int k = 0; k < run; ++k) {
           const int16_t* a = src + (fp >> 32);
           const float frac = static_cast<float>(static_cast<uint32_t>(fp)) * kFrac;
-          const float x = (a[0] + (a[1] - a[0]) * frac) * kPcmScale;
-          o[k * 2] = x;
-          o[k * 2 + 1] = x;
+          o[k] = (a[0] + (a[1] - a[0]) * frac) * kPcmScale;
           fp += fstep;
         }
       }
@@ -438,11 +441,10 @@ bool Mixer::RenderSample(VoiceState& v, float* out, int frames, float step) {
     const float frac = static_cast<float>(pos - static_cast<double>(i0));
     const uint64_t i1 = i0 + 1 < count ? i0 + 1 : 0;
     const bool has1 = i0 + 1 < count || v.loop;
-    for (int c = 0; c < 2; ++c) {
-      const int ch = stereo ? c : 0;
-      const float a = d[i0 * s.channels + ch] * kPcmScale;
-      const float b = has1 ? d[i1 * s.channels + ch] * kPcmScale : 0.0f;
-      out[i * 2 + c] = a + (b - a) * frac;
+    for (int c = 0; c < s.channels; ++c) {
+      const float a = d[i0 * s.channels + c] * kPcmScale;
+      const float b = has1 ? d[i1 * s.channels + c] * kPcmScale : 0.0f;
+      out[i * s.channels + c] = a + (b - a) * frac;
     }
     pos += step;
     ++i;
@@ -476,7 +478,7 @@ bool Mixer::RenderStream(VoiceState& v, float* out, int frames, float step) {
     const int16_t* b = has1 ? st.Frame(i0 + 1) : nullptr;
     if (ch == 1) {
       const float x0 = a[0] * kPcmScale, x1 = b ? b[0] * kPcmScale : 0.0f;
-      out[i * 2] = out[i * 2 + 1] = x0 + (x1 - x0) * frac;
+      out[i] = x0 + (x1 - x0) * frac;
     } else {
       for (int c = 0; c < 2; ++c) {
         const float x0 = a[c] * kPcmScale, x1 = b ? b[c] * kPcmScale : 0.0f;

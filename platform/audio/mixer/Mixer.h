@@ -95,6 +95,7 @@ class Mixer {
   Listener m_listener;
   // Scratch for one block, allocated once.
   std::vector<float> m_voiceBuffer;
+  std::vector<float> m_panBuffer;
   std::vector<float> m_wetBuffer;
   std::vector<float> m_gain;
 };

@@ -54,9 +54,10 @@ class AudioLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("QX_AUDIO_OUTPUT", "null", 1);
-    dir = std::filesystem::temp_directory_path() /
-          ("qx-audio-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';  // parameterised names hold a slash
+    dir = std::filesystem::temp_directory_path() / ("qx-audio-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::create_directories(dir);
     ASSERT_EQ(FMOD_System_Create(&system), FMOD_OK);
     ASSERT_EQ(system->init(512, FMOD_INIT_NORMAL, nullptr), FMOD_OK);

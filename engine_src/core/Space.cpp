@@ -185,8 +185,16 @@ void Space::BuildViewMatrices(glm::vec2 displayScale) {
   const float c = std::abs(std::cos(viewRot)), s = std::abs(std::sin(viewRot));
   const glm::vec2 extent(hx * c + hy * s, hx * s + hy * c);
   const glm::vec2 centre(-viewPos.x / displayScale.x, -viewPos.y / displayScale.y);
-  cameraAABB.min = centre - extent;
-  cameraAABB.max = centre + extent;
+  cameraAABB = Phys::AABB(centre - extent, centre + extent);
+}
+
+Phys::BoundingCircle Space::getCameraBoundingCircle() const {
+  Phys::BoundingCircle circle;
+  circle.centre = glm::vec2(cameraAABB.minX + (cameraAABB.maxX - cameraAABB.minX) * 0.5f,
+                            cameraAABB.minY + (cameraAABB.maxY - cameraAABB.minY) * 0.5f);
+  const float dx = cameraAABB.maxX - circle.centre.x, dy = cameraAABB.maxY - circle.centre.y;
+  circle.radiusSquared = dx * dx + dy * dy;
+  return circle;
 }
 
 void Space::Update(float dt) {

@@ -17,6 +17,8 @@
 #include "core/Handle.h"
 #include "core/MemoryManager.h"
 #include "core/Object.h"
+#include "physics/AABB.h"
+#include "physics/BoundingCircle.h"
 
 namespace QX {
 
@@ -27,12 +29,6 @@ class ParticleCache;
 
 class Space : public HandleFuncs<Space>, public EventSys<Space> {
  public:
-  /// The camera rectangle in world units.
-  struct CameraRect {
-    glm::vec2 min{0.0f, 0.0f};
-    glm::vec2 max{0.0f, 0.0f};
-  };
-
   /// Sees every component the frame step visits, with the time it is given;
   /// for tools that trace the update order.
   using UpdateObserver = void (*)(void* context, ComponentType type, Component* component, float dt);
@@ -85,7 +81,10 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   GameSession* GetGameSession() const { return session; }
   AudioSystem* GetSoundSpace() const;
   ParticleCache* GetParticleCache() const { return particleCache.get(); }
-  CameraRect& getCameraAABB() { return cameraAABB; }
+  /// The live camera rectangle in world units, rebuilt by every update.
+  Phys::AABB& getCameraAABB() { return cameraAABB; }
+  /// Centre of the camera rectangle and the squared distance to its corner.
+  Phys::BoundingCircle getCameraBoundingCircle() const;
   UI_ManagerHandle GetUIManager() const { return uiManager; }
   void SetUIManager(UI_ManagerHandle manager) { uiManager = manager; }
   Memory::Manager<Object>& GetObjectManager() { return objectManager; }
@@ -110,7 +109,7 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   float elapsedTime = 0.0f;
   float timeScale = 1.0f;
   std::string name;
-  CameraRect cameraAABB;
+  Phys::AABB cameraAABB;
   std::unique_ptr<ParticleCache> particleCache;
   GameObjHandle camera;
   glm::vec3 viewPos{0.0f, 0.0f, 0.0f};

@@ -110,6 +110,12 @@ std::vector<TransformHandle> GetTransformsFromGameObjects(const std::vector<Game
   return result;
 }
 
+bool HasTagInVector(const GameObjHandle& o, const std::vector<std::string>& tags) {
+  for (const std::string& tag : tags)
+    if (o->HasTag(tag)) return true;
+  return false;
+}
+
 float randBetween(float a, float b) {
   const float lo = std::min(a, b), hi = std::max(a, b);
   if (hi == lo) return lo;

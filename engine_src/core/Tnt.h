@@ -51,6 +51,8 @@ int GetClosestPosition(const std::vector<glm::vec2>& list, glm::vec2 p);
 
 /// The Transform handles of the live objects that have one, in order.
 std::vector<TransformHandle> GetTransformsFromGameObjects(const std::vector<GameObjHandle>& list);
+/// True when the live object o carries one of the tags; false for an empty list.
+bool HasTagInVector(const GameObjHandle& o, const std::vector<std::string>& tags);
 
 /// Uniform between the two values, either order, both ends reachable.
 float randBetween(float a, float b);

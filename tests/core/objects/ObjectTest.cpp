@@ -281,3 +281,26 @@ TEST_F(Objects, DestroyedChildLeavesItsParentsList) {
 
 }  // namespace
 }  // namespace QX
+
+#include "core/Tnt.h"
+
+namespace QX {
+namespace {
+
+TEST_F(Objects, TagAndTransformHelpers) {
+  GameObjHandle a = Placed("a"), bare = space->CreateObject("bare");
+  a->AddTag("enemy");
+  EXPECT_TRUE(tnt::HasTagInVector(a, {"door", "enemy"}));
+  EXPECT_FALSE(tnt::HasTagInVector(a, {"Enemy"}));
+  EXPECT_FALSE(tnt::HasTagInVector(a, {}));
+
+  GameObjHandle gone = Placed("gone");
+  gone->Delete();
+  space->Update(0.0f);
+  const auto transforms = tnt::GetTransformsFromGameObjects({bare, a, gone});
+  ASSERT_EQ(transforms.size(), 1u);
+  EXPECT_EQ(transforms[0].Get(), a->GetComponent<Transform>());
+}
+
+}  // namespace
+}  // namespace QX

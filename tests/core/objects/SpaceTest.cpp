@@ -92,12 +92,19 @@ TEST_F(Spaces, CameraRectangleFollowsTheView) {
   space->viewPos = glm::vec3(-64.0f * 3, 64.0f * 2, 0.0f);  // centred on world (3, -2)
   space->Update(0.0f);
   const auto& r = space->getCameraAABB();
-  EXPECT_FLOAT_EQ((r.min.x + r.max.x) / 2, 3.0f);
-  EXPECT_FLOAT_EQ((r.min.y + r.max.y) / 2, -2.0f);
-  const float width = r.max.x - r.min.x;
+  EXPECT_FLOAT_EQ((r.minX + r.maxX) / 2, 3.0f);
+  EXPECT_FLOAT_EQ((r.minY + r.maxY) / 2, -2.0f);
+  const float width = r.maxX - r.minX;
   space->viewScale = glm::vec3(2, 2, 0);  // zooming in shrinks it
   space->Update(0.0f);
-  EXPECT_FLOAT_EQ(r.max.x - r.min.x, width / 2);
+  EXPECT_FLOAT_EQ(r.maxX - r.minX, width / 2);
+}
+
+TEST_F(Spaces, BoundingCircleHoldsTheSquaredCornerDistance) {
+  space->cameraAABB = Phys::AABB({1, 1}, {5, 3});  // 4 x 2
+  const Phys::BoundingCircle circle = space->getCameraBoundingCircle();
+  EXPECT_EQ(circle.centre, glm::vec2(3, 2));
+  EXPECT_EQ(circle.radiusSquared, 5.0f);
 }
 
 TEST_F(Spaces, ResetEmptiesTheSpaceAndClearsToBlack) {

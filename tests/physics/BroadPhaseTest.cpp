@@ -143,3 +143,19 @@ TEST(PhysBroadPhase, EmptiedTreeRestartsAtTheRoot) {
   RigidBody* d = w.Box({1.5f, 1});
   EXPECT_TRUE(HasPair(FindPairs(w), c, d));
 }
+
+TEST(PhysBroadPhase, TheRootKeepsItsHugeBoxWhenItsChildrenChange) {
+  PhysTest::World w;
+  RigidBody* a = w.Box({0, 0});
+  RigidBody* b = w.Box({2, 0});
+  b->transform->SetLocalTranslation({50, 0});  // leaves its parent (the root) and is re-inserted
+  FindPairs(w);
+  const auto& nodes = w.sim.GetBroadPhase().GetNodes();
+  EXPECT_FLOAT_EQ(nodes[0].box.minX, -1.0e12f);
+  EXPECT_FLOAT_EQ(nodes[0].box.maxX, 1.0e12f);
+  b->MarkForRemoval();
+  w.sim.Step(1.0f / 60.0f);
+  EXPECT_TRUE(nodes[0].isLeaf);
+  EXPECT_EQ(nodes[0].body, a);
+  EXPECT_FLOAT_EQ(nodes[0].box.maxY, 1.0e12f);
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -188,4 +189,51 @@ TEST(PhysNarrowPhase, RestingFaceContactsHaveDistinctIdsAndAStableReference) {
       EXPECT_NEAR(k.normal.y, 1, 1e-5);
     }
   }
+}
+
+TEST(PhysNarrowPhase, CircleAgainstBoxFromEverySide) {
+  for (int i = 0; i < 8; ++i) {
+    const float a = i * std::numbers::pi_v<float> / 4;
+    const glm::vec2 dir{std::cos(a), std::sin(a)};
+    // Centre just inside reach of the box: 0.45 beyond its face (or corner region) along dir.
+    const float reach = (i % 2 == 0) ? 0.5f : std::sqrt(0.5f);
+    World w;
+    PhysCollider* box = w.Box({0, 0})->collider;
+    PhysCollider* ball = w.Circle(dir * (reach + 0.45f), 0.5f)->collider;
+    const auto out = Contacts(box, ball);
+    ASSERT_EQ(out.size(), 1u) << i;
+    EXPECT_GT(Dot(out[0].normal, dir), 0.9f) << i;
+    EXPECT_NEAR(std::hypot(out[0].normal.x, out[0].normal.y), 1.0f, 1e-4) << i;
+    EXPECT_GT(out[0].depth, 0.0f) << i;
+    EXPECT_LT(out[0].depth, 0.1f) << i;
+  }
+}
+
+TEST(PhysNarrowPhase, GjkEpaContactsAreAlwaysWellFormed) {
+  // Seeded random ellipses against turned boxes: every contact found has a unit
+  // normal and a non-negative depth, whichever way the simplex happens to wind.
+  PhysicsSimulation sim;
+  Transform ta, tb;
+  PhysCollider* box = sim.CreateCollider(&ta, nullptr, &BasePolygon::UnitBox());
+  PhysCollider* ellipse = sim.CreateCollider(&tb, nullptr, glm::vec2(0.5f, 0.5f));
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  int found = 0;
+  for (int k = 0; k < 20000; ++k) {
+    ta.SetLocalScale({1, 1});
+    ta.SetRotation(3 * u(rng));
+    const float r = 0.3f + 0.3f * std::abs(u(rng));
+    tb.SetLocalScale({2 * r, 2 * r * (1 + 0.5f * std::abs(u(rng)))});
+    tb.SetRotation(3 * u(rng));
+    tb.SetLocalTranslation({1.2f * u(rng), 1.2f * u(rng)});
+    AABB scratch;
+    box->UpdateWorldTransform(scratch);
+    ellipse->UpdateWorldTransform(scratch);
+    std::vector<Contact> out;
+    if (!Collide(box, ellipse, out)) continue;
+    ++found;
+    ASSERT_NEAR(std::hypot(out[0].normal.x, out[0].normal.y), 1.0f, 1e-3) << k;
+    ASSERT_GE(out[0].depth, 0.0f) << k;
+  }
+  EXPECT_GT(found, 10000);
 }

@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "luabridge/LuaRef.h"
+
 #include "core/Events.h"
 #include "core/Handle.h"
 
@@ -30,6 +32,14 @@ public:
     /// The event class this listener reads; script events, routed by number,
     /// reach only listeners that read script events.
     virtual const std::type_info& EventClass() const = 0;
+
+    /// Points a script listener at the reloaded version of its function; other
+    /// listeners ignore it.
+    virtual void Retarget(const luabridge::LuaRef& oldFunction, const luabridge::LuaRef& newFunction, lua_State* L) {
+        (void)oldFunction;
+        (void)newFunction;
+        (void)L;
+    }
 
     EventType type{};      ///< the list the functor sits in
     std::size_t index = 0; ///< its position in that list, kept current on removal
@@ -77,6 +87,9 @@ public:
 
     /// Disconnects and deletes the functor if it still exists.
     void RemoveFunctor();
+
+    /// Retargets the functor, if it still exists, to the reloaded script function.
+    void RetargetFunctor(luabridge::LuaRef oldFunction, luabridge::LuaRef newFunction, lua_State* L);
 
     /// True while the connection exists.
     bool IsConnected() const { return static_cast<bool>(link_); }

@@ -109,5 +109,12 @@ void FunctorHandle::RemoveFunctor() {
     f->system->RemoveFunctor(f->type, f->index);
 }
 
+void FunctorHandle::RetargetFunctor(luabridge::LuaRef oldFunction, luabridge::LuaRef newFunction, lua_State* L) {
+    // The functor itself is told, rather than its owner being handed a list
+    // position: that position is no place on the Lua stack.
+    if (FunctorBase* f = link_.Get())
+        f->Retarget(oldFunction, newFunction, L);
+}
+
 }  // namespace EventFunctors
 }  // namespace QX

@@ -199,6 +199,7 @@ class ScriptListener final : public EventFunctors::FunctorBase {
 public:
     void Invoke(const EventBase* e) override { calls.push_back("script:" + static_cast<const ScriptEvent*>(e)->name); }
     const std::type_info& EventClass() const override { return typeid(ScriptEvent); }
+    void Retarget(const luabridge::LuaRef&, const luabridge::LuaRef&, lua_State*) override { calls.push_back("retarget"); }
 };
 
 TEST_F(EventTest, AScriptEventIdGrowsTheListTableToTwiceTheId) {
@@ -216,6 +217,22 @@ TEST_F(EventTest, AScriptEventIdGrowsTheListTableToTwiceTheId) {
     auto* huge = new ScriptListener;
     huge->type = static_cast<EventType>(-3);
     EXPECT_THROW(owner->AddFunctor(huge), std::out_of_range);
+}
+
+TEST_F(EventTest, RetargetReachesTheFunctorOnlyWhileItIsConnected) {
+    auto* f = new ScriptListener;
+    f->type = EventType::TestEvent;
+    owner->AddFunctor(f);
+    EventFunctors::FunctorHandle handle(f, owner->GetHandle());
+    handle.RetargetFunctor(luabridge::LuaRef(), luabridge::LuaRef(), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"retarget"}));
+    handle.RemoveFunctor();
+    handle.RetargetFunctor(luabridge::LuaRef(), luabridge::LuaRef(), nullptr);
+    EXPECT_EQ(calls.size(), 1u);
+
+    owner->Connect(a.get(), &Listener::OnTest);  // member listeners ignore a retarget
+    holder->EventFunctorHandles.back().RetargetFunctor(luabridge::LuaRef(), luabridge::LuaRef(), nullptr);
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace

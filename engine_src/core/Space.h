@@ -22,6 +22,7 @@
 
 namespace QX {
 
+class ArchetypeAsset;
 class AudioSystem;
 class Component;
 class GameSession;
@@ -74,6 +75,9 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   std::vector<GameObjHandle> FindObjectsByName(const std::string& objectName);
   void DestroyQueuedObjects();
   void DestroyAllObjects();
+  /// Archetypes are instantiated with InstantiateArchetype; these make nothing.
+  GameObjHandle CreateObjectFromArchetype(const ArchetypeAsset*) { return GameObjHandle(); }
+  GameObjHandle CreateObjectFromArchetype(const std::string) { return GameObjHandle(); }
 
   // Accessors.
   const std::string& GetName() const { return name; }

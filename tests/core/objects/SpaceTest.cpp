@@ -123,6 +123,9 @@ TEST_F(Spaces, ResetEmptiesTheSpaceAndClearsToBlack) {
 TEST_F(Spaces, UnknownNameGivesANullEntry) {
   EXPECT_FALSE(space->GetObjectByName("nobody"));
   EXPECT_EQ(space->objs_by_name.count("nobody"), 1u);
+  EXPECT_FALSE(space->CreateObjectFromArchetype(std::string("Door.json")));
+  EXPECT_FALSE(space->CreateObjectFromArchetype(nullptr));
+  EXPECT_EQ(space->GetObjectManager().GetPage(0).freeCount, 30);
 }
 
 TEST_F(Spaces, DestroyingTheSpaceDestroysItsObjectsFirst) {

@@ -1,13 +1,247 @@
 #include "serialization/ResourceManager.h"
 
+#include <json/json.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "core/GameSession.h"
+#include "qx_os/FileSystem.h"
+#include "serialization/Assets.h"
+#include "serialization/Material.h"
+
 namespace QX {
+
+namespace {
+
+const char* const kKindNames[ResourceManager::NUM_ASSETTYPES] = {"archetype", "collider shape", "physics material",
+                                                                 "material", "texture"};
+
+// Archetypes and materials get their extension unless the name holds it anywhere.
+std::string CacheKey(ResourceManager::AssetIds kind, const char* name) {
+  std::string key(name);
+  const char* extension = kind == ResourceManager::ARCHETYPE ? ".json"
+                          : kind == ResourceManager::MATERIAL ? ".mat"
+                                                              : nullptr;
+  if (extension && key.find(extension) == std::string::npos) key += extension;
+  return key;
+}
+
+}  // namespace
+
+bool FindFileRecursive(std::string& out, const std::string& folder, const std::string& name) {
+  if (folder.empty()) return false;
+  for (const OS::DirectoryEntry& entry : OS::ListDirectory(folder)) {
+    if (!out.empty()) break;
+    // A sub-folder is searched where it is listed, before the entries after it.
+    if (entry.isDirectory) FindFileRecursive(out, folder + "/" + entry.name + "/", name);
+    if (entry.name == name) {
+      out = folder + entry.name;
+      return true;
+    }
+  }
+  return !out.empty();
+}
+
+bool LoadJsonFile(const std::string& path, Json::Value& destination) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  if (!Json::parseFromStream(builder, in, &destination, &errors)) throw std::runtime_error(errors);
+  return true;
+}
 
 ResourceManager::ResourceManager(GameSession* owner) : session(owner) {}
 
-ResourceManager::~ResourceManager() = default;
+ResourceManager::~ResourceManager() {
+  ClearCaches();
+  DeleteDefaults();
+}
 
-void ResourceManager::setup() {}
+void ResourceManager::setup() {
+  if (!session) return;
+  rootDirectory = session->GetAssetDirectory();
+  folders[TEXTURE] = rootDirectory + "/art/";
+  folders[COLLIDER] = rootDirectory + "/physics/colliders/";
+  folders[PHYSICSMATERIAL] = rootDirectory + "/physics/materials/";
+  folders[ARCHETYPE] = rootDirectory + "/archetypes/";
+  folders[MATERIAL] = rootDirectory + "/materials/";
 
-void ResourceManager::clear() {}
+  // A default whose file is missing stays in place without data.
+  auto makeDefault = [this](auto*& slot, const char* name, AssetIds kind) {
+    if (slot) return;
+    using Asset = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
+    slot = new Asset(name, false, false);
+    slot->owner = this;
+    try {
+      if (!slot->load(folders[kind]))
+        std::cerr << "Default " << kKindNames[kind] << " \"" << name << "\": " << slot->problem << "\n";
+    } catch (const std::exception& e) {
+      std::cerr << "Default " << kKindNames[kind] << " \"" << name << "\" (" << slot->foundPath
+                << "): " << e.what() << "\n";
+    }
+  };
+  makeDefault(defaultTexture, "dflt.png", TEXTURE);
+  makeDefault(defaultCollider, "box.json", COLLIDER);
+  makeDefault(defaultPhysicsMaterial, "dflt.json", PHYSICSMATERIAL);
+  makeDefault(defaultSpecular, "dflt_spec.png", TEXTURE);
+  makeDefault(defaultNormal, "dflt_norm.png", TEXTURE);
+  makeDefault(defaultEmissive, "dflt_spec.png", TEXTURE);
+}
+
+void ResourceManager::clear() {
+  if (session) {
+    for (const Space* space : session->GetAllSpaces()) {
+      if (!space) continue;
+      std::cerr << "Assets are not cleared while a space is alive: its objects may still use them\n";
+      return;
+    }
+  }
+  ClearCaches();
+}
+
+void ResourceManager::ClearCaches() {
+  // Materials go before textures, so their releases still find the textures.
+  for (Cache& cache : caches) {
+    for (auto& [name, asset] : cache) {
+      asset->unload();
+      delete asset;
+    }
+    cache.clear();
+  }
+}
+
+void ResourceManager::DeleteDefaults() {
+  for (AssetBase* asset : {static_cast<AssetBase*>(defaultTexture), static_cast<AssetBase*>(defaultCollider),
+                           static_cast<AssetBase*>(defaultPhysicsMaterial), static_cast<AssetBase*>(defaultNormal),
+                           static_cast<AssetBase*>(defaultSpecular), static_cast<AssetBase*>(defaultEmissive)}) {
+    if (!asset) continue;
+    asset->unload();
+    delete asset;
+  }
+  defaultTexture = defaultNormal = defaultSpecular = defaultEmissive = nullptr;
+  defaultCollider = nullptr;
+  defaultPhysicsMaterial = nullptr;
+}
+
+template <class T>
+T* ResourceManager::GetOrLoad(AssetIds kind, const char* name, bool unload, bool absolute) {
+  if (!name) return nullptr;
+  const std::string key = CacheKey(kind, name);
+  Cache& cache = caches[kind];
+  if (auto hit = cache.find(key); hit != cache.end()) return static_cast<T*>(hit->second);
+
+  auto asset = std::make_unique<T>(key, unload, absolute);
+  asset->owner = this;
+  try {
+    if (!asset->load(folders[kind])) {
+      // An empty name (a material slot left blank) is no mistake worth a line.
+      if (!key.empty()) std::cerr << "No " << kKindNames[kind] << " \"" << key << "\": " << asset->problem << "\n";
+      asset->unload();
+      return nullptr;
+    }
+  } catch (const std::exception& e) {
+    // Broken data never ends the game: the caller puts its default in place.
+    std::cerr << "Cannot read " << kKindNames[kind] << " \"" << key << "\" (" << asset->foundPath
+              << "): " << e.what() << "\n";
+    asset->unload();
+    return nullptr;
+  }
+  T* loaded = asset.release();
+  cache.emplace(loaded->filename_or_path, loaded);
+  return loaded;
+}
+
+template <class T>
+T* ResourceManager::GetOrCreate(AssetIds kind, const char* name, bool unload, bool absolute) {
+  if (!name) name = "";
+  const std::string key = CacheKey(kind, name);
+  Cache& cache = caches[kind];
+  if (auto hit = cache.find(key); hit != cache.end()) return static_cast<T*>(hit->second);
+  T* created = new T(key, unload, absolute);
+  created->owner = this;
+  cache.emplace(key, created);
+  return created;
+}
+
+ArchetypeAsset* ResourceManager::getArchetype(const char* name, bool unload, bool absolute) {
+  return GetOrLoad<ArchetypeAsset>(ARCHETYPE, name, unload, absolute);
+}
+ColliderAsset* ResourceManager::getCollider(const char* name, bool unload, bool absolute) {
+  return GetOrLoad<ColliderAsset>(COLLIDER, name, unload, absolute);
+}
+PhysicsMaterialAsset* ResourceManager::getPhysicsMaterial(const char* name, bool unload, bool absolute) {
+  return GetOrLoad<PhysicsMaterialAsset>(PHYSICSMATERIAL, name, unload, absolute);
+}
+Material* ResourceManager::getMaterial(const char* name, bool unload, bool absolute) {
+  return GetOrLoad<Material>(MATERIAL, name, unload, absolute);
+}
+TextureAsset* ResourceManager::getTexture(const char* name, bool unload, bool absolute) {
+  return GetOrLoad<TextureAsset>(TEXTURE, name, unload, absolute);
+}
+
+ArchetypeAsset* ResourceManager::getOrCreateArchetype(const char* name, bool unload, bool absolute) {
+  return GetOrCreate<ArchetypeAsset>(ARCHETYPE, name, unload, absolute);
+}
+
+Material* ResourceManager::getOrCreateMaterial(const char* name, bool unload, bool absolute) {
+  const std::string key = CacheKey(MATERIAL, name ? name : "");
+  const bool existed = caches[MATERIAL].count(key) != 0;
+  Material* material = GetOrCreate<Material>(MATERIAL, name, unload, absolute);
+  if (!existed) material->SetTexturesFromName();
+  return material;
+}
+
+void ResourceManager::Release(AssetIds kind, AssetBase* asset) {
+  if (!asset) return;
+  // The asset's own count: a default is in no cache, and a same-named cached
+  // copy (a "dflt.png" fetched by name) is another asset.
+  --asset->refCount;
+  Cache& cache = caches[kind];
+  const auto entry = cache.find(asset->filename_or_path);
+  if (entry == cache.end() || entry->second != asset) return;
+  if (asset->refCount != 0 || !asset->unloadWhenUnreferenced) return;
+  cache.erase(entry);
+  asset->unload();
+  delete asset;
+}
+
+void ResourceManager::ReleaseTexture(TextureAsset* asset) { Release(TEXTURE, asset); }
+void ResourceManager::ReleaseMaterial(Material* asset) { Release(MATERIAL, asset); }
+void ResourceManager::ReleaseCollider(ColliderAsset* asset) { Release(COLLIDER, asset); }
+void ResourceManager::ReleasePhysicsMaterial(PhysicsMaterialAsset* asset) { Release(PHYSICSMATERIAL, asset); }
+
+namespace {
+template <class T>
+T* TakeReference(T* asset) {
+  if (asset) ++asset->refCount;
+  return asset;
+}
+}  // namespace
+
+TextureAsset* ResourceManager::getDefaultTexture() { return TakeReference(defaultTexture); }
+ColliderAsset* ResourceManager::getDefaultCollider() { return TakeReference(defaultCollider); }
+PhysicsMaterialAsset* ResourceManager::getDefaultPhysicsMaterial() { return TakeReference(defaultPhysicsMaterial); }
+TextureAsset* ResourceManager::getDefaultNormal() { return TakeReference(defaultNormal); }
+TextureAsset* ResourceManager::getDefaultSpecular() { return TakeReference(defaultSpecular); }
+TextureAsset* ResourceManager::getDefaultEmissive() { return TakeReference(defaultEmissive); }
+
+TextureAsset* ResourceManager::getTextureOrDefault(const char* name, bool unload, bool absolute) {
+  TextureAsset* texture = getTexture(name, unload, absolute);
+  return texture ? texture : getDefaultTexture();
+}
+
+ColliderAsset* ResourceManager::getColliderOrDefault(const char* name) {
+  ColliderAsset* shape = getCollider(name, false, false);
+  return shape ? shape : getDefaultCollider();
+}
+
+PhysicsMaterialAsset* ResourceManager::getPhysicsMaterialOrDefault(const char* name) {
+  PhysicsMaterialAsset* material = getPhysicsMaterial(name, false, false);
+  return material ? material : getDefaultPhysicsMaterial();
+}
 
 }  // namespace QX

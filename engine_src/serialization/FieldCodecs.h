@@ -40,15 +40,17 @@ inline constexpr bool kSkipsNullRecord = std::is_same_v<T, int> || std::is_same_
 inline void Report(const std::exception& e) { std::cout << e.what(); }
 }  // namespace FieldCodecDetail
 
-// Reads record[key] into *member, protected on its own.
-template <class T>
+// Reads record[key] into *member, protected on its own. C is the codec of the
+// member's stored form; a member may be stored in another form than its type's
+// own (an enumeration kept as an unsigned number, for example).
+template <class T, class C = Codec<T>>
 void DeserializeMember(const Json::Value& record, T* member, const std::string& key) {
   try {
     if constexpr (FieldCodecDetail::kSkipsNullRecord<T>)
       if (record.isNull()) return;
     // In place: a scalar is assigned only once converted, and a list keeps the
     // elements read before a bad one.
-    Codec<T>::Read(record[key], *member);
+    C::Read(record[key], *member);
   } catch (const std::exception& e) {
     FieldCodecDetail::Report(e);
   }
@@ -150,6 +152,14 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     else
       return Json::Value(static_cast<unsigned>(v));
   }
+};
+
+// An enumeration stored as an unsigned number whatever its declared
+// underlying type (every component's "component_id").
+template <class E>
+struct UnsignedEnumCodec {
+  static void Read(const Json::Value& v, E& out) { out = static_cast<E>(v.asUInt()); }
+  static Json::Value Write(E v) { return Json::Value(static_cast<unsigned>(v)); }
 };
 
 // A string field takes the conversion of whatever is there (numbers as their

@@ -1,0 +1,104 @@
+#pragma once
+// A record's field table: one entry per saved member, giving its key, the
+// member and the codec of its stored form. One reader and one writer walk any
+// table, so a record type is nothing but its table.
+//
+// Reading goes through DeserializeMember field by field (each field protected on
+// its own, an absent key giving the zero value); writing writes every key.
+#include <json/json.h>
+
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "serialization/FieldCodecs.h"
+
+namespace QX {
+
+/// One saved member of an `Owner`: its key and its type-erased reader and writer.
+template <class Owner>
+struct RecordField {
+  std::string key;
+  void (*read)(const Json::Value& record, Owner& owner, const std::string& key);
+  Json::Value (*write)(const Owner& owner);
+};
+
+/// The fields of one record type in reading and writing order.
+template <class Owner>
+class RecordLayout {
+ public:
+  RecordLayout(std::initializer_list<RecordField<Owner>> fields) : fields_(fields) {}
+
+  /// Reads every field of `record` into `owner`, in table order.
+  void Read(const Json::Value& record, Owner& owner) const {
+    for (const RecordField<Owner>& f : fields_) f.read(record, owner, f.key);
+  }
+
+  /// Writes every field of `owner` under its key into `record`.
+  void WriteInto(Json::Value& record, const Owner& owner) const {
+    for (const RecordField<Owner>& f : fields_) record[f.key] = f.write(owner);
+  }
+
+  Json::Value Write(const Owner& owner) const {
+    Json::Value record(Json::objectValue);
+    WriteInto(record, owner);
+    return record;
+  }
+
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (const RecordField<Owner>& f : fields_) keys.push_back(f.key);
+    return keys;
+  }
+
+  const std::vector<RecordField<Owner>>& Fields() const { return fields_; }
+
+ private:
+  std::vector<RecordField<Owner>> fields_;
+};
+
+namespace RecordDetail {
+template <class P>
+struct MemberOf;
+template <class C, class M>
+struct MemberOf<M C::*> {
+  using Class = C;
+  using Type = M;
+};
+}  // namespace RecordDetail
+
+/// The field of member `Ptr` under `key`, stored in the form of codec `C`
+/// (by default the member type's own codec).
+template <auto Ptr,
+          class C = Codec<typename RecordDetail::MemberOf<decltype(Ptr)>::Type>>
+RecordField<typename RecordDetail::MemberOf<decltype(Ptr)>::Class> Field(const char* key) {
+  using Owner = typename RecordDetail::MemberOf<decltype(Ptr)>::Class;
+  using M = typename RecordDetail::MemberOf<decltype(Ptr)>::Type;
+  return {key,
+          [](const Json::Value& record, Owner& owner, const std::string& k) {
+            DeserializeMember<M, C>(record, &(owner.*Ptr), k);
+          },
+          [](const Owner& owner) { return C::Write(owner.*Ptr); }};
+}
+
+/// A field whose member is the whole owner: the record of a lone value (the
+/// shared record keeps only a component's type number).
+template <class T, class C = Codec<T>>
+RecordField<T> WholeField(const char* key) {
+  return {key,
+          [](const Json::Value& record, T& owner, const std::string& k) {
+            DeserializeMember<T, C>(record, &owner, k);
+          },
+          [](const T& owner) { return C::Write(owner); }};
+}
+
+/// A type whose static `Layout()` gives its table is a nested record: it is
+/// read and written as an object with that table's keys.
+template <class T>
+struct Codec<T, std::void_t<decltype(T::Layout())>> {
+  static void Read(const Json::Value& v, T& out) { T::Layout().Read(v, out); }
+  static Json::Value Write(const T& in) { return T::Layout().Write(in); }
+};
+
+}  // namespace QX

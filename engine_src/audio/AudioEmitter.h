@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,12 @@ public:
     static constexpr ComponentType StaticType = ComponentType::AudioEmitter;
 
     ComponentType component_id = StaticType;
+    bool _positional = true;
+    bool _lowpassCull = true;
+    bool playOnStart = false;
+    bool loop = false;
+    bool isFilenameAndNotCue = false;
+    std::string CueName = "Box_Break.ogg";
 };
 
 }  // namespace QX

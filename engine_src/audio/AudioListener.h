@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::AudioListener;
 
     ComponentType component_id = StaticType;
+    bool positional = false;
 };
 
 }  // namespace QX

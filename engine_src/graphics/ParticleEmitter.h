@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "graphics/ParticleSystemData.h"
 
 namespace QX {
 
@@ -12,6 +15,17 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ParticleEmitter;
 
     ComponentType component_id = StaticType;
+    int id = -1;
+    bool spawnOnEdge = false;
+    float width = 0.0f;
+    float height = 0.0f;
+    EmissionBehavior emission = EmissionBehavior::EXPLOSION;
+    EmitterShape shape = EmitterShape::POINT_EMITTER;
+    LineEmitterOption lineOption = LineEmitterOption::HORIZONTAL_LINE;
+    float startRotation = 0.0f;  // radians
+    std::string custom_behavior_name;
+    std::string custom_behavior_shader_name;
+    bool GetOriginFromTransform = false;
 };
 
 }  // namespace QX

@@ -12,6 +12,9 @@ public:
     static constexpr ComponentType StaticType = ComponentType::BirdHead;
 
     ComponentType component_id = StaticType;
+    float speed = 0.0f;
+    float acceleration = 0.0f;
+    float minimumSpeed = 0.0f;
 };
 
 }  // namespace QX

@@ -12,6 +12,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Spider;
 
     ComponentType component_id = StaticType;
+    bool Attacks = false;
+    float StringScale = 0.0f;
 };
 
 }  // namespace QX

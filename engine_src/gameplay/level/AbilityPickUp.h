@@ -6,12 +6,16 @@
 
 namespace QX {
 
+/// What a pick-up gives the player.
+enum class AbilityPickUpType : int { NO_TYPE = 0, GRAPPLE = 1, DASH = 2, WEAPON = 3 };
+
 /// Component type 73.
 class AbilityPickUp : public Component, public HandleFuncs<AbilityPickUp> {
 public:
     static constexpr ComponentType StaticType = ComponentType::AbilityPickUp;
 
     ComponentType component_id = StaticType;
+    int m_pickUpType = 0;  // an AbilityPickUpType
 };
 
 }  // namespace QX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,9 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ApplyFracturedVelocity;
 
     ComponentType component_id = StaticType;
+    int m_VelType = 0;
+    glm::vec2 m_VelRange{0.0f, 0.0f};
+    float m_GravMull = 0.0f;
 };
 
 }  // namespace QX

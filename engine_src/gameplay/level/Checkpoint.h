@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include <glm/vec2.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +16,11 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Checkpoint;
 
     ComponentType component_id = StaticType;
+    bool IsActive = false;
+    bool OnlyOnce = false;
+    int CheckpointID = 0;
+    glm::vec2 RespawnLocation{0.0f, 0.0f};
+    std::string SFXName;
 };
 
 }  // namespace QX

@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ConstantRotation;
 
     ComponentType component_id = StaticType;
+    float rotationSpeed = 0.0f;
 };
 
 }  // namespace QX

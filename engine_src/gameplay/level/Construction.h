@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,12 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Construction;
 
     ComponentType component_id = StaticType;
+    int m_RecordInterval = 5;
+    float m_RecordTime = 5.0f;
+    bool _ConstructOnEnterCamera = false;
+    float m_ConstructMultiplier = 1.0f;
+    bool _ConstToDiffLocation = false;
+    glm::vec2 _DiffLocation{0.0f, 0.0f};
 };
 
 }  // namespace QX

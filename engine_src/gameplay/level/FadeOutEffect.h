@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,12 @@ public:
     static constexpr ComponentType StaticType = ComponentType::FadeOutEffect;
 
     ComponentType component_id = StaticType;
+    glm::vec4 initialColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float goalAlpha = 0.0f;
+    float fadeTime = 0.0f;
+    float fadeDelay = 0.0f;
+    bool killWhenFadedOut = false;
+    bool IsLightFade = false;
 };
 
 }  // namespace QX

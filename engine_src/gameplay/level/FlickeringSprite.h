@@ -12,6 +12,11 @@ public:
     static constexpr ComponentType StaticType = ComponentType::FlickeringSprite;
 
     ComponentType component_id = StaticType;
+    bool startActive = false;
+    float minFlickerDelay = 0.0f;
+    float maxFlickerDelay = 0.0f;
+    float minFlickerStartTime = 0.0f;
+    float maxFlickerStartTime = 0.0f;
 };
 
 }  // namespace QX

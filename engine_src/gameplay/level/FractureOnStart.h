@@ -12,6 +12,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::FractureOnStart;
 
     ComponentType component_id = StaticType;
+    bool m_WithPlayer = false;
+    bool m_WithEachOther = false;
 };
 
 }  // namespace QX

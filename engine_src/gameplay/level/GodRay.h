@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,15 @@ public:
     static constexpr ComponentType StaticType = ComponentType::GodRay;
 
     ComponentType component_id = StaticType;
+    glm::vec4 initialColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float FadeDelay = 0.0f;
+    float FadeRate = 0.0f;
+    bool ShouldFadeIn = false;
+    bool ReadyReRoll = false;
+    float minDelay = 0.0f;
+    float maxDelay = 0.0f;
+    float minFadeTime = 0.0f;
+    float maxFadeTime = 0.0f;
 };
 
 }  // namespace QX

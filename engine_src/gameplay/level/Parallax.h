@@ -12,6 +12,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Parallax;
 
     ComponentType component_id = StaticType;
+    float x_scroll_speed = 1.0f;
+    float y_scroll_speed = 1.0f;
 };
 
 }  // namespace QX

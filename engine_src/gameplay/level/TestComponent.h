@@ -3,6 +3,7 @@
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "graphics/VBOType.h"
 
 namespace QX {
 
@@ -12,6 +13,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::TestComponent;
 
     ComponentType component_id = StaticType;
+    float speed = 0.0f;
+    VBOType var = VBOType::StaticVec2;
 };
 
 }  // namespace QX

@@ -12,6 +12,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::WallDestruction;
 
     ComponentType component_id = StaticType;
+    float m_FadeTime = 0.0f;
+    float m_CollidingTime = 0.0f;
 };
 
 }  // namespace QX

@@ -12,6 +12,10 @@ public:
     static constexpr ComponentType StaticType = ComponentType::HealthBuddies;
 
     ComponentType component_id = StaticType;
+    float blinkDelay = 0.0f;
+    bool isBlinking = false;
+    bool isPulsingDown = false;
+    bool isDying = false;
 };
 
 }  // namespace QX

@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Latch;
 
     ComponentType component_id = StaticType;
+    bool IsStationary = false;
 };
 
 }  // namespace QX

@@ -1,0 +1,109 @@
+#pragma once
+// The record reader and writer of every component class, found by its type.
+//
+// A component record is "component_id" (the component's type number, stored
+// unsigned) followed by the keys of the class's field table. Classes without
+// saved fields share the record of "component_id" alone; classes with the same
+// saved members share one table through a common base. Transform, RigidBody and
+// Collider have no component record here: they travel as their proxies.
+#include <json/json.h>
+
+#include <array>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+#include "serialization/RecordLayout.h"
+
+namespace QX {
+
+/// Reader and writer of one component class's record. Owned by the process-wide
+/// table; callers keep pointers.
+class ComponentRecord {
+ public:
+  ComponentType Type() const { return type_; }
+  /// The class name: the component's key in an object record.
+  const char* Name() const { return ComponentHelper::GetComponentName(type_); }
+
+  /// Reads `record` into `component`, which must be of this record's class.
+  void Read(const Json::Value& record, Component& component) const {
+    read_(body_, record, component);
+  }
+  /// The record of `component`, which must be of this record's class.
+  Json::Value Write(const Component& component) const {
+    Json::Value record(Json::objectValue);
+    write_(body_, record, component);
+    return record;
+  }
+  /// Every key the writer writes (and the reader reads), in table order.
+  const std::vector<std::string>& Keys() const { return keys_; }
+
+ private:
+  friend class ComponentRecordTable;
+  using ReadFn = void (*)(const void* body, const Json::Value&, Component&);
+  using WriteFn = void (*)(const void* body, Json::Value&, const Component&);
+
+  ComponentType type_ = ComponentType::INVALID;
+  const void* body_ = nullptr;
+  ReadFn read_ = nullptr;
+  WriteFn write_ = nullptr;
+  std::vector<std::string> keys_;
+};
+
+/// The table the subsystems' record lists fill, one entry per component type.
+class ComponentRecordTable {
+ public:
+  /// T's record: "component_id" then the fields of `body`, a table over T or
+  /// over a base of T. The table must outlive the program's use of records.
+  template <class T, class Body>
+  void Add(const RecordLayout<Body>& body) {
+    static_assert(std::is_base_of_v<Body, T>, "the field table must be over the class or a base");
+    ComponentRecord& r = Slot(T::StaticType);
+    r.body_ = &body;
+    r.read_ = [](const void* b, const Json::Value& record, Component& c) {
+      T& t = static_cast<T&>(c);
+      ReadComponentId(record, t.component_id);
+      static_cast<const RecordLayout<Body>*>(b)->Read(record, static_cast<Body&>(t));
+    };
+    r.write_ = [](const void* b, Json::Value& record, const Component& c) {
+      const T& t = static_cast<const T&>(c);
+      WriteComponentId(record, t.component_id);
+      static_cast<const RecordLayout<Body>*>(b)->WriteInto(record, static_cast<const Body&>(t));
+    };
+    r.keys_ = {kComponentIdKey};
+    for (const std::string& k : body.Keys()) r.keys_.push_back(k);
+  }
+
+  /// T keeps no saved fields: its record is "component_id" alone.
+  template <class T>
+  void AddShared() {
+    ComponentRecord& r = Slot(T::StaticType);
+    r.body_ = nullptr;
+    r.read_ = [](const void*, const Json::Value& record, Component& c) {
+      ReadComponentId(record, static_cast<T&>(c).component_id);
+    };
+    r.write_ = [](const void*, Json::Value& record, const Component& c) {
+      WriteComponentId(record, static_cast<const T&>(c).component_id);
+    };
+    r.keys_ = {kComponentIdKey};
+  }
+
+  const ComponentRecord* Find(ComponentType type) const;
+
+ private:
+  static constexpr const char* kComponentIdKey = "component_id";
+  static void ReadComponentId(const Json::Value& record, ComponentType& id);
+  static void WriteComponentId(Json::Value& record, ComponentType id);
+  ComponentRecord& Slot(ComponentType type);
+
+  std::array<ComponentRecord, COMPONENT_NUM> records_{};
+};
+
+/// The record of the class numbered `type`; null for Transform, RigidBody,
+/// Collider (their proxies are their records), for types with no record yet
+/// and for invalid numbers.
+const ComponentRecord* FindComponentRecord(ComponentType type);
+
+}  // namespace QX

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "serialization/ArchetypeSerializationProxy.h"
+#include "serialization/ComponentRecord.h"
+#include "serialization/PhysColliderProxyObject.h"
+#include "serialization/RigidBodySerializationProxy.h"
+#include "serialization/TransformSerializationProxy.h"
+
+#include "RecordTestComponents.h"
+
+namespace QX {
+namespace {
+
+using RecordTest::MakeComponent;
+using KeySet = std::set<std::string>;
+
+Json::Value Parse(const std::string& text) {
+  Json::Value v;
+  std::string errors;
+  std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+  EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &v, &errors)) << errors;
+  return v;
+}
+
+const Json::Value& ExpectedKeys() {
+  static const Json::Value keys = [] {
+    std::ifstream in(std::string(QX_FIXTURES_DIR) + "/records/keys_0_73.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str());
+  }();
+  return keys;
+}
+
+KeySet ExpectedKeysOf(const std::string& name) {
+  KeySet keys;
+  const Json::Value& list = ExpectedKeys()["components"].isMember(name)
+                                ? ExpectedKeys()["components"][name]
+                                : ExpectedKeys()[name];
+  for (const Json::Value& k : list) keys.insert(k.asString());
+  return keys;
+}
+
+KeySet MembersOf(const Json::Value& record) {
+  const auto names = record.getMemberNames();
+  return KeySet(names.begin(), names.end());
+}
+
+// One record type under test: the component types with a record of their own,
+// and the three proxies standing in for Transform, RigidBody and Collider.
+// `read`/`write` work on one live instance.
+struct Subject {
+  std::string name;
+  std::function<Json::Value()> write;
+  std::function<void(const Json::Value&)> read;
+  std::vector<std::string> keys;
+  std::shared_ptr<void> keepAlive;
+};
+
+template <class P>
+Subject ProxySubject(const std::string& name) {
+  auto p = std::make_shared<P>();
+  return {name, [p] { return P::Layout().Write(*p); },
+          [p](const Json::Value& r) { P::Layout().Read(r, *p); }, P::Layout().Keys(), p};
+}
+
+Subject MakeSubject(int type) {
+  const auto t = static_cast<ComponentType>(type);
+  switch (t) {
+    case ComponentType::Transform: return ProxySubject<TransformSerializationProxy>("Transform");
+    case ComponentType::RigidBody: return ProxySubject<RigidBodySerializationProxy>("RigidBody");
+    case ComponentType::Collider: return ProxySubject<PhysColliderProxyObject>("Collider");
+    default: break;
+  }
+  const ComponentRecord* record = FindComponentRecord(t);
+  std::shared_ptr<Component> c = MakeComponent(t);
+  if (!record || !c) return {};
+  return {record->Name(), [record, c] { return record->Write(*c); },
+          [record, c](const Json::Value& r) { record->Read(r, *c); }, record->Keys(), c};
+}
+
+// Every value changed to another of the same kind that a float keeps exactly;
+// an array gains one element.
+Json::Value Mutate(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::booleanValue: return Json::Value(!v.asBool());
+    case Json::intValue: return Json::Value(v.asInt() + 3);
+    case Json::uintValue: return Json::Value(static_cast<Json::UInt64>(v.asUInt64() + 3));
+    case Json::realValue: return Json::Value(static_cast<double>(v.asFloat() + 0.5f));
+    case Json::stringValue: return Json::Value(v.asString() + "_m");
+    case Json::arrayValue: {
+      Json::Value out = v;
+      Json::Value element(Json::objectValue);
+      element["x"] = 0.25;
+      element["y"] = 0.75;
+      out.append(element);
+      return out;
+    }
+    case Json::objectValue: {
+      Json::Value out(Json::objectValue);
+      for (const std::string& k : v.getMemberNames()) out[k] = Mutate(v[k]);
+      return out;
+    }
+    default: return v;
+  }
+}
+
+// The zero value of every kind: false, 0, "", all-zero objects, empty lists.
+bool IsZero(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::booleanValue: return !v.asBool();
+    case Json::intValue:
+    case Json::uintValue:
+    case Json::realValue: return v.asDouble() == 0.0;
+    case Json::stringValue: return v.asString().empty();
+    case Json::arrayValue: return v.empty();
+    case Json::objectValue:
+      for (const std::string& k : v.getMemberNames())
+        if (!IsZero(v[k])) return false;
+      return true;
+    default: return false;
+  }
+}
+
+class EveryRecord : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryRecord, WritesExactlyTheKeysOfItsTable) {
+  Subject s = MakeSubject(GetParam());
+  ASSERT_TRUE(s.write) << "no record for type " << GetParam();
+  const KeySet expected = ExpectedKeysOf(s.name);
+  ASSERT_FALSE(expected.empty()) << s.name;
+  EXPECT_EQ(MembersOf(s.write()), expected) << s.name;
+  EXPECT_EQ(KeySet(s.keys.begin(), s.keys.end()), expected) << s.name;
+  EXPECT_EQ(s.keys.size(), expected.size()) << s.name << ": a key listed twice";
+}
+
+TEST_P(EveryRecord, WriteReadWriteGivesTheSameRecord) {
+  Subject s = MakeSubject(GetParam());
+  ASSERT_TRUE(s.write);
+  // Changed values prove that every key reaches a member and comes back.
+  const Json::Value changed = Mutate(s.write());
+  Subject fresh = MakeSubject(GetParam());
+  fresh.read(changed);
+  const Json::Value once = fresh.write();
+  EXPECT_EQ(once, changed) << s.name << "\n" << once.toStyledString();
+  Subject again = MakeSubject(GetParam());
+  again.read(once);
+  EXPECT_EQ(again.write(), once) << s.name;
+}
+
+TEST_P(EveryRecord, AbsentKeysGiveTheZeroValue) {
+  Subject s = MakeSubject(GetParam());
+  ASSERT_TRUE(s.write);
+  s.read(Mutate(s.write()));  // start far from zero
+  ::testing::internal::CaptureStdout();
+  s.read(Json::Value(Json::objectValue));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  const Json::Value written = s.write();
+  for (const std::string& key : s.keys) {
+    // The list member is appended to, never cleared: it keeps what it had.
+    if (key == "uvOverwrite") continue;
+    EXPECT_TRUE(IsZero(written[key])) << s.name << "." << key << " = " << written[key];
+  }
+}
+
+TEST_P(EveryRecord, AValueOfTheWrongKindKeepsTheMemberAndPrints) {
+  const Subject first = MakeSubject(GetParam());
+  ASSERT_TRUE(first.write);
+  const Json::Value changed = Mutate(first.write());
+  for (const std::string& key : first.keys) {
+    // A fresh component each time: reading a record appends to its list member.
+    Subject s = MakeSubject(GetParam());
+    s.read(changed);
+    Json::Value bad = changed;
+    bad[key] = Json::Value(Json::arrayValue);
+    bad[key].append(1);
+    ::testing::internal::CaptureStdout();
+    s.read(bad);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed, "") << s.name << "." << key;
+    EXPECT_EQ(printed.find('\n'), std::string::npos) << printed;
+    EXPECT_EQ(s.write()[key], changed[key]) << s.name << "." << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types0To73, EveryRecord, ::testing::Range(0, 74),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(ComponentHelper::GetComponentName(
+                               static_cast<ComponentType>(info.param)));
+                         });
+
+// --- the lookup ---
+
+TEST(ComponentRecordLookup, FindsRecordsByTypeAndNamesThemByClass) {
+  EXPECT_STREQ(FindComponentRecord(ComponentType::Sprite)->Name(), "Sprite");
+  EXPECT_EQ(FindComponentRecord(ComponentType::Sprite)->Type(), ComponentType::Sprite);
+  // Transform, RigidBody and Collider are saved through their proxies.
+  EXPECT_EQ(FindComponentRecord(ComponentType::Transform), nullptr);
+  EXPECT_EQ(FindComponentRecord(ComponentType::RigidBody), nullptr);
+  EXPECT_EQ(FindComponentRecord(ComponentType::Collider), nullptr);
+  EXPECT_EQ(FindComponentRecord(ComponentType::INVALID), nullptr);
+  EXPECT_EQ(FindComponentRecord(ComponentType::COMPONENT_NUM), nullptr);
+  EXPECT_EQ(FindComponentRecord(static_cast<ComponentType>(-1)), nullptr);
+}
+
+// --- worked values ---
+
+TEST(ComponentRecordValues, SpriteWithoutTintReadsTransparentBlack) {
+  Sprite sprite;
+  EXPECT_EQ(sprite.tintColor, glm::vec4(1, 1, 1, 1));
+  EXPECT_EQ(sprite.scale_offset, glm::vec2(1, 1));
+  FindComponentRecord(ComponentType::Sprite)->Read(Parse(R"({"component_id": 1})"), sprite);
+  EXPECT_EQ(sprite.tintColor, glm::vec4(0, 0, 0, 0));
+  EXPECT_EQ(sprite.scale_offset, glm::vec2(0, 0));
+  EXPECT_FALSE(sprite.visible);
+}
+
+TEST(ComponentRecordValues, ReadingTwiceAppendsToTheUvList) {
+  Sprite sprite;
+  const Json::Value record = Parse(R"({"uvOverwrite": [{"x": 1, "y": 2}, {"x": 3, "y": 4}]})");
+  FindComponentRecord(ComponentType::Sprite)->Read(record, sprite);
+  FindComponentRecord(ComponentType::Sprite)->Read(record, sprite);
+  ASSERT_EQ(sprite.uvOverwrite.size(), 4u);
+  EXPECT_EQ(sprite.uvOverwrite[3], glm::vec2(3, 4));
+}
+
+TEST(ComponentRecordValues, ComponentIdIsStoredAsRead) {
+  Bullet bullet;
+  const ComponentRecord* r = FindComponentRecord(ComponentType::Bullet);
+  const Json::Value written = r->Write(bullet);
+  EXPECT_EQ(written.getMemberNames(), std::vector<std::string>{"component_id"});
+  EXPECT_EQ(written["component_id"].asInt(), 10);
+  r->Read(Parse(R"({"component_id": 99})"), bullet);
+  EXPECT_EQ(bullet.component_id, static_cast<ComponentType>(99));
+  r->Read(Parse(R"({})"), bullet);
+  EXPECT_EQ(static_cast<int>(bullet.component_id), 0);
+  // Stored unsigned: a negative number is out of range and keeps the value.
+  bullet.component_id = ComponentType::Bullet;
+  ::testing::internal::CaptureStdout();
+  r->Read(Parse(R"({"component_id": -1})"), bullet);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "LargestInt out of UInt range");
+  EXPECT_EQ(bullet.component_id, ComponentType::Bullet);
+  EXPECT_TRUE(r->Write(bullet)["component_id"].isUInt());
+}
+
+TEST(ComponentRecordValues, RigidBodyProxyDefaultsAndZeros) {
+  RigidBodySerializationProxy p;
+  EXPECT_EQ(p.material, "dflt.json");
+  EXPECT_EQ(p.gravityMultiplier, 1.0f);
+  EXPECT_TRUE(p.active);
+  EXPECT_TRUE(p.sleepAllowed);
+  EXPECT_FALSE(p.ignoreDrag || p.ignoreGravity || p.positionLocked || p.rotationLocked);
+  EXPECT_EQ(p.mode, 0u);
+  RigidBodySerializationProxy::Layout().Read(Parse(R"({"vel": {"x": 2, "y": 3}})"), p);
+  EXPECT_EQ(p.velocity, glm::vec2(2, 3));
+  EXPECT_EQ(p.gravityMultiplier, 0.0f);
+  EXPECT_EQ(p.material, "");
+}
+
+TEST(ComponentRecordValues, ColliderProxyDefaultsAndEllipse) {
+  PhysColliderProxyObject p;
+  EXPECT_EQ(p.colliderName, "box.json");
+  EXPECT_EQ(p.selfLayers, 1u);
+  EXPECT_EQ(p.ignoreLayers, 1u);
+  EXPECT_EQ(p.scaleOffset, glm::vec2(1, 1));
+  EXPECT_TRUE(p.sendsEvents);
+  EXPECT_FALSE(p.ghost || p.ellipse);
+  p.SetShape(true, "circle.json");
+  const Json::Value written = PhysColliderProxyObject::Layout().Write(p);
+  EXPECT_TRUE(written["ellipse"].asBool());
+  EXPECT_EQ(written["col_nm"], Json::Value(""));
+  PhysColliderProxyObject back;
+  PhysColliderProxyObject::Layout().Read(written, back);
+  EXPECT_TRUE(back.ellipse);
+  EXPECT_EQ(back.colliderName, "");
+  // Layer masks are 64-bit.
+  back.selfLayers = 1ull << 40;
+  PhysColliderProxyObject again;
+  PhysColliderProxyObject::Layout().Read(PhysColliderProxyObject::Layout().Write(back), again);
+  EXPECT_EQ(again.selfLayers, 1ull << 40);
+}
+
+TEST(ComponentRecordValues, TransformProxyMissingOrBadScale) {
+  TransformSerializationProxy p;
+  TransformSerializationProxy::Layout().Read(Parse(R"({"localpos": {"x": 2, "y": 1}})"), p);
+  EXPECT_EQ(p.localscl, glm::vec2(0, 0));
+  EXPECT_EQ(p.localpos, glm::vec2(2, 1));
+
+  TransformSerializationProxy q;
+  ::testing::internal::CaptureStdout();
+  TransformSerializationProxy::Layout().Read(Parse(R"({"localscl": 5})"), q);
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(q.localscl, glm::vec2(1, 1));
+  // The lookup fails once for "x" and once for "y", the texts run together.
+  const std::string::size_type half = printed.size() / 2;
+  ASSERT_GT(half, 0u);
+  EXPECT_EQ(printed.substr(0, half), printed.substr(half));
+}
+
+TEST(ComponentRecordValues, CameraControllerZoomKeysAreCaseSensitive) {
+  CameraController c;
+  c.defaultZoom = 4;
+  FindComponentRecord(ComponentType::CameraController)
+      ->Read(Parse(R"({"component_id": 30, "DefaultZoom": 2.5})"), c);
+  EXPECT_EQ(c.defaultZoom, 0.0f);
+  EXPECT_EQ(c.DefaultZoom, 2.5f);
+}
+
+TEST(ComponentRecordValues, AudioEmitterCueNameFromANumberOrAbsent) {
+  AudioEmitter e;
+  EXPECT_EQ(e.CueName, "Box_Break.ogg");
+  const ComponentRecord* r = FindComponentRecord(ComponentType::AudioEmitter);
+  r->Read(Parse(R"({"CueName": 12})"), e);
+  EXPECT_EQ(e.CueName, "12");
+  r->Read(Parse(R"({"component_id": 11})"), e);
+  EXPECT_EQ(e.CueName, "");
+}
+
+TEST(ComponentRecordValues, MoveObjectAlwaysCarriesAllFiveSlots) {
+  MoveObject m;
+  m.movements_amount = 2;
+  m.move_4 = {7, 8};
+  const ComponentRecord* r = FindComponentRecord(ComponentType::MoveObject);
+  Json::Value written = r->Write(m);
+  for (const char* k : {"move_1", "move_2", "move_3", "move_4", "move_5", "time_1", "time_2",
+                        "time_3", "time_4", "time_5"})
+    EXPECT_TRUE(written.isMember(k)) << k;
+  written.removeMember("move_4");
+  r->Read(written, m);
+  EXPECT_EQ(m.move_4, glm::vec2(0, 0));
+}
+
+TEST(ComponentRecordValues, FracturingAndConstructionTriggersShareTheirRecord) {
+  const Json::Value record =
+      Parse(R"({"component_id": 68, "m_ObjectName": "Wall", "_ThroughSpaceName": "GAMEPLAY"})");
+  FracturingTrigger f;
+  ConstructionTrigger c;
+  FindComponentRecord(ComponentType::FracturingTrigger)->Read(record, f);
+  FindComponentRecord(ComponentType::ConstructionTrigger)->Read(record, c);
+  EXPECT_EQ(f.m_ObjectName, "Wall");
+  EXPECT_EQ(c.m_ObjectName, "Wall");
+  EXPECT_EQ(c._ThroughSpaceName, "GAMEPLAY");
+  EXPECT_EQ(c.component_id, ComponentType::FracturingTrigger);  // as read
+  EXPECT_EQ(FindComponentRecord(ComponentType::FracturingTrigger)->Write(f),
+            FindComponentRecord(ComponentType::ConstructionTrigger)->Write(c));
+}
+
+TEST(ComponentRecordValues, ConstructorDefaultsFromOtherParts) {
+  EXPECT_EQ(Parallax().x_scroll_speed, 1.0f);
+  EXPECT_EQ(Parallax().y_scroll_speed, 1.0f);
+  SpriteText text;
+  EXPECT_EQ(text.m_SpritePath, "TextSheet_V3.png");
+  EXPECT_EQ(text.m_Alignment, TextAlignment::LEFT);
+  EXPECT_EQ(text.m_TextColor, glm::vec4(1, 1, 1, 1));
+  EXPECT_EQ(ConstantRotation().rotationSpeed, 0.0f);
+  EXPECT_EQ(ParticleEmitter().id, -1);
+  EXPECT_EQ(Skeleton().atlas_name, "NOT SET");
+  EXPECT_EQ(LightComponent().radius, 10.0f);
+  EXPECT_EQ(SpriteAnimation().frameDiv, glm::vec2(1, 1));
+  EXPECT_EQ(PlayerController().gravity, 5.4f);
+}
+
+// --- archetype instances ---
+
+TEST(ArchetypeInstanceRecord, NameLosesItsFirstJsonEnding) {
+  EXPECT_EQ(ArchetypeSerializationProxy::NameFromAsset("BirdBoss.json"), "BirdBoss");
+  EXPECT_EQ(ArchetypeSerializationProxy::NameFromAsset("a.json.json"), "a.json");
+  EXPECT_EQ(ArchetypeSerializationProxy::NameFromAsset("Crate"), "Crate");
+}
+
+TEST(ArchetypeInstanceRecord, WritesNameAndPlacementAndReadsWithoutTsp) {
+  ArchetypeSerializationProxy p;
+  p.archetypename = "Crate";
+  p.tsp.localpos = {3, 4};
+  const Json::Value written = ArchetypeSerializationProxy::Layout().Write(p);
+  EXPECT_EQ(Json::FastWriter().write(written),
+            "{\"archetypename\":\"Crate\",\"tsp\":{\"localpos\":{\"x\":3.0,\"y\":4.0},"
+            "\"localscl\":{\"x\":1.0,\"y\":1.0},\"rotation\":0.0}}\n");
+
+  ArchetypeSerializationProxy back;
+  ArchetypeSerializationProxy::ReadInstance(written, back);
+  EXPECT_EQ(back.archetypename, "Crate");
+  EXPECT_EQ(back.tsp.localpos, glm::vec2(3, 4));
+  ArchetypeSerializationProxy::ReadInstance(Parse(R"({"archetypename": "Crate"})"), back);
+  EXPECT_EQ(back.tsp.localpos, glm::vec2(0, 0));
+  EXPECT_EQ(back.tsp.localscl, glm::vec2(0, 0));
+  EXPECT_EQ(back.tsp.rotation, 0.0f);
+}
+
+}  // namespace
+}  // namespace QX

@@ -2,6 +2,11 @@
 
 #include <utility>
 
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
 #include "core/AllComponents.h"
 #include "core/Events.h"
 #include "core/GameSession.h"
@@ -9,6 +14,19 @@
 #include "core/TagSystem.h"
 
 namespace QX {
+namespace {
+
+// A script component answers a member name with its script of that name once
+// it can push scripts; until then the member reads nil.
+template <class S>
+void PushScriptOf(S* scripts, const char* key, lua_State* L) {
+    if constexpr (requires { scripts->PushScript(key, L); })
+        scripts->PushScript(key, L);
+    else
+        (void)scripts, (void)key, lua_pushnil(L);
+}
+
+}  // namespace
 
 template <class T>
 void Object::DestroyComponent(Component* component) {
@@ -172,6 +190,29 @@ GameObjHandle Object::FindRootParent() const {
 
 void Object::AddEventFunctorHandle(EventFunctors::FunctorHandle handle) {
     EventFunctorHandles.push_back(std::move(handle));
+}
+
+int Object::ComponentLookupExtensionProperty(lua_State* L) {
+    const char* key = lua_isnil(L, 2) ? nullptr : luaL_checklstring(L, 2, nullptr);
+    const ComponentType type = ComponentHelper::GetComponentID(key);
+    if (ComponentHelper::IsValidComponentId(type)) {
+        Component* component = components[static_cast<int>(type)];
+        lua_settop(L, -3);
+        if (component != nullptr)
+            ComponentHelper::PushToLuaStack(component, type, L);
+        else
+            lua_pushnil(L);
+        return 1;
+    }
+    if (ScriptComponent* scripts = GetComponent<ScriptComponent>()) {
+        // The name stays reachable after the arguments are popped: keep a copy.
+        const std::string name = key != nullptr ? key : "";
+        lua_settop(L, -3);
+        PushScriptOf(scripts, name.c_str(), L);
+        return 1;
+    }
+    lua_pushnil(L);
+    return 1;
 }
 
 void Object::AddTag(std::string tag) { GetGameSession()->GetTagSystem()->Add(std::move(tag), GetHandle()); }

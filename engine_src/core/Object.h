@@ -17,6 +17,8 @@
 #include "core/MemoryManager.h"
 #include "core/ObjectID.h"
 
+struct lua_State;
+
 namespace QX {
 
 class ArchetypeAsset;
@@ -88,6 +90,11 @@ public:
     std::vector<GameObjHandle>& GetChildren() { return children; }
 
     void AddEventFunctorHandle(EventFunctors::FunctorHandle handle);
+
+    /// Lua's fallback for a member the binding does not define (object at stack
+    /// index 1, name at 2): the component of that class name, else the script of
+    /// that name, else nil. Returns 1, the result being on top.
+    int ComponentLookupExtensionProperty(lua_State* L);
 
     void AddTag(std::string tag);
     void RemoveTag(std::string tag);

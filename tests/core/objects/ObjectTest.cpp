@@ -304,3 +304,60 @@ TEST_F(Objects, TagAndTransformHelpers) {
 
 }  // namespace
 }  // namespace QX
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+namespace QX {
+namespace {
+
+class LuaMembers : public Objects {
+ protected:
+  void TearDown() override {
+    lua_close(L);
+    Objects::TearDown();
+  }
+  // The binding's call: the object at 1, the member name at 2.
+  int Lookup(Object& o, const char* member) {
+    lua_settop(L, 0);
+    lua_pushlightuserdata(L, &o);
+    if (member)
+      lua_pushstring(L, member);
+    else
+      lua_pushnil(L);
+    return o.ComponentLookupExtensionProperty(L);
+  }
+  lua_State* L = luaL_newstate();
+};
+
+TEST_F(LuaMembers, ComponentNamesGiveTheComponentOrNil) {
+  GameObjHandle o = Placed("o");
+  const auto transform = o->GetComponent<Transform>()->GetHandle();
+  const int before = transform.RefCount();
+  EXPECT_EQ(Lookup(*o, "Transform"), 1);
+  EXPECT_EQ(lua_gettop(L), 1);
+  EXPECT_TRUE(lua_isuserdata(L, -1));
+  EXPECT_EQ(transform.RefCount(), before + 1);
+
+  EXPECT_EQ(Lookup(*o, "Collider"), 1);
+  EXPECT_EQ(lua_gettop(L), 1);
+  EXPECT_TRUE(lua_isnil(L, -1));
+}
+
+TEST_F(LuaMembers, OtherNamesWithoutScriptsAreNil) {
+  GameObjHandle o = Placed("o");
+  for (const char* member : {"Health", "transform", static_cast<const char*>(nullptr)}) {
+    EXPECT_EQ(Lookup(*o, member), 1);
+    EXPECT_EQ(lua_gettop(L), 3);  // pushed on top of the two arguments
+    EXPECT_TRUE(lua_isnil(L, -1));
+  }
+  o->CreateComponent<ScriptComponent>();
+  EXPECT_EQ(Lookup(*o, "Health"), 1);
+  EXPECT_EQ(lua_gettop(L), 1);
+  EXPECT_TRUE(lua_isnil(L, -1));
+}
+
+}  // namespace
+}  // namespace QX

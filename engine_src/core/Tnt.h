@@ -9,11 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/Handle.h"
-
-namespace Phys {
-struct RayHit;
-using RayCastResult = std::vector<RayHit>;
-}  // namespace Phys
+#include "physics/RayCast.h"
 
 namespace QX {
 

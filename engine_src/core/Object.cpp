@@ -26,6 +26,23 @@ void PushScriptOf(S* scripts, const char* key, lua_State* L) {
         (void)scripts, (void)key, lua_pushnil(L);
 }
 
+enum class NodeLink { KeepWorld, KeepLocal, Detach };
+
+// Links the transforms' physics nodes once the Transform component hands its
+// node out; until then only the objects are linked.
+template <class T>
+void LinkNodes(T* parent, T* child, NodeLink link) {
+    if constexpr (requires { parent->GetSimTransform()->AddChild(child->GetSimTransform()); }) {
+        switch (link) {
+            case NodeLink::KeepWorld: parent->GetSimTransform()->AddChild(child->GetSimTransform()); break;
+            case NodeLink::KeepLocal: parent->GetSimTransform()->AddChildLocal(child->GetSimTransform()); break;
+            case NodeLink::Detach: parent->GetSimTransform()->RemoveChild(child->GetSimTransform()); break;
+        }
+    } else {
+        (void)parent, (void)child, (void)link;
+    }
+}
+
 }  // namespace
 
 template <class T>
@@ -148,6 +165,7 @@ void Object::AddChild(GameObjHandle child) {
         return;
     if (IsSelfOrAncestor(child))
         return;
+    LinkNodes(GetComponent<Transform>(), c->GetComponent<Transform>(), NodeLink::KeepWorld);
     // An object has one parent: a re-parented child leaves its old parent's list.
     DetachFromParent(*c);
     c->parent = GetHandle();
@@ -169,6 +187,10 @@ void Object::AddChildLocal(GameObjHandle child) {
     DetachFromParent(*c);
     c->parent = GetHandle();
     children.push_back(child);
+    Transform* own = GetComponent<Transform>();
+    Transform* theirs = c->GetComponent<Transform>();
+    if (own != nullptr && theirs != nullptr)
+        LinkNodes(own, theirs, NodeLink::KeepLocal);
 }
 
 void Object::RemoveChild(GameObjHandle child) {
@@ -177,6 +199,7 @@ void Object::RemoveChild(GameObjHandle child) {
         return;
     if (GetComponent<Transform>() == nullptr || c->GetComponent<Transform>() == nullptr)
         return;
+    LinkNodes(GetComponent<Transform>(), c->GetComponent<Transform>(), NodeLink::Detach);
     EraseChild(children, child);
     c->parent = GameObjHandle();
 }

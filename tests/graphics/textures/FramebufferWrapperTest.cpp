@@ -157,5 +157,70 @@ TEST_F(FramebufferWrapperTest, TheDefaultBufferIsTheHostsUntilRemembered) {
   FramebufferWrapper::UpdateOldFBO();
 }
 
+
+// The colour at (0, 0) of colour target 0 of a framebuffer.
+std::vector<unsigned char> PixelAt(unsigned int framebuffer) {
+  std::vector<unsigned char> pixel(4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+  return pixel;
+}
+
+TEST_F(FramebufferWrapperTest, BlitsGoToAndComeFromTheHostFramebuffer) {
+  FramebufferWrapper host(0, 1, false, 0, 0);
+  FramebufferWrapper frame(0, 1, false, 0, 0);
+  host.Bind();
+  glBindFramebuffer(GL_FRAMEBUFFER, host.GetID());
+  FramebufferWrapper::UpdateOldFBO();  // as an editor host's own framebuffer
+
+  frame.Bind();
+  frame.Clear(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f), 0);
+  frame.Blit_bbuff();
+  EXPECT_EQ(PixelAt(host.GetID()), (std::vector<unsigned char>{255, 0, 0, 255}));
+
+  host.Bind();
+  host.Clear(glm::vec4(0.0f, 0.0f, 1.0f, 1.0f), 0);
+  frame.Blit_from_bbuf();
+  EXPECT_EQ(PixelAt(frame.GetID()), (std::vector<unsigned char>{0, 0, 255, 255}));
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  FramebufferWrapper::UpdateOldFBO();
+}
+
+TEST_F(FramebufferWrapperTest, DepthBlitsAndClears) {
+  FramebufferWrapper a(0, 1, true, 0, 0);
+  FramebufferWrapper b(0, 1, true, 0, 0);
+  a.Bind();
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  const GLfloat quarter = 0.25f;
+  glClearBufferfv(GL_DEPTH, 0, &quarter);
+  b.Bind();
+  b.ClearDepth();
+  a.BlitDepthTo(b);
+  GLfloat depth = 0.0f;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, b.GetID());
+  glReadPixels(3, 3, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  EXPECT_NEAR(depth, 0.25f, 1e-4f);
+  b.Bind();
+  b.ClearDepth();
+  glReadPixels(3, 3, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  EXPECT_FLOAT_EQ(depth, 1.0f);
+  FramebufferWrapper::Bind_Backbuffer();
+}
+
+TEST_F(FramebufferWrapperTest, ColourChannelsGoToUnitsInOrder) {
+  FramebufferWrapper fb(0, 3, false, 0, 0);
+  fb.BindColorChannels();
+  for (int i = 0; i < 3; ++i) {
+    glActiveTexture(GLenum(GL_TEXTURE0 + i));
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, int(fb.GetColorTarget(i).GetID())) << "unit " << i;
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
 }  // namespace
 }  // namespace QX

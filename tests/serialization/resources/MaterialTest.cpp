@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "../../graphics/textures/HiddenGLContext.h"
 #include "ResourceTestSupport.h"
+#include "graphics/Texture.h"
 #include "serialization/Assets.h"
 
 namespace QX::testing {
@@ -207,6 +209,53 @@ TEST_F(MaterialTest, TheExportsToleratePoorInput) {
   WriteMaterial(nullptr);
   gGameSession = nullptr;
   EXPECT_EQ(CreateMaterial("x"), nullptr);
+}
+
+
+GLint BoundOnUnit(int unit) {
+  GLint bound = 0;
+  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glActiveTexture(GL_TEXTURE0);
+  return bound;
+}
+
+TEST(MaterialBinding, SlotsAndDefaultsGoToTheirUnits) {
+  QX_REQUIRE_GL();
+  const fs::path scratch = ScratchFolder();
+  const fs::path assets = scratch / "assets";
+  fs::create_directories(assets);
+  fs::copy(QX_ASSETS_DIR "/art", assets / "art", fs::copy_options::recursive);
+  WriteImage(assets / "art" / "brick.png");
+  WriteText(assets / "materials" / "brick.mat", R"({"mat": {"diff_path": "brick.png"}})");
+  GameSession* session = new GameSession((scratch / "config.json").c_str());
+  gGameSession = session;
+  session->GetConfig()["ASSET_DIR"] = assets.string();
+  ResourceManager& rm = session->GetResourceManager();
+  ::testing::internal::CaptureStderr();  // no collider or physics defaults here
+  rm.setup();
+  ::testing::internal::GetCapturedStderr();
+  Material* brick = rm.getMaterial("brick", false, false);
+  ASSERT_NE(brick, nullptr);
+  const unsigned int diffuse = *brick->GetDiffuseTexture()->getTex();
+  const unsigned int specular = *brick->GetSpecularTexture()->getTex();
+  ASSERT_NE(diffuse, 0u);
+  ASSERT_NE(specular, 0u);
+  brick->BindDiffTex();
+  brick->BindSpecTex();
+  EXPECT_EQ(BoundOnUnit(0), GLint(diffuse));
+  EXPECT_EQ(BoundOnUnit(1), GLint(specular));
+  GLint active = 0;
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+  EXPECT_EQ(active, GL_TEXTURE0);
+
+  TextureAsset* normal = rm.getDefaultNormal();
+  const int count = normal->refCount;
+  Material::BindDefaultNormTexture();
+  EXPECT_EQ(BoundOnUnit(2), GLint(*normal->getTex()));
+  EXPECT_EQ(normal->refCount, count);  // the bind's own reference is given back
+  gGameSession = nullptr;
+  DestroyGameSession(session);
 }
 
 }  // namespace

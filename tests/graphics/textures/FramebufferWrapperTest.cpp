@@ -40,6 +40,21 @@ TEST_F(FramebufferWrapperTest, TakesTheWindowSizeAndIsComplete) {
   FramebufferWrapper::Bind_Backbuffer();
 }
 
+TEST_F(FramebufferWrapperTest, RenderTargetsTakeTheWindowSizeOnlyWhenGivenNone) {
+  RenderTexture sized(0, 8, 4);
+  EXPECT_EQ(sized.GetWidth(), 8);
+  EXPECT_EQ(sized.GetHeight(), 4);
+  EXPECT_FALSE(sized.GetIsMultisampled());
+  RenderTexture fallback;
+  EXPECT_EQ(fallback.GetWidth(), 40);
+  EXPECT_EQ(fallback.GetHeight(), 24);
+  EXPECT_EQ(fallback.GetSampleCount(), 4);
+  RenderbufferWrapper depth(GL_DEPTH24_STENCIL8, 0, 0, 0);
+  EXPECT_EQ(depth.GetWidth(), 40);
+  sized.UpdateToResolution();
+  EXPECT_EQ(sized.GetWidth(), 40);
+}
+
 TEST_F(FramebufferWrapperTest, BindSetsOneDrawBufferPerColourTarget) {
   FramebufferWrapper fb(0, 3, false, 0, 0);
   fb.Bind();

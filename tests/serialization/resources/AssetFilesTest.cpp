@@ -164,6 +164,22 @@ TEST_F(ResourceTest, ArchetypeNamesThatAreNoPlainFileNamesAreNotWritten) {
   EXPECT_TRUE(fs::is_empty(assets / "archetypes"));
 }
 
+TEST_F(ResourceTest, ABrokenFileLeavesItsUserWithTheDefault) {
+  SetupManager();
+  WriteText(assets / "physics" / "colliders" / "hull.json", "{\"v\": [[0, 0]");
+  WriteText(assets / "physics" / "materials" / "ice.json", "");
+  WriteText(assets / "art" / "broken.png", "\x89PNG but no more");
+  ::testing::internal::CaptureStderr();
+  ColliderAsset* shape = Manager().getColliderOrDefault("hull.json");
+  PhysicsMaterialAsset* material = Manager().getPhysicsMaterialOrDefault("ice.json");
+  TextureAsset* texture = Manager().getTextureOrDefault("broken.png", false, false);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(shape->filename_or_path, "box.json");
+  EXPECT_EQ(material->filename_or_path, "dflt.json");
+  EXPECT_EQ(texture->filename_or_path, "dflt.png");
+  for (const char* name : {"hull.json", "ice.json", "broken.png"}) EXPECT_NE(err.find(name), std::string::npos) << err;
+}
+
 TEST(AssetNames, PlainNamesOnly) {
   EXPECT_TRUE(IsPlainAssetName("rock.mat"));
   EXPECT_TRUE(IsPlainAssetName("a.b.json"));

@@ -12,7 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::AudioListener;
 
     ComponentType component_id = StaticType;
-    bool positional = false;
+    bool positional = true;
 };
 
 }  // namespace QX

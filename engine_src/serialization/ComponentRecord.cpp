@@ -49,4 +49,10 @@ const ComponentRecordTable& Table() {
 
 const ComponentRecord* FindComponentRecord(ComponentType type) { return Table().Find(type); }
 
+const ComponentRecord& ComponentRecordOf(ComponentType type) {
+  const ComponentRecord* r = FindComponentRecord(type);
+  if (!r) throw std::logic_error("no component record for this component type");
+  return *r;
+}
+
 }  // namespace QX

@@ -106,4 +106,15 @@ class ComponentRecordTable {
 /// and for invalid numbers.
 const ComponentRecord* FindComponentRecord(ComponentType type);
 
+/// A component class is a nested record through its entry in the table, so the
+/// generic Deserialize, Serialize and SerializeMember take components too.
+/// Throws std::logic_error for a class without a component record.
+const ComponentRecord& ComponentRecordOf(ComponentType type);
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static void Read(const Json::Value& v, T& out) { ComponentRecordOf(T::StaticType).Read(v, out); }
+  static Json::Value Write(const T& in) { return ComponentRecordOf(T::StaticType).Write(in); }
+};
+
 }  // namespace QX

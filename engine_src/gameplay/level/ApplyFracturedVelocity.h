@@ -16,7 +16,7 @@ public:
     ComponentType component_id = StaticType;
     int m_VelType = 0;
     glm::vec2 m_VelRange{0.0f, 0.0f};
-    float m_GravMull = 0.0f;
+    float m_GravMull = 1.0f;
 };
 
 }  // namespace QX

@@ -18,7 +18,7 @@ public:
     bool isActive = false;
     float goalAlpha = 1.0f;
     float fadeTime = 1.0f;
-    float fadeDelay = 0.0f;
+    float fadeDelay = -1.0f;  // -1: not armed
     bool killWhenFadedIn = false;
     bool IsLightFade = false;
 };

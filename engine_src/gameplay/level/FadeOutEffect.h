@@ -16,8 +16,8 @@ public:
     ComponentType component_id = StaticType;
     glm::vec4 initialColor{0.0f, 0.0f, 0.0f, 0.0f};
     float goalAlpha = 0.0f;
-    float fadeTime = 0.0f;
-    float fadeDelay = 0.0f;
+    float fadeTime = 1.0f;
+    float fadeDelay = -1.0f;  // -1: not armed
     bool killWhenFadedOut = false;
     bool IsLightFade = false;
 };

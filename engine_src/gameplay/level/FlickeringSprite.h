@@ -12,11 +12,11 @@ public:
     static constexpr ComponentType StaticType = ComponentType::FlickeringSprite;
 
     ComponentType component_id = StaticType;
-    bool startActive = false;
-    float minFlickerDelay = 0.0f;
-    float maxFlickerDelay = 0.0f;
-    float minFlickerStartTime = 0.0f;
-    float maxFlickerStartTime = 0.0f;
+    bool startActive = true;
+    float minFlickerDelay = 0.125f;
+    float maxFlickerDelay = 0.165f;
+    float minFlickerStartTime = 1.0f;
+    float maxFlickerStartTime = 2.0f;
 };
 
 }  // namespace QX

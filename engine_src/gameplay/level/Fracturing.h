@@ -27,8 +27,8 @@ public:
     std::string _SpawnArchetype;
     std::string _ApplyPhysicsMaterial;
     bool _FadeDebrie = false;
-    bool _DestroyAfterFade = false;
-    bool _KillOwnerOnFadeDone = false;
+    bool _DestroyAfterFade = true;
+    bool _KillOwnerOnFadeDone = true;
     float _FadeDelay = 0.0f;
     float _FadeTime = 1.0f;
     glm::vec2 _VelMagRange{0.0f, 0.0f};
@@ -36,7 +36,7 @@ public:
     bool _FractureOnStart = false;
     bool _HideOwnerOnDestruct = false;
     bool _KillOwnerOnDestruct = false;
-    bool _MoveOwnerOnDestruct = false;
+    bool _MoveOwnerOnDestruct = true;
     bool _FractureOnEnterCamera = false;
 };
 

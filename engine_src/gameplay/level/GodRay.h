@@ -19,10 +19,10 @@ public:
     float FadeRate = 0.0f;
     bool ShouldFadeIn = false;
     bool ReadyReRoll = false;
-    float minDelay = 0.0f;
-    float maxDelay = 0.0f;
-    float minFadeTime = 0.0f;
-    float maxFadeTime = 0.0f;
+    float minDelay = 1.0f;
+    float maxDelay = 5.0f;
+    float minFadeTime = 2.0f;
+    float maxFadeTime = 3.0f;
 };
 
 }  // namespace QX

@@ -19,7 +19,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::MoveObject;
 
     ComponentType component_id = StaticType;
-    bool Triggered = false;
+    bool Triggered = true;
     bool RequireConstantTrigger = false;
     std::string TriggerName;
     float _DelayOnceTriggered = 0.0f;

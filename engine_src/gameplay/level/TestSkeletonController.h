@@ -12,7 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::TestSkeletonController;
 
     ComponentType component_id = StaticType;
-    float run_speed_threshold = 0.0f;
+    float run_speed_threshold = 1.0f;
 };
 
 }  // namespace QX

@@ -12,8 +12,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::WallDestruction;
 
     ComponentType component_id = StaticType;
-    float m_FadeTime = 0.0f;
-    float m_CollidingTime = 0.0f;
+    float m_FadeTime = 2.0f;
+    float m_CollidingTime = 0.5f;
 };
 
 }  // namespace QX

@@ -22,11 +22,11 @@ public:
     float NegativeWeight = 0.0f;
     float PositiveZoom = 0.0f;
     float NegativeZoom = 0.0f;
-    float PositiveTilt = 0.0f;
-    float NegativeTilt = 0.0f;
+    float PositiveTilt = 0.0f;  // degrees
+    float NegativeTilt = 0.0f;  // degrees
     bool ChangeBasedOnTime = false;
     float theTime = 0.0f;
-    int TargetAxis = 0;
+    int TargetAxis = 2;  // both axes
 };
 
 }  // namespace QX

@@ -14,7 +14,7 @@ public:
     ComponentType component_id = StaticType;
     float blinkDelay = 0.0f;
     bool isBlinking = false;
-    bool isPulsingDown = false;
+    bool isPulsingDown = true;
     bool isDying = false;
 };
 

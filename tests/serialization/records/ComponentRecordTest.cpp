@@ -211,6 +211,18 @@ TEST(ComponentRecordLookup, FindsRecordsByTypeAndNamesThemByClass) {
   EXPECT_EQ(FindComponentRecord(static_cast<ComponentType>(-1)), nullptr);
 }
 
+TEST(ComponentRecordLookup, ComponentsGoThroughTheGenericCodecs) {
+  Sprite sprite;
+  sprite.zlayer = 7;
+  Json::Value object(Json::objectValue);
+  SerializeMember(object, &sprite, "Sprite");
+  EXPECT_EQ(object["Sprite"]["zlayer"].asInt(), 7);
+  Sprite back;
+  Deserialize(object["Sprite"], &back);
+  EXPECT_EQ(back.zlayer, 7);
+  EXPECT_THROW(ComponentRecordOf(ComponentType::Transform), std::logic_error);
+}
+
 // --- worked values ---
 
 TEST(ComponentRecordValues, SpriteWithoutTintReadsTransparentBlack) {
@@ -366,6 +378,13 @@ TEST(ComponentRecordValues, ConstructorDefaultsFromOtherParts) {
   EXPECT_EQ(LightComponent().radius, 10.0f);
   EXPECT_EQ(SpriteAnimation().frameDiv, glm::vec2(1, 1));
   EXPECT_EQ(PlayerController().gravity, 5.4f);
+  EXPECT_EQ(CameraController().defaultZoom, 1.25f);
+  EXPECT_EQ(CameraTrigger().TargetAxis, 2);
+  EXPECT_TRUE(FlickeringSprite().startActive);
+  EXPECT_EQ(FadeInEffect().fadeDelay, -1.0f);
+  EXPECT_TRUE(Fracturing()._MoveOwnerOnDestruct);
+  EXPECT_TRUE(MoveObject().Triggered);
+  EXPECT_EQ(WallDestruction().m_FadeTime, 2.0f);
 }
 
 // --- archetype instances ---

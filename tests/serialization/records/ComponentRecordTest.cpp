@@ -49,6 +49,15 @@ KeySet ExpectedKeysOf(const std::string& name) {
   return keys;
 }
 
+std::vector<std::string> ExpectedKeyOrderOf(const std::string& name) {
+  std::vector<std::string> keys;
+  const Json::Value& list = ExpectedKeys()["components"].isMember(name)
+                                ? ExpectedKeys()["components"][name]
+                                : ExpectedKeys()[name];
+  for (const Json::Value& k : list) keys.push_back(k.asString());
+  return keys;
+}
+
 KeySet MembersOf(const Json::Value& record) {
   const auto names = record.getMemberNames();
   return KeySet(names.begin(), names.end());
@@ -139,7 +148,8 @@ TEST_P(EveryRecord, WritesExactlyTheKeysOfItsTable) {
   ASSERT_FALSE(expected.empty()) << s.name;
   EXPECT_EQ(MembersOf(s.write()), expected) << s.name;
   EXPECT_EQ(KeySet(s.keys.begin(), s.keys.end()), expected) << s.name;
-  EXPECT_EQ(s.keys.size(), expected.size()) << s.name << ": a key listed twice";
+  // Read in table order, so the messages of failed fields come in that order.
+  EXPECT_EQ(s.keys, ExpectedKeyOrderOf(s.name)) << s.name;
 }
 
 TEST_P(EveryRecord, WriteReadWriteGivesTheSameRecord) {
@@ -396,6 +406,8 @@ TEST(ArchetypeInstanceRecord, NameLosesItsFirstJsonEnding) {
 }
 
 TEST(ArchetypeInstanceRecord, WritesNameAndPlacementAndReadsWithoutTsp) {
+  EXPECT_EQ(ArchetypeSerializationProxy::Layout().Keys(),
+            ExpectedKeyOrderOf("ArchetypeSerializationProxy"));
   ArchetypeSerializationProxy p;
   p.archetypename = "Crate";
   p.tsp.localpos = {3, 4};

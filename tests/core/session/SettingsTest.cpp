@@ -30,7 +30,7 @@ std::string SettingsFile(const std::unordered_map<std::string, std::string>& val
 
 // A readable file holding every default but with the given values replaced.
 std::string DefaultsWith(const std::unordered_map<std::string, std::string>& overrides) {
-  const auto dir = std::filesystem::temp_directory_path() / "quill-tests" / "defaults-source";
+  const auto dir = ScratchDir() / "defaults-source";
   std::filesystem::create_directories(dir);
   TestSession defaults((dir / "missing.json").c_str());
   auto config = defaults->GetConfig();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <GLFW/glfw3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,7 @@ TEST(WindowIcon, ReadsTheGamesIconAndRefusesBrokenFiles) {
   EXPECT_EQ(icon.rgba[3], 0) << "the corner lies outside the disc";
   EXPECT_EQ(icon.rgba[(32 * 64 + 5) * 4 + 3], 255);
 
-  const auto dir = std::filesystem::temp_directory_path() / "quill-icon-test";
+  const auto dir = std::filesystem::temp_directory_path() / ("quill-icon-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ifstream in(std::string(QX_ASSETS_DIR) + "/Icon2.ico", std::ios::binary);
   const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -67,7 +68,7 @@ TEST(WindowIcon, ReadsTheGamesIconAndRefusesBrokenFiles) {
 
 // A real window on the test run's display.
 TEST(Window, WindowedWhenFullScreenIsNotExactlyTrue) {
-  const auto dir = std::filesystem::temp_directory_path() / "quill-window-test";
+  const auto dir = std::filesystem::temp_directory_path() / ("quill-window-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   GameSession* session = CreateGameSession((dir / "config.json").c_str());
   ASSERT_NE(session, nullptr);

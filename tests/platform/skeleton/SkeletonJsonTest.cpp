@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <fstream>
 
 #include "TestHooks.h"
@@ -114,14 +118,17 @@ TEST_P(SkeletonJsonErrors, GiveNullAndTheErrorText) {
   const BadSkeleton& c = GetParam();
   spAtlas* atlas = spAtlas_createFromFile(FixturePath("skeleton.atlas").c_str(), nullptr);
   spSkeletonJson* json = spSkeletonJson_create(atlas);
+  // One file per process: the cases run side by side in one working folder.
+  const std::string file = "bad" + std::to_string(::getpid()) + ".json";
   {
-    std::ofstream out("bad.json", std::ios::binary);
+    std::ofstream out(file, std::ios::binary);
     out << c.json;
   }
-  EXPECT_EQ(spSkeletonJson_readSkeletonDataFile(json, "bad.json"), nullptr);
+  EXPECT_EQ(spSkeletonJson_readSkeletonDataFile(json, file.c_str()), nullptr);
+  std::remove(file.c_str());
   ASSERT_NE(json->error, nullptr);
   const std::string error = json->error;
-  EXPECT_EQ(error.rfind("Unable to read skeleton file: bad.json: ", 0), 0u) << error;
+  EXPECT_EQ(error.rfind("Unable to read skeleton file: " + file + ": ", 0), 0u) << error;
   EXPECT_NE(error.find(c.expected), std::string::npos) << error;
   // The reader stays usable after a failure.
   spSkeletonData* good = spSkeletonJson_readSkeletonDataFile(json, FixturePath("skeleton.json").c_str());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,9 @@ public:
     static constexpr ComponentType StaticType = ComponentType::AudioCueTrigger;
 
     ComponentType component_id = StaticType;
+    bool PlaysOnce = false;
+    bool IsCueNotFilename = true;
+    std::string CueName;
 };
 
 }  // namespace QX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,11 @@ public:
     static constexpr ComponentType StaticType = ComponentType::AudioScatter;
 
     ComponentType component_id = StaticType;
+    float constDuration = 1.0f;
+    float randDuration = 0.0f;
+    bool IsCueNotFilename = true;
+    std::string CueName;
+    bool enabled = true;
 };
 
 }  // namespace QX

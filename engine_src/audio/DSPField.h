@@ -3,6 +3,7 @@
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "audio/DSPTypes.h"
 
 namespace QX {
 
@@ -12,6 +13,9 @@ public:
     static constexpr ComponentType StaticType = ComponentType::DSPField;
 
     ComponentType component_id = StaticType;
+    MY_DSP_TYPES whatToDSP = MY_LOWPASS;
+    float intensity = 0.5f;
+    float fieldRange = 50.0f;
 };
 
 }  // namespace QX

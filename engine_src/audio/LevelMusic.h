@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,10 @@ public:
     static constexpr ComponentType StaticType = ComponentType::LevelMusic;
 
     ComponentType component_id = StaticType;
+    bool StartPlaying = true;
+    std::string NormalMusic;
+    std::string LowPassMusic;
+    std::string HighPassMusic;
 };
 
 }  // namespace QX

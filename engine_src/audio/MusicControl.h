@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,9 @@ public:
     static constexpr ComponentType StaticType = ComponentType::MusicControl;
 
     ComponentType component_id = StaticType;
+    float Volume = 0.5f;
+    float FadeTimer = 1.0f;
+    std::string MusicName;
 };
 
 }  // namespace QX

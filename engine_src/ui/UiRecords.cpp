@@ -1,6 +1,7 @@
 // The records of the menu components (none keeps saved fields).
 #include "serialization/ComponentRecordLists.h"
 
+#include "ui/ArrowButtonLogic.h"
 #include "ui/BindingInput.h"
 #include "ui/ButtonHighlight.h"
 #include "ui/CanvasSwitchAnimation.h"
@@ -9,13 +10,16 @@
 #include "ui/CheckMarkShow.h"
 #include "ui/ConfirmDestroyManager.h"
 #include "ui/ConfirmDestroyResponse.h"
+#include "ui/ControllerBindDisplay.h"
 #include "ui/CreditsManager.h"
+#include "ui/HudTextManager.h"
 #include "ui/PauseManager.h"
 #include "ui/QuitGameButton.h"
 #include "ui/SaveOptions.h"
 #include "ui/SliderFillManager.h"
 #include "ui/SliderHandleManager.h"
 #include "ui/SpaceSwitchButton.h"
+#include "ui/SwitchMenuPicWithGamepad.h"
 #include "ui/TabCanvas.h"
 #include "ui/TabHighlight.h"
 #include "ui/TabManager.h"
@@ -52,6 +56,11 @@ void AddUiRecords(ComponentRecordTable& table) {
   table.AddShared<CreditsManager>();
   table.AddShared<UnpauseButton>();
   table.AddShared<SpaceSwitchButton>();
+  // Types 74 to 147.
+  table.AddShared<ArrowButtonLogic>();
+  table.AddShared<ControllerBindDisplay>();
+  table.AddShared<HudTextManager>();
+  table.AddShared<SwitchMenuPicWithGamepad>();
 }
 
 }  // namespace QX

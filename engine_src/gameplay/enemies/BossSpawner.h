@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,17 @@ public:
     static constexpr ComponentType StaticType = ComponentType::BossSpawner;
 
     ComponentType component_id = StaticType;
+    int state = 2;
+    float speed = 0.0f;
+    float acceleration = 0.0f;
+    float minimumSpeed = 0.0f;
+    float groundPosition = 0.0f;
+    float leftPosition = 0.0f;
+    float rightPosition = 0.0f;
+    float dropPositionY = 0.0f;
+    float dropPositionX = 0.0f;
+    glm::vec2 rubbleMinPosition{0.0f, 0.0f};
+    glm::vec2 rubbleMaxPosition{0.0f, 0.0f};
 };
 
 }  // namespace QX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,9 @@ public:
     static constexpr ComponentType StaticType = ComponentType::DeathChain;
 
     ComponentType component_id = StaticType;
+    std::string NextTarget;
+    float DeathTime = 0.5f;
+    bool DeleteObjectInThisScript = false;
 };
 
 }  // namespace QX

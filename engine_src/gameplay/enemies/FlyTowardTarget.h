@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,10 @@ public:
     static constexpr ComponentType StaticType = ComponentType::FlyTowardTarget;
 
     ComponentType component_id = StaticType;
+    std::string TargetName = "Player";
+    float MinimumSpeed = 4.0f;
+    float MaximumSpeed = 20.0f;
+    float acceleration = 20.0f;
 };
 
 }  // namespace QX

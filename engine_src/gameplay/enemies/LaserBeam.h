@@ -12,6 +12,9 @@ public:
     static constexpr ComponentType StaticType = ComponentType::LaserBeam;
 
     ComponentType component_id = StaticType;
+    bool AlwaysActive = false;
+    float _ActiveDistance = 200.0f;
+    float _BeamRange = 100.0f;
 };
 
 }  // namespace QX

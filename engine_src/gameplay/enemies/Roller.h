@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "gameplay/enemies/EnemyDifficulty.h"
 
 namespace QX {
 
@@ -12,6 +15,10 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Roller;
 
     ComponentType component_id = StaticType;
+    bool StartTriggered = false;
+    std::string TriggerName;
+    float TriggerDistance = 0.0f;
+    EnemyDifficulty Difficulty = EnemyDifficulty::GREEN;
 };
 
 }  // namespace QX

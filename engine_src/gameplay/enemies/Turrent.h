@@ -12,6 +12,10 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Turrent;
 
     ComponentType component_id = StaticType;
+    float _Frequency = 0.0f;
+    float _InitialDelay = 0.0f;
+    float _AngleOfShot = 0.0f;
+    float _SpeedOfShot = 0.0f;
 };
 
 }  // namespace QX

@@ -12,6 +12,13 @@ public:
     static constexpr ComponentType StaticType = ComponentType::AmmoPickUp;
 
     ComponentType component_id = StaticType;
+    int weaponType = 0;
+    int amount = 0;
+    bool respawn = false;
+    float respawnDelay = 0.0f;
+    bool isActive = false;
+    bool refillForever = false;
+    float delayTimer = 0.0f;
 };
 
 }  // namespace QX

@@ -12,6 +12,17 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ControllerRumble;
 
     ComponentType component_id = StaticType;
+    unsigned short leftMotorVal = 10000;
+    unsigned short rightMotorVal = 10000;
+    unsigned short curLeftMotorVal = 0;
+    unsigned short curRightMotorVal = 0;
+    float fadeInRight = 0.0f;
+    float fadeInLeft = 0.0f;
+    float fadeOutRight = 0.0f;
+    float fadeOutLeft = 0.0f;
+    bool doRumble = false;
+    float timeForRumble = 0.0f;
+    float _time = 0.0f;
 };
 
 }  // namespace QX

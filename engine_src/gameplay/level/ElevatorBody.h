@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ElevatorBody;
 
     ComponentType component_id = StaticType;
+    bool IsCreditsElevator = false;
 };
 
 }  // namespace QX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,10 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ElevatorTrigger;
 
     ComponentType component_id = StaticType;
+    bool IsActive = false;
+    int TriggerID = 0;
+    glm::vec2 GoalDestination{0.0f, 0.0f};
+    float ElevatorSpeed = 0.0f;
 };
 
 }  // namespace QX

@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::EnvironmentTrigger;
 
     ComponentType component_id = StaticType;
+    bool KillOnTrigger = true;
 };
 
 }  // namespace QX

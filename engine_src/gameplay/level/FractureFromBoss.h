@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::FractureFromBoss;
 
     ComponentType component_id = StaticType;
+    int type = 0;
 };
 
 }  // namespace QX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,10 @@ public:
     static constexpr ComponentType StaticType = ComponentType::FractureOnCollide;
 
     ComponentType component_id = StaticType;
+    bool ReconstructAfterTime = false;
+    float TheTime = 0.0f;
+    bool FractureOnWeaponAndDash = false;
+    std::string m_ObjectToFractureOn;
 };
 
 }  // namespace QX

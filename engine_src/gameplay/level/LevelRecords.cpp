@@ -1,31 +1,71 @@
 // The records of the level-object and effect components.
 #include "serialization/ComponentRecordLists.h"
 
+#include "core/HideMouse.h"
 #include "gameplay/level/AbilityPickUp.h"
+#include "gameplay/level/AmmoPickUp.h"
 #include "gameplay/level/ApplyFracturedVelocity.h"
 #include "gameplay/level/Book.h"
+#include "gameplay/level/BreakableObject.h"
 #include "gameplay/level/CheatsController.h"
 #include "gameplay/level/Checkpoint.h"
 #include "gameplay/level/ConstantRotation.h"
 #include "gameplay/level/Construction.h"
 #include "gameplay/level/ConstructionTrigger.h"
+#include "gameplay/level/ControllerRumble.h"
+#include "gameplay/level/ElevatorBody.h"
+#include "gameplay/level/ElevatorTrigger.h"
+#include "gameplay/level/EnvironmentSprite.h"
+#include "gameplay/level/EnvironmentTrigger.h"
+#include "gameplay/level/Explosion.h"
 #include "gameplay/level/FadeInEffect.h"
 #include "gameplay/level/FadeOutEffect.h"
 #include "gameplay/level/Feedback.h"
 #include "gameplay/level/FlickeringSprite.h"
+#include "gameplay/level/ForceLoadLevel.h"
+#include "gameplay/level/ForceWalkTrigger.h"
+#include "gameplay/level/FractureDebrie.h"
+#include "gameplay/level/FractureFromBoss.h"
+#include "gameplay/level/FractureOnCollide.h"
 #include "gameplay/level/FractureOnStart.h"
 #include "gameplay/level/Fracturing.h"
 #include "gameplay/level/FracturingTrigger.h"
 #include "gameplay/level/GodRay.h"
 #include "gameplay/level/HazardCollider.h"
 #include "gameplay/level/HazardSprite.h"
+#include "gameplay/level/HoldCollisionInfo.h"
+#include "gameplay/level/KillAfterTime.h"
+#include "gameplay/level/LevelSwitchTrigger.h"
+#include "gameplay/level/LightFlicker.h"
+#include "gameplay/level/LockDebrie.h"
+#include "gameplay/level/MainMenuCreator.h"
 #include "gameplay/level/MainMenuSkeletonController.h"
+#include "gameplay/level/MakeOwnerGhost.h"
+#include "gameplay/level/MakeStaticCollide.h"
+#include "gameplay/level/MakeSureNotGhost.h"
 #include "gameplay/level/MoveObject.h"
 #include "gameplay/level/MovingPlatform.h"
+#include "gameplay/level/NodeTrail.h"
 #include "gameplay/level/Parallax.h"
+#include "gameplay/level/ParentOnInit.h"
+#include "gameplay/level/PistonImpact.h"
+#include "gameplay/level/SetCollisionGroup.h"
+#include "gameplay/level/SewerPiston.h"
+#include "gameplay/level/SewerWaterWheel.h"
+#include "gameplay/level/ShadowMover.h"
+#include "gameplay/level/ShadowNode.h"
+#include "gameplay/level/ShadowTrigger.h"
+#include "gameplay/level/SkipSplash.h"
 #include "gameplay/level/SpriteText.h"
+#include "gameplay/level/SwitchDoor.h"
+#include "gameplay/level/Tag.h"
 #include "gameplay/level/TestComponent.h"
 #include "gameplay/level/TestSkeletonController.h"
+#include "gameplay/level/TextPopUp.h"
+#include "gameplay/level/TextPopUpTrigger.h"
+#include "gameplay/level/TitleManager.h"
+#include "gameplay/level/TypingText.h"
+#include "gameplay/level/VisualEffect.h"
 #include "gameplay/level/WallDestruction.h"
 #include "serialization/ComponentRecord.h"
 
@@ -268,6 +308,365 @@ const RecordLayout<TriggerTargetNames>& TriggerTargetFields() {
   return fields;
 }
 
+// --- types 74 to 147 ---
+
+const RecordLayout<MakeOwnerGhost>& MakeOwnerGhostFields() {
+  using C = MakeOwnerGhost;
+  static const RecordLayout<C> fields{
+      Field<&C::m_VisibleFlag>("m_VisibleFlag"),
+      Field<&C::m_GhostFlag>("m_GhostFlag"),
+  };
+  return fields;
+}
+
+const RecordLayout<LockDebrie>& LockDebrieFields() {
+  using C = LockDebrie;
+  static const RecordLayout<C> fields{
+      Field<&C::m_TimeToLock>("m_TimeToLock"),
+  };
+  return fields;
+}
+
+const RecordLayout<FractureOnCollide>& FractureOnCollideFields() {
+  using C = FractureOnCollide;
+  static const RecordLayout<C> fields{
+      Field<&C::ReconstructAfterTime>("ReconstructAfterTime"),
+      Field<&C::TheTime>("TheTime"),
+      Field<&C::FractureOnWeaponAndDash>("FractureOnWeaponAndDash"),
+      Field<&C::m_ObjectToFractureOn>("m_ObjectToFractureOn"),
+  };
+  return fields;
+}
+
+const RecordLayout<ParentOnInit>& ParentOnInitFields() {
+  using C = ParentOnInit;
+  static const RecordLayout<C> fields{
+      Field<&C::m_ParentName>("m_ParentName"),
+  };
+  return fields;
+}
+
+const RecordLayout<ForceLoadLevel>& ForceLoadLevelFields() {
+  using C = ForceLoadLevel;
+  static const RecordLayout<C> fields{
+      Field<&C::Delay>("Delay"),
+      Field<&C::LevelName>("LevelName"),
+  };
+  return fields;
+}
+
+const RecordLayout<SkipSplash>& SkipSplashFields() {
+  using C = SkipSplash;
+  static const RecordLayout<C> fields{
+      Field<&C::NextLevel>("NextLevel"),
+      Field<&C::InputDelay>("InputDelay"),
+  };
+  return fields;
+}
+
+const RecordLayout<TextPopUp>& TextPopUpFields() {
+  using C = TextPopUp;
+  static const RecordLayout<C> fields{
+      Field<&C::HasFadedIn>("HasFadedIn"),
+      Field<&C::Active>("Active"),
+      Field<&C::TextToShow>("TextToShow"),
+      Field<&C::GoalAlpha>("GoalAlpha"),
+      Field<&C::StartAppearDelay>("StartAppearDelay"),
+      Field<&C::AppearFadeInTime>("AppearFadeInTime"),
+      Field<&C::AppearHoldTime>("AppearHoldTime"),
+      Field<&C::DisapearFadeOutTime>("DisapearFadeOutTime"),
+  };
+  return fields;
+}
+
+const RecordLayout<SetCollisionGroup>& SetCollisionGroupFields() {
+  using C = SetCollisionGroup;
+  static const RecordLayout<C> fields{
+      Field<&C::SetGhosted>("SetGhosted"),
+  };
+  return fields;
+}
+
+const RecordLayout<TextPopUpTrigger>& TextPopUpTriggerFields() {
+  using C = TextPopUpTrigger;
+  static const RecordLayout<C> fields{
+      Field<&C::_PopType, UnsignedEnumCodec<HudPopUpType>>("_PopType"),
+      Field<&C::_killYourself>("_killYourself"),
+  };
+  return fields;
+}
+
+const RecordLayout<TypingText>& TypingTextFields() {
+  using C = TypingText;
+  static const RecordLayout<C> fields{
+      Field<&C::delay>("delay"),
+      Field<&C::i>("i"),
+      Field<&C::HasFinished>("HasFinished"),
+      Field<&C::PreviouslyTyped>("PreviouslyTyped"),
+      Field<&C::Text>("Text"),
+      Field<&C::SFXName>("SFXName"),
+      Field<&C::UseSFX>("UseSFX"),
+      Field<&C::CharactersBeforePlaying>("CharactersBeforePlaying"),
+      Field<&C::FadeWhenFinished>("FadeWhenFinished"),
+      Field<&C::Speed>("Speed"),
+      Field<&C::WaitTime>("WaitTime"),
+      Field<&C::EndFadeDelay>("EndFadeDelay"),
+      Field<&C::EndFadeDuration>("EndFadeDuration"),
+  };
+  return fields;
+}
+
+const RecordLayout<Tag>& TagFields() {
+  using C = Tag;
+  static const RecordLayout<C> fields{
+      Field<&C::Tag_01>("Tag_01"),
+      Field<&C::Tag_02>("Tag_02"),
+      Field<&C::Tag_03>("Tag_03"),
+      Field<&C::Tag_04>("Tag_04"),
+      Field<&C::Tag_05>("Tag_05"),
+  };
+  return fields;
+}
+
+const RecordLayout<AmmoPickUp>& AmmoPickUpFields() {
+  using C = AmmoPickUp;
+  static const RecordLayout<C> fields{
+      Field<&C::weaponType>("weaponType"),
+      Field<&C::amount>("amount"),
+      Field<&C::respawn>("respawn"),
+      Field<&C::respawnDelay>("respawnDelay"),
+      Field<&C::isActive>("isActive"),
+      Field<&C::refillForever>("refillForever"),
+      Field<&C::delayTimer>("delayTimer"),
+  };
+  return fields;
+}
+
+const RecordLayout<ElevatorTrigger>& ElevatorTriggerFields() {
+  using C = ElevatorTrigger;
+  static const RecordLayout<C> fields{
+      Field<&C::IsActive>("IsActive"),
+      Field<&C::TriggerID>("TriggerID"),
+      Field<&C::GoalDestination>("GoalDestination"),
+      Field<&C::ElevatorSpeed>("ElevatorSpeed"),
+  };
+  return fields;
+}
+
+const RecordLayout<ElevatorBody>& ElevatorBodyFields() {
+  using C = ElevatorBody;
+  static const RecordLayout<C> fields{
+      Field<&C::IsCreditsElevator>("IsCreditsElevator"),
+  };
+  return fields;
+}
+
+const RecordLayout<BreakableObject>& BreakableObjectFields() {
+  using C = BreakableObject;
+  static const RecordLayout<C> fields{
+      Field<&C::WarningThisComponentDeletesOwner>("WarningThisComponentDeletesOwner"),
+      Field<&C::Barrier>("Barrier"),
+      Field<&C::Slices>("Slices"),
+  };
+  return fields;
+}
+
+const RecordLayout<ShadowNode>& ShadowNodeFields() {
+  using C = ShadowNode;
+  static const RecordLayout<C> fields{
+      Field<&C::NextNodeName>("NextNodeName"),
+      Field<&C::WaitTime>("WaitTime"),
+      Field<&C::NextSpeed>("NextSpeed"),
+      Field<&C::PassSFX>("PassSFX"),
+      Field<&C::AngerShadow>("AngerShadow"),
+      Field<&C::StartPlayerStoryState>("StartPlayerStoryState"),
+      Field<&C::StopPlayerStoryState>("StopPlayerStoryState"),
+  };
+  return fields;
+}
+
+const RecordLayout<ShadowMover>& ShadowMoverFields() {
+  using C = ShadowMover;
+  static const RecordLayout<C> fields{
+      Field<&C::NodeName>("NodeName"),
+      Field<&C::WaitTime>("WaitTime"),
+      Field<&C::Speed>("Speed"),
+      Field<&C::DriftMagnitude>("DriftMagnitude"),
+  };
+  return fields;
+}
+
+const RecordLayout<ShadowTrigger>& ShadowTriggerFields() {
+  using C = ShadowTrigger;
+  static const RecordLayout<C> fields{
+      Field<&C::ShadowName>("ShadowName"),
+      Field<&C::NextNodeName>("NextNodeName"),
+      Field<&C::WaitTime>("WaitTime"),
+      Field<&C::NextSpeed>("NextSpeed"),
+      Field<&C::WakeSFX>("WakeSFX"),
+      Field<&C::AngerShadow>("AngerShadow"),
+      Field<&C::StartPlayerStoryState>("StartPlayerStoryState"),
+      Field<&C::StopPlayerStoryState>("StopPlayerStoryState"),
+  };
+  return fields;
+}
+
+const RecordLayout<EnvironmentTrigger>& EnvironmentTriggerFields() {
+  using C = EnvironmentTrigger;
+  static const RecordLayout<C> fields{
+      Field<&C::KillOnTrigger>("KillOnTrigger"),
+  };
+  return fields;
+}
+
+const RecordLayout<EnvironmentSprite>& EnvironmentSpriteFields() {
+  using C = EnvironmentSprite;
+  static const RecordLayout<C> fields{
+      Field<&C::ActivatorName>("ActivatorName"),
+      Field<&C::NewSprite>("NewSprite"),
+  };
+  return fields;
+}
+
+const RecordLayout<SewerWaterWheel>& SewerWaterWheelFields() {
+  using C = SewerWaterWheel;
+  static const RecordLayout<C> fields{
+      Field<&C::StartActive>("StartActive"),
+      Field<&C::RotationSpeed>("RotationSpeed"),
+      Field<&C::ActivatorName>("ActivatorName"),
+      Field<&C::SFXName>("SFXName"),
+      Field<&C::Volume>("Volume"),
+  };
+  return fields;
+}
+
+const RecordLayout<SewerPiston>& SewerPistonFields() {
+  using C = SewerPiston;
+  static const RecordLayout<C> fields{
+      Field<&C::delayTimer>("delayTimer"),
+      Field<&C::startLocation>("startLocation"),
+      Field<&C::goalPosition>("goalPosition"),
+      Field<&C::isMovingUp>("isMovingUp"),
+      Field<&C::StartActive>("StartActive"),
+      Field<&C::EndLocation>("EndLocation"),
+      Field<&C::MoveSpeed>("MoveSpeed"),
+      Field<&C::ActivatorName>("ActivatorName"),
+      Field<&C::FullyOpenWaitTime>("FullyOpenWaitTime"),
+      Field<&C::FullyCloseWaitTime>("FullyCloseWaitTime"),
+      Field<&C::StartSFXName>("StartSFXName"),
+      Field<&C::Volume>("Volume"),
+  };
+  return fields;
+}
+
+const RecordLayout<ControllerRumble>& ControllerRumbleFields() {
+  using C = ControllerRumble;
+  static const RecordLayout<C> fields{
+      Field<&C::leftMotorVal>("leftMotorVal"),
+      Field<&C::rightMotorVal>("rightMotorVal"),
+      Field<&C::curLeftMotorVal>("curLeftMotorVal"),
+      Field<&C::curRightMotorVal>("curRightMotorVal"),
+      Field<&C::fadeInRight>("fadeInRight"),
+      Field<&C::fadeInLeft>("fadeInLeft"),
+      Field<&C::fadeOutRight>("fadeOutRight"),
+      Field<&C::fadeOutLeft>("fadeOutLeft"),
+      Field<&C::doRumble>("doRumble"),
+      Field<&C::timeForRumble>("timeForRumble"),
+      Field<&C::_time>("_time"),
+  };
+  return fields;
+}
+
+const RecordLayout<SwitchDoor>& SwitchDoorFields() {
+  using C = SwitchDoor;
+  static const RecordLayout<C> fields{
+      Field<&C::_TimeToMove>("_TimeToMove"),
+      Field<&C::_CurrentState>("_CurrentState"),
+      Field<&C::_ClosedPosition>("_ClosedPosition"),
+      Field<&C::_OpenPosition>("_OpenPosition"),
+  };
+  return fields;
+}
+
+const RecordLayout<PistonImpact>& PistonImpactFields() {
+  using C = PistonImpact;
+  static const RecordLayout<C> fields{
+      Field<&C::_BreakSprite>("_BreakSprite"),
+      Field<&C::_RubbleParticle>("_RubbleParticle"),
+      Field<&C::_ConstructDelay>("_ConstructDelay"),
+  };
+  return fields;
+}
+
+const RecordLayout<LevelSwitchTrigger>& LevelSwitchTriggerFields() {
+  using C = LevelSwitchTrigger;
+  static const RecordLayout<C> fields{
+      Field<&C::_LoadLevelName>("_LoadLevelName"),
+      Field<&C::_NextSpawnLocationName>("_NextSpawnLocationName"),
+      Field<&C::_SpawnLocation>("_SpawnLocation"),
+      Field<&C::_PlayerLockedControlTime>("_PlayerLockedControlTime"),
+  };
+  return fields;
+}
+
+const RecordLayout<ForceWalkTrigger>& ForceWalkTriggerFields() {
+  using C = ForceWalkTrigger;
+  static const RecordLayout<C> fields{
+      Field<&C::_TriggerType>("_TriggerType"),
+      Field<&C::_WalkDirection>("_WalkDirection"),
+      Field<&C::_WalkTime>("_WalkTime"),
+      Field<&C::_WalkDistance>("_WalkDistance"),
+  };
+  return fields;
+}
+
+const RecordLayout<NodeTrail>& NodeTrailFields() {
+  using C = NodeTrail;
+  static const RecordLayout<C> fields{
+      Field<&C::length>("length"),
+      Field<&C::followDistance>("followDistance"),
+      Field<&C::followSpeed>("followSpeed"),
+      Field<&C::nodeScale>("nodeScale"),
+      Field<&C::NodesHaveWings>("NodesHaveWings"),
+      Field<&C::NodesHaveSpikes>("NodesHaveSpikes"),
+  };
+  return fields;
+}
+
+const RecordLayout<TitleManager>& TitleManagerFields() {
+  using C = TitleManager;
+  static const RecordLayout<C> fields{
+      Field<&C::Active>("Active"),
+      Field<&C::TitleFirstGoalSize>("TitleFirstGoalSize"),
+      Field<&C::Marker_GoalScale>("Marker_GoalScale"),
+      Field<&C::LightEndPosition>("LightEndPosition"),
+      Field<&C::SlightTitleGoalSize>("SlightTitleGoalSize"),
+      Field<&C::TitleObjectName>("TitleObjectName"),
+      Field<&C::MarkerObjectName>("MarkerObjectName"),
+      Field<&C::LightName>("LightName"),
+  };
+  return fields;
+}
+
+const RecordLayout<FractureFromBoss>& FractureFromBossFields() {
+  using C = FractureFromBoss;
+  static const RecordLayout<C> fields{
+      Field<&C::type>("type"),
+  };
+  return fields;
+}
+
+const RecordLayout<LightFlicker>& LightFlickerFields() {
+  using C = LightFlicker;
+  static const RecordLayout<C> fields{
+      Field<&C::flickerRate>("flickerRate"),
+      Field<&C::startOff>("startOff"),
+      Field<&C::TriggerTurnOn>("TriggerTurnOn"),
+      Field<&C::TriggerTurnOff>("TriggerTurnOff"),
+  };
+  return fields;
+}
+
 }  // namespace
 
 void AddLevelRecords(ComponentRecordTable& table) {
@@ -297,6 +696,47 @@ void AddLevelRecords(ComponentRecordTable& table) {
   table.AddShared<HazardCollider>();
   table.AddShared<MovingPlatform>();
   table.AddShared<CheatsController>();
+  // Types 74 to 147.
+  table.Add<MakeOwnerGhost>(MakeOwnerGhostFields());
+  table.Add<LockDebrie>(LockDebrieFields());
+  table.Add<FractureOnCollide>(FractureOnCollideFields());
+  table.Add<ParentOnInit>(ParentOnInitFields());
+  table.Add<ForceLoadLevel>(ForceLoadLevelFields());
+  table.Add<SkipSplash>(SkipSplashFields());
+  table.Add<TextPopUp>(TextPopUpFields());
+  table.Add<SetCollisionGroup>(SetCollisionGroupFields());
+  table.Add<TextPopUpTrigger>(TextPopUpTriggerFields());
+  table.Add<TypingText>(TypingTextFields());
+  table.Add<Tag>(TagFields());
+  table.Add<AmmoPickUp>(AmmoPickUpFields());
+  table.Add<ElevatorTrigger>(ElevatorTriggerFields());
+  table.Add<ElevatorBody>(ElevatorBodyFields());
+  table.Add<BreakableObject>(BreakableObjectFields());
+  table.Add<ShadowNode>(ShadowNodeFields());
+  table.Add<ShadowMover>(ShadowMoverFields());
+  table.Add<ShadowTrigger>(ShadowTriggerFields());
+  table.Add<EnvironmentTrigger>(EnvironmentTriggerFields());
+  table.Add<EnvironmentSprite>(EnvironmentSpriteFields());
+  table.Add<SewerWaterWheel>(SewerWaterWheelFields());
+  table.Add<SewerPiston>(SewerPistonFields());
+  table.Add<ControllerRumble>(ControllerRumbleFields());
+  table.Add<SwitchDoor>(SwitchDoorFields());
+  table.Add<PistonImpact>(PistonImpactFields());
+  table.Add<LevelSwitchTrigger>(LevelSwitchTriggerFields());
+  table.Add<ForceWalkTrigger>(ForceWalkTriggerFields());
+  table.Add<NodeTrail>(NodeTrailFields());
+  table.Add<TitleManager>(TitleManagerFields());
+  table.Add<FractureFromBoss>(FractureFromBossFields());
+  table.Add<LightFlicker>(LightFlickerFields());
+  table.AddShared<MainMenuCreator>();
+  table.AddShared<MakeSureNotGhost>();
+  table.AddShared<MakeStaticCollide>();
+  table.AddShared<VisualEffect>();
+  table.AddShared<Explosion>();
+  table.AddShared<FractureDebrie>();
+  table.AddShared<HoldCollisionInfo>();
+  table.AddShared<KillAfterTime>();
+  table.AddShared<HideMouse>();
 }
 
 }  // namespace QX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,10 @@ public:
     static constexpr ComponentType StaticType = ComponentType::LightFlicker;
 
     ComponentType component_id = StaticType;
+    float flickerRate = 1.0f;
+    bool startOff = false;
+    std::string TriggerTurnOn;
+    std::string TriggerTurnOff;
 };
 
 }  // namespace QX

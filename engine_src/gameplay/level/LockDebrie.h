@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::LockDebrie;
 
     ComponentType component_id = StaticType;
+    float m_TimeToLock = 5.0f;
 };
 
 }  // namespace QX

@@ -12,6 +12,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::MakeOwnerGhost;
 
     ComponentType component_id = StaticType;
+    bool m_VisibleFlag = true;
+    bool m_GhostFlag = true;
 };
 
 }  // namespace QX

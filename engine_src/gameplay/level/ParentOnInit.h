@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ParentOnInit;
 
     ComponentType component_id = StaticType;
+    std::string m_ParentName;
 };
 
 }  // namespace QX

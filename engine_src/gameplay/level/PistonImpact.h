@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,9 @@ public:
     static constexpr ComponentType StaticType = ComponentType::PistonImpact;
 
     ComponentType component_id = StaticType;
+    std::string _BreakSprite;
+    std::string _RubbleParticle;
+    float _ConstructDelay = 0.3f;
 };
 
 }  // namespace QX

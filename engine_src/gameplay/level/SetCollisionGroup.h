@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::SetCollisionGroup;
 
     ComponentType component_id = StaticType;
+    bool SetGhosted = true;
 };
 
 }  // namespace QX

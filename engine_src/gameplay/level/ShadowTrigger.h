@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,14 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ShadowTrigger;
 
     ComponentType component_id = StaticType;
+    std::string ShadowName;
+    std::string NextNodeName;
+    float WaitTime = 0.0f;
+    float NextSpeed = 5.0f;
+    std::string WakeSFX;
+    bool AngerShadow = false;
+    bool StartPlayerStoryState = false;
+    bool StopPlayerStoryState = false;
 };
 
 }  // namespace QX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::SkipSplash;
 
     ComponentType component_id = StaticType;
+    std::string NextLevel;
+    float InputDelay = 0.125f;
 };
 
 }  // namespace QX

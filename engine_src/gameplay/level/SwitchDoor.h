@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,10 @@ public:
     static constexpr ComponentType StaticType = ComponentType::SwitchDoor;
 
     ComponentType component_id = StaticType;
+    float _TimeToMove = 0.0f;
+    bool _CurrentState = false;
+    glm::vec2 _ClosedPosition{0.0f, 0.0f};
+    glm::vec2 _OpenPosition{0.0f, 0.0f};
 };
 
 }  // namespace QX

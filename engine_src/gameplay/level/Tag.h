@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,11 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Tag;
 
     ComponentType component_id = StaticType;
+    std::string Tag_01;
+    std::string Tag_02;
+    std::string Tag_03;
+    std::string Tag_04;
+    std::string Tag_05;
 };
 
 }  // namespace QX

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,14 @@ public:
     static constexpr ComponentType StaticType = ComponentType::TextPopUp;
 
     ComponentType component_id = StaticType;
+    bool HasFadedIn = false;
+    bool Active = false;
+    std::string TextToShow;
+    float GoalAlpha = 1.0f;
+    float StartAppearDelay = 1.0f;
+    float AppearFadeInTime = 1.0f;
+    float AppearHoldTime = 1.0f;
+    float DisapearFadeOutTime = 1.0f;
 };
 
 }  // namespace QX

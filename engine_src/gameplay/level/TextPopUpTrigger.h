@@ -3,6 +3,7 @@
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "ui/HudPopUpType.h"
 
 namespace QX {
 
@@ -12,6 +13,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::TextPopUpTrigger;
 
     ComponentType component_id = StaticType;
+    HudPopUpType _PopType = HIDETEXT;
+    bool _killYourself = false;
 };
 
 }  // namespace QX

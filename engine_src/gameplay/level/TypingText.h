@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,19 @@ public:
     static constexpr ComponentType StaticType = ComponentType::TypingText;
 
     ComponentType component_id = StaticType;
+    float delay = 0.0f;
+    int i = 0;
+    bool HasFinished = false;
+    std::string PreviouslyTyped;
+    std::string Text;
+    std::string SFXName;
+    bool UseSFX = false;
+    int CharactersBeforePlaying = 2;
+    bool FadeWhenFinished = true;
+    float Speed = 0.125f;
+    float WaitTime = 0.0f;
+    float EndFadeDelay = 1.0f;
+    float EndFadeDuration = 0.5f;
 };
 
 }  // namespace QX

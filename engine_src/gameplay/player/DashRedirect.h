@@ -3,6 +3,7 @@
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "gameplay/player/Direction.h"
 
 namespace QX {
 
@@ -12,6 +13,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::DashRedirect;
 
     ComponentType component_id = StaticType;
+    Direction _ShootDirection = Direction::UP;
+    float _CoolDown = 1.0f;
 };
 
 }  // namespace QX

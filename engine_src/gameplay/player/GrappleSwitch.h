@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -12,6 +14,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::GrappleSwitch;
 
     ComponentType component_id = StaticType;
+    std::string _TargetName;
+    std::string _SpaceTarget;
 };
 
 }  // namespace QX

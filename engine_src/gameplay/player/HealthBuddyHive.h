@@ -12,6 +12,11 @@ public:
     static constexpr ComponentType StaticType = ComponentType::HealthBuddyHive;
 
     ComponentType component_id = StaticType;
+    float spawnDelayTimer = 0.0f;
+    bool isActive = false;
+    bool isPulsingDown = true;
+    int HealthBuddyCount = 0;
+    float SpawnSpeed = 0.0f;
 };
 
 }  // namespace QX

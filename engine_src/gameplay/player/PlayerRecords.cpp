@@ -4,10 +4,15 @@
 #include "gameplay/player/Camera.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/CameraTrigger.h"
+#include "gameplay/player/DashRedirect.h"
+#include "gameplay/player/GrappleSwitch.h"
 #include "gameplay/player/HealthBuddies.h"
+#include "gameplay/player/HealthBuddyHive.h"
 #include "gameplay/player/Latch.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerSkeletonController.h"
+#include "gameplay/player/PlayerSpawner.h"
+#include "gameplay/player/PlayerWeapon.h"
 #include "serialization/ComponentRecord.h"
 
 namespace QX {
@@ -109,6 +114,58 @@ const RecordLayout<Latch>& LatchFields() {
   return fields;
 }
 
+// --- types 74 to 147 ---
+
+const RecordLayout<PlayerSpawner>& PlayerSpawnerFields() {
+  using C = PlayerSpawner;
+  static const RecordLayout<C> fields{
+      Field<&C::SpawnWithCheats>("SpawnWithCheats"),
+      Field<&C::HasGrapple>("HasGrapple"),
+      Field<&C::HasWeapon>("HasWeapon"),
+      Field<&C::HasDash>("HasDash"),
+      Field<&C::InitialCameraZoom>("InitialCameraZoom"),
+  };
+  return fields;
+}
+
+const RecordLayout<PlayerWeapon>& PlayerWeaponFields() {
+  using C = PlayerWeapon;
+  static const RecordLayout<C> fields{
+      Field<&C::StartType>("StartType"),
+  };
+  return fields;
+}
+
+const RecordLayout<HealthBuddyHive>& HealthBuddyHiveFields() {
+  using C = HealthBuddyHive;
+  static const RecordLayout<C> fields{
+      Field<&C::spawnDelayTimer>("spawnDelayTimer"),
+      Field<&C::isActive>("isActive"),
+      Field<&C::isPulsingDown>("isPulsingDown"),
+      Field<&C::HealthBuddyCount>("HealthBuddyCount"),
+      Field<&C::SpawnSpeed>("SpawnSpeed"),
+  };
+  return fields;
+}
+
+const RecordLayout<GrappleSwitch>& GrappleSwitchFields() {
+  using C = GrappleSwitch;
+  static const RecordLayout<C> fields{
+      Field<&C::_TargetName>("_TargetName"),
+      Field<&C::_SpaceTarget>("_SpaceTarget"),
+  };
+  return fields;
+}
+
+const RecordLayout<DashRedirect>& DashRedirectFields() {
+  using C = DashRedirect;
+  static const RecordLayout<C> fields{
+      Field<&C::_ShootDirection>("_ShootDirection"),
+      Field<&C::_CoolDown>("_CoolDown"),
+  };
+  return fields;
+}
+
 }  // namespace
 
 void AddPlayerRecords(ComponentRecordTable& table) {
@@ -119,6 +176,12 @@ void AddPlayerRecords(ComponentRecordTable& table) {
   table.Add<HealthBuddies>(HealthBuddiesFields());
   table.Add<Latch>(LatchFields());
   table.AddShared<Camera>();
+  // Types 74 to 147.
+  table.Add<PlayerSpawner>(PlayerSpawnerFields());
+  table.Add<PlayerWeapon>(PlayerWeaponFields());
+  table.Add<HealthBuddyHive>(HealthBuddyHiveFields());
+  table.Add<GrappleSwitch>(GrappleSwitchFields());
+  table.Add<DashRedirect>(DashRedirectFields());
 }
 
 }  // namespace QX

@@ -12,6 +12,11 @@ public:
     static constexpr ComponentType StaticType = ComponentType::PlayerSpawner;
 
     ComponentType component_id = StaticType;
+    bool SpawnWithCheats = false;
+    bool HasGrapple = false;
+    bool HasWeapon = false;
+    bool HasDash = false;
+    float InitialCameraZoom = 1.6f;
 };
 
 }  // namespace QX

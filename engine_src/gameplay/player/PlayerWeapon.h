@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::PlayerWeapon;
 
     ComponentType component_id = StaticType;
+    int StartType = 0;
 };
 
 }  // namespace QX

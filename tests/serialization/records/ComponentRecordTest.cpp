@@ -30,12 +30,21 @@ Json::Value Parse(const std::string& text) {
   return v;
 }
 
+Json::Value ParseFixture(const std::string& name) {
+  std::ifstream in(std::string(QX_FIXTURES_DIR) + "/records/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str());
+}
+
+// The key tables of both halves of the component types, as one document.
 const Json::Value& ExpectedKeys() {
   static const Json::Value keys = [] {
-    std::ifstream in(std::string(QX_FIXTURES_DIR) + "/records/keys_0_73.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    Json::Value all = ParseFixture("keys_0_73.json");
+    const Json::Value second = ParseFixture("keys_74_147.json");
+    for (const std::string& name : second["components"].getMemberNames())
+      all["components"][name] = second["components"][name];
+    return all;
   }();
   return keys;
 }
@@ -201,11 +210,12 @@ TEST_P(EveryRecord, AValueOfTheWrongKindKeepsTheMemberAndPrints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types0To73, EveryRecord, ::testing::Range(0, 74),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(ComponentHelper::GetComponentName(
-                               static_cast<ComponentType>(info.param)));
-                         });
+std::string TypeName(const ::testing::TestParamInfo<int>& info) {
+  return ComponentHelper::GetComponentName(static_cast<ComponentType>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types0To73, EveryRecord, ::testing::Range(0, 74), TypeName);
+INSTANTIATE_TEST_SUITE_P(Types74To147, EveryRecord, ::testing::Range(74, COMPONENT_NUM), TypeName);
 
 // --- the lookup ---
 

@@ -1,6 +1,6 @@
 #pragma once
-// Builds a default-constructed component of any type from 0 to 73 with a
-// record of its own (Transform, RigidBody and Collider travel as proxies).
+// Builds a default-constructed component of any type with a record of its
+// own (Transform, RigidBody and Collider travel as proxies).
 #include <memory>
 
 #include "core/Component.h"
@@ -76,6 +76,81 @@
 #include "ui/UI_Manager.h"
 #include "ui/UI_SoundManager.h"
 #include "ui/UnpauseButton.h"
+// Types 74 to 147.
+#include "audio/AudioCueTrigger.h"
+#include "audio/AudioScatter.h"
+#include "audio/DSPField.h"
+#include "audio/LevelMusic.h"
+#include "audio/MusicControl.h"
+#include "audio/SoundScapeManager.h"
+#include "audio/SoundScapeTrigger.h"
+#include "core/HideMouse.h"
+#include "gameplay/enemies/Airplane.h"
+#include "gameplay/enemies/AirplaneSingle.h"
+#include "gameplay/enemies/BirdSwarm.h"
+#include "gameplay/enemies/Bomb.h"
+#include "gameplay/enemies/BossDeath.h"
+#include "gameplay/enemies/BossMoveTrigger.h"
+#include "gameplay/enemies/BossReconstructSafe.h"
+#include "gameplay/enemies/BossSpawner.h"
+#include "gameplay/enemies/DeathChain.h"
+#include "gameplay/enemies/EnemyHealth.h"
+#include "gameplay/enemies/FlyTowardTarget.h"
+#include "gameplay/enemies/GenericWeakPoint.h"
+#include "gameplay/enemies/Jumper.h"
+#include "gameplay/enemies/LaserBeam.h"
+#include "gameplay/enemies/Roller.h"
+#include "gameplay/enemies/Tank.h"
+#include "gameplay/enemies/Turrent.h"
+#include "gameplay/enemies/WeakSpot.h"
+#include "gameplay/level/AmmoPickUp.h"
+#include "gameplay/level/BreakableObject.h"
+#include "gameplay/level/ControllerRumble.h"
+#include "gameplay/level/ElevatorBody.h"
+#include "gameplay/level/ElevatorTrigger.h"
+#include "gameplay/level/EnvironmentSprite.h"
+#include "gameplay/level/EnvironmentTrigger.h"
+#include "gameplay/level/Explosion.h"
+#include "gameplay/level/ForceLoadLevel.h"
+#include "gameplay/level/ForceWalkTrigger.h"
+#include "gameplay/level/FractureDebrie.h"
+#include "gameplay/level/FractureFromBoss.h"
+#include "gameplay/level/FractureOnCollide.h"
+#include "gameplay/level/HoldCollisionInfo.h"
+#include "gameplay/level/KillAfterTime.h"
+#include "gameplay/level/LevelSwitchTrigger.h"
+#include "gameplay/level/LightFlicker.h"
+#include "gameplay/level/LockDebrie.h"
+#include "gameplay/level/MainMenuCreator.h"
+#include "gameplay/level/MakeOwnerGhost.h"
+#include "gameplay/level/MakeStaticCollide.h"
+#include "gameplay/level/MakeSureNotGhost.h"
+#include "gameplay/level/NodeTrail.h"
+#include "gameplay/level/ParentOnInit.h"
+#include "gameplay/level/PistonImpact.h"
+#include "gameplay/level/SetCollisionGroup.h"
+#include "gameplay/level/SewerPiston.h"
+#include "gameplay/level/SewerWaterWheel.h"
+#include "gameplay/level/ShadowMover.h"
+#include "gameplay/level/ShadowNode.h"
+#include "gameplay/level/ShadowTrigger.h"
+#include "gameplay/level/SkipSplash.h"
+#include "gameplay/level/SwitchDoor.h"
+#include "gameplay/level/Tag.h"
+#include "gameplay/level/TextPopUp.h"
+#include "gameplay/level/TextPopUpTrigger.h"
+#include "gameplay/level/TitleManager.h"
+#include "gameplay/level/TypingText.h"
+#include "gameplay/level/VisualEffect.h"
+#include "gameplay/player/DashRedirect.h"
+#include "gameplay/player/GrappleSwitch.h"
+#include "gameplay/player/HealthBuddyHive.h"
+#include "gameplay/player/PlayerSpawner.h"
+#include "gameplay/player/PlayerWeapon.h"
+#include "ui/ArrowButtonLogic.h"
+#include "ui/ControllerBindDisplay.h"
+#include "ui/HudTextManager.h"
+#include "ui/SwitchMenuPicWithGamepad.h"
 
 namespace QX::RecordTest {
 
@@ -152,6 +227,81 @@ inline std::unique_ptr<Component> MakeComponent(ComponentType type) {
     case ComponentType::FractureOnStart: return std::make_unique<FractureOnStart>();
     case ComponentType::SpaceSwitchButton: return std::make_unique<SpaceSwitchButton>();
     case ComponentType::AbilityPickUp: return std::make_unique<AbilityPickUp>();
+    // Types 74 to 147.
+    case ComponentType::MakeOwnerGhost: return std::make_unique<MakeOwnerGhost>();
+    case ComponentType::LockDebrie: return std::make_unique<LockDebrie>();
+    case ComponentType::FractureOnCollide: return std::make_unique<FractureOnCollide>();
+    case ComponentType::ParentOnInit: return std::make_unique<ParentOnInit>();
+    case ComponentType::BossSpawner: return std::make_unique<BossSpawner>();
+    case ComponentType::ForceLoadLevel: return std::make_unique<ForceLoadLevel>();
+    case ComponentType::SkipSplash: return std::make_unique<SkipSplash>();
+    case ComponentType::MainMenuCreator: return std::make_unique<MainMenuCreator>();
+    case ComponentType::PlayerSpawner: return std::make_unique<PlayerSpawner>();
+    case ComponentType::TextPopUp: return std::make_unique<TextPopUp>();
+    case ComponentType::MakeSureNotGhost: return std::make_unique<MakeSureNotGhost>();
+    case ComponentType::MakeStaticCollide: return std::make_unique<MakeStaticCollide>();
+    case ComponentType::SetCollisionGroup: return std::make_unique<SetCollisionGroup>();
+    case ComponentType::TextPopUpTrigger: return std::make_unique<TextPopUpTrigger>();
+    case ComponentType::TypingText: return std::make_unique<TypingText>();
+    case ComponentType::BossMoveTrigger: return std::make_unique<BossMoveTrigger>();
+    case ComponentType::HideMouse: return std::make_unique<HideMouse>();
+    case ComponentType::VisualEffect: return std::make_unique<VisualEffect>();
+    case ComponentType::Tag: return std::make_unique<Tag>();
+    case ComponentType::PlayerWeapon: return std::make_unique<PlayerWeapon>();
+    case ComponentType::Explosion: return std::make_unique<Explosion>();
+    case ComponentType::Bomb: return std::make_unique<Bomb>();
+    case ComponentType::AmmoPickUp: return std::make_unique<AmmoPickUp>();
+    case ComponentType::Roller: return std::make_unique<Roller>();
+    case ComponentType::Tank: return std::make_unique<Tank>();
+    case ComponentType::Airplane: return std::make_unique<Airplane>();
+    case ComponentType::WeakSpot: return std::make_unique<WeakSpot>();
+    case ComponentType::ElevatorTrigger: return std::make_unique<ElevatorTrigger>();
+    case ComponentType::ElevatorBody: return std::make_unique<ElevatorBody>();
+    case ComponentType::LevelMusic: return std::make_unique<LevelMusic>();
+    case ComponentType::SoundScapeManager: return std::make_unique<SoundScapeManager>();
+    case ComponentType::SoundScapeTrigger: return std::make_unique<SoundScapeTrigger>();
+    case ComponentType::HealthBuddyHive: return std::make_unique<HealthBuddyHive>();
+    case ComponentType::ArrowButtonLogic: return std::make_unique<ArrowButtonLogic>();
+    case ComponentType::ControllerBindDisplay: return std::make_unique<ControllerBindDisplay>();
+    case ComponentType::BreakableObject: return std::make_unique<BreakableObject>();
+    case ComponentType::FractureDebrie: return std::make_unique<FractureDebrie>();
+    case ComponentType::ShadowNode: return std::make_unique<ShadowNode>();
+    case ComponentType::ShadowMover: return std::make_unique<ShadowMover>();
+    case ComponentType::ShadowTrigger: return std::make_unique<ShadowTrigger>();
+    case ComponentType::EnvironmentTrigger: return std::make_unique<EnvironmentTrigger>();
+    case ComponentType::EnvironmentSprite: return std::make_unique<EnvironmentSprite>();
+    case ComponentType::SewerWaterWheel: return std::make_unique<SewerWaterWheel>();
+    case ComponentType::SewerPiston: return std::make_unique<SewerPiston>();
+    case ComponentType::EnemyHealth: return std::make_unique<EnemyHealth>();
+    case ComponentType::HudTextManager: return std::make_unique<HudTextManager>();
+    case ComponentType::DSPField: return std::make_unique<DSPField>();
+    case ComponentType::AudioCueTrigger: return std::make_unique<AudioCueTrigger>();
+    case ComponentType::AudioScatter: return std::make_unique<AudioScatter>();
+    case ComponentType::MusicControl: return std::make_unique<MusicControl>();
+    case ComponentType::AirplaneSingle: return std::make_unique<AirplaneSingle>();
+    case ComponentType::BossDeath: return std::make_unique<BossDeath>();
+    case ComponentType::Jumper: return std::make_unique<Jumper>();
+    case ComponentType::ControllerRumble: return std::make_unique<ControllerRumble>();
+    case ComponentType::GrappleSwitch: return std::make_unique<GrappleSwitch>();
+    case ComponentType::SwitchDoor: return std::make_unique<SwitchDoor>();
+    case ComponentType::PistonImpact: return std::make_unique<PistonImpact>();
+    case ComponentType::LaserBeam: return std::make_unique<LaserBeam>();
+    case ComponentType::DeathChain: return std::make_unique<DeathChain>();
+    case ComponentType::LevelSwitchTrigger: return std::make_unique<LevelSwitchTrigger>();
+    case ComponentType::Turrent: return std::make_unique<Turrent>();
+    case ComponentType::DashRedirect: return std::make_unique<DashRedirect>();
+    case ComponentType::ForceWalkTrigger: return std::make_unique<ForceWalkTrigger>();
+    case ComponentType::FlyTowardTarget: return std::make_unique<FlyTowardTarget>();
+    case ComponentType::GenericWeakPoint: return std::make_unique<GenericWeakPoint>();
+    case ComponentType::NodeTrail: return std::make_unique<NodeTrail>();
+    case ComponentType::HoldCollisionInfo: return std::make_unique<HoldCollisionInfo>();
+    case ComponentType::BirdSwarm: return std::make_unique<BirdSwarm>();
+    case ComponentType::TitleManager: return std::make_unique<TitleManager>();
+    case ComponentType::FractureFromBoss: return std::make_unique<FractureFromBoss>();
+    case ComponentType::LightFlicker: return std::make_unique<LightFlicker>();
+    case ComponentType::KillAfterTime: return std::make_unique<KillAfterTime>();
+    case ComponentType::BossReconstructSafe: return std::make_unique<BossReconstructSafe>();
+    case ComponentType::SwitchMenuPicWithGamepad: return std::make_unique<SwitchMenuPicWithGamepad>();
     default: return nullptr;
   }
 }

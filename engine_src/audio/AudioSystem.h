@@ -3,6 +3,8 @@
 // the cue pool, and the per-frame update of playing sounds.
 #include <string>
 
+#include "audio/CuePool.h"
+
 namespace QX {
 
 class GameSession;
@@ -29,6 +31,10 @@ class AudioSystem {
   float GetMasterVolume() const { return masterVolume; }
   bool IsPaused() const { return paused; }
 
+  /// Every cue by name; filled by LoadCuePool.
+  CuePool& GetCuePool() { return _cuePool; }
+  const CuePool& GetCuePool() const { return _cuePool; }
+
  private:
   GameSession* session;
   int channelCount;
@@ -36,6 +42,7 @@ class AudioSystem {
   float sfxVolume = 1.0f;
   float masterVolume = 1.0f;
   bool paused = false;
+  CuePool _cuePool;
 };
 
 }  // namespace QX

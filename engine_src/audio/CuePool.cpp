@@ -1,0 +1,108 @@
+#include "audio/CuePool.h"
+
+#include <exception>
+#include <iostream>
+
+#include "qx_os/FileSystem.h"
+#include "serialization/ResourceManager.h"
+
+namespace QX {
+
+const RecordLayout<CueTrackData>& CueTrackData::Layout() {
+  using C = CueTrackData;
+  static const RecordLayout<C> fields{
+      Field<&C::filenames>("filenames"),
+      Field<&C::properties>("properties"),
+  };
+  return fields;
+}
+
+const RecordLayout<CueData>& CueData::Layout() {
+  using C = CueData;
+  static const RecordLayout<C> fields{
+      Field<&C::properties>("properties"),
+      Field<&C::tracks>("tracks"),
+  };
+  return fields;
+}
+
+CueData* CuePool::GetCue(const std::string& name) {
+  auto it = cues.find(name);
+  return it != cues.end() ? &it->second : LoadCue(name);
+}
+
+CueData* CuePool::LoadCue(const std::string& name) { return &cues.try_emplace(name).first->second; }
+
+void CuePool::UnloadCue(const std::string& name) { cues.erase(name); }
+
+void CuePool::UnloadEverything() { cues.clear(); }
+
+void CuePool::UpdateCueNameList() {
+  cueNameList.clear();
+  for (const auto& entry : cues) cueNameList.push_back(entry.first);
+}
+
+namespace {
+
+constexpr const char* kAudioSystemKey = "a";
+
+// The audio system's record: its cue map under "_cuePool".
+const RecordLayout<CuePool>& AudioSystemRecord() {
+  static const RecordLayout<CuePool> fields{
+      Field<&CuePool::cues>("_cuePool"),
+  };
+  return fields;
+}
+
+// The name becomes part of a path that is written, so it must stay in the folder.
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+void ReadCuePoolRecord(const Json::Value& root, CuePool& pool) {
+  AudioSystemRecord().Read(root[kAudioSystemKey], pool);
+}
+
+Json::Value WriteCuePoolRecord(const CuePool& pool) {
+  Json::Value root(Json::objectValue);
+  root[kAudioSystemKey] = AudioSystemRecord().Write(pool);
+  return root;
+}
+
+bool LoadCuePoolFile(CuePool& pool, const std::string& soundFolder, const std::string& fileName) {
+  std::string path;
+  if (!FindFileRecursive(path, soundFolder, fileName)) return false;
+  try {
+    Json::Value root;
+    if (!LoadJsonFile(path, root)) {
+      std::cerr << "Cannot open the cue pool " << path << "\n";
+      return false;
+    }
+    ReadCuePoolRecord(root, pool);
+  } catch (const std::exception& e) {
+    // A broken cue pool leaves the game silent, not stopped.
+    std::cerr << "Cannot read the cue pool " << path << ": " << e.what() << "\n";
+  }
+  return true;
+}
+
+bool SaveCuePoolFile(const CuePool& pool, const std::string& soundFolder,
+                     const std::string& fileName) {
+  if (!IsPlainFileName(fileName)) {
+    std::cerr << "Refusing to write the cue pool under the name \"" << fileName
+              << "\": not a plain file name\n";
+    return false;
+  }
+  const std::string path = soundFolder + fileName;
+  std::string error;
+  if (!OS::WriteFileAtomically(path, Json::FastWriter().write(WriteCuePoolRecord(pool)), &error)) {
+    std::cerr << "Cannot write the cue pool " << path << ": " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace QX

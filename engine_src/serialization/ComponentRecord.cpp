@@ -34,6 +34,7 @@ namespace {
 const ComponentRecordTable& Table() {
   static const ComponentRecordTable table = [] {
     ComponentRecordTable t;
+    AddCoreRecords(t);
     AddScriptingRecords(t);
     AddGraphicsRecords(t);
     AddAudioRecords(t);

@@ -5,6 +5,7 @@ namespace QX {
 
 class ComponentRecordTable;
 
+void AddCoreRecords(ComponentRecordTable& table);
 void AddScriptingRecords(ComponentRecordTable& table);
 void AddGraphicsRecords(ComponentRecordTable& table);
 void AddAudioRecords(ComponentRecordTable& table);

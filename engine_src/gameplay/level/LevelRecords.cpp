@@ -1,7 +1,6 @@
 // The records of the level-object and effect components.
 #include "serialization/ComponentRecordLists.h"
 
-#include "core/HideMouse.h"
 #include "gameplay/level/AbilityPickUp.h"
 #include "gameplay/level/AmmoPickUp.h"
 #include "gameplay/level/ApplyFracturedVelocity.h"
@@ -736,7 +735,6 @@ void AddLevelRecords(ComponentRecordTable& table) {
   table.AddShared<FractureDebrie>();
   table.AddShared<HoldCollisionInfo>();
   table.AddShared<KillAfterTime>();
-  table.AddShared<HideMouse>();
 }
 
 }  // namespace QX

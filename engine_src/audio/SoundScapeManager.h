@@ -15,6 +15,7 @@ public:
 
     ComponentType component_id = StaticType;
     std::string LoopingSound1;
+    // Volumes and delays come from the level file; zero until then.
     float LoopingSound1Volume = 0.0f;
     std::string LoopingSound2;
     float LoopingSound2Volume = 0.0f;

@@ -15,6 +15,7 @@ public:
 
     ComponentType component_id = StaticType;
     int state = 2;
+    // The level file gives these; zero until then.
     float speed = 0.0f;
     float acceleration = 0.0f;
     float minimumSpeed = 0.0f;

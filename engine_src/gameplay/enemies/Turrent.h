@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Turrent;
 
     ComponentType component_id = StaticType;
+    // The level file gives these; zero until then.
     float _Frequency = 0.0f;
     float _InitialDelay = 0.0f;
     float _AngleOfShot = 0.0f;

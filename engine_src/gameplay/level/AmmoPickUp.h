@@ -15,6 +15,7 @@ public:
     int weaponType = 0;
     int amount = 0;
     bool respawn = false;
+    // respawnDelay and isActive come from the level file; zero until then.
     float respawnDelay = 0.0f;
     bool isActive = false;
     bool refillForever = false;

@@ -12,6 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ControllerRumble;
 
     ComponentType component_id = StaticType;
+    // Motor speeds, 65535 = full; a file value keeps its low 16 bits.
     unsigned short leftMotorVal = 10000;
     unsigned short rightMotorVal = 10000;
     unsigned short curLeftMotorVal = 0;

@@ -14,6 +14,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::ElevatorTrigger;
 
     ComponentType component_id = StaticType;
+    // IsActive, TriggerID and ElevatorSpeed come from the level file; zero until then.
     bool IsActive = false;
     int TriggerID = 0;
     glm::vec2 GoalDestination{0.0f, 0.0f};

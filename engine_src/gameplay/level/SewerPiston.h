@@ -19,7 +19,7 @@ public:
     float delayTimer = 0.0f;
     glm::vec2 startLocation{0.0f, 0.0f};
     glm::vec2 goalPosition{0.0f, 0.0f};
-    bool isMovingUp = false;
+    bool isMovingUp = false;  // from the level file
     bool StartActive = false;
     glm::vec2 EndLocation{0.0f, 0.0f};
     float MoveSpeed = 0.0f;

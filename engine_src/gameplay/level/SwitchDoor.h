@@ -14,7 +14,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::SwitchDoor;
 
     ComponentType component_id = StaticType;
-    float _TimeToMove = 0.0f;
+    float _TimeToMove = 0.0f;  // from the level file
     bool _CurrentState = false;
     glm::vec2 _ClosedPosition{0.0f, 0.0f};
     glm::vec2 _OpenPosition{0.0f, 0.0f};

@@ -13,7 +13,7 @@ public:
 
     ComponentType component_id = StaticType;
     float spawnDelayTimer = 0.0f;
-    bool isActive = false;
+    bool isActive = false;  // recomputed every update
     bool isPulsingDown = true;
     int HealthBuddyCount = 0;
     float SpawnSpeed = 0.0f;

@@ -12,7 +12,7 @@ public:
     static constexpr ComponentType StaticType = ComponentType::PlayerWeapon;
 
     ComponentType component_id = StaticType;
-    int StartType = 0;
+    int StartType = 0;  // saved and editable; the weapon does not read it
 };
 
 }  // namespace QX

@@ -1,6 +1,23 @@
 #include "serialization/TransformSerializationProxy.h"
 
+#include "core/Transform.h"
+
 namespace QX {
+
+TransformSerializationProxy TransformSerializationProxy::Build(const Transform* transform) {
+  TransformSerializationProxy proxy;
+  if (transform == nullptr) return proxy;
+  proxy.localpos = transform->GetLocalTranslation();
+  proxy.localscl = transform->GetLocalScale();
+  proxy.rotation = transform->GetLocalRotation();
+  return proxy;
+}
+
+void TransformSerializationProxy::Apply(Transform& transform) const {
+  transform.SetLocalScale(localscl);
+  transform.SetLocalTranslation(localpos);
+  transform.SetRotation(rotation);
+}
 
 const RecordLayout<TransformSerializationProxy>& TransformSerializationProxy::Layout() {
   using P = TransformSerializationProxy;

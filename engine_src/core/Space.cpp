@@ -14,6 +14,7 @@
 #include "core/ComponentPool.h"
 #include "core/GameSession.h"
 #include "graphics/ParticleCache.h"
+#include "physics/PhysicsSimulation.h"
 
 namespace QX {
 
@@ -57,7 +58,8 @@ int LiveCount(const Memory::Manager<Object>& pool) {
 }  // namespace
 
 Space::Space(std::string spaceName, GameSession* owner)
-    : session(owner), name(std::move(spaceName)), particleCache(std::make_unique<ParticleCache>(this)) {
+    : session(owner), name(std::move(spaceName)), particleCache(std::make_unique<ParticleCache>(this)),
+      physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)) {
 #define QX_MAKE_COMPONENT_POOL(cls, updated) \
   componentManagers[static_cast<int>(ComponentType::cls)] = std::make_unique<ComponentPool<cls>>();
   QX_FOR_EACH_COMPONENT(QX_MAKE_COMPONENT_POOL)
@@ -141,6 +143,7 @@ void Space::Reset() {
   if (AudioSystem* audio = GetSoundSpace()) audio->StopSFXGroup();
   DestroyAllObjects();
   ReleaseQueuedHandles();
+  physicsSim->RequestBroadPhaseRebuild();
   clearColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
   particleCache->Reset();
 }
@@ -214,6 +217,7 @@ void Space::Update(float dt) {
     if (session != nullptr) session->GetRumbleManager().setBothMotorMult(0.0f);
     return;
   }
+  physicsSim->Step(scaled);
   UpdateAllComponents(scaled);
 }
 

@@ -20,6 +20,10 @@
 #include "physics/AABB.h"
 #include "physics/BoundingCircle.h"
 
+namespace Phys {
+class PhysicsSimulation;
+}
+
 namespace QX {
 
 class ArchetypeAsset;
@@ -85,6 +89,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   GameSession* GetGameSession() const { return session; }
   AudioSystem* GetSoundSpace() const;
   ParticleCache* GetParticleCache() const { return particleCache.get(); }
+  /// The space's physics world; its user data is the space.
+  Phys::PhysicsSimulation* GetPhysicsSim() const { return physicsSim.get(); }
   /// The live camera rectangle in world units, rebuilt by every update.
   Phys::AABB& getCameraAABB() { return cameraAABB; }
   /// Centre of the camera rectangle and the squared distance to its corner.
@@ -115,6 +121,7 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   std::string name;
   Phys::AABB cameraAABB;
   std::unique_ptr<ParticleCache> particleCache;
+  std::unique_ptr<Phys::PhysicsSimulation> physicsSim;
   GameObjHandle camera;
   glm::vec3 viewPos{0.0f, 0.0f, 0.0f};
   glm::vec3 viewScale{1.0f, 1.0f, 0.0f};

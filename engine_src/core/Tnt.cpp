@@ -1,5 +1,6 @@
 #include "core/Tnt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -7,7 +8,10 @@
 #include "audio/AudioEmitter.h"
 #include "core/Object.h"
 #include "core/Random.h"
+#include "core/Space.h"
 #include "core/Transform.h"
+#include "graphics/Sprite.h"
+#include "physics/PhysicsSimulation.h"
 
 namespace QX::tnt {
 namespace {
@@ -23,6 +27,40 @@ void PlayOn(E* e, const std::string& name, float b, bool a, bool c) {
   } else {
     (void)e, (void)name, (void)b, (void)a, (void)c;
   }
+}
+
+// Gameplay rays see layer 0 only, nearest hit first.
+Phys::Ray GameplayRay(const SpaceHandle& space, glm::vec2 direction, glm::vec2 origin, float maxDistance) {
+  return Phys::Ray(space->GetPhysicsSim(), origin, direction, true, maxDistance, Phys::ColLayerMask{1});
+}
+
+// The first hit whose object carries one of the tags; it fills the outputs given.
+const Phys::RayHit* FirstTaggedHit(const Phys::Ray& ray, const Phys::RayCastResult& hits,
+                                   const std::vector<std::string>& tags, glm::vec2* hitPoint,
+                                   GameObjHandle* hitObject) {
+  for (const Phys::RayHit& hit : hits) {
+    const Object* object = static_cast<const Object*>(hit.object);
+    if (object == nullptr || !HasTagInVector(object->GetHandle(), tags)) continue;
+    if (hitObject != nullptr) *hitObject = object->GetHandle();
+    if (hitPoint != nullptr) *hitPoint = hit.GetPoint(ray);
+    return &hit;
+  }
+  return nullptr;
+}
+
+// A beam is drawn in the transparent pass above the play field; the sprite
+// re-files itself with the renderer through its setters once it has them.
+template <class S>
+void RaiseBeamSprite(S* sprite) {
+  if constexpr (requires { sprite->vprop_GetTransparencySorted(); sprite->vprop_SetTransparencySorted(true); }) {
+    if (!sprite->vprop_GetTransparencySorted()) sprite->vprop_SetTransparencySorted(true);
+  } else {
+    sprite->transparent_layer = true;
+  }
+  if constexpr (requires { sprite->SetZlayer(3); })
+    sprite->SetZlayer(3);
+  else
+    sprite->zlayer = 3;
 }
 }  // namespace
 
@@ -128,6 +166,38 @@ int randBetween_int(int a, int b) {
   // The span is taken in 64 bits, so a range wider than an int still works.
   const std::int64_t span = static_cast<std::int64_t>(hi) - lo + 1;
   return static_cast<int>(lo + Rand() % span);
+}
+
+Phys::RayCastResult CastRay(SpaceHandle space, glm::vec2 direction, glm::vec2 origin,
+                            const std::vector<std::string>* tags, glm::vec2* hitPoint,
+                            GameObjHandle* hitObject, float maxDistance) {
+  const Phys::Ray ray = GameplayRay(space, direction, origin, maxDistance);
+  Phys::RayCastResult hits = ray.Cast();
+  if (tags != nullptr) FirstTaggedHit(ray, hits, *tags, hitPoint, hitObject);
+  return hits;
+}
+
+void CastBeam(SpaceHandle space, TransformHandle beam, glm::vec2 direction, glm::vec2 origin, float width,
+              const std::vector<std::string>* tags, glm::vec2* hitPoint, GameObjHandle* hitObject,
+              float maxDistance) {
+  beam->SetWorldTranslation(origin);
+  const float s = static_cast<float>(GetSign(direction.y));
+  const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+  // A zero direction would store NaN in the transform and in every child of it.
+  const float cosine = length > 0.0f ? std::clamp(s * direction.x / length, -1.0f, 1.0f) : 1.0f;
+  beam->SetRotation(std::acos(cosine));
+  if (Sprite* sprite = beam->GetOwner()->GetComponent<Sprite>()) RaiseBeamSprite(sprite);
+
+  const Phys::Ray ray = GameplayRay(space, direction, origin, maxDistance);
+  const Phys::RayCastResult hits = ray.Cast();
+  float reach = maxDistance;
+  if (tags == nullptr) {
+    if (!hits.empty()) reach = hits.front().distance;
+  } else if (const Phys::RayHit* hit = FirstTaggedHit(ray, hits, *tags, hitPoint, hitObject)) {
+    reach = hit->distance;
+  }
+  // 2.2, not 2: beam sprites are tuned to this stretch.
+  beam->SetWorldScale(glm::vec2(s * reach * 2.2f, width));
 }
 
 void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a, float b, bool c) {

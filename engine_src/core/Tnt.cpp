@@ -138,6 +138,15 @@ int GetClosestPosition(const std::vector<glm::vec2>& list, glm::vec2 p) {
   return index;
 }
 
+template <std::same_as<TransformHandle> H>
+int GetClosestPosition(const std::vector<H>& list, glm::vec2 p) {
+  std::vector<glm::vec2> positions;
+  positions.reserve(list.size());
+  for (const TransformHandle& t : list) positions.push_back(t->GetWorldTranslation());
+  return GetClosestPosition(positions, p);
+}
+template int GetClosestPosition<TransformHandle>(const std::vector<TransformHandle>&, glm::vec2);
+
 std::vector<TransformHandle> GetTransformsFromGameObjects(const std::vector<GameObjHandle>& list) {
   std::vector<TransformHandle> result;
   for (const GameObjHandle& handle : list) {
@@ -198,6 +207,13 @@ void CastBeam(SpaceHandle space, TransformHandle beam, glm::vec2 direction, glm:
   }
   // 2.2, not 2: beam sprites are tuned to this stretch.
   beam->SetWorldScale(glm::vec2(s * reach * 2.2f, width));
+}
+
+void SetForward(TransformHandle t, glm::vec2 d, bool flip) {
+  const glm::vec2 n = normalize(d);
+  const double x = n.x, y = n.y;
+  const double angle = flip ? std::atan2(x, -y) : std::atan2(y, x);
+  t->SetRotation(static_cast<float>(angle));
 }
 
 void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a, float b, bool c) {

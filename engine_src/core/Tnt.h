@@ -2,6 +2,7 @@
 // Gameplay helpers shared by components, the user interface and scripts:
 // angles, vectors, nearest-point searches, signs, random ranges, ray casts,
 // beams and cue playing. Angles are radians.
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ int GetSign(float f);
 glm::vec2 GetCloserVector(const std::vector<glm::vec2>& list, glm::vec2 d);
 /// Index of the element nearest to p; the earlier one on ties, 0 when empty.
 int GetClosestPosition(const std::vector<glm::vec2>& list, glm::vec2 p);
+/// The same over the transforms' world translations; the handles must be live.
+/// A template only so that a braced empty list still picks the form above.
+template <std::same_as<TransformHandle> H>
+int GetClosestPosition(const std::vector<H>& list, glm::vec2 p);
 
 /// The Transform handles of the live objects that have one, in order.
 std::vector<TransformHandle> GetTransformsFromGameObjects(const std::vector<GameObjHandle>& list);
@@ -65,6 +70,10 @@ void CastBeam(SpaceHandle space, TransformHandle beam, glm::vec2 direction, glm:
               float width = 0.2f, const std::vector<std::string>* tags = nullptr,
               glm::vec2* hitPoint = nullptr, GameObjHandle* hitObject = nullptr,
               float maxDistance = 300.0f);
+
+/// Turns t to face d: its +x axis, or with flip its -y axis; a zero d gives
+/// angle 0, or pi with flip.
+void SetForward(TransformHandle t, glm::vec2 d, bool flip = false);
 
 /// Plays one of the cues at random on the emitter; nothing for an empty list.
 void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a = true, float b = 0.2f,

@@ -124,8 +124,10 @@ bool GameSession::SetConfigDirectory(const char* path) {
                 << std::endl;
     }
   }
-  if (readable) return true;
+  // Every asset path is built from the asset folder, so a file without one
+  // still gets the installation's folder rather than failing every lookup.
   if (config.find("ASSET_DIR") == config.end()) config["ASSET_DIR"] = QX_DEFAULT_ASSET_DIR;
+  if (readable) return true;
   for (const auto& [key, value] : kDefaults) config[key] = value;
   return false;
 }

@@ -73,6 +73,7 @@ TEST(Settings, ReadingKeepsWhatIsAlreadyThereAndAddsNoDefaults) {
   TestSession session((dir / "a.json").c_str());
   EXPECT_EQ(session->GetConfig()["MinFps"], "60");
   EXPECT_EQ(session->GetConfig().count("VSYNC"), 0u);
+  EXPECT_EQ(session->GetConfig().count("ASSET_DIR"), 1u) << "every asset path needs the folder";
   EXPECT_TRUE(session->SetConfigDirectory((dir / "b.json").c_str()));
   EXPECT_EQ(session->GetConfig()["MinFps"], "60");
   EXPECT_EQ(session->GetConfig()["VSYNC"], "false");

@@ -89,6 +89,8 @@ void DestroyGameSession(GameSession* session) {
   if (!session) return;
   lua_State* L = session->GetLuaState();
   QX::Guarded("Unknown exception thrown in DestroyGameSession", [&] { delete session; });
+  // Nothing may reach a deleted session through the global afterwards.
+  if (QX::gGameSession == session) QX::gGameSession = nullptr;
   if (L) lua_close(L);
 }
 

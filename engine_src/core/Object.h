@@ -19,6 +19,10 @@
 
 struct lua_State;
 
+namespace Json {
+class Value;
+}
+
 namespace QX {
 
 class ArchetypeAsset;
@@ -101,6 +105,14 @@ public:
     bool HasTag(const std::string& tag) const { return tags.count(tag) != 0; }
 
     const ArchetypeAsset* GetInstanceOf() const { return instanceOf; }
+
+    /// Fills a fresh object of a space from its record: name, identifier and
+    /// components (left uninitialised), then each child, read, joined to it
+    /// with its stored local placement and initialised, one after the other.
+    static void ReadRecord(const Json::Value& record, Object* object);
+    /// The object's record with its children's; a non-serializable object
+    /// leaves `record` as it was.
+    static void WriteRecord(Json::Value& record, const Object* object);
 
     /// Creates a T in the space's pool for T, records it in T's slot and makes
     /// this object its owner. A component already in that slot is destroyed first.

@@ -51,6 +51,12 @@ public:
     std::string GetArchetypeName_vprop() const { return archetypeName; }
     std::string GetTagArgument_vprop() const { return tagArgument; }
     void GetTagArgument_vprop(std::string value) { tagArgument = std::move(value); }
+    /// Stores this object as the archetype named by archetypeName and rebuilds
+    /// the archetype's instances in the space; with no name the object stops
+    /// being an instance.
+    void UpdateArchetype();
+    /// Replaces this instance by a fresh one of its archetype in its place.
+    void ResetToArchetype();
     void PrintTags() {}
     /// Add or remove the tag held in tagArgument.
     void AddTag() { AddTag(tagArgument); }

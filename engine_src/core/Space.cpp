@@ -156,7 +156,7 @@ void Space::LoadLevelFile(const std::string& levelName) {
     hasPendingLevel = true;
     return;
   }
-  // Reading the level file into the space is the level code's.
+  ReadLevelFile(levelName);
 }
 
 glm::vec2 Space::WindowSize() const {

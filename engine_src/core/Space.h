@@ -11,12 +11,15 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <json/value.h>
 
 #include "core/ComponentType.h"
 #include "core/EventSys.h"
 #include "core/Handle.h"
+#include "core/LevelSaveThread.h"
 #include "core/MemoryManager.h"
 #include "core/Object.h"
+#include "core/RendererSettings.h"
 #include "physics/AABB.h"
 #include "physics/BoundingCircle.h"
 
@@ -79,6 +82,29 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   std::vector<GameObjHandle> FindObjectsByName(const std::string& objectName);
   void DestroyQueuedObjects();
   void DestroyAllObjects();
+  /// A copy of the source made after its record, or a new instance of the
+  /// archetype it was made from, at `position`; initialised.
+  GameObjHandle CloneObject(Object* source, const glm::vec2& position);
+
+  // Level files and archetypes (SpaceLevelFile.cpp).
+  /// Fills the space from a parsed level document.
+  static void ReadLevel(const Json::Value& document, Space* space);
+  /// The level document of the space: top-level objects and archetype
+  /// instances, the archetypes used, clear colour and renderer settings.
+  static void WriteLevel(Json::Value& document, Space* space);
+  /// Builds the document now and writes it on the space's writer thread.
+  void SaveLevelAsync(std::string path);
+  /// An initialised instance of the named archetype placed at `position`;
+  /// null when the archetype cannot be had.
+  GameObjHandle InstantiateArchetypeByName(const std::string& archetypeName, const glm::vec2& position);
+  GameObjHandle InstantiateArchetype(const ArchetypeAsset* asset, glm::vec2 position = glm::vec2(0.0f, 0.0f),
+                                     bool initialise = true);
+  /// Rebuilds every instance of the archetype from its document; each keeps
+  /// its placement.
+  void ResetAllArchetypeInstances(ArchetypeAsset* asset);
+  /// Makes the object's record the archetype's document and writes its file.
+  ArchetypeAsset* StoreArchetype(Object* object, const std::string& archetypeName);
+
   /// Archetypes are instantiated with InstantiateArchetype; these make nothing.
   GameObjHandle CreateObjectFromArchetype(const ArchetypeAsset*) { return GameObjHandle(); }
   GameObjHandle CreateObjectFromArchetype(const std::string) { return GameObjHandle(); }
@@ -135,8 +161,18 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   std::unordered_map<std::string, GameObjHandle> objs_by_name;
   std::array<std::unique_ptr<Memory::Manager_base>, COMPONENT_NUM> componentManagers;
   std::vector<GameObjHandle> objectsToDelete;
+  /// The archetypes the level uses, by the name they were asked for; null for
+  /// one that could not be loaded. The resource manager owns the assets.
+  std::unordered_map<std::string, ArchetypeAsset*> archetypes;
+  /// The level's "renderer" values, kept until a renderer takes them.
+  RendererSettings rendererSettings;
+  /// Writer of the last level save; a space's end waits for it.
+  LevelSaveThread saveThread;
 
  private:
+  /// Empties the space and reads the named level file into it.
+  void ReadLevelFile(const std::string& levelName);
+
   template <class T>
   void UpdateComponents(float dt);
   template <class T>

@@ -72,6 +72,12 @@ class LevelTest : public ::testing::Test {
     complaints = ::testing::internal::GetCapturedStderr();
   }
 
+  // Saves and waits for the file.
+  static void Save(Space* from, const fs::path& path) {
+    from->SaveLevelAsync(path.string());
+    from->saveThread.Join();
+  }
+
   // The live objects of a space with that name, in pool order.
   static std::vector<Object*> Named(Space* in, const std::string& name) {
     std::vector<Object*> found;

@@ -1,0 +1,373 @@
+// Level files, the space's archetype table, archetype instances and clones.
+#include <json/json.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/AllComponents.h"
+#include "core/GameSession.h"
+#include "core/LevelSaveThread.h"
+#include "core/Object.h"
+#include "core/RecordSource.h"
+#include "core/Space.h"
+#include "qx_os/FileSystem.h"
+#include "serialization/ArchetypeSerializationProxy.h"
+#include "serialization/AssetBase.h"
+#include "serialization/Assets.h"
+#include "serialization/FieldCodecs.h"
+#include "serialization/ResourceManager.h"
+
+namespace QX {
+namespace {
+
+void Complain(const std::string& what) { std::cerr << RecordSource::Prefix() << what << "\n"; }
+
+ResourceManager* ResourcesOf(const Space& space) {
+  GameSession* session = space.GetSession();
+  return session != nullptr ? &session->GetResourceManager() : nullptr;
+}
+
+// The level's file: the name as given, then with ".json", below the levels
+// folder and its sub-folders; else the name itself as a path.
+std::string ResolveLevelPath(const Space& space, const std::string& levelName) {
+  const std::string assets = space.GetSession() != nullptr ? space.GetSession()->GetAssetDirectory() : std::string();
+  if (!assets.empty()) {
+    const std::string folder = assets + "/Levels/";
+    for (const std::string& candidate : {levelName, levelName + ".json"}) {
+      std::string found;
+      if (FindFileRecursive(found, folder, candidate)) return found;
+    }
+  }
+  return levelName;
+}
+
+// Runs one step of reading a level; a fault in it is said and the rest of
+// the level is still read.
+template <class Step>
+void Protected(const std::string& what, Step&& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    Complain(what + ": " + e.what());
+  }
+}
+
+// The elements of a list key; a present value that is no list is said.
+const Json::Value* ListAt(const Json::Value& document, const char* key) {
+  const Json::Value& list = document[key];
+  if (list.isNull()) return nullptr;
+  if (!list.isArray()) {
+    Complain(std::string("\"") + key + "\" is not an array");
+    return nullptr;
+  }
+  return &list;
+}
+
+void ReadObjects(const Json::Value& document, Space& space) {
+  const Json::Value* list = ListAt(document, "objects");
+  if (list == nullptr) return;
+  for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
+    const Json::Value& record = (*list)[i];
+    // A null entry is an object that chose not to be saved: nothing to make.
+    if (record.isNull()) continue;
+    if (!record.isObject()) {
+      Complain("object " + std::to_string(i) + " is not an object record");
+      continue;
+    }
+    Protected("object " + std::to_string(i), [&] {
+      GameObjHandle object = space.CreateObject("dummy");
+      Object::ReadRecord(record, object.Get());
+      object->InitializeObject();
+    });
+  }
+}
+
+void ReadArchetypesRequired(const Json::Value& document, Space& space) {
+  const Json::Value* list = ListAt(document, "archetypes_required");
+  if (list == nullptr) return;
+  space.archetypes.reserve(list->size());
+  ResourceManager* resources = ResourcesOf(space);
+  for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
+    const Json::Value& name = (*list)[i];
+    if (!name.isString()) {
+      Complain("archetype name " + std::to_string(i) + " is not a string");
+      continue;
+    }
+    const std::string key = name.asString();
+    space.archetypes[key] = resources != nullptr ? resources->getArchetype(key.c_str(), false, false) : nullptr;
+  }
+}
+
+void ReadArchetypeInstances(const Json::Value& document, Space& space) {
+  const Json::Value* list = ListAt(document, "archetype_instances");
+  if (list == nullptr) return;
+  for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
+    const Json::Value& record = (*list)[i];
+    if (!record.isObject()) {
+      Complain("archetype instance " + std::to_string(i) + " is not an object");
+      continue;
+    }
+    Protected("archetype instance " + std::to_string(i), [&] {
+      ArchetypeSerializationProxy instance;
+      ArchetypeSerializationProxy::ReadInstance(record, instance);
+      GameObjHandle object = space.InstantiateArchetypeByName(instance.archetypename, glm::vec2(0.0f, 0.0f));
+      if (!object) return;
+      // An archetype without a Transform has nowhere to take its placement.
+      if (Transform* transform = object->GetComponent<Transform>()) instance.tsp.Apply(*transform);
+    });
+  }
+}
+
+// Reads the archetype's document into a fresh object, which keeps the
+// identifier it was made with.
+GameObjHandle MakeInstance(Space& space, const ArchetypeAsset& asset) {
+  GameObjHandle object = space.CreateObject("P");
+  const Object_ID id = object->id;
+  {
+    RecordSource source(asset.foundPath.empty() ? asset.filename_or_path : asset.foundPath);
+    Object::ReadRecord(*asset.archetypeData, object.Get());
+  }
+  object->id = id;
+  return object;
+}
+
+// An archetype whose document can be read into an object, else a message.
+bool Usable(const ArchetypeAsset* asset, const std::string& name) {
+  if (asset == nullptr || asset->archetypeData == nullptr) {
+    Complain("no archetype \"" + name + "\"; no instance made");
+    return false;
+  }
+  if (!asset->archetypeData->isObject()) {
+    Complain("archetype \"" + name + "\" is not an object record; no instance made");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Space::ReadLevelFile(const std::string& levelName) {
+  const std::string path = ResolveLevelPath(*this, levelName);
+  Reset();
+  archetypes.clear();
+  archetypes.rehash(8);
+
+  RecordSource source(path);
+  Json::Value document;
+  try {
+    if (!LoadJsonFile(path, document)) {
+      Complain("level \"" + levelName + "\" cannot be opened");
+      return;
+    }
+  } catch (const std::exception& e) {
+    Complain(std::string("Error from reader: ") + e.what());
+    return;
+  }
+  ReadLevel(document, this);
+}
+
+void Space::ReadLevel(const Json::Value& document, Space* space) {
+  if (!document.isObject()) {
+    Complain("a level is a JSON object");
+    return;
+  }
+  // A level without a name leaves the space's: an empty name would lose the
+  // space to every lookup by name.
+  if (document.isMember("name")) DeserializeMember(document, &space->name, "name");
+  ReadObjects(document, *space);
+  ReadArchetypesRequired(document, *space);
+  ReadArchetypeInstances(document, *space);
+  DeserializeMember(document, &space->clearColor, "clear_color");
+  Protected("renderer", [&] { Deserialize(document["renderer"], &space->rendererSettings); });
+}
+
+void Space::WriteLevel(Json::Value& document, Space* space) {
+  document["name"] = space->name;
+  Json::Value objects;
+  Json::Value instances;
+  space->objectManager.ForEachOccupant([&](Object* object) {
+    if (object->GetParent()) return;  // written inside its parent's record
+    if (object->instanceOf != nullptr) {
+      ArchetypeSerializationProxy instance;
+      instance.archetypename = ArchetypeSerializationProxy::NameFromAsset(object->instanceOf->filename_or_path);
+      instance.tsp = TransformSerializationProxy::Build(object->GetComponent<Transform>());
+      instances.append(Serialize(instance));
+      return;
+    }
+    Json::Value record;
+    Object::WriteRecord(record, object);
+    // An object that is not saved leaves no entry, which would read back as an
+    // empty object of its own.
+    if (!record.isNull()) objects.append(std::move(record));
+  });
+  document["objects"] = std::move(objects);
+  document["archetype_instances"] = std::move(instances);
+
+  // Sorted, so a level saved again after loading lists them the same way.
+  std::vector<std::string> names;
+  names.reserve(space->archetypes.size());
+  for (const auto& entry : space->archetypes) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
+  Json::Value required;
+  for (const std::string& n : names) required.append(n);
+  document["archetypes_required"] = std::move(required);
+
+  SerializeMember(document, &space->clearColor, "clear_color");
+  SerializeMember(document, &space->rendererSettings, "renderer");
+}
+
+void Space::SaveLevelAsync(std::string path) {
+  Json::Value document;
+  WriteLevel(document, this);
+  saveThread.Start(document, std::move(path));
+}
+
+GameObjHandle Space::InstantiateArchetypeByName(const std::string& archetypeName, const glm::vec2& position) {
+  auto entry = archetypes.find(archetypeName);
+  if (entry == archetypes.end()) {
+    ResourceManager* resources = ResourcesOf(*this);
+    ArchetypeAsset* loaded = resources != nullptr ? resources->getArchetype(archetypeName.c_str(), false, false) : nullptr;
+    entry = archetypes.emplace(archetypeName, loaded).first;
+  }
+  const ArchetypeAsset* asset = entry->second;
+  if (!Usable(asset, archetypeName)) return GameObjHandle();
+  GameObjHandle object = MakeInstance(*this, *asset);
+  object->archetypeName = archetypeName;
+  if (Transform* transform = object->GetComponent<Transform>()) transform->SetLocalTranslation(position);
+  object->instanceOf = asset;
+  object->InitializeObject();
+  return object;
+}
+
+GameObjHandle Space::InstantiateArchetype(const ArchetypeAsset* asset, glm::vec2 position, bool initialise) {
+  if (!Usable(asset, asset != nullptr ? asset->filename_or_path : std::string())) return GameObjHandle();
+  GameObjHandle object = MakeInstance(*this, *asset);
+  if (Transform* transform = object->GetComponent<Transform>()) transform->SetLocalTranslation(position);
+  for (const auto& [key, value] : archetypes) {
+    if (value == asset) {
+      object->archetypeName = key;
+      break;
+    }
+  }
+  object->instanceOf = asset;
+  if (initialise) object->InitializeObject();
+  return object;
+}
+
+void Space::ResetAllArchetypeInstances(ArchetypeAsset* asset) {
+  // Every object that is no instance has a null archetype: none is rebuilt.
+  if (asset == nullptr) return;
+  std::vector<GameObjHandle> instances;
+  objectManager.ForEachOccupant([&](Object* object) {
+    if (object->instanceOf == asset) instances.push_back(object->GetHandle());
+  });
+  for (GameObjHandle& old : instances) {
+    const Transform* oldTransform = old->GetComponent<Transform>();
+    const bool placed = oldTransform != nullptr;
+    const TransformSerializationProxy placement = TransformSerializationProxy::Build(oldTransform);
+    old->Delete();
+    GameObjHandle fresh = InstantiateArchetype(asset, glm::vec2(0.0f, 0.0f), false);
+    if (!fresh) continue;
+    if (placed) {
+      Transform* transform = fresh->GetComponent<Transform>();
+      if (transform == nullptr) transform = fresh->CreateComponent<Transform>();
+      placement.Apply(*transform);
+    }
+    fresh->InitializeObject();
+  }
+}
+
+ArchetypeAsset* Space::StoreArchetype(Object* object, const std::string& archetypeName) {
+  Json::Value record;
+  Object::WriteRecord(record, object);
+  ResourceManager* resources = ResourcesOf(*this);
+  if (resources == nullptr) return nullptr;
+  // The name becomes a file name: one that could leave the folder is refused
+  // before the table or the object take it.
+  if (!IsPlainAssetName(archetypeName)) {
+    std::cerr << "Refusing to store archetype \"" << archetypeName << "\": the name must be a plain file name\n";
+    return nullptr;
+  }
+  ArchetypeAsset* asset = resources->getOrCreateArchetype(archetypeName.c_str(), false, false);
+  archetypes[archetypeName] = asset;
+  asset->SetDocument(record);
+  object->instanceOf = asset;
+  asset->save(resources->GetFolder(ResourceManager::ARCHETYPE));
+  return asset;
+}
+
+GameObjHandle Space::CloneObject(Object* source, const glm::vec2& position) {
+  if (source->instanceOf != nullptr) {
+    GameObjHandle instance = InstantiateArchetype(source->instanceOf, glm::vec2(0.0f, 0.0f), true);
+    if (instance)
+      if (Transform* transform = instance->GetComponent<Transform>()) transform->SetWorldTranslation(position);
+    return instance;
+  }
+  Json::Value copy(Json::objectValue);
+  if (source->serializable) Object::WriteRecord(copy["COPY"], source);
+  GameObjHandle clone = CreateObject(source->name + "_clone");
+  const Object_ID id = clone->id;
+  try {
+    Object::ReadRecord(static_cast<const Json::Value&>(copy)["COPY"], clone.Get());
+  } catch (const std::exception& e) {
+    std::cout << e.what();
+  }
+  clone->id = id;
+  clone->InitializeObject();
+  if (Transform* transform = clone->GetComponent<Transform>()) transform->SetLocalTranslation(position);
+  return clone;
+}
+
+void Object::UpdateArchetype() {
+  if (archetypeName.empty()) {
+    instanceOf = nullptr;
+    return;
+  }
+  Space* own = space.Get();
+  if (ArchetypeAsset* asset = own->StoreArchetype(this, archetypeName)) own->ResetAllArchetypeInstances(asset);
+}
+
+void Object::ResetToArchetype() {
+  if (instanceOf == nullptr) {
+    std::cerr << "Object \"" << name << "\" is no archetype instance; nothing to reset to\n";
+    return;
+  }
+  Space* own = space.Get();
+  GameObjHandle fresh = own->InstantiateArchetype(instanceOf, glm::vec2(0.0f, 0.0f), true);
+  if (!fresh) return;
+  Transform* mine = GetComponent<Transform>();
+  Transform* theirs = fresh->GetComponent<Transform>();
+  if (mine != nullptr && theirs != nullptr) {
+    theirs->SetLocalScale(mine->GetLocalScale());
+    theirs->SetLocalTranslation(mine->GetLocalTranslation());
+    theirs->SetRotation(mine->GetWorldRotation());
+  }
+  Delete();
+}
+
+void LevelSaveThread::Join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void LevelSaveThread::Start(const Json::Value& document, std::string path) {
+  // The document is copied here, on the caller's thread: the space may change
+  // or go while the file is written.
+  Json::Value copy = document;
+  Join();
+  if (path.find(".json") == std::string::npos) path += ".json";
+  thread_ = std::thread([document = std::move(copy), path = std::move(path)] {
+    try {
+      std::string error;
+      if (!OS::WriteFileAtomically(path, Json::FastWriter().write(document), &error))
+        std::cerr << "Cannot save level \"" << path << "\": " << error << "\n";
+    } catch (const std::exception& e) {
+      std::cerr << "Cannot save level \"" << path << "\": " << e.what() << "\n";
+    }
+  });
+}
+
+}  // namespace QX

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "LevelTestSupport.h"
+
+namespace QX {
+namespace {
+
+using Testing::ParseJson;
+using Testing::ReadFile;
+namespace fs = std::filesystem;
+
+class LevelFiles : public Testing::LevelTest {
+ protected:
+  // The one live object of that name.
+  Object* One(Space* in, const std::string& name) {
+    std::vector<Object*> found = Named(in, name);
+    EXPECT_EQ(found.size(), 1u) << name;
+    return found.empty() ? nullptr : found.front();
+  }
+
+  static void ExpectPlacement(const Transform* t, glm::vec2 pos, glm::vec2 scale, float rotation) {
+    ASSERT_NE(t, nullptr);
+    {
+      EXPECT_EQ(t->GetLocalTranslation(), pos);
+      EXPECT_EQ(t->GetLocalScale(), scale);
+      EXPECT_FLOAT_EQ(t->GetLocalRotation(), rotation);
+    }
+  }
+};
+
+TEST_F(LevelFiles, SaveLoadSaveGivesIdenticalBytes) {
+  Load(space, "Nested");
+  EXPECT_EQ(complaints, "");
+  EXPECT_EQ(printed, "");
+  Save(space, scratch / "first");
+  const std::string first = ReadFile(scratch / "first.json");
+  ASSERT_FALSE(first.empty());
+
+  // Into a fresh space: reloading into a used one hands the pool's slots out
+  // in another order, and top-level objects are written in pool order.
+  Space* other = session->CreateSpace("Other").Get();
+  Load(other, (scratch / "first.json").string());
+  EXPECT_EQ(complaints, "");
+  Save(other, scratch / "second.json");
+  EXPECT_EQ(ReadFile(scratch / "second.json"), first);
+}
+
+TEST_F(LevelFiles, ReloadedLevelKeepsNamesIdsHierarchyAndValues) {
+  Load(space, "Nested");
+  Save(space, scratch / "saved.json");
+  Space* other = session->CreateSpace("Other").Get();
+  Load(other, (scratch / "saved.json").string());
+
+  EXPECT_EQ(other->name, "GAMEPLAY");
+  Object* root = One(other, "Root");
+  Object* mid = One(other, "Mid");
+  Object* leaf = One(other, "Leaf");
+  Object* sibling = One(other, "Sibling");
+  Object* loose = One(other, "Loose");
+  ASSERT_TRUE(root && mid && leaf && sibling && loose);
+
+  EXPECT_EQ(root->id.part.x, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(root->id.part.y, 1u);
+  EXPECT_EQ(mid->id.part.y, std::uint64_t{1} << 63);
+  EXPECT_EQ(leaf->id.part.x, 3u);
+
+  EXPECT_FALSE(root->GetParent());
+  ASSERT_EQ(root->children.size(), 2u);
+  EXPECT_EQ(root->children[0].Get(), mid);
+  EXPECT_EQ(root->children[1].Get(), sibling);
+  EXPECT_EQ(mid->GetParent().Get(), root);
+  ASSERT_EQ(mid->children.size(), 1u);
+  EXPECT_EQ(mid->children[0].Get(), leaf);
+  EXPECT_EQ(leaf->GetParent().Get(), mid);
+  EXPECT_FALSE(loose->GetParent());
+  EXPECT_EQ(loose->GetComponent<Transform>(), nullptr);
+
+  ExpectPlacement(root->GetComponent<Transform>(), {10.0f, -2.0f}, {2.0f, 2.0f}, 0.5f);
+  ExpectPlacement(mid->GetComponent<Transform>(), {1.5f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+  ExpectPlacement(leaf->GetComponent<Transform>(), {0.0f, 4.25f}, {0.5f, 0.5f}, -1.0f);
+  EXPECT_FLOAT_EQ(root->GetComponent<Parallax>()->y_scroll_speed, 0.75f);
+  EXPECT_FLOAT_EQ(mid->GetComponent<TestComponent>()->speed, 3.5f);
+  EXPECT_NE(leaf->GetComponent<Feedback>(), nullptr);
+
+  // Archetype instances: built from the archetype, placed by their record.
+  std::vector<Object*> crates = Named(other, "Crate");
+  ASSERT_EQ(crates.size(), 2u);
+  for (Object* crate : crates) {
+    EXPECT_EQ(crate->archetypeName, "Crate");
+    ASSERT_NE(crate->GetInstanceOf(), nullptr);
+    EXPECT_FALSE(crate->id.part.x == 77 && crate->id.part.y == 77);
+    ASSERT_EQ(crate->children.size(), 1u);
+    EXPECT_EQ(crate->children[0]->name, "Lid");
+  }
+  EXPECT_FALSE(crates[0]->id == crates[1]->id);
+  ExpectPlacement(crates[0]->GetComponent<Transform>(), {6.0f, 7.0f}, {3.0f, 3.0f}, 0.25f);
+  ExpectPlacement(crates[1]->GetComponent<Transform>(), {-6.0f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+  ASSERT_EQ(other->archetypes.size(), 1u);
+  EXPECT_NE(other->archetypes.at("Crate"), nullptr);
+
+  EXPECT_EQ(other->clearColor, glm::vec4(0.25f, 0.5f, 0.75f, 1.0f));
+  EXPECT_EQ(other->rendererSettings.bloomPasses, 3);
+  EXPECT_FLOAT_EQ(other->rendererSettings.exposure, 1.5f);
+  EXPECT_EQ(other->rendererSettings.colorCorrectionInput, "warm.png");
+  // Absent from the fixture, so zero after the first load and saved so.
+  EXPECT_FLOAT_EQ(other->rendererSettings.ambientIntensity, 0.0f);
+}
+
+TEST_F(LevelFiles, WrittenLevelListsTopLevelRecordsAndInstancesOnly) {
+  Load(space, "Nested.json");
+  Save(space, scratch / "saved.json");
+  const Json::Value doc = ParseJson(ReadFile(scratch / "saved.json"));
+  EXPECT_EQ(doc.getMemberNames(), (std::vector<std::string>{"archetype_instances", "archetypes_required",
+                                                             "clear_color", "name", "objects", "renderer"}));
+  ASSERT_EQ(doc["objects"].size(), 2u);
+  EXPECT_EQ(doc["objects"][0]["name"].asString(), "Root");
+  EXPECT_EQ(doc["objects"][0]["children"][0]["children"][0]["name"].asString(), "Leaf");
+  EXPECT_EQ(doc["objects"][1]["name"].asString(), "Loose");
+  ASSERT_EQ(doc["archetype_instances"].size(), 2u);
+  EXPECT_EQ(doc["archetype_instances"][0].getMemberNames(), (std::vector<std::string>{"archetypename", "tsp"}));
+  EXPECT_EQ(doc["archetype_instances"][0]["archetypename"].asString(), "Crate");
+  EXPECT_EQ(doc["archetypes_required"], ParseJson(R"(["Crate"])"));
+  // One line and a line end.
+  const std::string text = ReadFile(scratch / "saved.json");
+  EXPECT_EQ(text.find('\n'), text.size() - 1);
+}
+
+TEST_F(LevelFiles, EmptySpaceSavesNullListsAndLoadsEmpty) {
+  Save(space, scratch / "empty.json");
+  const Json::Value doc = ParseJson(ReadFile(scratch / "empty.json"));
+  EXPECT_TRUE(doc["objects"].isNull());
+  EXPECT_TRUE(doc["archetype_instances"].isNull());
+  EXPECT_TRUE(doc["archetypes_required"].isNull());
+  space->CreateObject("Before");
+  Load(space, (scratch / "empty.json").string());
+  EXPECT_EQ(complaints, "");
+  EXPECT_EQ(LiveObjects(space), 0);
+}
+
+TEST_F(LevelFiles, SavePathTakesJsonUnlessItHoldsItAnywhere) {
+  const struct {
+    const char* given;
+    const char* written;
+  } cases[] = {{"plain", "plain.json"}, {"named.json", "named.json"}, {"odd.json.bak", "odd.json.bak"}};
+  for (const auto& c : cases) {
+    Save(space, scratch / c.given);
+    EXPECT_TRUE(fs::exists(scratch / c.written)) << c.given;
+  }
+  EXPECT_FALSE(fs::exists(scratch / "odd.json.bak.json"));
+}
+
+TEST_F(LevelFiles, SecondSaveWaitsForTheFirstAndWins) {
+  space->CreateObject("One");
+  space->SaveLevelAsync((scratch / "twice.json").string());
+  space->CreateObject("Two");
+  space->SaveLevelAsync((scratch / "twice.json").string());
+  space->saveThread.Join();
+  const Json::Value doc = ParseJson(ReadFile(scratch / "twice.json"));
+  EXPECT_EQ(doc["objects"].size(), 2u);
+  // Only the file is left in the folder: no temporary beside it.
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(scratch))
+    entries += e.path().filename().string().find("twice") != std::string::npos;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(LevelFiles, NamesResolveExactThenWithJsonThenAsPath) {
+  const struct {
+    std::string name;
+    bool found;
+  } cases[] = {
+      {"Nested.json", true},
+      {"Nested", true},
+      {(assets / "Levels" / "sub" / "Nested.json").string(), true},
+      {"Elsewhere", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(space, c.name);
+    EXPECT_EQ(Named(space, "Root").size(), c.found ? 1u : 0u);
+    if (!c.found) {
+      EXPECT_NE(complaints.find("cannot be opened"), std::string::npos) << complaints;
+    }
+  }
+}
+
+TEST_F(LevelFiles, LoadingDestroysWhatTheSpaceHeld) {
+  GameObjHandle old = space->CreateObject("Old");
+  Load(space, "Nested");
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(Named(space, "Old").empty());
+}
+
+struct BadCase {
+  const char* file;
+  std::vector<const char*> said;  // on the error stream
+  bool printsFieldFaults;         // the field readers' messages, on standard output
+  std::vector<const char*> kept;  // objects that were read all the same
+  int liveObjects;
+};
+
+class BadLevels : public LevelFiles, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadLevels, SayWhatIsWrongAndKeepWhatCouldBeRead) {
+  const BadCase& c = GetParam();
+  const fs::path path = assets / "bad" / c.file;
+  Load(space, path.string());
+  EXPECT_NE(complaints.find(path.string()), std::string::npos) << complaints;
+  for (const char* text : c.said) EXPECT_NE(complaints.find(text), std::string::npos) << text << "\n" << complaints;
+  EXPECT_EQ(!printed.empty(), c.printsFieldFaults) << printed;
+  for (const char* name : c.kept) EXPECT_EQ(Named(space, name).size(), 1u) << name;
+  EXPECT_EQ(LiveObjects(space), c.liveObjects);
+  // The space is still usable.
+  Save(space, scratch / "after.json");
+  EXPECT_TRUE(ParseJson(ReadFile(scratch / "after.json")).isObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLevels,
+    ::testing::Values(
+        BadCase{"Truncated.json", {"Error from reader"}, false, {}, 0},
+        BadCase{"Empty.json", {"Error from reader"}, false, {}, 0},
+        BadCase{"NotJson.json", {"Error from reader"}, false, {}, 0},
+        BadCase{"WrongKind.json",
+                {"object 1 is not an object record", "\"children\" is not an array", "child 0 is not an object record",
+                 "archetype name 0 is not a string", "\"archetype_instances\" is not an array"},
+                true,
+                {"Good", "AlsoGood", "Kid"},
+                3},
+        BadCase{"UnknownKey.json", {"unknown key \"Paralax\""}, false, {"Spelt"}, 1},
+        BadCase{"MissingArchetype.json", {"no archetype \"Nope\""}, false, {"Kept", "Crate", "Lid"}, 3}),
+    [](const ::testing::TestParamInfo<BadCase>& info) {
+      std::string name = info.param.file;
+      return name.substr(0, name.find('.'));
+    });
+
+TEST_F(LevelFiles, WrongKindsKeepThePreviousValues) {
+  Load(space, (assets / "bad" / "WrongKind.json").string());
+  Object* good = Named(space, "Good").at(0);
+  EXPECT_FLOAT_EQ(good->GetComponent<Parallax>()->x_scroll_speed, 1.0f);
+  EXPECT_FLOAT_EQ(good->GetComponent<Parallax>()->y_scroll_speed, 2.0f);
+  EXPECT_EQ(space->clearColor, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  Object* also = Named(space, "AlsoGood").at(0);
+  EXPECT_NE(also->GetComponent<Transform>(), nullptr);
+  ASSERT_EQ(also->children.size(), 1u);
+  EXPECT_EQ(also->children[0]->name, "Kid");
+}
+
+TEST_F(LevelFiles, StoredArchetypeIsWrittenAndItsInstancesRebuilt) {
+  GameObjHandle barrel = space->CreateObject("Barrel");
+  barrel->CreateComponent<Transform>();
+  barrel->CreateComponent<Parallax>()->x_scroll_speed = 0.5f;
+  ArchetypeAsset* asset = space->StoreArchetype(barrel.Get(), "Barrel");
+  ASSERT_NE(asset, nullptr);
+  EXPECT_EQ(barrel->GetInstanceOf(), asset);
+  EXPECT_TRUE(fs::exists(assets / "archetypes" / "Barrel.json"));
+  EXPECT_EQ(space->archetypes.at("Barrel"), asset);
+
+  GameObjHandle a = space->InstantiateArchetypeByName("Barrel", glm::vec2(1.0f, 2.0f));
+  GameObjHandle b = space->InstantiateArchetypeByName("Barrel", glm::vec2(3.0f, 4.0f));
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->name, "Barrel");
+  ExpectPlacement(a->GetComponent<Transform>(), {1.0f, 2.0f}, {1.0f, 1.0f}, 0.0f);
+
+  // The archetype changes; every instance (the stored object too) is rebuilt once.
+  GameObjHandle changed = space->CreateObject("Barrel2");
+  changed->CreateComponent<Transform>();
+  changed->CreateComponent<Parallax>()->x_scroll_speed = 4.0f;
+  changed->CreateComponent<TestComponent>();
+  space->StoreArchetype(changed.Get(), "Barrel");
+  space->ResetAllArchetypeInstances(asset);
+  space->DestroyQueuedObjects();
+  std::vector<Object*> rebuilt = Named(space, "Barrel2");
+  ASSERT_EQ(rebuilt.size(), 4u);  // three old instances and the object stored last
+  int withTest = 0;
+  for (Object* o : rebuilt) {
+    EXPECT_FLOAT_EQ(o->GetComponent<Parallax>()->x_scroll_speed, 4.0f);
+    withTest += o->GetComponent<TestComponent>() != nullptr;
+  }
+  EXPECT_EQ(withTest, 4);
+  EXPECT_FALSE(a);
+}
+
+TEST_F(LevelFiles, ArchetypeNamesThatLeaveTheFolderAreRefused) {
+  GameObjHandle o = space->CreateObject("Sneaky");
+  for (const char* name : {"../escape", "sub/escape", "back\\slash"}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(space->StoreArchetype(o.Get(), name), nullptr);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("plain file name"), std::string::npos) << said;
+  }
+  EXPECT_FALSE(fs::exists(assets / "escape.json"));
+  EXPECT_EQ(o->GetInstanceOf(), nullptr);
+  EXPECT_TRUE(space->archetypes.empty());
+  // A refused store rebuilds nothing, not every object that is no instance.
+  o->archetypeName = "../escape";
+  ::testing::internal::CaptureStderr();
+  o->UpdateArchetype();
+  ::testing::internal::GetCapturedStderr();
+  space->DestroyQueuedObjects();
+  EXPECT_TRUE(o);
+}
+
+TEST_F(LevelFiles, UpdateArchetypeStoresTheObjectAndReplacesIt) {
+  GameObjHandle bench = space->CreateObject("Bench");
+  bench->CreateComponent<Transform>()->SetLocalTranslation(glm::vec2(5.0f, 1.0f));
+  bench->archetypeName = "Bench";
+  bench->UpdateArchetype();
+  space->DestroyQueuedObjects();
+  EXPECT_TRUE(fs::exists(assets / "archetypes" / "Bench.json"));
+  EXPECT_FALSE(bench);  // replaced by a fresh instance in its place
+  std::vector<Object*> now = Named(space, "Bench");
+  ASSERT_EQ(now.size(), 1u);
+  EXPECT_EQ(now[0]->GetInstanceOf(), space->archetypes.at("Bench"));
+  ExpectPlacement(now[0]->GetComponent<Transform>(), {5.0f, 1.0f}, {1.0f, 1.0f}, 0.0f);
+
+  now[0]->archetypeName.clear();
+  now[0]->UpdateArchetype();
+  EXPECT_EQ(now[0]->GetInstanceOf(), nullptr);
+}
+
+TEST_F(LevelFiles, ResetToArchetypeKeepsOnlyThePlacement) {
+  Load(space, "Nested");
+  Object* crate = Named(space, "Crate").at(0);
+  crate->GetComponent<Parallax>()->x_scroll_speed = 9.0f;
+  crate->ResetToArchetype();
+  space->DestroyQueuedObjects();
+  std::vector<Object*> crates = Named(space, "Crate");
+  ASSERT_EQ(crates.size(), 2u);
+  int inPlace = 0;
+  for (Object* c : crates) {
+    EXPECT_FLOAT_EQ(c->GetComponent<Parallax>()->x_scroll_speed, 0.5f);
+    const Transform* t = c->GetComponent<Transform>();
+    inPlace += t->GetLocalTranslation() == glm::vec2(6.0f, 7.0f) && t->GetLocalScale() == glm::vec2(3.0f, 3.0f);
+  }
+  EXPECT_EQ(inPlace, 1);
+
+  Object* loose = Named(space, "Loose").at(0);
+  ::testing::internal::CaptureStderr();
+  loose->ResetToArchetype();
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("no archetype instance"), std::string::npos);
+  space->DestroyQueuedObjects();
+  EXPECT_EQ(Named(space, "Loose").size(), 1u);
+}
+
+}  // namespace
+}  // namespace QX

@@ -1,0 +1,130 @@
+// A level holding one object with a component of every type, each of its own
+// records changed from the defaults, survives save, load and save again.
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "EngineExports.h"
+#include "core/GameSession.h"
+#include "core/Object.h"
+#include "core/Space.h"
+#include "serialization/ComponentRecord.h"
+#include "serialization/PhysColliderProxyObject.h"
+#include "serialization/RigidBodySerializationProxy.h"
+#include "serialization/TransformSerializationProxy.h"
+
+#include "RecordTestComponents.h"
+
+namespace QX {
+namespace {
+
+Json::Value Parse(const std::string& text) {
+  Json::Value v;
+  std::string errors;
+  std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+  EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &v, &errors)) << errors;
+  return v;
+}
+
+// Every value changed to another of its kind that a float keeps exactly.
+Json::Value Mutate(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::booleanValue: return Json::Value(!v.asBool());
+    case Json::intValue: return Json::Value(v.asInt() + 3);
+    case Json::uintValue: return Json::Value(v.asUInt() + 3);
+    case Json::realValue: return Json::Value(static_cast<double>(v.asFloat() + 0.5f));
+    case Json::stringValue: return Json::Value(v.asString() + "_m");
+    case Json::objectValue: {
+      Json::Value out(Json::objectValue);
+      for (const std::string& k : v.getMemberNames()) out[k] = Mutate(v[k]);
+      return out;
+    }
+    default: return v;
+  }
+}
+
+// One object record with all 148 component keys. The physics components keep
+// their default records (their files name real assets); the others have every
+// value changed, "component_id" kept.
+Json::Value EveryTypeRecord() {
+  Json::Value record(Json::objectValue);
+  record["name"] = "Everything";
+  record["id"]["x"] = Json::UInt64(0x0123456789abcdefull);
+  record["id"]["y"] = Json::UInt64(0xfedcba9876543210ull);
+  record["Transform"] = TransformSerializationProxy::Layout().Write(TransformSerializationProxy{});
+  record["RigidBody"] = RigidBodySerializationProxy::Layout().Write(RigidBodySerializationProxy{});
+  record["Collider"] = PhysColliderProxyObject::Layout().Write(PhysColliderProxyObject{});
+  for (int i = 0; i < COMPONENT_NUM; ++i) {
+    const auto t = static_cast<ComponentType>(i);
+    const ComponentRecord* r = FindComponentRecord(t);
+    if (!r) continue;
+    Json::Value body = Mutate(r->Write(*RecordTest::MakeComponent(t)));
+    body["component_id"] = i;
+    record[r->Name()] = body;
+  }
+  return record;
+}
+
+class EveryTypeLevel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    scratch = std::filesystem::temp_directory_path() / "quill-record-tests" / info->name();
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    session = new GameSession((scratch / "config.json").c_str());
+    gGameSession = session;
+  }
+  void TearDown() override {
+    if (gGameSession == session) gGameSession = nullptr;
+    DestroyGameSession(session);
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+  }
+
+  std::string LoadAndSave(const std::string& level, const char* spaceName) {
+    Space* space = session->CreateSpace(spaceName).Get();
+    Space::ReadLevel(Parse(level), space);
+    Json::Value document;
+    Space::WriteLevel(document, space);
+    return Json::FastWriter().write(document);
+  }
+
+  std::filesystem::path scratch;
+  GameSession* session = nullptr;
+};
+
+TEST_F(EveryTypeLevel, SaveLoadSaveGivesTheSameBytes) {
+  Json::Value level(Json::objectValue);
+  level["name"] = "GAMEPLAY";
+  level["objects"].append(EveryTypeRecord());
+  const std::string given = Json::FastWriter().write(level);
+
+  const std::string first = LoadAndSave(given, "A");
+  const Json::Value saved = Parse(first);
+  ASSERT_EQ(saved["objects"].size(), 1u);
+  const Json::Value& object = saved["objects"][0];
+  int components = 0;
+  for (int i = 0; i < COMPONENT_NUM; ++i) {
+    const char* name = ComponentHelper::GetComponentName(static_cast<ComponentType>(i));
+    ASSERT_TRUE(object.isMember(name)) << name;
+    ++components;
+    // Each record comes back as it was given (compared as text: a parsed small
+    // number is signed, a written one may be unsigned).
+    if (FindComponentRecord(static_cast<ComponentType>(i))) {
+      EXPECT_EQ(Json::FastWriter().write(object[name]),
+                Json::FastWriter().write(Parse(given)["objects"][0][name]))
+          << name;
+    }
+  }
+  EXPECT_EQ(components, COMPONENT_NUM);
+
+  EXPECT_EQ(LoadAndSave(first, "B"), first);
+}
+
+}  // namespace
+}  // namespace QX

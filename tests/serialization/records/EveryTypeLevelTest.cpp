@@ -5,6 +5,8 @@
 #include <json/json.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -124,6 +126,31 @@ TEST_F(EveryTypeLevel, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(components, COMPONENT_NUM);
 
   EXPECT_EQ(LoadAndSave(first, "B"), first);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(EveryTypeLevel, ThroughLevelFilesOnDisk) {
+  Json::Value level(Json::objectValue);
+  level["objects"].append(EveryTypeRecord());
+  std::ofstream(scratch / "given.json") << Json::FastWriter().write(level);
+
+  Space* a = session->CreateSpace("A").Get();
+  a->LoadLevelFile((scratch / "given.json").string());
+  a->SaveLevelAsync((scratch / "first.json").string());
+  a->saveThread.Join();
+  const std::string first = ReadFile(scratch / "first.json");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(Parse(first)["objects"][0].size(), static_cast<Json::ArrayIndex>(COMPONENT_NUM + 3));
+
+  Space* b = session->CreateSpace("B").Get();
+  b->LoadLevelFile((scratch / "first.json").string());
+  b->SaveLevelAsync((scratch / "second.json").string());
+  b->saveThread.Join();
+  EXPECT_EQ(ReadFile(scratch / "second.json"), first);
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ class LevelSaveThread {
   LevelSaveThread(const LevelSaveThread&) = delete;
   LevelSaveThread& operator=(const LevelSaveThread&) = delete;
 
-  /// Waits for the write before, then writes a copy of `document` to `path`
-  /// (with ".json" appended when the path holds none) on a thread of its own.
-  void Start(const Json::Value& document, std::string path);
+  /// Waits for the write before, then writes `document`, which the thread
+  /// now owns, to `path` (with ".json" appended when the path holds none) on
+  /// a thread of its own.
+  void Start(Json::Value document, std::string path);
   /// Waits for the running write, if any.
   void Join();
   bool Joinable() const { return thread_.joinable(); }

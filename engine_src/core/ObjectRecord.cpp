@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/AllComponents.h"
 #include "core/Object.h"
@@ -94,15 +95,23 @@ Json::Value WriteComponent(ComponentType type, const Component& component) {
     }
 }
 
+// The component values of a record by type, found in one walk over its keys.
 // Keys the reader does not know are skipped, but said, so a misspelt class
 // name does not lose a component without a word.
-void ReportUnknownKeys(const Json::Value& record, const std::string& objectName) {
-    for (const std::string& key : record.getMemberNames()) {
-        if (key == "name" || key == "id" || key == "children") continue;
-        if (ComponentHelper::IsValidComponentId(ComponentHelper::GetComponentID(key))) continue;
-        std::cerr << RecordSource::Prefix() << "object \"" << objectName << "\": unknown key \"" << key
-                  << "\" ignored\n";
+std::array<const Json::Value*, COMPONENT_NUM> ComponentValues(const Json::Value& record, const std::string& objectName) {
+    std::array<const Json::Value*, COMPONENT_NUM> values{};
+    if (!record.isObject()) return values;
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        const std::string key = it.name();
+        const ComponentType type = ComponentHelper::GetComponentID(key);
+        if (ComponentHelper::IsValidComponentId(type)) {
+            values[static_cast<int>(type)] = &*it;
+        } else if (key != "name" && key != "id" && key != "children") {
+            std::cerr << RecordSource::Prefix() << "object \"" << objectName << "\": unknown key \"" << key
+                      << "\" ignored\n";
+        }
     }
+    return values;
 }
 
 void ReadChildren(const Json::Value& list, Object& parent) {
@@ -146,32 +155,33 @@ void Object::ReadRecord(const Json::Value& record, Object* object) {
     Deserialize(record["id"], &id);
     static_cast<uint_128&>(object->id) = id;
 
-    if (record.isObject()) ReportUnknownKeys(record, object->name);
+    // In type order, each component created and read before the next.
+    const auto values = ComponentValues(record, object->name);
     for (int k = 0; k < COMPONENT_NUM; ++k) {
-        const ComponentType type = static_cast<ComponentType>(k);
-        const Json::Value& value = record[ComponentHelper::GetComponentName(type)];
-        if (value.isNull()) continue;
-        ReadComponent(*object, type, value);
+        if (values[k] == nullptr || values[k]->isNull()) continue;
+        ReadComponent(*object, static_cast<ComponentType>(k), *values[k]);
     }
     ReadChildren(record["children"], *object);
 }
 
 void Object::WriteRecord(Json::Value& record, const Object* object) {
     if (!object->serializable) return;
-    record["name"] = object->name;
-    SerializeMember(record, &object->id, "id");
+    // Keys as static strings: a level save builds thousands of records on the
+    // caller's thread, and this spares a copy of every key.
+    record[Json::StaticString("name")] = object->name;
+    record[Json::StaticString("id")] = Serialize(object->id);
     for (int k = 0; k < COMPONENT_NUM; ++k) {
         if (const Component* component = object->components[k]) {
             const ComponentType type = static_cast<ComponentType>(k);
-            record[ComponentHelper::GetComponentName(type)] = WriteComponent(type, *component);
+            record[Json::StaticString(ComponentHelper::GetComponentName(type))] = WriteComponent(type, *component);
         }
     }
-    Json::Value& children = record["children"];
+    Json::Value& children = record[Json::StaticString("children")];
     for (const GameObjHandle& child : object->children) {
         Json::Value entry;
         // A child gone without leaving the list stands as a null entry.
         if (const Object* c = child.Get()) WriteRecord(entry, c);
-        children.append(entry);
+        children.append(std::move(entry));
     }
 }
 

@@ -223,7 +223,8 @@ void Space::WriteLevel(Json::Value& document, Space* space) {
 void Space::SaveLevelAsync(std::string path) {
   Json::Value document;
   WriteLevel(document, this);
-  saveThread.Start(document, std::move(path));
+  // Handed over, not copied: the caller is free again as soon as it is built.
+  saveThread.Start(std::move(document), std::move(path));
 }
 
 GameObjHandle Space::InstantiateArchetypeByName(const std::string& archetypeName, const glm::vec2& position) {
@@ -353,13 +354,12 @@ void LevelSaveThread::Join() {
   if (thread_.joinable()) thread_.join();
 }
 
-void LevelSaveThread::Start(const Json::Value& document, std::string path) {
-  // The document is copied here, on the caller's thread: the space may change
-  // or go while the file is written.
-  Json::Value copy = document;
+void LevelSaveThread::Start(Json::Value document, std::string path) {
+  // The thread owns its document: the space may change or go while the file
+  // is written.
   Join();
   if (path.find(".json") == std::string::npos) path += ".json";
-  thread_ = std::thread([document = std::move(copy), path = std::move(path)] {
+  thread_ = std::thread([document = std::move(document), path = std::move(path)] {
     try {
       std::string error;
       if (!OS::WriteFileAtomically(path, Json::FastWriter().write(document), &error))

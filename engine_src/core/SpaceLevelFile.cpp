@@ -172,7 +172,7 @@ void Space::ReadLevelFile(const std::string& levelName) {
 
 void Space::ReadLevel(const Json::Value& document, Space* space) {
   if (!document.isObject()) {
-    Complain("a level is a JSON object");
+    Complain("the level is not a JSON object");
     return;
   }
   // A level without a name leaves the space's: an empty name would lose the

@@ -227,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Truncated.json", {"Error from reader"}, false, {}, 0},
         BadCase{"Empty.json", {"Error from reader"}, false, {}, 0},
         BadCase{"NotJson.json", {"Error from reader"}, false, {}, 0},
+        BadCase{"Array.json", {"the level is not a JSON object"}, false, {}, 0},
         BadCase{"WrongKind.json",
                 {"object 1 is not an object record", "\"children\" is not an array", "child 0 is not an object record",
                  "archetype name 0 is not a string", "\"archetype_instances\" is not an array"},

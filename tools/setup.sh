@@ -7,6 +7,7 @@ pkgs=(
   liblua5.1-0-dev libjsoncpp-dev libglm-dev libsoil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsdl2-dev libbox2d-dev
+  clang libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick xdotool
 )
 missing=()

@@ -30,6 +30,7 @@ class AudioSystem {
   float GetSFXVolume() const { return sfxVolume; }
   float GetMasterVolume() const { return masterVolume; }
   bool IsPaused() const { return paused; }
+  int GetChannelCount() const { return channelCount; }
 
   /// Every cue by name; filled by LoadCuePool.
   CuePool& GetCuePool() { return _cuePool; }

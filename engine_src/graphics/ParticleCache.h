@@ -11,6 +11,7 @@ class ParticleCache {
   explicit ParticleCache(Space* space) : space(space) {}
   void Update(float dt) { (void)dt; }
   void Reset() {}
+  Space* GetSpace() const { return space; }
 
  private:
   Space* space;

@@ -14,6 +14,7 @@ extern "C" {
 #include "core/CommandLineArgs.h"
 #include "core/ComponentType.h"
 #include "core/Events.h"
+#include "core/ExportGuard.h"
 #include "core/GameSession.h"
 #include "core/Space.h"
 #include "editor/EditorInterfaceManager.h"
@@ -29,18 +30,6 @@ void SwapSessionWindowBuffers(GameSession* session) {
 }
 
 ExportTypes::SwapBufferCallback gSwapBufferCallback = &SwapSessionWindowBuffers;
-
-// Runs one step for a host; a failure is printed and the host carries on.
-template <typename Step>
-void Guarded(const char* unknownText, Step&& step) {
-  try {
-    step();
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << std::endl;
-  } catch (...) {
-    std::cerr << unknownText << std::endl;
-  }
-}
 
 void DispatchWindowClosed(const SpaceHandle& space) {
   WindowClosedEvent closed;
@@ -88,7 +77,7 @@ GameSession* CreateGameSession(const char* settingsPath) {
 void DestroyGameSession(GameSession* session) {
   if (!session) return;
   lua_State* L = session->GetLuaState();
-  QX::Guarded("Unknown exception thrown in DestroyGameSession", [&] { delete session; });
+  QX::GuardExport("DestroyGameSession", [&] { delete session; });
   // Nothing may reach a deleted session through the global afterwards.
   if (QX::gGameSession == session) QX::gGameSession = nullptr;
   if (L) lua_close(L);
@@ -100,7 +89,7 @@ void SetSessionWindow(GameSession* session, GLFWwindow* window) {
 
 void SetupGameLoop(GameSession* session) {
   if (!session) return;
-  QX::Guarded("Unknown exception thrown in SetupGameLoopEditor", [&] {
+  QX::GuardExport("SetupGameLoopEditor", [&] {
     if (session->GetEditorInterface())
       session->GameLoopSetupCallBackEditor();
     else
@@ -110,7 +99,7 @@ void SetupGameLoop(GameSession* session) {
 
 void StartGameloop(GameSession* session) {
   if (!session) return;
-  QX::Guarded("Unknown exception thrown in StartGameloop", [&] { session->RunGameloop(); });
+  QX::GuardExport("StartGameloop", [&] { session->RunGameloop(); });
 }
 
 void set_command_line_args(GameSession*, char** argv) { QX::ParseCommandLine(argv); }
@@ -133,14 +122,14 @@ void SetScriptDirectory(GameSession* session, const char* dir) {
 int LoadGameConfig(GameSession* session, const char* path) {
   if (!session) return 0;
   int read = 0;
-  QX::Guarded("Unknown exception thrown in LoadGameConfig",
+  QX::GuardExport("LoadGameConfig",
               [&] { read = session->SetConfigDirectory(path) ? 1 : 0; });
   return read;
 }
 
 void SaveGameConfig(GameSession* session) {
   if (!session) return;
-  QX::Guarded("Unknown exception thrown in SaveGameConfig", [&] { session->saveConfig(); });
+  QX::GuardExport("SaveGameConfig", [&] { session->saveConfig(); });
 }
 
 QX::Space* createSpace(GameSession* session, const char* name) {
@@ -182,13 +171,13 @@ void initGraphics(GameSession* session) {
 
 void EditorRunFrozenUpdate(GameSession* session) {
   if (!session) return;
-  QX::Guarded("Unknown exception thrown in EditorRunFrozenUpdate",
+  QX::GuardExport("EditorRunFrozenUpdate",
               [&] { session->EditorUpdateFrozen(); });
 }
 
 void EditorRunPlayingUpdate(GameSession* session) {
   if (!session) return;
-  QX::Guarded("Unknown exception thrown in EditorRunPlayingUpdate",
+  QX::GuardExport("EditorRunPlayingUpdate",
               [&] { session->EditorUpdatePlaying(); });
 }
 

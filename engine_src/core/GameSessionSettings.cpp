@@ -101,10 +101,9 @@ std::string ToText(int value) { return std::to_string(value); }
 std::string GameSession::DefaultConfigPath() {
   const std::string documents = OS::DocumentsFolder();
   if (documents.empty()) return {};
-  const std::string company = documents + "/Ashgrove";
-  OS::CreateDirectory(company);
-  const std::string game = company + "/Marlow";
-  OS::CreateDirectory(game);
+  // A fresh account may have no documents folder yet.
+  const std::string game = documents + "/Ashgrove/Marlow";
+  OS::CreateDirectories(game);
   return game + "/config.json";
 }
 

@@ -13,6 +13,8 @@ std::string DocumentsFolder();
 
 // Creates one directory; an existing one counts as success.
 bool CreateDirectory(const std::string& path);
+// Creates a directory and any missing parents; an existing one counts as success.
+bool CreateDirectories(const std::string& path);
 
 struct DirectoryEntry {
   std::string name;

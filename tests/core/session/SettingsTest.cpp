@@ -59,11 +59,20 @@ TEST(Settings, FirstStartFillsDefaultsAndSaveWritesThemAll) {
 }
 
 TEST(Settings, DefaultPathIsUnderTheDocumentsFolder) {
-  const char* documents = std::getenv("XDG_DOCUMENTS_DIR");
-  ASSERT_NE(documents, nullptr) << "tests run with a scratch documents folder";
+  const char* documentsVariable = std::getenv("XDG_DOCUMENTS_DIR");
+  ASSERT_NE(documentsVariable, nullptr) << "tests run with a scratch documents folder";
+  const std::string documents = documentsVariable;
   const std::string path = GameSession::DefaultConfigPath();
-  EXPECT_EQ(path, std::string(documents) + "/Ashgrove/Marlow/config.json");
-  EXPECT_TRUE(std::filesystem::is_directory(std::string(documents) + "/Ashgrove/Marlow"));
+  EXPECT_EQ(path, documents + "/Ashgrove/Marlow/config.json");
+  EXPECT_TRUE(std::filesystem::is_directory(documents + "/Ashgrove/Marlow"));
+
+  // A documents folder that does not exist yet is made, so the first save works.
+  const auto fresh = ScratchDir() / "no" / "documents" / "yet";
+  ::setenv("XDG_DOCUMENTS_DIR", fresh.c_str(), 1);
+  const std::string made = GameSession::DefaultConfigPath();
+  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+  EXPECT_EQ(made, (fresh / "Ashgrove" / "Marlow" / "config.json").string());
+  EXPECT_TRUE(std::filesystem::is_directory(fresh / "Ashgrove" / "Marlow"));
 }
 
 TEST(Settings, ReadingKeepsWhatIsAlreadyThereAndAddsNoDefaults) {

@@ -32,6 +32,7 @@ function(qx_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   qx_warnings(${T_NAME})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${T_NAME} PRIVATE QX_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
                                                  QX_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
   set(home ${CMAKE_BINARY_DIR}/test-home/${T_NAME})

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EventRecorder.h"
 #include "core/EventSys.h"
 #include "EngineExports.h"
 #include "core/GameSession.h"
@@ -49,23 +50,6 @@ class TestSession {
  private:
   GameSession* session_;
 };
-
-// A listener that records every event of kind E it receives.
-template <class E>
-class Recorder final : public EventFunctors::FunctorBase {
- public:
-  explicit Recorder(std::vector<E>* out) : out_(out) { type = E::StaticType; }
-  void Invoke(const EventBase* event) override { out_->push_back(*static_cast<const E*>(event)); }
-  const std::type_info& EventClass() const override { return typeid(E); }
-
- private:
-  std::vector<E>* out_;
-};
-
-template <class E, class Owner>
-void Listen(Owner& owner, std::vector<E>* out) {
-  owner.AddFunctor(new Recorder<E>(out));
-}
 
 // A clock the test moves by hand: each reading advances it by `step`.
 struct FakeClock {

@@ -13,17 +13,6 @@ namespace {
 
 using namespace Testing;
 
-template <class E>
-class Recorder final : public EventFunctors::FunctorBase {
- public:
-  explicit Recorder(std::vector<E>* out) : out_(out) { type = E::StaticType; }
-  void Invoke(const EventBase* event) override { out_->push_back(*static_cast<const E*>(event)); }
-  const std::type_info& EventClass() const override { return typeid(E); }
-
- private:
-  std::vector<E>* out_;
-};
-
 // A session with its default bindings (no settings file), as the game has one.
 class InputSession : public InputTest {
  protected:
@@ -34,8 +23,8 @@ class InputSession : public InputTest {
     std::filesystem::remove(dir / "config.json");
     session = CreateGameSession((dir / "config.json").c_str());
     ASSERT_NE(session, nullptr);
-    session->AddFunctor(new Recorder<KeyPressedEvent>(&pressed));
-    session->AddFunctor(new Recorder<KeyReleasedEvent>(&released));
+    session->AddFunctor(new QX::Testing::Recorder<KeyPressedEvent>(&pressed));
+    session->AddFunctor(new QX::Testing::Recorder<KeyReleasedEvent>(&released));
   }
   void TearDown() override {
     DestroyGameSession(session);

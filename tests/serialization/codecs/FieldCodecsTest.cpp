@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "JsonText.h"
+
 #include <json/json.h>
 
 #include "serialization/FieldCodecs.h"
@@ -7,13 +9,7 @@
 namespace QX {
 namespace {
 
-Json::Value Parse(const std::string& text) {
-  Json::Value v;
-  std::string errors;
-  std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-  EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &v, &errors)) << errors;
-  return v;
-}
+using Testing::Parse;
 
 // Reads record["f"] into a member that starts as `start`; returns the printed text.
 template <class T>

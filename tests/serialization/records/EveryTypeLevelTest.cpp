@@ -2,6 +2,8 @@
 // records changed from the defaults, survives save, load and save again.
 #include <gtest/gtest.h>
 
+#include "JsonText.h"
+
 #include <json/json.h>
 
 #include <filesystem>
@@ -24,13 +26,7 @@
 namespace QX {
 namespace {
 
-Json::Value Parse(const std::string& text) {
-  Json::Value v;
-  std::string errors;
-  std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-  EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &v, &errors)) << errors;
-  return v;
-}
+using Testing::Parse;
 
 // Every value changed to another of its kind that a float keeps exactly.
 Json::Value Mutate(const Json::Value& v) {

@@ -2,6 +2,8 @@
 // every type side by side, as an object's components sit in a level file.
 #include <gtest/gtest.h>
 
+#include "JsonText.h"
+
 #include <json/json.h>
 
 #include <memory>
@@ -17,13 +19,7 @@
 namespace QX {
 namespace {
 
-Json::Value Parse(const std::string& text) {
-  Json::Value v;
-  std::string errors;
-  std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-  EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &v, &errors)) << errors;
-  return v;
-}
+using Testing::Parse;
 
 const ComponentRecord& RecordOf(ComponentType t) { return *FindComponentRecord(t); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineExports.h"
+#include "EventRecorder.h"
 #include "InputTestSupport.h"
 #include "core/EventFunctors.h"
 #include "core/GameSession.h"

@@ -1,6 +1,7 @@
 #include "mixer/Mixer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +18,45 @@ namespace {
 // reused this many times.
 constexpr uint32_t kHandleGenerations = 64;
 constexpr float kPcmScale = 1.0f / 32768.0f;
+
+// One 16-bit sample out of a 32-bit word holding two, in memory order.
+inline int32_t Half(uint32_t word, int half) {
+  const bool low = (half == 0) == (std::endian::native == std::endian::little);
+  return static_cast<int16_t>(low ? word & 0xFFFFu : word >> 16);
+}
+
+// Linear interpolation of 16-bit frames at 32.32 fixed-point positions, for a
+// run whose every frame has its next neighbour in `src`. Each frame's pair of
+// neighbours is gathered with whole-word loads first, so the arithmetic then
+// runs over a plain array and vectorises.
+template <int Ch>
+void Interpolate(const int16_t* src, uint64_t fp, uint64_t fstep, float* __restrict out, int frames) {
+  constexpr int kChunk = 128;
+  constexpr float kFrac = 1.0f / 16777216.0f;  // the fraction's top 24 bits
+  uint32_t words[kChunk * Ch];                 // a frame and its neighbour: 2 * Ch samples
+  const uint32_t fs = static_cast<uint32_t>(fstep);
+  while (frames > 0) {
+    const int n = frames < kChunk ? frames : kChunk;
+    uint64_t p = fp;
+    for (int k = 0; k < n; ++k) {
+      std::memcpy(&words[k * Ch], src + (p >> 32) * Ch, sizeof(uint32_t) * Ch);
+      p += fstep;
+    }
+    const uint32_t f0 = static_cast<uint32_t>(fp);
+    for (int k = 0; k < n; ++k) {
+      const uint32_t f = f0 + fs * static_cast<uint32_t>(k);
+      const float frac = static_cast<float>(static_cast<int32_t>(f >> 8)) * kFrac;
+      for (int c = 0; c < Ch; ++c) {
+        const int32_t x0 = Half(words[k * Ch + c / 2], c % 2);
+        const int32_t x1 = Half(words[k * Ch + (Ch + c) / 2], (Ch + c) % 2);
+        out[k * Ch + c] = (static_cast<float>(x0) + static_cast<float>(x1 - x0) * frac) * kPcmScale;
+      }
+    }
+    fp = p;
+    out += n * Ch;
+    frames -= n;
+  }
+}
 
 }  // namespace
 
@@ -366,8 +406,7 @@ bool Mixer::ProcessVoice(VoiceState& v, int n, float pitch, float* target) {
     }
   }
   if (!direct) {
-    RunChain(c, dst, n);
-    for (int i = 0; i < n * 2; ++i) target[i] += dst[i];
+    RunChain(c, dst, n, target);
   }
 
   if (endHit) {
@@ -413,25 +452,11 @@ bool Mixer::RenderSample(VoiceState& v, float* out, int frames, float step) {
       const int16_t* src = d + static_cast<uint64_t>(base) * static_cast<uint64_t>(s.channels);
       uint64_t fp = static_cast<uint64_t>((pos - base) * 4294967296.0);
       const uint64_t fstep = static_cast<uint64_t>(static_cast<double>(step) * 4294967296.0);
-      constexpr float kFrac = 1.0f / 4294967296.0f;
-      if (stereo) {
-        float* o = out + i * 2;
-        for (int k = 0; k < run; ++k) {
-          const int16_t* a = src + (fp >> 32) * 2;
-          const float frac = static_cast<float>(static_cast<uint32_t>(fp)) * kFrac;
-          o[k * 2] = (a[0] + (a[2] - a[0]) * frac) * kPcmScale;
-          o[k * 2 + 1] = (a[1] + (a[3] - a[1]) * frac) * kPcmScale;
-          fp += fstep;
-        }
-      } else {
-        float* o = out + i;
-        for (int k = 0; k < run; ++k) {
-          const int16_t* a = src + (fp >> 32);
-          const float frac = static_cast<float>(static_cast<uint32_t>(fp)) * kFrac;
-          o[k] = (a[0] + (a[1] - a[0]) * frac) * kPcmScale;
-          fp += fstep;
-        }
-      }
+      if (stereo)
+        Interpolate<2>(src, fp, fstep, out + i * 2, run);
+      else
+        Interpolate<1>(src, fp, fstep, out + i, run);
+      fp += fstep * static_cast<uint64_t>(run);
       pos = base + static_cast<double>(fp) / 4294967296.0;
       i += run;
       continue;
@@ -492,14 +517,21 @@ bool Mixer::RenderStream(VoiceState& v, float* out, int frames, float step) {
   return finished;
 }
 
-void Mixer::RunChain(ControlState& c, float* buf, int n) {
+void Mixer::RunChain(ControlState& c, float* __restrict buf, int n, float* __restrict mixInto) {
   const size_t samples = static_cast<size_t>(n) * 2;
-  for (DspUnit* u : c.dsps) {
+  const size_t count = c.dsps.size();
+  float* __restrict wet = m_wetBuffer.data();
+  for (size_t k = 0; k < count; ++k) {
+    DspUnit* u = c.dsps[k];
+    // The last unit's blend adds straight into the mix: one pass fewer.
+    float* __restrict out = mixInto && k + 1 == count ? mixInto : nullptr;
     // Locals, so the loops need not reload them after every store.
     const float prewet = u->prewet, postwet = u->postwet, dry = u->dry;
     if (postwet == 0.0f) {
       u->idle = true;
-      if (dry != 1.0f)
+      if (out)
+        for (size_t i = 0; i < samples; ++i) out[i] += buf[i] * dry;
+      else if (dry != 1.0f)
         for (size_t i = 0; i < samples; ++i) buf[i] *= dry;
       continue;
     }
@@ -507,11 +539,15 @@ void Mixer::RunChain(ControlState& c, float* buf, int n) {
       u->effect->Reset();
       u->idle = false;
     }
-    float* wet = m_wetBuffer.data();
     for (size_t i = 0; i < samples; ++i) wet[i] = buf[i] * prewet;
     u->effect->Process(wet, n);
-    for (size_t i = 0; i < samples; ++i) buf[i] = buf[i] * dry + wet[i] * postwet;
+    if (out)
+      for (size_t i = 0; i < samples; ++i) out[i] += buf[i] * dry + wet[i] * postwet;
+    else
+      for (size_t i = 0; i < samples; ++i) buf[i] = buf[i] * dry + wet[i] * postwet;
   }
+  if (mixInto && count == 0)
+    for (size_t i = 0; i < samples; ++i) mixInto[i] += buf[i];
 }
 
 }  // namespace QX::Audio

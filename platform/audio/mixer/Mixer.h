@@ -72,7 +72,8 @@ class Mixer {
   bool ProcessVoice(VoiceState& voice, int frames, float pitch, float* target);
   bool RenderSample(VoiceState& voice, float* out, int frames, float step);
   bool RenderStream(VoiceState& voice, float* out, int frames, float step);
-  void RunChain(ControlState& control, float* buffer, int frames);
+  // Runs the effects over `buffer`; with `mixInto`, their output is added there instead.
+  void RunChain(ControlState& control, float* buffer, int frames, float* mixInto = nullptr);
   void LinkVoice(VoiceState& voice, int slot, GroupState* group);
   void UnlinkVoice(VoiceState& voice);
   FMOD::Channel* IssueHandle(int slot);

@@ -31,6 +31,40 @@ TEST_F(AudioLayerPlayback, StereoSampleKeepsItsSides) {
   EXPECT_NEAR(out[21], -0.5f, 1e-4);
 }
 
+struct PitchCase {
+  int channels;
+  float pitch;
+};
+
+void PrintTo(const PitchCase& c, std::ostream* os) { *os << c.channels << "ch_pitch" << c.pitch; }
+
+class AudioLayerPlaybackPitch : public AudioLayerTest, public ::testing::WithParamInterface<PitchCase> {};
+
+// Steep ramps, rising on the left and falling on the right, so any output
+// frame is known between its two neighbours (to within 16-bit rounding).
+TEST_P(AudioLayerPlaybackPitch, PitchedSampleInterpolatesEachSideBetweenFrames) {
+  const PitchCase& p = GetParam();
+  constexpr int kFrames = 1500;
+  std::vector<float> data;
+  for (int i = 0; i < kFrames; ++i) {
+    data.push_back(float(i * 16) / 32768.0f);
+    if (p.channels == 2) data.push_back(-float(i * 8) / 32768.0f);
+  }
+  FMOD::Channel* c = Play(Load(File("ramp.wav", data, p.channels)));
+  ASSERT_EQ(c->setPitch(p.pitch), FMOD_OK);
+  const int frames = int(float(kFrames - 2) / p.pitch) - 1;
+  const std::vector<float> out = Render(unsigned(frames));
+  for (int j = 0; j < frames; ++j) {
+    const double pos = double(j) * double(p.pitch);
+    ASSERT_NEAR(out[size_t(j) * 2], pos * 16.0 / 32768.0, 5e-5) << j;
+    ASSERT_NEAR(out[size_t(j) * 2 + 1], (p.channels == 2 ? -8.0 : 16.0) * pos / 32768.0, 5e-5) << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AudioLayerPlaybackPitch,
+                         ::testing::Values(PitchCase{1, 0.75f}, PitchCase{1, 1.3f}, PitchCase{2, 0.75f},
+                                           PitchCase{2, 1.3f}));
+
 struct LengthCase {
   int fileRate;
   float pitch;

@@ -16,30 +16,52 @@ class BiquadFilter final : public Effect {
  public:
   explicit BiquadFilter(bool highPass) : Effect(kParams, 2), m_highPass(highPass) { OnParameterChanged(); }
 
+  // Direct form I: the feed-forward half runs over the block first
+  // (vectorised), so the per-sample recursion is one multiply and one
+  // subtract deep instead of four operations.
   void Process(float* s, int frames) override {
-    // Locals, so the compiler need not reload them after every store.
     const float b0 = m_b0, b1 = m_b1, b2 = m_b2, a1 = m_a1, a2 = m_a2;
-    float l1 = m_state[0].z1, l2 = m_state[0].z2, r1 = m_state[1].z1, r2 = m_state[1].z2;
+    float ff[kMaxFrames * 2];
+    const float px1[2] = {m_state[0].x1, m_state[1].x1}, px2[2] = {m_state[0].x2, m_state[1].x2};
+    for (int c = 0; c < 2; ++c) {
+      if (frames > 0) ff[c] = b0 * s[c] + b1 * px1[c] + b2 * px2[c];
+      if (frames > 1) ff[2 + c] = b0 * s[2 + c] + b1 * s[c] + b2 * px1[c];
+    }
+    for (int i = 2 * 2; i < frames * 2; ++i) ff[i] = b0 * s[i] + b1 * s[i - 2] + b2 * s[i - 4];
+    for (int c = 0; c < 2; ++c) {
+      if (frames > 1) {
+        m_state[c].x1 = s[(frames - 1) * 2 + c];
+        m_state[c].x2 = s[(frames - 2) * 2 + c];
+      } else if (frames == 1) {
+        m_state[c].x2 = m_state[c].x1;
+        m_state[c].x1 = s[c];
+      }
+    }
+    float l1 = m_state[0].y1, l2 = m_state[0].y2, r1 = m_state[1].y1, r2 = m_state[1].y2;
     for (int i = 0; i < frames; ++i) {
-      const float xl = s[i * 2], xr = s[i * 2 + 1];
-      const float yl = b0 * xl + l1;
-      const float yr = b0 * xr + r1;
-      l1 = b1 * xl - a1 * yl + l2;
-      r1 = b1 * xr - a1 * yr + r2;
-      l2 = b2 * xl - a2 * yl;
-      r2 = b2 * xr - a2 * yr;
+      const float yl = (ff[i * 2] - a2 * l2) - a1 * l1;
+      const float yr = (ff[i * 2 + 1] - a2 * r2) - a1 * r1;
+      l2 = l1;
+      l1 = yl;
+      r2 = r1;
+      r1 = yr;
       s[i * 2] = yl;
       s[i * 2 + 1] = yr;
     }
-    m_state[0] = {l1, l2};
-    m_state[1] = {r1, r2};
+    m_state[0].y1 = l1;
+    m_state[0].y2 = l2;
+    m_state[1].y1 = r1;
+    m_state[1].y2 = r2;
   }
   void Reset() override { m_state[0] = m_state[1] = State{}; }
 
  private:
+  // The last two inputs and outputs of one side.
   struct State {
-    float z1 = 0.0f;
-    float z2 = 0.0f;
+    float x1 = 0.0f;
+    float x2 = 0.0f;
+    float y1 = 0.0f;
+    float y2 = 0.0f;
   };
   void OnParameterChanged() override {
     // Keep the cutoff below Nyquist so the filter stays stable.

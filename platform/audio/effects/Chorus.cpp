@@ -17,22 +17,25 @@ constexpr EffectParameter kParams[] = {
 
 class Chorus final : public Effect {
  public:
-  Chorus() : Effect(kParams, 3), m_line(static_cast<int>(kEffectRate * 0.032f)) {}
+  Chorus() : Effect(kParams, 3), m_line(static_cast<int>(kEffectRate * 0.032f), kMaxFrames) {}
 
   void Process(float* s, int frames) override {
     const float mix = Param(0) / 100.0f;
     const float base = kEffectRate * 0.020f;
     const float sweep = Param(1) / 100.0f * kEffectRate * 0.010f;
     m_lfo.SetStep(kTwoPi * Param(2) / kEffectRate);
-    float sine[kMaxFrames], cosine[kMaxFrames];
+    float sine[kMaxFrames], cosine[kMaxFrames], l[kMaxFrames], r[kMaxFrames];
     m_lfo.Fill(sine, cosine, frames);
     for (int i = 0; i < frames; ++i) {
-      float l, r, unused;
-      m_line.Write(s[i * 2], s[i * 2 + 1]);
-      m_line.Read(base + sweep * sine[i], &l, &unused);
-      m_line.Read(base + sweep * cosine[i], &unused, &r);
-      s[i * 2] = s[i * 2] * (1.0f - mix) + l * mix;
-      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + r * mix;
+      sine[i] = base + sweep * sine[i];
+      cosine[i] = base + sweep * cosine[i];
+    }
+    m_line.Append(s, frames);
+    m_line.Taps(sine, l, nullptr);
+    m_line.Taps(cosine, nullptr, r);
+    for (int i = 0; i < frames; ++i) {
+      s[i * 2] = s[i * 2] * (1.0f - mix) + l[i] * mix;
+      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + r[i] * mix;
     }
   }
   void Reset() override {

@@ -16,20 +16,20 @@ constexpr EffectParameter kParams[] = {
 
 class Flange final : public Effect {
  public:
-  Flange() : Effect(kParams, 3), m_line(static_cast<int>(kEffectRate * 0.012f)) {}
+  Flange() : Effect(kParams, 3), m_line(static_cast<int>(kEffectRate * 0.012f), kMaxFrames) {}
 
   void Process(float* s, int frames) override {
     const float mix = Param(0) / 100.0f;
     const float sweep = Param(1) * kEffectRate * 0.010f;
     m_lfo.SetStep(kTwoPi * Param(2) / kEffectRate);
-    float sine[kMaxFrames];
+    float sine[kMaxFrames], delay[kMaxFrames], l[kMaxFrames], r[kMaxFrames];
     m_lfo.Fill(sine, nullptr, frames);
+    for (int i = 0; i < frames; ++i) delay[i] = 1.0f + sweep * 0.5f * (1.0f + sine[i]);
+    m_line.Append(s, frames);
+    m_line.Taps(delay, l, r);
     for (int i = 0; i < frames; ++i) {
-      float l, r;
-      m_line.Write(s[i * 2], s[i * 2 + 1]);
-      m_line.Read(1.0f + sweep * 0.5f * (1.0f + sine[i]), &l, &r);
-      s[i * 2] = s[i * 2] * (1.0f - mix) + l * mix;
-      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + r * mix;
+      s[i * 2] = s[i * 2] * (1.0f - mix) + l[i] * mix;
+      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + r[i] * mix;
     }
   }
   void Reset() override {

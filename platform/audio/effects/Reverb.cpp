@@ -64,59 +64,71 @@ class Reverb final : public Effect {
   }
 
  private:
-  // The four combs side by side, so their feedback chains overlap in time.
-  void RunCombs(const float* in, float* out, int n) {
-    float* b[4];
-    int size[4], p[4];
-    float fb[4], lp[4];
+  // The four combs side by side, so their feedback chains overlap in time;
+  // in runs that no comb wraps within, so the loop has no branches.
+  void RunCombs(const float* __restrict in, float* __restrict out, int n) {
+    float lp[4], fb[4];
     for (int k = 0; k < 4; ++k) {
-      b[k] = m_combs[k].buffer.data();
-      size[k] = static_cast<int>(m_combs[k].buffer.size());
-      p[k] = m_combs[k].pos;
       fb[k] = m_combs[k].feedback;
       lp[k] = m_combs[k].low;
     }
-    for (int i = 0; i < n; ++i) {
-      float acc = 0.0f;
-      for (int k = 0; k < 4; ++k) {
-        const float y = b[k][p[k]];
-        lp[k] = y * (1.0f - kDamping) + lp[k] * kDamping;
-        b[k][p[k]] = in[i] + lp[k] * fb[k];
-        if (++p[k] == size[k]) p[k] = 0;
-        acc += y;
+    for (int i = 0; i < n;) {
+      int run = n - i;
+      for (const Comb& comb : m_combs) run = std::min(run, static_cast<int>(comb.buffer.size()) - comb.pos);
+      float* __restrict b0 = m_combs[0].buffer.data() + m_combs[0].pos;
+      float* __restrict b1 = m_combs[1].buffer.data() + m_combs[1].pos;
+      float* __restrict b2 = m_combs[2].buffer.data() + m_combs[2].pos;
+      float* __restrict b3 = m_combs[3].buffer.data() + m_combs[3].pos;
+      const float* x = in + i;
+      float* o = out + i;
+      for (int j = 0; j < run; ++j) {
+        const float y0 = b0[j], y1 = b1[j], y2 = b2[j], y3 = b3[j];
+        lp[0] = y0 * (1.0f - kDamping) + lp[0] * kDamping;
+        lp[1] = y1 * (1.0f - kDamping) + lp[1] * kDamping;
+        lp[2] = y2 * (1.0f - kDamping) + lp[2] * kDamping;
+        lp[3] = y3 * (1.0f - kDamping) + lp[3] * kDamping;
+        b0[j] = x[j] + lp[0] * fb[0];
+        b1[j] = x[j] + lp[1] * fb[1];
+        b2[j] = x[j] + lp[2] * fb[2];
+        b3[j] = x[j] + lp[3] * fb[3];
+        o[j] = y0 + y1 + y2 + y3;
       }
-      out[i] = acc;
+      for (Comb& comb : m_combs)
+        if ((comb.pos += run) == static_cast<int>(comb.buffer.size())) comb.pos = 0;
+      i += run;
     }
-    for (int k = 0; k < 4; ++k) {
-      m_combs[k].pos = p[k];
-      m_combs[k].low = lp[k];
-    }
+    for (int k = 0; k < 4; ++k) m_combs[k].low = lp[k];
   }
 
-  // Both sides' all-pass pairs in one loop; writes interleaved stereo.
-  void RunAllPasses(const float* in, float* out, int n) {
-    float* b[4];
-    int size[4], p[4];
-    for (int k = 0; k < 4; ++k) {
-      AllPass& ap = m_allPasses[k / 2][k % 2];
-      b[k] = ap.buffer.data();
-      size[k] = static_cast<int>(ap.buffer.size());
-      p[k] = ap.pos;
-    }
-    for (int i = 0; i < n; ++i) {
-      for (int side = 0; side < 2; ++side) {
-        float x = in[i];
-        for (int stage = 0; stage < 2; ++stage) {
-          const int k = side * 2 + stage;
-          const float d = b[k][p[k]];
-          b[k][p[k]] = x + d * 0.5f;
-          if (++p[k] == size[k]) p[k] = 0;
-          x = d - x;
-        }
-        out[i * 2 + side] = x;
+  // Both sides' all-pass pairs in one loop, in runs that none wraps within;
+  // writes interleaved stereo.
+  void RunAllPasses(const float* __restrict in, float* __restrict out, int n) {
+    for (int i = 0; i < n;) {
+      int run = n - i;
+      for (const auto& side : m_allPasses)
+        for (const AllPass& ap : side) run = std::min(run, static_cast<int>(ap.buffer.size()) - ap.pos);
+      float* __restrict l0 = m_allPasses[0][0].buffer.data() + m_allPasses[0][0].pos;
+      float* __restrict l1 = m_allPasses[0][1].buffer.data() + m_allPasses[0][1].pos;
+      float* __restrict r0 = m_allPasses[1][0].buffer.data() + m_allPasses[1][0].pos;
+      float* __restrict r1 = m_allPasses[1][1].buffer.data() + m_allPasses[1][1].pos;
+      const float* x = in + i;
+      float* o = out + i * 2;
+      for (int j = 0; j < run; ++j) {
+        const float dl0 = l0[j], dr0 = r0[j];
+        l0[j] = x[j] + dl0 * 0.5f;
+        r0[j] = x[j] + dr0 * 0.5f;
+        const float xl = dl0 - x[j], xr = dr0 - x[j];
+        const float dl1 = l1[j], dr1 = r1[j];
+        l1[j] = xl + dl1 * 0.5f;
+        r1[j] = xr + dr1 * 0.5f;
+        o[j * 2] = dl1 - xl;
+        o[j * 2 + 1] = dr1 - xr;
       }
+      for (auto& side : m_allPasses)
+        for (AllPass& ap : side)
+          if ((ap.pos += run) == static_cast<int>(ap.buffer.size())) ap.pos = 0;
+      i += run;
     }
-    for (int k = 0; k < 4; ++k) m_allPasses[k / 2][k % 2].pos = p[k];
   }
 
   void OnParameterChanged() override {

@@ -70,8 +70,19 @@ class DelayLine {
     }
     const float* data = m_data.data();
     const int mask = m_mask;
-    if (l) Gather(data, index, frac, mask, n, 0, l);
-    if (r) Gather(data, index, frac, mask, n, 1, r);
+    if (l && r) {
+      for (int i = 0; i < n; ++i) {
+        const int i0 = index[i] & mask;
+        const int i1 = (i0 - 1) & mask;
+        const float *a = data + i0 * 2, *b = data + i1 * 2;
+        l[i] = a[0] + (b[0] - a[0]) * frac[i];
+        r[i] = a[1] + (b[1] - a[1]) * frac[i];
+      }
+    } else if (l) {
+      Gather(data, index, frac, mask, n, 0, l);
+    } else if (r) {
+      Gather(data, index, frac, mask, n, 1, r);
+    }
   }
 
  private:

@@ -70,6 +70,11 @@ class RigidBody {
   // Union of the current shape boxes of the collider tree.
   AABB ComputeBounds() const;
   void ComputeMass();
+  // Impulses change neither its velocity nor its angular velocity.
+  bool Immovable() const {
+    return (positionLocked || inverseMass == 0.0f) && (rotationLocked || inverseInertia == 0.0f);
+  }
+  bool Still() const { return velocity.x == 0.0f && velocity.y == 0.0f && angularVelocity == 0.0f; }
   // Frees the collider tree's root collider and its shape back to the simulation.
   void ReleaseCollider();
 
@@ -112,6 +117,22 @@ class RigidBody {
   // The body's slot in the contact solver's arrays during one sub-step.
   int solverStamp = 0;
   int solverIndex = -1;
+  // The body's node in the pre-step's island search during one sub-step.
+  int islandStamp = 0;
+  int islandIndex = -1;
+  // The solver's island stamp of the last sub-step whose island of this body rested.
+  int restStamp = -1;
+  // Whether the last refit changed the body's box (true until its first refit).
+  bool boxMoved = true;
+  // The broad phase's pair stamp while the body is settled: its pairs with other
+  // settled bodies are not searched again (see FindPairs).
+  int settledStamp = -1;
 };
+
+// Both bodies settled under the broad phase's stamp (see BroadPhaseTree::FindPairs)
+// and not both immovable: the pair is not searched again, its manifold is kept.
+inline bool SkipsPairSearch(const RigidBody& a, const RigidBody& b, int settledStamp) {
+  return a.settledStamp == settledStamp && b.settledStamp == settledStamp && !(a.Immovable() && b.Immovable());
+}
 
 }  // namespace Phys

@@ -57,6 +57,7 @@ void BroadPhaseTree::Insert(RigidBody* body) {
   const int n = TakeNode();
   SetLeafBody(n, body);
   nodes[n].box = body->UpdateTransform();
+  body->boxMoved = true;
   body->ComputeMass();
   InsertLeaf(n);
 }
@@ -180,7 +181,10 @@ void BroadPhaseTree::RefitAll() {
       removals.push_back(body);
       continue;
     }
-    node.box = body->UpdateTransform();
+    const AABB box = body->UpdateTransform();
+    body->boxMoved = box.minX != node.box.minX || box.minY != node.box.minY || box.maxX != node.box.maxX ||
+                     box.maxY != node.box.maxY;
+    node.box = box;
     body->ComputeMass();
     if (node.parent >= 0 && !nodes[node.parent].box.Contains(node.box)) escaped.push_back(body);
   }
@@ -222,11 +226,25 @@ void BroadPhaseTree::AddPair(RigidBody* a, RigidBody* b) {
 // order of their left edge rather than walked as a tree: in a packed pile the
 // tree's internal boxes all overlap their neighbours' and the walk visits most
 // node pairs, while the sweep only meets boxes that share an x range.
+//
+// Nor are pairs of two settled bodies reported (unless both are immovable): a
+// body is settled when it is active, its box did not change in this refit, it
+// is still, and it is immovable or asleep in an island that rested in the last
+// pre-step. Such a pair overlapped last sub-step and nothing about it changed:
+// its manifold, asleep, is kept by UpdateManifolds without narrow phase, as
+// before; without a manifold the narrow phase found nothing last time.
 void BroadPhaseTree::FindPairs() {
+  ++pairStamp;
+  const int restStamp = simulation->RestStamp();
   sweep.clear();
-  for (const TreeNode& node : nodes)
-    if (node.inUse && node.isLeaf && node.body && node.parent >= 0)
-      sweep.push_back({node.box.minX, node.box.maxX, node.box.minY, node.box.maxY, node.body});
+  for (const TreeNode& node : nodes) {
+    if (!node.inUse || !node.isLeaf || !node.body || node.parent < 0) continue;
+    RigidBody* body = node.body;
+    const bool settled = body->active && !body->removalPending && !body->boxMoved && body->Still() &&
+                         (body->Immovable() || (body->asleep && body->restStamp == restStamp));
+    if (settled) body->settledStamp = pairStamp;
+    sweep.push_back({node.box.minX, node.box.maxX, node.box.minY, node.box.maxY, body});
+  }
   std::sort(sweep.begin(), sweep.end(), [](const SweepEntry& a, const SweepEntry& b) {
     return a.minX < b.minX || (a.minX == b.minX && a.body->id < b.body->id);
   });
@@ -238,6 +256,7 @@ void BroadPhaseTree::FindPairs() {
       const SweepEntry& b = sweep[j];
       if (b.minY > a.maxY || b.maxY < a.minY) continue;
       if (aStatic && b.body->mode == 1 && !b.body->staticPairing) continue;
+      if (SkipsPairSearch(*a.body, *b.body, pairStamp)) continue;
       AddPair(a.body, b.body);
     }
   }

@@ -43,6 +43,8 @@ class BroadPhaseTree {
   void AddPair(RigidBody* a, RigidBody* b);
   void RayQuery(const Ray& ray, std::vector<RayHit>& hits) const;
   void Rebuild();
+  // Stamp of the last FindPairs, carried by the bodies it found settled.
+  int PairStamp() const { return pairStamp; }
 
   void RequestRebuild() { rebuildTimer = kForceRebuild; }
   float GetRebuildTimer() const { return rebuildTimer; }
@@ -67,6 +69,7 @@ class BroadPhaseTree {
   std::vector<int> freeNodes;
   PhysicsSimulation* simulation;
   float rebuildTimer = 0.0f;
+  int pairStamp = 0;
   // Scratch lists of the refit, kept to avoid allocating each sub-step.
   std::vector<RigidBody*> removals;
   std::vector<RigidBody*> escaped;

@@ -75,7 +75,14 @@ void PreStep(Manifold& m, Contact* contacts, float inverseTime) {
   }
 }
 
-void PreStepAll(ManifoldMap& manifolds, std::vector<Contact>& contacts, float inverseTime) {
+namespace {
+
+// Whether the body could move or push this sub-step.
+bool Stirs(const RigidBody& b) { return !b.Still() || (!b.asleep && !b.Immovable()); }
+
+}  // namespace
+
+void ContactSolver::PreStepAll(ManifoldMap& manifolds, std::vector<Contact>& contacts, float inverseTime) {
   for (int i = 0; i < manifolds.Size();) {
     Manifold& m = manifolds[i];
     if (!m.touched) {
@@ -83,8 +90,61 @@ void PreStepAll(ManifoldMap& manifolds, std::vector<Contact>& contacts, float in
       continue;
     }
     m.touched = false;
-    PreStep(m, contacts.data() + m.firstContact, inverseTime);
     ++i;
+  }
+  MarkResting(manifolds);
+  for (Manifold& m : manifolds)
+    if (!m.resting) PreStep(m, contacts.data() + m.firstContact, inverseTime);
+}
+
+void ContactSolver::MarkResting(ManifoldMap& manifolds) {
+  ++islandStamp;
+  bool anyAsleep = false;
+  for (Manifold& m : manifolds) {
+    m.resting = false;
+    anyAsleep |= m.asleep;
+  }
+  if (!anyAsleep) return;  // nothing can rest; spare the island search
+  islandParent.clear();
+  auto node = [&](RigidBody* body) {
+    if (body->Immovable()) return -1;
+    if (body->islandStamp != islandStamp) {
+      body->islandStamp = islandStamp;
+      body->islandIndex = int(islandParent.size());
+      islandParent.push_back(body->islandIndex);
+    }
+    return body->islandIndex;
+  };
+  auto find = [&](int i) {
+    while (islandParent[i] != i) {
+      islandParent[i] = islandParent[islandParent[i]];
+      i = islandParent[i];
+    }
+    return i;
+  };
+  for (Manifold& m : manifolds) {
+    const int a = node(m.a), b = node(m.b);
+    if (a >= 0 && b >= 0) {
+      const int ra = find(a), rb = find(b);
+      if (ra != rb) islandParent[ra] = rb;
+    }
+  }
+  islandStirs.assign(islandParent.size(), 0);
+  for (Manifold& m : manifolds) {
+    m.resting = m.asleep && !Stirs(*m.a) && !Stirs(*m.b);
+    if (m.resting) continue;
+    if (!m.a->Immovable()) islandStirs[find(m.a->islandIndex)] = 1;
+    if (!m.b->Immovable()) islandStirs[find(m.b->islandIndex)] = 1;
+  }
+  for (Manifold& m : manifolds) {
+    if (!m.resting) continue;
+    RigidBody* movable = m.a->Immovable() ? m.b : m.a;
+    if (movable->Immovable()) continue;
+    if (islandStirs[find(movable->islandIndex)]) {
+      m.resting = false;
+      continue;
+    }
+    m.a->restStamp = m.b->restStamp = islandStamp;
   }
 }
 
@@ -103,6 +163,7 @@ void ContactSolver::Load(ManifoldMap& manifolds, std::vector<Contact>& contacts)
     return body->solverIndex;
   };
   for (Manifold& m : manifolds) {
+    if (m.resting) continue;
     const int first = int(constraints.size());
     for (int i = 0; i < m.contactCount; ++i) {
       const int ci = m.firstContact + i;

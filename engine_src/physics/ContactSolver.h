@@ -13,8 +13,6 @@ class RigidBody;
 // bias and restitution in the pre-step, warm start, then clamped normal and
 // friction impulses per iteration; and the sleep test after integration.
 
-// Erases manifolds no pair touched this sub-step; pre-steps the rest and clears their mark.
-void PreStepAll(ManifoldMap& manifolds, std::vector<Contact>& contacts, float inverseTime);
 void PreStep(Manifold& m, Contact* contacts, float inverseTime);
 // The iterations of one sub-step. Load copies the velocities of the bodies in
 // contact and the pre-stepped solid contacts into flat arrays, so each of the
@@ -22,6 +20,18 @@ void PreStep(Manifold& m, Contact* contacts, float inverseTime);
 // impulses back. Owned by the simulation; its arrays are reused every sub-step.
 class ContactSolver {
  public:
+  // Erases manifolds no pair touched this sub-step and clears the mark of the
+  // rest; marks the resting ones (MarkResting) and pre-steps the others.
+  void PreStepAll(ManifoldMap& manifolds, std::vector<Contact>& contacts, float inverseTime);
+  // A manifold rests when nothing in its island can move: every manifold of
+  // the island asleep, every body in it asleep and still. Islands are bodies
+  // joined through manifolds; a body the solver cannot move (static or fully
+  // locked) joins nothing, so a sleeping pile on an awake floor still rests.
+  // Resting manifolds are neither pre-stepped nor solved, which leaves every
+  // other body's result unchanged: impulses only travel through islands.
+  void MarkResting(ManifoldMap& manifolds);
+  // Bodies whose island rested in the last MarkResting carry this in restStamp.
+  int RestStamp() const { return islandStamp; }
   void Load(ManifoldMap& manifolds, std::vector<Contact>& contacts);
   // One iteration over every manifold, in map order, contacts in order.
   void ApplyImpulses();
@@ -52,6 +62,10 @@ class ContactSolver {
   std::vector<SolverManifold> groups;
   std::vector<SolverContact> constraints;
   int stamp = 0;
+  // Union-find over the movable bodies of the manifolds, and whether each island stirs.
+  std::vector<int> islandParent;
+  std::vector<char> islandStirs;
+  int islandStamp = 0;
 };
 
 // Puts a quiet pair to sleep or wakes a sleeping one.

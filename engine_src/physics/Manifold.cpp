@@ -1,5 +1,7 @@
 #include "physics/Manifold.h"
 
+#include <algorithm>
+
 #include "physics/Body.h"
 
 namespace Phys {
@@ -108,10 +110,24 @@ void MatchContacts(Manifold& m, Contact* fresh, int freshCount, const Contact* o
 }  // namespace
 
 void UpdateManifolds(std::vector<BroadPhasePair>& pairs, ManifoldMap& manifolds, ContactStore& contacts,
-                     ContactListener* listener) {
+                     ContactListener* listener, int settledStamp, const std::vector<const RigidBody*>& removed) {
   contacts.previous.swap(contacts.current);
   contacts.current.clear();
   std::vector<Contact>& cur = contacts.current;
+
+  if (settledStamp >= 0) {
+    auto isRemoved = [&](const RigidBody* b) { return std::find(removed.begin(), removed.end(), b) != removed.end(); };
+    for (Manifold& m : manifolds) {
+      // Pointers to freed bodies are compared, never followed.
+      if (!removed.empty() && (isRemoved(m.a) || isRemoved(m.b))) continue;
+      if (!m.asleep || !SkipsPairSearch(*m.a, *m.b, settledStamp)) continue;
+      const int first = int(cur.size());
+      cur.insert(cur.end(), contacts.previous.begin() + m.firstContact,
+                 contacts.previous.begin() + m.firstContact + m.contactCount);
+      m.firstContact = first;
+      m.touched = true;
+    }
+  }
 
   for (BroadPhasePair& pair : pairs) {
     const std::uint64_t key = ManifoldKey(pair.a->id, pair.b->id);

@@ -26,6 +26,8 @@ struct Manifold {
   RigidBody* b = nullptr;
   bool asleep = false;
   bool touched = true;
+  // Set by the pre-step when its whole island sleeps: then it is neither pre-stepped nor solved.
+  bool resting = false;
   float restitution = 0.0f;
   float friction = 0.0f;
   int firstContact = 0;
@@ -72,8 +74,12 @@ struct ContactStore {
 };
 
 // Runs the narrow phase for every awake pair and refreshes the manifolds,
-// carrying impulses over by feature id. Empties the pair list.
+// carrying impulses over by feature id. Empties the pair list. Manifolds
+// between two bodies the broad phase found settled under settledStamp (-1:
+// none) were not paired again and are kept as an asleep pair would keep them;
+// removed lists bodies freed this sub-step, whose manifolds are left alone.
 void UpdateManifolds(std::vector<BroadPhasePair>& pairs, ManifoldMap& manifolds, ContactStore& contacts,
-                     ContactListener* listener);
+                     ContactListener* listener, int settledStamp = -1,
+                     const std::vector<const RigidBody*>& removed = {});
 
 }  // namespace Phys

@@ -55,9 +55,10 @@ void PhysicsSimulation::SubStep(float h) {
   IntegrateAccelerations();
   broadPhase.Update(h);
   RemoveMarkedBodies();
-  if (bodies.size() > 1) broadPhase.FindPairs();
-  UpdateManifolds(pairs, manifolds, contacts, listener);
-  PreStepAll(manifolds, contacts.current, h == 0.0f ? 0.0f : 1.0f / h);
+  const bool paired = bodies.size() > 1;
+  if (paired) broadPhase.FindPairs();
+  UpdateManifolds(pairs, manifolds, contacts, listener, paired ? broadPhase.PairStamp() : -1, removed);
+  solver.PreStepAll(manifolds, contacts.current, h == 0.0f ? 0.0f : 1.0f / h);
   solver.Load(manifolds, contacts.current);
   for (int i = 0; i < iterations; ++i) solver.ApplyImpulses();
   solver.Store(contacts.current);
@@ -72,6 +73,7 @@ void PhysicsSimulation::IntegrateAccelerations() {
 
 void PhysicsSimulation::RemoveMarkedBodies() {
   // Compacts in place, keeping the order of the others.
+  removed.clear();
   std::size_t kept = 0;
   for (RigidBody* body : bodies) {
     if (!body->removalPending) {
@@ -82,6 +84,7 @@ void PhysicsSimulation::RemoveMarkedBodies() {
     broadPhase.Remove(body);
     body->ReleaseCollider();
     bodyPool.Destroy(body);
+    removed.push_back(body);
   }
   bodies.resize(kept);
 }

@@ -57,6 +57,7 @@ class PhysicsSimulation {
   std::vector<BroadPhasePair>& GetPairs() { return pairs; }
   BroadPhaseTree& GetBroadPhase() { return broadPhase; }
   ManifoldMap& GetManifolds() { return manifolds; }
+  int RestStamp() const { return solver.RestStamp(); }
   Contact* ContactsOf(const Manifold& m) { return contacts.current.data() + m.firstContact; }
   void* GetUserData() const { return userData; }
 
@@ -99,6 +100,8 @@ class PhysicsSimulation {
   ContactSolver solver;
   std::vector<BroadPhasePair> pairs;
   std::vector<RigidBody*> bodies;
+  // Bodies freed in this sub-step's removal; manifolds may still point at them.
+  std::vector<const RigidBody*> removed;
   BroadPhaseTree broadPhase;
   ContactListener* listener = nullptr;
   DebugDrawSink* debugSink = nullptr;

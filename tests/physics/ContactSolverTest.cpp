@@ -1,6 +1,7 @@
 #include "physics/ContactSolver.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -166,4 +167,90 @@ TEST(PhysContactSolver, AStackStaysStillAndSleeps) {
     EXPECT_NEAR(p.y, 0.5f + i, 0.3f) << i;
     EXPECT_TRUE(stack[i]->asleep) << i;
   }
+}
+
+namespace {
+// A three-box stack standing at x.
+std::vector<RigidBody*> SleepingStack(World& w, float x) {
+  std::vector<RigidBody*> stack;
+  for (int i = 0; i < 3; ++i) stack.push_back(w.Box({x + 0.05f * (i % 2), 0.5f + i}));
+  return stack;
+}
+
+bool Touches(const Manifold& m, const std::vector<RigidBody*>& bodies) {
+  for (const RigidBody* b : bodies)
+    if (m.a == b || m.b == b) return true;
+  return false;
+}
+}  // namespace
+
+TEST(PhysContactSolver, ASleepingPileStaysAsleepUntouchedAndWakesWhenHit) {
+  World w;
+  Counter counter;
+  w.sim.SetContactListener(&counter);
+  w.Box({0, -0.5f}, {40, 1}, true);
+  const std::vector<RigidBody*> stack = SleepingStack(w, 0);
+  w.Run(900);
+  for (RigidBody* b : stack) ASSERT_TRUE(b->asleep);
+  ASSERT_EQ(w.sim.GetManifolds().Size(), 3);
+
+  // Asleep and untouched: nothing moves, the kept impulses stay as they were, no reports.
+  std::vector<glm::vec2> places;
+  for (RigidBody* b : stack) places.push_back(b->transform->GetWorldTranslation());
+  std::vector<float> impulses;
+  for (Manifold& m : w.sim.GetManifolds())
+    for (int i = 0; i < m.contactCount; ++i) impulses.push_back(w.sim.ContactsOf(m)[i].normalImpulse);
+  counter.reports = 0;
+  w.Run(300);
+  EXPECT_EQ(counter.reports, 0);
+  ASSERT_EQ(w.sim.GetManifolds().Size(), 3);
+  std::size_t k = 0;
+  for (Manifold& m : w.sim.GetManifolds()) {
+    EXPECT_TRUE(m.asleep);
+    EXPECT_TRUE(m.resting);
+    for (int i = 0; i < m.contactCount; ++i) EXPECT_EQ(w.sim.ContactsOf(m)[i].normalImpulse, impulses[k++]);
+  }
+  for (std::size_t i = 0; i < stack.size(); ++i) {
+    EXPECT_TRUE(stack[i]->asleep) << i;
+    EXPECT_EQ(stack[i]->transform->GetWorldTranslation(), places[i]) << i;
+  }
+
+  // A box thrown at the top one wakes the pile, and the top box is knocked along.
+  RigidBody* hitter = w.Box({-3, 2.6f}, {0.5f, 0.5f});
+  hitter->SetVelocity({12, 0});
+  w.Run(30);
+  EXPECT_GT(counter.reports, 0);
+  EXPECT_FALSE(stack[2]->asleep);
+  EXPECT_GT(stack[2]->transform->GetWorldTranslation().x, places[2].x + 0.05f);
+  for (Manifold& m : w.sim.GetManifolds()) EXPECT_FALSE(m.resting && Touches(m, {stack[2]}));
+}
+
+TEST(PhysContactSolver, OnlyAWhollySleepingIslandRests) {
+  World w;
+  w.Box({0, -0.5f}, {40, 1}, true);
+  const std::vector<RigidBody*> left = SleepingStack(w, -5);
+  const std::vector<RigidBody*> right = SleepingStack(w, 5);
+  w.Run(900);
+  for (RigidBody* b : left) ASSERT_TRUE(b->asleep);
+  for (RigidBody* b : right) ASSERT_TRUE(b->asleep);
+
+  // A box laid on the left stack keeps its whole island solved (the floor joins
+  // nothing), while the right stack, asleep on the same floor, rests.
+  RigidBody* top = w.Box({-5, 3.5f});
+  w.Run(20);
+  ASSERT_FALSE(top->asleep);
+  std::vector<RigidBody*> island = left;
+  island.push_back(top);
+  int leftManifolds = 0, rightManifolds = 0;
+  for (Manifold& m : w.sim.GetManifolds()) {
+    if (Touches(m, island)) {
+      ++leftManifolds;
+      EXPECT_FALSE(m.resting);
+    } else if (Touches(m, right)) {
+      ++rightManifolds;
+      EXPECT_TRUE(m.resting);
+    }
+  }
+  EXPECT_EQ(leftManifolds, 4);
+  EXPECT_EQ(rightManifolds, 3);
 }

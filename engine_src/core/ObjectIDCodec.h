@@ -14,11 +14,11 @@ struct Codec<uint_128> {
   static Json::Value Write(const uint_128& value) {
     Json::Value out;
     try {
-      SerializeMember(out, &value.part.x, "x");
+      SerializeMember(out, &value.part.x, Json::StaticString("x"));
     } catch (const std::exception& e) {
       std::cout << e.what();
     }
-    SerializeMember(out, &value.part.y, "y");
+    SerializeMember(out, &value.part.y, Json::StaticString("y"));
     return out;
   }
 };

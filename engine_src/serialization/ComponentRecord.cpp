@@ -10,8 +10,8 @@ void ComponentRecordTable::ReadComponentId(const Json::Value& record, ComponentT
   DeserializeMember<ComponentType, UnsignedEnumCodec<ComponentType>>(record, &id, kComponentIdKey);
 }
 
-void ComponentRecordTable::WriteComponentId(Json::Value& record, ComponentType id) {
-  record[kComponentIdKey] = UnsignedEnumCodec<ComponentType>::Write(id);
+Json::Value ComponentRecordTable::ComponentIdValue(ComponentType id) {
+  return UnsignedEnumCodec<ComponentType>::Write(id);
 }
 
 ComponentRecord& ComponentRecordTable::Slot(ComponentType type) {

@@ -9,6 +9,8 @@
 #include <json/json.h>
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "serialization/RecordLayout.h"
+#include "serialization/RecordShape.h"
 
 namespace QX {
 
@@ -32,23 +35,20 @@ class ComponentRecord {
     read_(body_, record, component);
   }
   /// The record of `component`, which must be of this record's class.
-  Json::Value Write(const Component& component) const {
-    Json::Value record(Json::objectValue);
-    write_(body_, record, component);
-    return record;
-  }
+  Json::Value Write(const Component& component) const { return write_(body_, *shape_, component); }
   /// Every key the writer writes (and the reader reads), in table order.
   const std::vector<std::string>& Keys() const { return keys_; }
 
  private:
   friend class ComponentRecordTable;
   using ReadFn = void (*)(const void* body, const Json::Value&, Component&);
-  using WriteFn = void (*)(const void* body, Json::Value&, const Component&);
+  using WriteFn = Json::Value (*)(const void* body, const RecordShape& shape, const Component&);
 
   ComponentType type_ = ComponentType::INVALID;
   const void* body_ = nullptr;
   ReadFn read_ = nullptr;
   WriteFn write_ = nullptr;
+  std::shared_ptr<const RecordShape> shape_;  // "component_id", then the table's keys
   std::vector<std::string> keys_;
 };
 
@@ -67,11 +67,16 @@ class ComponentRecordTable {
       ReadComponentId(record, t.component_id);
       static_cast<const RecordLayout<Body>*>(b)->Read(record, static_cast<Body&>(t));
     };
-    r.write_ = [](const void* b, Json::Value& record, const Component& c) {
+    r.write_ = [](const void* b, const RecordShape& shape, const Component& c) {
       const T& t = static_cast<const T&>(c);
-      WriteComponentId(record, t.component_id);
-      static_cast<const RecordLayout<Body>*>(b)->WriteInto(record, static_cast<const Body&>(t));
+      const auto& fields = static_cast<const RecordLayout<Body>*>(b)->Fields();
+      return shape.Make([&](std::size_t i) {
+        return i == 0 ? ComponentIdValue(t.component_id) : fields[i - 1].write(static_cast<const Body&>(t));
+      });
     };
+    std::vector<const char*> literals{kComponentIdKey};
+    for (const char* k : body.Literals()) literals.push_back(k);
+    r.shape_ = std::make_shared<const RecordShape>(literals);
     r.keys_ = {kComponentIdKey};
     for (const std::string& k : body.Keys()) r.keys_.push_back(k);
   }
@@ -84,9 +89,10 @@ class ComponentRecordTable {
     r.read_ = [](const void*, const Json::Value& record, Component& c) {
       ReadComponentId(record, static_cast<T&>(c).component_id);
     };
-    r.write_ = [](const void*, Json::Value& record, const Component& c) {
-      WriteComponentId(record, static_cast<const T&>(c).component_id);
+    r.write_ = [](const void*, const RecordShape& shape, const Component& c) {
+      return shape.Make([&](std::size_t) { return ComponentIdValue(static_cast<const T&>(c).component_id); });
     };
+    r.shape_ = std::make_shared<const RecordShape>(std::vector<const char*>{kComponentIdKey});
     r.keys_ = {kComponentIdKey};
   }
 
@@ -95,7 +101,7 @@ class ComponentRecordTable {
  private:
   static constexpr const char* kComponentIdKey = "component_id";
   static void ReadComponentId(const Json::Value& record, ComponentType& id);
-  static void WriteComponentId(Json::Value& record, ComponentType id);
+  static Json::Value ComponentIdValue(ComponentType id);
   ComponentRecord& Slot(ComponentType type);
 
   std::array<ComponentRecord, COMPONENT_NUM> records_{};

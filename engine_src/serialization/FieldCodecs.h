@@ -24,6 +24,7 @@
 #include <glm/vec4.hpp>
 
 #include "audio/KProperty.h"
+#include "serialization/RecordShape.h"
 
 namespace QX {
 
@@ -78,6 +79,12 @@ Json::Value Serialize(const T& value) {
 
 template <class T>
 void SerializeMember(Json::Value& record, const T* member, const std::string& key) {
+  record[key] = Codec<T>::Write(*member);
+}
+
+// The same under a fixed key, which the record keeps by address, not by copy.
+template <class T>
+void SerializeMember(Json::Value& record, const T* member, const Json::StaticString& key) {
   record[key] = Codec<T>::Write(*member);
 }
 
@@ -186,9 +193,8 @@ struct VecCodec {
   }
   template <class V>
   static Json::Value Write(const V& in) {
-    Json::Value out(Json::objectValue);
-    for (int i = 0; i < N; ++i) out[kKeys[i]] = static_cast<double>(in[i]);
-    return out;
+    static const RecordShape shape({kKeys, kKeys + N});
+    return shape.Make([&](std::size_t i) { return Json::Value(static_cast<double>(in[static_cast<int>(i)])); });
   }
 };
 
@@ -246,8 +252,8 @@ struct Codec<std::unordered_map<std::string, T>> {
     Json::Value out(Json::arrayValue);
     for (const auto& [key, value] : in) {
       Json::Value entry(Json::objectValue);
-      entry["KEY"] = key;
-      entry["VAL"] = Codec<T>::Write(value);
+      entry[Json::StaticString("KEY")] = key;
+      entry[Json::StaticString("VAL")] = Codec<T>::Write(value);
       out.append(std::move(entry));
     }
     return out;

@@ -7,12 +7,14 @@
 // its own, an absent key giving the zero value); writing writes every key.
 #include <json/json.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "serialization/FieldCodecs.h"
+#include "serialization/RecordShape.h"
 
 namespace QX {
 
@@ -22,13 +24,16 @@ struct RecordField {
   std::string key;
   void (*read)(const Json::Value& record, Owner& owner, const std::string& key);
   Json::Value (*write)(const Owner& owner);
+  // The key as a string literal: the writer's documents keep it by address
+  // instead of copying it into every record they build.
+  const char* literal;
 };
 
 /// The fields of one record type in reading and writing order.
 template <class Owner>
 class RecordLayout {
  public:
-  RecordLayout(std::initializer_list<RecordField<Owner>> fields) : fields_(fields) {}
+  RecordLayout(std::initializer_list<RecordField<Owner>> fields) : fields_(fields), shape_(Literals()) {}
 
   /// Reads every field of `record` into `owner`, in table order.
   void Read(const Json::Value& record, Owner& owner) const {
@@ -37,13 +42,20 @@ class RecordLayout {
 
   /// Writes every field of `owner` under its key into `record`.
   void WriteInto(Json::Value& record, const Owner& owner) const {
-    for (const RecordField<Owner>& f : fields_) record[f.key] = f.write(owner);
+    for (const RecordField<Owner>& f : fields_) record[Json::StaticString(f.literal)] = f.write(owner);
   }
 
+  /// The record of `owner` alone: the same keys and values as WriteInto
+  /// into an empty object.
   Json::Value Write(const Owner& owner) const {
-    Json::Value record(Json::objectValue);
-    WriteInto(record, owner);
-    return record;
+    return shape_.Make([&](std::size_t i) { return fields_[i].write(owner); });
+  }
+
+  /// The keys as given to Field(), in table order.
+  std::vector<const char*> Literals() const {
+    std::vector<const char*> keys;
+    for (const RecordField<Owner>& f : fields_) keys.push_back(f.literal);
+    return keys;
   }
 
   std::vector<std::string> Keys() const {
@@ -56,6 +68,7 @@ class RecordLayout {
 
  private:
   std::vector<RecordField<Owner>> fields_;
+  RecordShape shape_;
 };
 
 namespace RecordDetail {
@@ -68,7 +81,7 @@ struct MemberOf<M C::*> {
 };
 }  // namespace RecordDetail
 
-/// The field of member `Ptr` under `key`, stored in the form of codec `C`
+/// The field of member `Ptr` under `key` (a string literal), stored in the form of codec `C`
 /// (by default the member type's own codec).
 template <auto Ptr,
           class C = Codec<typename RecordDetail::MemberOf<decltype(Ptr)>::Type>>
@@ -79,10 +92,11 @@ RecordField<typename RecordDetail::MemberOf<decltype(Ptr)>::Class> Field(const c
           [](const Json::Value& record, Owner& owner, const std::string& k) {
             DeserializeMember<M, C>(record, &(owner.*Ptr), k);
           },
-          [](const Owner& owner) { return C::Write(owner.*Ptr); }};
+          [](const Owner& owner) { return C::Write(owner.*Ptr); },
+          key};
 }
 
-/// A field whose member is the whole owner: the record of a lone value (the
+/// A field whose member is the whole owner (`key` a string literal): the record of a lone value (the
 /// shared record keeps only a component's type number).
 template <class T, class C = Codec<T>>
 RecordField<T> WholeField(const char* key) {
@@ -90,7 +104,8 @@ RecordField<T> WholeField(const char* key) {
           [](const Json::Value& record, T& owner, const std::string& k) {
             DeserializeMember<T, C>(record, &owner, k);
           },
-          [](const T& owner) { return C::Write(owner); }};
+          [](const T& owner) { return C::Write(owner); },
+          key};
 }
 
 /// A type whose static `Layout()` gives its table is a nested record: it is

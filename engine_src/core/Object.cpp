@@ -60,6 +60,8 @@ const std::array<Object::ComponentDestroyer, COMPONENT_NUM> Object::componentDes
 
 Object::Object() { id.randomize(); }
 
+Object::Object(IdFromRecord) {}
+
 Object::~Object() {
     if (Object* p = parent.Get())
         EraseChild(p->children, GetHandle());

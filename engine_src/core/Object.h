@@ -34,12 +34,18 @@ namespace detail {
 Memory::Manager_base* ComponentManagerOf(Space* space, ComponentType type);
 }  // namespace detail
 
-/// Lives in its space's object pool and is made only by Space::CreateObject.
+/// Lives in its space's object pool and is made only by Space::CreateObject
+/// (or CreateObjectForRecord).
 /// Destroying it destroys its components in type order and removes every
 /// connection they made, on whatever owner they were made.
 class Object : public HandleFuncs<Object>, public EventSys<Object> {
 public:
+    /// Draws a fresh random identifier.
     Object();
+    /// For an object about to read a record, which sets its identifier: the
+    /// draw would only be thrown away.
+    struct IdFromRecord {};
+    explicit Object(IdFromRecord);
     ~Object() override;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

@@ -132,7 +132,7 @@ void ReadChildren(const Json::Value& list, Object& parent) {
                       << " is not an object record\n";
             continue;
         }
-        GameObjHandle child = space->CreateObject("null");
+        GameObjHandle child = space->CreateObjectForRecord("null");
         Object::ReadRecord(element, child.Get());
         // Joined before its Initialize, which may reach the parent, keeping the
         // local placement the record holds.

@@ -90,11 +90,12 @@ void Space::Unpause() {
   if (AudioSystem* audio = GetSoundSpace()) audio->SetPaused(false);
 }
 
-GameObjHandle Space::CreateObject(std::string objectName) {
+template <class... IdSource>
+GameObjHandle Space::PlaceObject(std::string objectName, IdSource... idSource) {
   void* slot = objectManager.getInstance_kek();
   Object* object;
   try {
-    object = new (slot) Object();
+    object = new (slot) Object(idSource...);
   } catch (...) {
     objectManager.deleteblock(slot);
     throw;
@@ -104,6 +105,12 @@ GameObjHandle Space::CreateObject(std::string objectName) {
   GameObjHandle handle = object->GetHandle();
   objs_by_name[object->name] = handle;
   return handle;
+}
+
+GameObjHandle Space::CreateObject(std::string objectName) { return PlaceObject(std::move(objectName)); }
+
+GameObjHandle Space::CreateObjectForRecord(std::string objectName) {
+  return PlaceObject(std::move(objectName), Object::IdFromRecord{});
 }
 
 void Space::QueueForDeletion(GameObjHandle object) { objectsToDelete.push_back(std::move(object)); }

@@ -75,6 +75,9 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
 
   // Objects.
   GameObjHandle CreateObject(std::string objectName);
+  /// An object whose identifier the record it is about to read sets, so none
+  /// is drawn for it (a level's objects and their children).
+  GameObjHandle CreateObjectForRecord(std::string objectName);
   void QueueForDeletion(GameObjHandle object);
   /// Inserts a null entry for an unknown name.
   GameObjHandle GetObjectByName(const std::string& objectName);
@@ -170,6 +173,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   LevelSaveThread saveThread;
 
  private:
+  template <class... IdSource>
+  GameObjHandle PlaceObject(std::string objectName, IdSource... idSource);
   /// Empties the space and reads the named level file into it.
   void ReadLevelFile(const std::string& levelName);
 

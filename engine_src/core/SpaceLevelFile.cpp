@@ -79,7 +79,7 @@ void ReadObjects(const Json::Value& document, Space& space) {
       continue;
     }
     Protected("object " + std::to_string(i), [&] {
-      GameObjHandle object = space.CreateObject("dummy");
+      GameObjHandle object = space.CreateObjectForRecord("dummy");
       Object::ReadRecord(record, object.Get());
       object->InitializeObject();
     });

@@ -3,6 +3,7 @@
 // so raw pointers and handle cells stay valid for an occupant's whole life.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -75,12 +76,16 @@ public:
         ::operator delete(pages.data);
     }
 
-    void* allocate(std::size_t) override { return getInstance_kek(); }
+    void* allocate(std::size_t) override { return TakeSlot(); }
+    void* getInstance_kek() override { return TakeSlot(); }
+    void deleteblock(void* p) override { GiveSlot(p); }
 
-    void* getInstance_kek() override {
+    /// What getInstance_kek does, without the virtual call, for callers that
+    /// know the pool's type.
+    void* TakeSlot() {
         int i = firstFreePage;
         while (i < pages.count) {
-            if (pages.data[i].freeCount > 0)
+            if (pages.data[i].freeCount > 0) [[likely]]
                 return Take(pages.data[i]);
             firstFreePage = i;
             ++i;
@@ -88,18 +93,19 @@ public:
         return TakeFromNewPage();
     }
 
-    void deleteblock(void* p) override {
+    /// What deleteblock does, without the virtual call.
+    void GiveSlot(void* p) {
         int& header = HeaderOf(p);
         const int pageIndex = header - 1;
         // A slot given back twice (header already 0) or a foreign header would
         // corrupt a free list; such calls are dropped.
-        if (pageIndex < 0 || pageIndex >= pages.count)
+        if (static_cast<unsigned>(pageIndex) >= static_cast<unsigned>(pages.count)) [[unlikely]]
             return;
         Page& page = pages.data[pageIndex];
         if (pageIndex < firstFreePage)
             firstFreePage = pageIndex;
         char* slot = static_cast<char*>(p) - HeaderSpace;
-        const int slotIndex = static_cast<int>(static_cast<std::size_t>(slot - page.storage) / Stride);
+        const int slotIndex = SlotIndexOf(static_cast<std::size_t>(slot - page.storage));
         std::memcpy(p, &page.nextFree, sizeof(int));
         header = 0;
         ++page.freeCount;
@@ -157,6 +163,15 @@ public:
     int firstFreePage = 0;
 
 private:
+    // An offset within a page fits 32 bits, and dividing it as such by the
+    // constant stride is a cheaper multiply than the 64-bit form.
+    static int SlotIndexOf(std::size_t offset) {
+        if constexpr (PageBytes <= 0xFFFFFFFFu)
+            return static_cast<int>(static_cast<std::uint32_t>(offset) / static_cast<std::uint32_t>(Stride));
+        else
+            return static_cast<int>(offset / Stride);
+    }
+
     static char* AllocatePage() { return static_cast<char*>(::operator new(PageBytes, std::align_val_t(Align))); }
     static void ReleasePage(char* storage) { ::operator delete(storage, std::align_val_t(Align)); }
 
@@ -224,6 +239,6 @@ struct Manager<T, size, N, flag>::Page_imp {
 
 /// The form a space creates for the component types it updates every frame.
 template <class T, int size, int N>
-class Manager<T, size, N, true> : public Manager<T, size, N, false> {};
+class Manager<T, size, N, true> final : public Manager<T, size, N, false> {};
 
 }  // namespace QX::Memory

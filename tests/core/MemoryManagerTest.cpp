@@ -89,6 +89,39 @@ TEST(MemoryPool, LastFreedSlotIsReusedFirst) {
     EXPECT_EQ(pool.PageCount(), 1);
 }
 
+TEST(MemoryPool, TypedAndVirtualCallsShareOneFreeList) {
+    Pool pool;
+    Manager_base& base = pool;
+    std::vector<Counted*> all = Fill(pool, 40);
+    char* slot33 = reinterpret_cast<char*>(all[33]);
+    char* slot4 = reinterpret_cast<char*>(all[4]);
+    char* slot9 = reinterpret_cast<char*>(all[9]);
+    all[33]->~Counted();
+    pool.GiveSlot(all[33]);
+    all[9]->~Counted();
+    base.deleteblock(all[9]);
+    all[4]->~Counted();
+    pool.GiveSlot(all[4]);
+    EXPECT_EQ(reinterpret_cast<char*>(new (base.getInstance_kek()) Counted), slot4);
+    EXPECT_EQ(reinterpret_cast<char*>(new (pool.TakeSlot()) Counted), slot9);
+    EXPECT_EQ(reinterpret_cast<char*>(new (pool.TakeSlot()) Counted), slot33);
+    EXPECT_EQ(reinterpret_cast<char*>(new (pool.TakeSlot()) Counted), SlotAddress(pool, 1, 10));
+}
+
+TEST(MemoryPool, SlotsDeepInALargePageAreGivenBackToTheirOwnPlace) {
+    using Big = Manager<Wide, sizeof(Wide), 4096>;
+    Big pool;
+    std::vector<void*> all;
+    for (int i = 0; i < 4096; ++i)
+        all.push_back(pool.TakeSlot());
+    for (int slot : {4095, 2048, 1}) {
+        pool.GiveSlot(all[slot]);
+        EXPECT_EQ(pool.GetPage(0).nextFree, slot);
+        EXPECT_EQ(pool.TakeSlot(), all[slot]);
+    }
+    EXPECT_EQ(pool.PageCount(), 1);
+}
+
 TEST(MemoryPool, LowestPageWithRoomIsFilledFirst) {
     Pool pool;
     std::vector<Counted*> all = Fill(pool, 60);

@@ -105,31 +105,6 @@ Subject MakeSubject(int type) {
           [record, c](const Json::Value& r) { record->Read(r, *c); }, record->Keys(), c};
 }
 
-// Every value changed to another of the same kind that a float keeps exactly;
-// an array gains one element.
-Json::Value Mutate(const Json::Value& v) {
-  switch (v.type()) {
-    case Json::booleanValue: return Json::Value(!v.asBool());
-    case Json::intValue: return Json::Value(v.asInt() + 3);
-    case Json::uintValue: return Json::Value(static_cast<Json::UInt64>(v.asUInt64() + 3));
-    case Json::realValue: return Json::Value(static_cast<double>(v.asFloat() + 0.5f));
-    case Json::stringValue: return Json::Value(v.asString() + "_m");
-    case Json::arrayValue: {
-      Json::Value out = v;
-      Json::Value element(Json::objectValue);
-      element["x"] = 0.25;
-      element["y"] = 0.75;
-      out.append(element);
-      return out;
-    }
-    case Json::objectValue: {
-      Json::Value out(Json::objectValue);
-      for (const std::string& k : v.getMemberNames()) out[k] = Mutate(v[k]);
-      return out;
-    }
-    default: return v;
-  }
-}
 
 // The zero value of every kind: false, 0, "", all-zero objects, empty lists.
 bool IsZero(const Json::Value& v) {
@@ -165,7 +140,7 @@ TEST_P(EveryRecord, WriteReadWriteGivesTheSameRecord) {
   Subject s = MakeSubject(GetParam());
   ASSERT_TRUE(s.write);
   // Changed values prove that every key reaches a member and comes back.
-  const Json::Value changed = Mutate(s.write());
+  const Json::Value changed = RecordTest::Mutate(s.write());
   Subject fresh = MakeSubject(GetParam());
   fresh.read(changed);
   const Json::Value once = fresh.write();
@@ -178,7 +153,7 @@ TEST_P(EveryRecord, WriteReadWriteGivesTheSameRecord) {
 TEST_P(EveryRecord, AbsentKeysGiveTheZeroValue) {
   Subject s = MakeSubject(GetParam());
   ASSERT_TRUE(s.write);
-  s.read(Mutate(s.write()));  // start far from zero
+  s.read(RecordTest::Mutate(s.write()));  // start far from zero
   ::testing::internal::CaptureStdout();
   s.read(Json::Value(Json::objectValue));
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
@@ -193,7 +168,7 @@ TEST_P(EveryRecord, AbsentKeysGiveTheZeroValue) {
 TEST_P(EveryRecord, AValueOfTheWrongKindKeepsTheMemberAndPrints) {
   const Subject first = MakeSubject(GetParam());
   ASSERT_TRUE(first.write);
-  const Json::Value changed = Mutate(first.write());
+  const Json::Value changed = RecordTest::Mutate(first.write());
   for (const std::string& key : first.keys) {
     // A fresh component each time: reading a record appends to its list member.
     Subject s = MakeSubject(GetParam());

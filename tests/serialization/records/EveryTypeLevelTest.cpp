@@ -28,22 +28,6 @@ namespace {
 
 using Testing::Parse;
 
-// Every value changed to another of its kind that a float keeps exactly.
-Json::Value Mutate(const Json::Value& v) {
-  switch (v.type()) {
-    case Json::booleanValue: return Json::Value(!v.asBool());
-    case Json::intValue: return Json::Value(v.asInt() + 3);
-    case Json::uintValue: return Json::Value(v.asUInt() + 3);
-    case Json::realValue: return Json::Value(static_cast<double>(v.asFloat() + 0.5f));
-    case Json::stringValue: return Json::Value(v.asString() + "_m");
-    case Json::objectValue: {
-      Json::Value out(Json::objectValue);
-      for (const std::string& k : v.getMemberNames()) out[k] = Mutate(v[k]);
-      return out;
-    }
-    default: return v;
-  }
-}
 
 // One object record with all 148 component keys. The physics components keep
 // their default records (their files name real assets); the others have every
@@ -60,7 +44,7 @@ Json::Value EveryTypeRecord() {
     const auto t = static_cast<ComponentType>(i);
     const ComponentRecord* r = FindComponentRecord(t);
     if (!r) continue;
-    Json::Value body = Mutate(r->Write(*RecordTest::MakeComponent(t)));
+    Json::Value body = RecordTest::Mutate(r->Write(*RecordTest::MakeComponent(t)));
     body["component_id"] = i;
     record[r->Name()] = body;
   }

@@ -1,7 +1,10 @@
 #pragma once
 // Builds a default-constructed component of any type with a record of its
 // own (Transform, RigidBody and Collider travel as proxies).
+#include <json/json.h>
+
 #include <memory>
+#include <string>
 
 #include "core/Component.h"
 #include "core/ComponentType.h"
@@ -303,6 +306,32 @@ inline std::unique_ptr<Component> MakeComponent(ComponentType type) {
     case ComponentType::BossReconstructSafe: return std::make_unique<BossReconstructSafe>();
     case ComponentType::SwitchMenuPicWithGamepad: return std::make_unique<SwitchMenuPicWithGamepad>();
     default: return nullptr;
+  }
+}
+
+// Every value changed to another of the same kind that a float keeps exactly;
+// an array gains one element.
+inline Json::Value Mutate(const Json::Value& v) {
+  switch (v.type()) {
+    case Json::booleanValue: return Json::Value(!v.asBool());
+    case Json::intValue: return Json::Value(v.asInt() + 3);
+    case Json::uintValue: return Json::Value(static_cast<Json::UInt64>(v.asUInt64() + 3));
+    case Json::realValue: return Json::Value(static_cast<double>(v.asFloat() + 0.5f));
+    case Json::stringValue: return Json::Value(v.asString() + "_m");
+    case Json::arrayValue: {
+      Json::Value out = v;
+      Json::Value element(Json::objectValue);
+      element["x"] = 0.25;
+      element["y"] = 0.75;
+      out.append(element);
+      return out;
+    }
+    case Json::objectValue: {
+      Json::Value out(Json::objectValue);
+      for (const std::string& k : v.getMemberNames()) out[k] = Mutate(v[k]);
+      return out;
+    }
+    default: return v;
   }
 }
 

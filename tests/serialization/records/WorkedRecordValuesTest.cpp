@@ -186,22 +186,6 @@ TEST(ConstructorDefaults, SecondHalf) {
 
 // --- one component of every type, as an object holds them ---
 
-// Every value changed to another of its kind that a float keeps exactly.
-Json::Value Mutate(const Json::Value& v) {
-  switch (v.type()) {
-    case Json::booleanValue: return Json::Value(!v.asBool());
-    case Json::intValue: return Json::Value(v.asInt() + 3);
-    case Json::uintValue: return Json::Value(v.asUInt() + 3);
-    case Json::realValue: return Json::Value(static_cast<double>(v.asFloat() + 0.5f));
-    case Json::stringValue: return Json::Value(v.asString() + "_m");
-    case Json::objectValue: {
-      Json::Value out(Json::objectValue);
-      for (const std::string& k : v.getMemberNames()) out[k] = Mutate(v[k]);
-      return out;
-    }
-    default: return v;
-  }
-}
 
 // The records of one set of live components of all 148 types, by class name.
 class EveryType {
@@ -251,7 +235,7 @@ class EveryType {
 TEST(EveryComponentType, WriteReadWriteGivesTheSameBytes) {
   EveryType first;
   ASSERT_EQ(first.Count(), COMPONENT_NUM);
-  const Json::Value changed = Mutate(first.Write());
+  const Json::Value changed = RecordTest::Mutate(first.Write());
   EXPECT_EQ(changed.size(), static_cast<Json::ArrayIndex>(COMPONENT_NUM));
 
   EveryType second;

@@ -2,11 +2,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "physics/KeyedArray.h"
 #include "physics/NarrowPhase.h"
 
 namespace Phys {
 
-class ContactListener;
+class CollisionReports;
 class RigidBody;
 
 // A candidate pair of the current sub-step; a (the lower id) first. Built by the broad phase, consumed by UpdateManifolds.
@@ -38,34 +39,8 @@ inline std::uint64_t ManifoldKey(int idA, int idB) {
   return (std::uint64_t(std::uint32_t(idA)) << 32) | std::uint32_t(idB);
 }
 
-// Manifolds keyed by the pair of body ids, stored contiguously so the solver
-// walks an array; lookups go through an open-addressed index. Erasing moves the
-// last manifold into the gap.
-class ManifoldMap {
- public:
-  ManifoldMap();
-
-  Manifold* Find(std::uint64_t key);
-  Manifold& Insert(std::uint64_t key, const Manifold& m);
-  void Erase(std::uint64_t key);
-  void EraseAt(int index);
-  void Clear();
-
-  int Size() const { return int(manifolds.size()); }
-  Manifold& operator[](int i) { return manifolds[i]; }
-  const Manifold& operator[](int i) const { return manifolds[i]; }
-  Manifold* begin() { return manifolds.data(); }
-  Manifold* end() { return manifolds.data() + manifolds.size(); }
-
- private:
-  int SlotOf(std::uint64_t key) const;
-  void Rehash(std::size_t buckets);
-
-  std::vector<Manifold> manifolds;
-  std::vector<std::uint64_t> keys;
-  std::vector<int> index;  // dense position per bucket, -1 when empty
-  std::size_t mask;
-};
+// Manifolds keyed by the pair of body ids.
+using ManifoldMap = KeyedArray<Manifold>;
 
 // The contacts of every manifold: this sub-step's and the previous one's, for matching.
 struct ContactStore {
@@ -79,7 +54,7 @@ struct ContactStore {
 // none) were not paired again and are kept as an asleep pair would keep them;
 // removed lists bodies freed this sub-step, whose manifolds are left alone.
 void UpdateManifolds(std::vector<BroadPhasePair>& pairs, ManifoldMap& manifolds, ContactStore& contacts,
-                     ContactListener* listener, int settledStamp = -1,
+                     CollisionReports& reports, int settledStamp = -1,
                      const std::vector<const RigidBody*>& removed = {});
 
 }  // namespace Phys

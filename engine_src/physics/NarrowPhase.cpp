@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "physics/CollisionReports.h"
 #include "physics/ContactListener.h"
 #include "physics/Geometry.h"
 #include "physics/PhysCollider.h"
@@ -265,9 +266,44 @@ bool GjkEpa(const Shape& a, const Shape& b, std::vector<Contact>& out) {
   return false;
 }
 
-void CollideTreeAgainst(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, ContactListener* listener) {
-  for (PhysCollider* child : x->children) CollideTreeAgainst(child, y, out, listener);
-  CollideColliders(x, y, out, listener);
+// Filter, exact test, colliding marks and solid flags; then the report of the pair's last contact.
+template <class Report>
+void CollideColliders(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, const Report& report) {
+  const std::size_t start = out.size();
+  if (!Collide(x, y, out)) return;
+  x->isColliding = true;
+  y->isColliding = true;
+  const bool solid = !x->ghost && !y->ghost;
+  for (std::size_t i = start; i < out.size(); ++i) out[i].solid = solid;
+  // Copied: a report may not keep a reference into the contact list.
+  report(x, y, Contact(out.back()));
+}
+
+// Meets every collider of x's tree with y; report(first, second, out, start) runs for each pair.
+template <class Report>
+void CollideTreeAgainst(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, const Report& report) {
+  for (PhysCollider* child : x->children) CollideTreeAgainst(child, y, out, report);
+  CollideColliders(x, y, out, report);
+}
+
+template <class Report>
+void CollideBodiesWith(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, const Report& report) {
+  for (PhysCollider* child : b->children) CollideBodiesWith(a, child, out, report);
+  CollideTreeAgainst(a, b, out, report);
+}
+
+auto ListenerReport(ContactListener* listener) {
+  return [listener](PhysCollider* x, PhysCollider* y, const Contact& last) {
+    if (!listener) return;
+    if (y->sendsEvents) listener->OnCollision(y->owner, x->owner, last.point, last.normal, last.depth);
+    if (x->sendsEvents) listener->OnCollision(x->owner, y->owner, last.point, last.normal, last.depth);
+  };
+}
+
+auto TrackedReport(CollisionReports& reports, std::uint64_t bodyKey) {
+  return [&reports, bodyKey](PhysCollider* x, PhysCollider* y, const Contact& last) {
+    reports.Touched(x, y, last, bodyKey);
+  };
 }
 
 }  // namespace
@@ -289,23 +325,16 @@ bool Collide(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out) {
 }
 
 void CollideColliders(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, ContactListener* listener) {
-  const std::size_t start = out.size();
-  if (!Collide(x, y, out)) return;
-  x->isColliding = true;
-  y->isColliding = true;
-  const bool solid = !x->ghost && !y->ghost;
-  for (std::size_t i = start; i < out.size(); ++i) out[i].solid = solid;
-  if (listener) {
-    // Copied: a report may not keep a reference into the contact list.
-    const Contact last = out.back();
-    if (y->sendsEvents) listener->OnCollision(y->owner, x->owner, last.point, last.normal, last.depth);
-    if (x->sendsEvents) listener->OnCollision(x->owner, y->owner, last.point, last.normal, last.depth);
-  }
+  CollideColliders(x, y, out, ListenerReport(listener));
 }
 
 void CollideBodies(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, ContactListener* listener) {
-  for (PhysCollider* child : b->children) CollideBodies(a, child, out, listener);
-  CollideTreeAgainst(a, b, out, listener);
+  CollideBodiesWith(a, b, out, ListenerReport(listener));
+}
+
+void CollideBodies(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, CollisionReports& reports,
+                   std::uint64_t bodyKey) {
+  CollideBodiesWith(a, b, out, TrackedReport(reports, bodyKey));
 }
 
 }  // namespace Phys

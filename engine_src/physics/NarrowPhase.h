@@ -6,6 +6,7 @@
 
 namespace Phys {
 
+class CollisionReports;
 class ContactListener;
 class PhysCollider;
 
@@ -33,6 +34,10 @@ struct Contact {
 // Meets every collider of a's tree with every collider of b's tree, appending
 // contacts to out and reporting them to the listener (may be null).
 void CollideBodies(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, ContactListener* listener);
+// The same, reporting through the simulation's touch bookkeeping (begin,
+// persist, end); bodyKey is the manifold key of the two bodies.
+void CollideBodies(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, CollisionReports& reports,
+                   std::uint64_t bodyKey);
 // One collider pair: filter, exact test, colliding marks, reports, solid flags.
 void CollideColliders(PhysCollider* first, PhysCollider* second, std::vector<Contact>& out,
                       ContactListener* listener);

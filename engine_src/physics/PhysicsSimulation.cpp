@@ -33,6 +33,7 @@ PhysCollider* PhysicsSimulation::CreateCollider(Transform* transform, void* owne
 
 void PhysicsSimulation::ReleaseCollider(PhysCollider* collider) {
   if (!collider) return;
+  reports.Forget(collider);
   collider->Release();
   colliderPool.Destroy(collider);
 }
@@ -57,7 +58,9 @@ void PhysicsSimulation::SubStep(float h) {
   RemoveMarkedBodies();
   const bool paired = bodies.size() > 1;
   if (paired) broadPhase.FindPairs();
-  UpdateManifolds(pairs, manifolds, contacts, listener, paired ? broadPhase.PairStamp() : -1, removed);
+  reports.BeginSubStep();
+  UpdateManifolds(pairs, manifolds, contacts, reports, paired ? broadPhase.PairStamp() : -1, removed);
+  reports.EndUntouched(manifolds);
   solver.PreStepAll(manifolds, contacts.current, h == 0.0f ? 0.0f : 1.0f / h);
   solver.Load(manifolds, contacts.current);
   for (int i = 0; i < iterations; ++i) solver.ApplyImpulses();

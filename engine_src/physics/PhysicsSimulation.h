@@ -6,6 +6,7 @@
 
 #include "physics/Body.h"
 #include "physics/BroadPhase.h"
+#include "physics/CollisionReports.h"
 #include "physics/ContactSolver.h"
 #include "physics/Manifold.h"
 #include "physics/PagePool.h"
@@ -61,8 +62,10 @@ class PhysicsSimulation {
   Contact* ContactsOf(const Manifold& m) { return contacts.current.data() + m.firstContact; }
   void* GetUserData() const { return userData; }
 
-  // Collision reports and debug drawing go to these when set (not owned).
-  void SetContactListener(ContactListener* l) { listener = l; }
+  // Collision reports (begin, persist, end per collider pair, see
+  // ContactListener) and debug drawing go to these when set (not owned).
+  void SetContactListener(ContactListener* l) { reports.SetListener(l); }
+  ContactListener* GetContactListener() const { return reports.Listener(); }
   void SetDebugDrawSink(DebugDrawSink* s) { debugSink = s; }
 
   PhysicsMaterial defaultMaterial{1.0f, 0.1f, 0.2f, false};
@@ -103,7 +106,7 @@ class PhysicsSimulation {
   // Bodies freed in this sub-step's removal; manifolds may still point at them.
   std::vector<const RigidBody*> removed;
   BroadPhaseTree broadPhase;
-  ContactListener* listener = nullptr;
+  CollisionReports reports;
   DebugDrawSink* debugSink = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "physics/PhysicsSimulation.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
@@ -135,4 +137,79 @@ TEST(PhysSimulation, PoolsGrowPastAPage) {
   for (int i = 0; i < 130; ++i) w.Circle({3.0f * i, 0}, 0.5f);
   w.Run(1);
   EXPECT_EQ(w.sim.GetBodies().size(), 130u);
+}
+
+namespace {
+// Counts each kind of report per receiver.
+struct Phases : ContactListener {
+  std::map<void*, int> began, touching, ended;
+  void OnCollision(void* r, void*, const glm::vec2&, const glm::vec2&, float) override { ++touching[r]; }
+  void OnCollisionBegan(void* r, void*, const glm::vec2&, const glm::vec2&, float) override { ++began[r]; }
+  void OnCollisionEnded(void* r, void*) override { ++ended[r]; }
+};
+}  // namespace
+
+TEST(PhysSimulation, ReportsTellWhenATouchBeginsPersistsAndEnds) {
+  World w;
+  Phases p;
+  w.sim.SetContactListener(&p);
+  w.sim.gravityEnabled = false;
+  RigidBody* a = w.Box({0, 0});
+  RigidBody* b = w.Box({0.95f, 0}, {1, 1}, true);
+  void* oa = a->collider->owner;
+  void* ob = b->collider->owner;
+  w.Run(3);
+  EXPECT_EQ(p.began[oa], 1);
+  EXPECT_EQ(p.began[ob], 1);
+  EXPECT_EQ(p.touching[oa], 3);
+  EXPECT_EQ(p.ended[oa], 0);
+  a->transform->SetLocalTranslation({10, 0});  // apart
+  w.Run(2);
+  EXPECT_EQ(p.ended[oa], 1);
+  EXPECT_EQ(p.ended[ob], 1);
+  EXPECT_EQ(p.touching[oa], 3);
+  a->SetVelocity({0, 0});
+  a->transform->SetLocalTranslation({0, 0});  // together again: a new touch
+  w.Run(1);
+  EXPECT_EQ(p.began[oa], 2);
+  b->collider->selfLayers = LayerBit(3);  // filtered out
+  a->collider->ignoreLayers = LayerBit(3);
+  w.Run(1);
+  EXPECT_EQ(p.ended[oa], 2);
+  EXPECT_EQ(p.ended[ob], 2);
+}
+
+TEST(PhysSimulation, ASleepingTouchNeitherEndsNorBeginsAgain) {
+  World w;
+  Phases p;
+  w.sim.SetContactListener(&p);
+  RigidBody* box = w.Box({0, 0.5f});
+  w.Box({0, -0.5f}, {10, 1}, true);
+  void* o = box->collider->owner;
+  w.Run(900);
+  EXPECT_TRUE(box->asleep);
+  const int touches = p.touching[o];
+  w.Run(60);
+  EXPECT_EQ(p.touching[o], touches);  // asleep: not tested, not reported
+  EXPECT_EQ(p.began[o], 1);
+  EXPECT_EQ(p.ended[o], 0);
+  box->SetVelocity({0, 3});  // woken by its own motion
+  w.Run(60);
+  EXPECT_FALSE(box->asleep);
+  EXPECT_EQ(p.began[o], 2);  // it left the floor and landed again
+  EXPECT_EQ(p.ended[o], 1);
+}
+
+TEST(PhysSimulation, ARemovedBodysTouchEndsWithoutAReport) {
+  World w;
+  Phases p;
+  w.sim.SetContactListener(&p);
+  w.sim.gravityEnabled = false;
+  RigidBody* a = w.Box({0, 0});
+  RigidBody* b = w.Box({0.95f, 0}, {1, 1}, true);
+  w.Run(1);
+  a->MarkForRemoval();
+  w.Run(2);
+  EXPECT_EQ(p.ended[b->collider->owner], 0);
+  EXPECT_EQ(w.sim.GetManifolds().Size(), 0);
 }

@@ -99,8 +99,10 @@ void PhysicsSimulation::Integrate(float h) {
     if (gravityEnabled && !body->ignoreGravity) body->AddVelocity(g * body->gravityMultiplier);
     body->IntegratePosition(h);
     if (dragEnabled && !body->ignoreDrag) {
-      body->AddVelocity(-drag * body->velocity * body->inverseMass);
-      body->AddAngularVelocity(-(body->angularVelocity * drag * body->inverseInertia));
+      // v - drag * v * inverse mass, as a factor that never goes below 0: a light
+      // body (inverse mass above 1 / drag) stops instead of overshooting and growing.
+      body->SetVelocity(body->velocity * std::max(0.0f, 1.0f - drag * body->inverseMass));
+      body->SetAngularVelocity(body->angularVelocity * std::max(0.0f, 1.0f - drag * body->inverseInertia));
     }
   }
 }

@@ -16,8 +16,8 @@ Ray::Ray(PhysicsSimulation* sim, const glm::vec2& o, const glm::vec2& dir, bool 
     maxDistance = 0.0f;
     return;
   }
-  if (direction.x == 0.0f) direction.x = 0.0001f;
-  if (direction.y == 0.0f) direction.y = 0.0001f;
+  // Axis-aligned directions stay exact (a nudged component would bend a long
+  // ray by 0.0001 of its length); the tests below handle zero components.
   direction /= std::sqrt(Dot(direction, direction));
 }
 
@@ -27,14 +27,23 @@ RayCastResult Ray::Cast() const {
   return hits;
 }
 
+namespace {
+// Entry and exit parameters of one slab; a zero component meets the slab
+// everywhere or nowhere, depending on where the origin lies.
+bool Slab(float origin, float d, float lo, float hi, float& tmin, float& tmax) {
+  if (d == 0.0f) return origin >= lo && origin <= hi;
+  const float inv = 1.0f / d;
+  const float t1 = (lo - origin) * inv, t2 = (hi - origin) * inv;
+  tmin = std::max(tmin, std::min(t1, t2));
+  tmax = std::min(tmax, std::max(t1, t2));
+  return true;
+}
+}  // namespace
+
 bool RayHitsBox(const Ray& ray, const AABB& box) {
-  const float dx = ray.direction.x == 0.0f ? 0.00001f : ray.direction.x;
-  const float dy = ray.direction.y == 0.0f ? 0.00001f : ray.direction.y;
-  const float ix = 1.0f / dx, iy = 1.0f / dy;
-  const float tx1 = (box.minX - ray.origin.x) * ix, tx2 = (box.maxX - ray.origin.x) * ix;
-  const float ty1 = (box.minY - ray.origin.y) * iy, ty2 = (box.maxY - ray.origin.y) * iy;
-  const float tmin = std::max(std::min(tx1, tx2), std::min(ty1, ty2));
-  const float tmax = std::min(std::max(tx1, tx2), std::max(ty1, ty2));
+  float tmin = -INFINITY, tmax = INFINITY;
+  if (!Slab(ray.origin.x, ray.direction.x, box.minX, box.maxX, tmin, tmax)) return false;
+  if (!Slab(ray.origin.y, ray.direction.y, box.minY, box.maxY, tmin, tmax)) return false;
   return tmax >= 0.0f && tmin <= tmax;
 }
 

@@ -160,29 +160,39 @@ void Ellipse::ComputeMass(glm::vec2&, float& outArea, float& outInertia) {
 }
 
 bool Ellipse::RayCast(const Ray& ray, float& t, glm::vec2& normal) const {
-  const float c = std::cos(-rotation), s = std::sin(-rotation);
-  auto toLocal = [&](const glm::vec2& p) {
-    const glm::vec2 q = p - position;
-    return glm::vec2(c * q.x - s * q.y, s * q.x + c * q.y);
-  };
-  const glm::vec2 o = toLocal(ray.origin);
-  const glm::vec2 d = toLocal(ray.GetEnd()) - o;
-  const float rx2 = scale.x * scale.x, ry2 = scale.y * scale.y;
-  const float a = d.x * d.x / rx2 + d.y * d.y / ry2;
-  const float b = 2.0f * (o.x * d.x / rx2 + o.y * d.y / ry2);
-  const float cc = o.x * o.x / rx2 + o.y * o.y / ry2 - 1.0f;
-  const float disc = b * b - 4.0f * a * cc;
-  if (disc < 0.0f) return false;
-  if (std::abs(disc) < 1e-6f) {
-    t = -b / (2.0f * a);
-    if (t < 0.0f) return false;
-  } else {
-    const float root = std::sqrt(disc);
-    t = std::min((-b + root) / (2.0f * a), (-b - root) / (2.0f * a));
-  }
-  const glm::vec2 toHit = ray.origin + ray.direction * ray.maxDistance * t - position;
-  const float len = std::sqrt(Dot(toHit, toHit));
-  normal = len > 0.0f ? toHit / len : glm::vec2(0.0f, 0.0f);
+  if (ray.maxDistance <= 0.0f) return false;
+  // In the ellipse's frame, scaled to a unit circle. The quadratic is solved
+  // around the point of the ray nearest the centre, so a ray from far away
+  // keeps its precision; distances are in world units along the ray.
+  const float c = std::cos(rotation), s = std::sin(rotation);
+  const glm::vec2 q = ray.origin - position;
+  const glm::vec2 o{c * q.x + s * q.y, -s * q.x + c * q.y};
+  const glm::vec2 d{c * ray.direction.x + s * ray.direction.y, -s * ray.direction.x + c * ray.direction.y};
+  const glm::vec2 inv{1.0f / scale.x, 1.0f / scale.y};
+  const glm::vec2 os = o * inv, ds = d * inv;
+  const float a = Dot(ds, ds);
+  if (!(a > 0.0f)) return false;
+  const float nearest = -Dot(os, ds) / a;
+  const glm::vec2 p = o + nearest * d;  // unscaled local point nearest the centre
+  const glm::vec2 ps = p * inv;
+  const float h = 1.0f - Dot(ps, ps);
+  if (h < 0.0f) return false;
+  const float half = std::sqrt(h / a);
+  // Hits lie ahead of the origin: the entry point, or from inside the exit
+  // point (as for polygons); an ellipse wholly behind the ray is missed.
+  float along;
+  if (nearest - half >= 0.0f)
+    along = -half;
+  else if (nearest + half >= 0.0f)
+    along = half;
+  else
+    return false;
+  t = (nearest + along) / ray.maxDistance;
+  // From the centre to the hit point, turned back into the world.
+  const glm::vec2 local = p + along * d;
+  const float len = std::sqrt(Dot(local, local));
+  const glm::vec2 n = len > 0.0f ? local / len : glm::vec2(0.0f, 0.0f);
+  normal = {c * n.x - s * n.y, s * n.x + c * n.y};
   return true;
 }
 

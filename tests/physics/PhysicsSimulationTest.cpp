@@ -1,5 +1,6 @@
 #include "physics/PhysicsSimulation.h"
 
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -212,4 +213,30 @@ TEST(PhysSimulation, ARemovedBodysTouchEndsWithoutAReport) {
   w.Run(2);
   EXPECT_EQ(p.ended[b->collider->owner], 0);
   EXPECT_EQ(w.sim.GetManifolds().Size(), 0);
+}
+
+TEST(PhysSimulation, DragSlowsLightBodiesAndNeverSpeedsThemUp) {
+  for (float size : {0.05f, 0.2f, 1.0f, 3.0f}) {
+    SCOPED_TRACE(size);
+    World w;
+    w.sim.gravityEnabled = false;
+    RigidBody* b = w.Box({0, 0}, {size, size});
+    b->SetVelocity({1, 0});
+    b->SetAngularVelocity(1);
+    float speed = 1, spin = 1;
+    for (int i = 0; i < 60; ++i) {
+      w.Run(1);
+      ASSERT_TRUE(std::isfinite(b->velocity.x));
+      EXPECT_LE(std::abs(b->velocity.x), speed);
+      EXPECT_LE(std::abs(b->angularVelocity), spin);
+      EXPECT_GE(b->velocity.x, 0.0f);
+      EXPECT_GE(b->angularVelocity, 0.0f);
+      speed = std::abs(b->velocity.x);
+      spin = std::abs(b->angularVelocity);
+    }
+    if (size >= 1.0f) {  // an ordinary body loses drag x velocity x inverse mass a step, as before
+      const float k = 1 - w.sim.drag * b->inverseMass;
+      EXPECT_NEAR(b->velocity.x, std::pow(k, 60.0f), 1e-4);
+    }
+  }
 }

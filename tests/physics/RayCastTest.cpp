@@ -23,13 +23,12 @@ RayCastResult Cast(World& w, glm::vec2 origin, glm::vec2 dir, float max, ColLaye
 }
 }  // namespace
 
-TEST(PhysRayCast, ConstructionNormalisesAndNudgesTheDirection) {
+TEST(PhysRayCast, ConstructionNormalisesAndKeepsAxisAlignedDirectionsExact) {
   const Ray zero(nullptr, {0, 0}, {0, 0}, true, 10, 1);
   EXPECT_EQ(zero.direction, glm::vec2(1, 0));
   EXPECT_EQ(zero.maxDistance, 0.0f);
   const Ray down(nullptr, {0, 0}, {0, -3}, true, 10, 1);
-  EXPECT_GT(down.direction.x, 0.0f);
-  EXPECT_NEAR(down.direction.y, -1.0f, 1e-6);
+  EXPECT_EQ(down.direction, glm::vec2(0, -1));
   EXPECT_NEAR(std::hypot(down.direction.x, down.direction.y), 1.0f, 1e-6);
   const Ray r(nullptr, {1, 1}, {3, 4}, false, 10, 1);
   EXPECT_NEAR(r.GetEnd().x, 7, 1e-5);
@@ -98,16 +97,51 @@ TEST(PhysRayCast, FromInsideABoxTheFarSideIsHit) {
   EXPECT_NEAR(hits[0].normal.x, 1, 1e-5);
 }
 
-TEST(PhysRayCast, EllipsesAreHitAndReportPointsBehindAnInsideOrigin) {
+// A unit circle at (0, 5): hits lie ahead of the origin; from inside, the far side.
+TEST(PhysRayCast, CirclesAreHitOnlyAheadOfTheOrigin) {
+  struct Case {
+    const char* name;
+    glm::vec2 origin, dir;
+    float max;
+    bool hit;
+    float distance;
+    glm::vec2 normal;
+  };
+  const Case cases[] = {
+      {"outside, towards", {-5, 5}, {1, 0}, 10, true, 4.0f, {-1, 0}},
+      {"inside, at the centre", {0, 5}, {1, 0}, 10, true, 1.0f, {1, 0}},
+      {"inside, off centre", {0, 5.6f}, {0, -1}, 10, true, 1.6f, {0, -1}},
+      {"outside in the box, moving away", {0.9f, 5.9f}, {1, 0}, 10, false, 0, {0, 0}},
+      {"wholly behind", {3, 5}, {1, 0}, 10, false, 0, {0, 0}},
+      {"short of it", {-5, 5}, {1, 0}, 3.9f, false, 0, {0, 0}},
+      {"far away, axis-aligned", {-100000, 5.5f}, {1, 0}, 200000, true, 100000 - 0.8660254f, {-0.8660254f, 0.5f}},
+      {"far above, straight down", {0.5f, 100000}, {0, -1}, 200000, true, 99995 - 0.8660254f, {0.5f, 0.8660254f}},
+  };
   World w;
-  w.Circle({5, 0}, 1.0f, true);
-  auto hits = Cast(w, {0, 0}, {1, 0}, 10);
+  w.Circle({0, 5}, 1.0f, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto hits = Cast(w, c.origin, c.dir, c.max);
+    ASSERT_EQ(hits.size(), c.hit ? 1u : 0u);
+    if (!c.hit) continue;
+    EXPECT_GE(hits[0].distance, 0.0f);
+    EXPECT_NEAR(hits[0].distance, c.distance, 0.02f);
+    EXPECT_NEAR(hits[0].normal.x, c.normal.x, 1e-2);
+    EXPECT_NEAR(hits[0].normal.y, c.normal.y, 1e-2);
+  }
+}
+
+TEST(PhysRayCast, AxisAlignedRaysFromFarAwayStillHitBoxes) {
+  World w;
+  w.Box({0, 0}, {1, 1}, true);
+  auto hits = Cast(w, {-100000, 0.3f}, {1, 0}, 200000);
   ASSERT_EQ(hits.size(), 1u);
-  EXPECT_NEAR(hits[0].distance, 4.0f, 1e-3);
-  EXPECT_NEAR(hits[0].normal.x, -1, 1e-3);
-  hits = Cast(w, {5, 0}, {1, 0}, 10);
+  EXPECT_NEAR(hits[0].distance, 99999.5f, 0.02f);
+  EXPECT_NEAR(hits[0].normal.x, -1, 1e-5);
+  hits = Cast(w, {-0.4f, -100000}, {0, 1}, 200000);
   ASSERT_EQ(hits.size(), 1u);
-  EXPECT_NEAR(hits[0].distance, -1.0f, 1e-3);
+  EXPECT_NEAR(hits[0].distance, 99999.5f, 0.02f);
+  EXPECT_TRUE(Cast(w, {-100000, 0.6f}, {1, 0}, 200000).empty());  // passes just above
 }
 
 TEST(PhysRayCast, ChildCollidersReportTheirOwnOwner) {

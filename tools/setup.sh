@@ -9,6 +9,7 @@ pkgs=(
   libsndfile1-dev libsdl2-dev libbox2d-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick xdotool
+  python3-pil python3-numpy sox libsox-fmt-all fonts-dejavu-core
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,0 +1,286 @@
+// The shipped content as the engine reads it: the cue pool and its sounds, the
+// two test levels, the letter sheet and the slow-motion colour table.
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <SOIL/SOIL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "JsonText.h"
+#include "audio/CuePool.h"
+#include "core/GameSession.h"
+#include "core/Space.h"
+#include "decode/SoundFile.h"
+#include "graphics/CorrectionTexture.h"
+#include "serialization/ComponentRecord.h"
+#include "serialization/PhysColliderProxyObject.h"
+#include "serialization/ResourceManager.h"
+#include "serialization/RigidBodySerializationProxy.h"
+#include "serialization/TransformSerializationProxy.h"
+#include "core/RendererSettings.h"
+#include "EngineExports.h"
+
+namespace QX {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kAssets = QX_ASSETS_DIR;
+
+Json::Value ReadJson(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Testing::Parse({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+}
+
+bool Found(const std::string& folder, const std::string& name) {
+  std::string path;
+  return FindFileRecursive(path, (kAssets / folder).string(), name);
+}
+
+// ---- cue pool ----
+
+TEST(ShippedCuePool, HoldsTheFourteenCuesAudibleWithFilesThatDecode) {
+  CuePool pool;
+  ASSERT_TRUE(LoadCuePoolFile(pool, (kAssets / "sound").string() + "/", "AudioSystemCuePool.json"));
+  const char* names[] = {"PlayerLand", "FootstepConcrete", "PlayerJump", "FootstepGrass", "PlayerHoldFire",
+                         "Grapple", "GrappleExit", "PlayerDamaged", "Death", "SonicBoom", "SmallExplode",
+                         "LatchLoop", "LatchDone", "HealthBuddyObtain"};
+  EXPECT_EQ(pool.cues.size(), std::size(names));
+  for (const char* name : names) {
+    ASSERT_EQ(pool.cues.count(name), 1u) << name;
+    CueData& cue = pool.cues[name];
+    // Playback reads these by name; a missing one would mean silence.
+    ASSERT_EQ(cue.properties.count("masterVolume"), 1u) << name;
+    ASSERT_EQ(cue.properties.count("masterPitch"), 1u) << name;
+    EXPECT_GT(cue.properties["masterVolume"].propFloat, 0.0f) << name;
+    EXPECT_GT(cue.properties["masterPitch"].propFloat, 0.0f) << name;
+    ASSERT_FALSE(cue.tracks.empty()) << name;
+    for (CueTrackData& track : cue.tracks) {
+      ASSERT_EQ(track.properties.count("volume"), 1u) << name;
+      ASSERT_EQ(track.properties.count("pitch"), 1u) << name;
+      EXPECT_GT(track.properties["volume"].propFloat, 0.0f) << name;
+      EXPECT_GT(track.properties["pitch"].propFloat, 0.0f) << name;
+      ASSERT_FALSE(track.filenames.empty()) << name;
+      for (const std::string& file : track.filenames) {
+        Audio::SoundFile sound;
+        ASSERT_EQ(sound.Open((kAssets / "sound" / file).string()), FMOD_OK) << file;
+        EXPECT_EQ(sound.SampleRate(), 44100) << file;
+        EXPECT_EQ(sound.SourceChannels(), 1) << file;
+        EXPECT_GT(sound.Frames(), 1000u) << file;
+      }
+    }
+  }
+  EXPECT_EQ(pool.cues["FootstepConcrete"].tracks[0].filenames.size(), 3u);
+  EXPECT_EQ(pool.cues["FootstepGrass"].tracks[0].filenames.size(), 3u);
+  EXPECT_TRUE(pool.cues["LatchLoop"].tracks[0].properties["loop"].propBool);
+}
+
+std::vector<float> Decode(const std::string& file) {
+  Audio::SoundFile sound;
+  std::vector<int16_t> pcm;
+  uint64_t frames = 0;
+  EXPECT_EQ(sound.Open((kAssets / "sound" / file).string()), FMOD_OK) << file;
+  EXPECT_EQ(sound.ReadAll(pcm, &frames), FMOD_OK) << file;
+  std::vector<float> out(pcm.size());
+  for (size_t i = 0; i < pcm.size(); ++i) out[i] = pcm[i] / 32768.0f;
+  return out;
+}
+
+// Peak about -3 dBFS, and sound from the start (no silent lead-in).
+TEST(ShippedSounds, PeakNearMinusThreeAndNoLeadIn) {
+  for (const auto& entry : fs::directory_iterator(kAssets / "sound")) {
+    if (entry.path().extension() != ".ogg") continue;
+    const std::string file = entry.path().filename().string();
+    const std::vector<float> s = Decode(file);
+    ASSERT_FALSE(s.empty()) << file;
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::fabs(v));
+    const float db = 20 * std::log10(peak);
+    EXPECT_NEAR(db, -3.0f, 0.6f) << file;
+    float early = 0;
+    for (size_t i = 0; i < 220 && i < s.size(); ++i) early = std::max(early, std::fabs(s[i]));
+    EXPECT_GT(early, 0.01f) << file << ": silent for its first 5 ms";
+  }
+}
+
+// The loop's end meets its start: the step across the seam is no bigger than
+// the sound's ordinary steps.
+TEST(ShippedSounds, LatchLoopJoinsWithoutAClick) {
+  const std::vector<float> s = Decode("LatchLoop.ogg");
+  ASSERT_GT(s.size(), 1000u);
+  float largest = 0;
+  for (size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
+  EXPECT_LE(std::fabs(s.front() - s.back()), largest * 1.05f);
+}
+
+// ---- levels ----
+
+std::set<std::string> KeysOf(const Json::Value& v) {
+  std::set<std::string> keys;
+  for (const std::string& k : v.getMemberNames()) keys.insert(k);
+  return keys;
+}
+
+std::set<std::string> Expected(const std::vector<std::string>& keys, bool withId) {
+  std::set<std::string> out(keys.begin(), keys.end());
+  if (withId) out.insert("component_id");
+  return out;
+}
+
+class TestLevels : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    scratch = fs::temp_directory_path() / "quill-content-tests" / GetParam();
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    session = new GameSession((scratch / "config.json").c_str());
+    gGameSession = session;
+    session->GetConfig()["ASSET_DIR"] = kAssets.string();
+    ::testing::internal::CaptureStderr();
+    session->GetResourceManager().setup();
+    ::testing::internal::GetCapturedStderr();
+    space = session->CreateSpace("GAMEPLAY").Get();
+  }
+  void TearDown() override {
+    if (gGameSession == session) gGameSession = nullptr;
+    DestroyGameSession(session);
+    fs::remove_all(scratch);
+  }
+  fs::path scratch;
+  GameSession* session = nullptr;
+  Space* space = nullptr;
+};
+
+TEST_P(TestLevels, LoadsSilentlyWithEveryRecordWhole) {
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  space->LoadLevelFile(GetParam());
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  const std::string complaints = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(complaints, "");
+  int live = 0;
+  space->GetObjectManager().ForEachOccupant([&](Object*) { ++live; });
+
+  const Json::Value level = ReadJson(kAssets / "Levels" / (std::string(GetParam()) + ".json"));
+  ASSERT_TRUE(level["objects"].isArray());
+  EXPECT_EQ(live, static_cast<int>(level["objects"].size()));
+  EXPECT_EQ(KeysOf(level["renderer"]), Expected(RendererSettings::Layout().Keys(), false));
+  bool spawner = false;
+  for (const Json::Value& object : level["objects"]) {
+    const std::string name = object["name"].asString();
+    for (const std::string& key : object.getMemberNames()) {
+      if (key == "name" || key == "id" || key == "children") continue;
+      const Json::Value& record = object[key];
+      if (key == "Transform") {
+        EXPECT_EQ(KeysOf(record), Expected(TransformSerializationProxy::Layout().Keys(), false)) << name;
+      } else if (key == "RigidBody") {
+        EXPECT_EQ(KeysOf(record), Expected(RigidBodySerializationProxy::Layout().Keys(), false)) << name;
+        EXPECT_TRUE(Found("physics/materials", record["mat"].asString())) << name;
+      } else if (key == "Collider") {
+        EXPECT_EQ(KeysOf(record), Expected(PhysColliderProxyObject::Layout().Keys(), false)) << name;
+        EXPECT_TRUE(Found("physics/colliders", record["col_nm"].asString())) << name;
+      } else {
+        const ComponentType type = ComponentHelper::GetComponentID(key);
+        const ComponentRecord* r = FindComponentRecord(type);
+        ASSERT_NE(r, nullptr) << name << ": " << key;
+        EXPECT_EQ(KeysOf(record), Expected(r->Keys(), true)) << name << ": " << key;
+        EXPECT_EQ(record["component_id"].asInt(), static_cast<int>(type)) << name;
+        spawner = spawner || type == ComponentType::PlayerSpawner;
+      }
+      if (key == "Sprite") {
+        // The texture and the material a sprite derives from it (Foo.png -> Foo.mat).
+        const std::string texture = record["texture_name"].asString();
+        EXPECT_TRUE(Found("art", texture)) << name << ": " << texture;
+        EXPECT_TRUE(Found("materials", texture.substr(0, texture.size() - 4) + ".mat")) << name;
+      }
+    }
+  }
+  EXPECT_TRUE(spawner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TestLevels, ::testing::Values("Test_Room", "Test_Climb"));
+
+// Every texture a material names exists, and every shipped texture has its material.
+TEST(ShippedMaterials, NameTexturesThatExist) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(kAssets / "materials")) {
+    const Json::Value mat = ReadJson(entry.path())["mat"];
+    for (const char* key : {"diff_path", "spec_path", "norm_path", "emis_path"})
+      EXPECT_TRUE(Found("art", mat[key].asString())) << entry.path().filename() << " " << key;
+    ++count;
+  }
+  EXPECT_GT(count, 20);
+}
+
+// ---- letter sheet ----
+
+struct Image {
+  int w = 0, h = 0;
+  unsigned char* pixels = nullptr;
+  explicit Image(const fs::path& path) {
+    int channels = 0;
+    pixels = SOIL_load_image(path.c_str(), &w, &h, &channels, SOIL_LOAD_RGBA);
+  }
+  ~Image() { SOIL_free_image_data(pixels); }
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  unsigned char Alpha(int x, int y) const { return pixels[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
+};
+
+TEST(LetterSheet, SeventySevenDistinctGlyphsInsideTheirCells) {
+  Image sheet(kAssets / "art" / "TextSheet_V3.png");
+  ASSERT_NE(sheet.pixels, nullptr);
+  ASSERT_EQ(sheet.w, 720);
+  ASSERT_EQ(sheet.h, 1280);
+  std::set<std::vector<unsigned char>> glyphs;
+  for (int n = 0; n < 80; ++n) {
+    const int x0 = (n % 8) * 90, y0 = (n / 8) * 128;
+    std::vector<unsigned char> cell;
+    int inked = 0, outside = 0;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 90; ++x) {
+        const unsigned char a = sheet.Alpha(x0 + x, y0 + y);
+        cell.push_back(a);
+        if (!a) continue;
+        ++inked;
+        if (x < 4 || y < 4 || x >= 86 || y >= 124) ++outside;
+      }
+    if (n >= 77) {
+      EXPECT_EQ(inked, 0) << "cell " << n << " should be blank";
+      continue;
+    }
+    EXPECT_GT(inked, 50) << "cell " << n;
+    EXPECT_EQ(outside, 0) << "cell " << n;
+    glyphs.insert(cell);
+  }
+  EXPECT_EQ(glyphs.size(), 77u);
+}
+
+// ---- colour table ----
+
+TEST(SlowDownCorrection, ReadsAsAColdDesaturatedTable) {
+  Image image(kAssets / "SlowDownCorrection.tga");
+  ASSERT_NE(image.pixels, nullptr);
+  ASSERT_EQ(image.w, 1024);
+  ASSERT_EQ(image.h, 32);
+  std::vector<unsigned char> table;
+  ASSERT_TRUE(CorrectionTexture::ReadTable(image.pixels, image.w, image.h, 32, table));
+  auto texel = [&](int r, int g, int b) { return &table[(static_cast<size_t>(r) + (g + 32u * b) * 32u) * 4]; };
+  const unsigned char* red = texel(31, 0, 0);
+  EXPECT_LT(red[0] - red[1], 120);  // desaturated: pure red keeps well under half its saturation
+  EXPECT_GT(red[0], red[1]);
+  const unsigned char* grey = texel(16, 16, 16);
+  EXPECT_GT(grey[2], grey[0] + 10);  // cold: greys lean blue
+  const unsigned char* dark = texel(0, 0, 0);
+  const unsigned char* light = texel(31, 31, 31);
+  EXPECT_LT(dark[0] + dark[1] + dark[2], light[0] + light[1] + light[2]);
+}
+
+}  // namespace
+}  // namespace QX

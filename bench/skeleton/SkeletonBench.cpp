@@ -1,9 +1,13 @@
 // One engine frame of a 60-bone skeleton (setup pose, two tracks each
-// cross-fading between two animations, world transforms with two IK chains).
-// Goal: under 10 microseconds a frame.
+// cross-fading between two animations, world transforms with two IK chains),
+// and of the shipped player rig under the same load with both tentacle IKs.
+// Goals: under 10 microseconds a frame; the player rig (half the bones) at most
+// 0.7 times the 60-bone frame.
 #include <benchmark/benchmark.h>
 #include <spine/spine.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -41,48 +45,106 @@ std::string SixtyBoneSkeleton() {
          R"(, "animations": { "walk": { "bones": { )" + walk + R"( } }, "run": { "bones": { )" + run + " } } } }";
 }
 
-void BM_SkeletonFrame(benchmark::State& bench) {
-  const std::string atlasText = "\npage.png\nsize: 1,1\n";
-  spAtlas* atlas = spAtlas_create(atlasText.c_str(), static_cast<int>(atlasText.size()), "", nullptr);
-  spSkeletonJson* json = spSkeletonJson_create(atlas);
-  const std::string text = SixtyBoneSkeleton();
-  spSkeletonData* data = spSkeletonJson_readSkeletonData(json, text.c_str());
-  if (!data) {
-    bench.SkipWithError(json->error ? json->error : "no skeleton");
+// A loaded skeleton with its animation state, freed at the end.
+struct Loaded {
+  spAtlas* atlas = nullptr;
+  spSkeletonJson* json = nullptr;
+  spSkeletonData* data = nullptr;
+  spSkeleton* skeleton = nullptr;
+  spAnimationStateData* stateData = nullptr;
+  spAnimationState* state = nullptr;
+
+  Loaded(spAtlas* a, float scale, const char* text, const char* path) : atlas(a) {
+    json = spSkeletonJson_create(atlas);
+    json->scale = scale;
+    data = text ? spSkeletonJson_readSkeletonData(json, text) : spSkeletonJson_readSkeletonDataFile(json, path);
+    if (!data) return;
+    skeleton = spSkeleton_create(data);
+    stateData = spAnimationStateData_create(data);
+    state = spAnimationState_create(stateData);
+  }
+  ~Loaded() {
+    if (state) spAnimationState_dispose(state);
+    if (stateData) spAnimationStateData_dispose(stateData);
+    if (skeleton) spSkeleton_dispose(skeleton);
+    if (data) spSkeletonData_dispose(data);
+    spSkeletonJson_dispose(json);
+    spAtlas_dispose(atlas);
+  }
+  Loaded(const Loaded&) = delete;
+  Loaded& operator=(const Loaded&) = delete;
+
+  // Mixes that never finish keep both tracks cross-fading every frame.
+  void MixForever(const char* a, const char* b) {
+    spAnimationState_setAnimationByName(state, 0, a, 1);
+    spAnimationState_setAnimationByName(state, 1, b, 1);
+    spAnimationState_update(state, 0.016f);
+    spAnimationState_apply(state, skeleton);
+    spAnimationState_setAnimationByNameWithMix(state, 0, b, 1, 1e9f, 1);
+    spTrackEntry* top = spAnimationState_setAnimationByNameWithMix(state, 1, a, 1, 1e9f, 1);
+    top->alpha = 0.5f;
+  }
+};
+
+// One engine frame; `between` runs where the engine applies its IK targets.
+template <class Between>
+void Frames(benchmark::State& bench, Loaded& s, Between between) {
+  if (!s.data) {
+    bench.SkipWithError(s.json->error ? s.json->error : "no skeleton");
     return;
   }
-  spSkeleton* skeleton = spSkeleton_create(data);
-  spAnimationStateData* stateData = spAnimationStateData_create(data);
-  spAnimationState* state = spAnimationState_create(stateData);
-  // Mixes that never finish keep both tracks cross-fading every frame.
-  spAnimationState_setAnimationByName(state, 0, "walk", 1);
-  spAnimationState_setAnimationByName(state, 1, "run", 1);
-  spAnimationState_update(state, 0.016f);
-  spAnimationState_apply(state, skeleton);
-  spAnimationState_setAnimationByNameWithMix(state, 0, "run", 1, 1e9f, 1);
-  spTrackEntry* top = spAnimationState_setAnimationByNameWithMix(state, 1, "walk", 1, 1e9f, 1);
-  top->alpha = 0.5f;
-
+  spSkeleton* skeleton = s.skeleton;
   for (auto _ : bench) {
     spSkeleton_setToSetupPose(skeleton);
     skeleton->x = 10;
     spSkeleton_update(skeleton, 0.016f);
-    spAnimationState_update(state, 0.016f);
-    spAnimationState_apply(state, skeleton);
+    spAnimationState_update(s.state, 0.016f);
+    spAnimationState_apply(s.state, skeleton);
     for (int i = 0; i < skeleton->bonesCount; ++i) spBone_copyLocalToApplied(skeleton->bones[i]);
+    between();
     spSkeleton_updateWorldTransform(skeleton);
     benchmark::DoNotOptimize(skeleton->bones[skeleton->bonesCount - 1]->worldX);
   }
   bench.counters["bones"] = skeleton->bonesCount;
+}
 
-  spAnimationState_dispose(state);
-  spAnimationStateData_dispose(stateData);
-  spSkeleton_dispose(skeleton);
-  spSkeletonData_dispose(data);
-  spSkeletonJson_dispose(json);
-  spAtlas_dispose(atlas);
+void BM_SkeletonFrame(benchmark::State& bench) {
+  const std::string atlasText = "\npage.png\nsize: 1,1\n";
+  const std::string text = SixtyBoneSkeleton();
+  Loaded s(spAtlas_create(atlasText.c_str(), static_cast<int>(atlasText.size()), "", nullptr), 1, text.c_str(),
+           nullptr);
+  if (s.data) s.MixForever("walk", "run");
+  Frames(bench, s, [] {});
 }
 BENCHMARK(BM_SkeletonFrame)->Unit(benchmark::kMicrosecond);
+
+// The shipped player rig at the game's scale: walk and run mixing, both
+// tentacles reaching targets by IK (the first bone stretched, as the engine
+// does past the chain's reach) with their path-carried segments.
+void BM_PlayerRigFrame(benchmark::State& bench) {
+  Loaded s(spAtlas_createFromFile(QX_ASSETS_DIR "/spine/Skeleton_Player.atlas", nullptr), 0.0015f, nullptr,
+           QX_ASSETS_DIR "/spine/Skeleton_Player.json");
+  if (!s.data) {
+    bench.SkipWithError("the player rig did not load");
+    return;
+  }
+  s.MixForever("Walk_f60_Loop", "Run_f30_Loop");
+  spIkConstraint* ik[2] = {spSkeleton_findIkConstraint(s.skeleton, "IK_LTentacle"),
+                           spSkeleton_findIkConstraint(s.skeleton, "IK_RTentacle")};
+  const float targets[2][2] = {{-1.2f, 2.6f}, {1.0f, 0.9f}};
+  Frames(bench, s, [&] {
+    for (int i = 0; i < 2; ++i) {
+      spBone* t = ik[i]->target;
+      t->x = targets[i][0];
+      t->y = targets[i][1];
+      spBone* b0 = ik[i]->bones[0];
+      const float reach = b0->data->setupLength + ik[i]->bones[1]->data->setupLength;
+      const float d = std::hypot(b0->worldX - 10 - targets[i][0], b0->worldY - targets[i][1]);
+      b0->scaleX = std::max(1.0f, d / reach) * b0->data->scaleX;
+    }
+  });
+}
+BENCHMARK(BM_PlayerRigFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -205,33 +206,49 @@ INSTANTIATE_TEST_SUITE_P(BothTentacles, TentacleReach,
                          ::testing::Values(TentacleCase{"IK_LTentacle", "PC_LeftTentacle"},
                                            TentacleCase{"IK_RTentacle", "PC_RightTentacle"}));
 
-// State animations key every body bone (a walk left on track 0 under the idle
-// must not show through), and loops end on the pose they start with.
+// State animations key every body bone the same way (a walk left on track 0
+// under the idle must not show through), and loops end on the pose they start with.
 TEST(PlayerRig, StateAnimationsKeyEveryBodyBoneAndLoopsClose) {
   std::ifstream in(kJson, std::ios::binary);
   const Json::Value doc = Testing::Parse({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
   const Json::Value& anims = doc["animations"];
-  const char* bodyBones[] = {"Bone_Hip", "Bone_Torso", "Bone_Head", "Bone_BackLeg1", "Bone_BackLeg2",
-                             "Bone_FrontLeg1", "Bone_FrontLeg2", "Bone_TentacleControl1",
-                             "Bone_TentacleControl2"};
+  const char* turned[] = {"Bone_Hip", "Bone_Torso", "Bone_Head", "Bone_BackLeg1", "Bone_BackLeg2",
+                          "Bone_FrontLeg1", "Bone_FrontLeg2"};
+  const char* moved[] = {"Bone_Hip", "Bone_TentacleControl1", "Bone_TentacleControl2"};
   const char* states[] = {"Idle_f120_Loop", "Walk_f60_Loop", "Run_f30_Loop", "Jump_up_f20_Loop",
                           "Jump_Falling_F120_Loop", "Jump_f5_Landing", "dash_f10_Loop",
                           "Wall_Run_f36_Loop_InProgress", "Wall_Slide_f_Loop_InProgress", "Sit Idle2"};
+  std::set<std::string> keyed;  // bone/type over all state animations
+  for (const char* state : states)
+    for (const std::string& bone : anims[state]["bones"].getMemberNames())
+      for (const std::string& type : anims[state]["bones"][bone].getMemberNames()) keyed.insert(bone + "/" + type);
+  for (const char* bone : turned) EXPECT_EQ(keyed.count(std::string(bone) + "/rotate"), 1u) << bone;
+  for (const char* bone : moved) EXPECT_EQ(keyed.count(std::string(bone) + "/translate"), 1u) << bone;
+
   for (const char* state : states) {
     ASSERT_TRUE(anims.isMember(state)) << state;
-    const bool loop = std::string(state).find("Loop") != std::string::npos || std::string(state) == "Sit Idle2";
-    for (const char* bone : bodyBones) {
-      for (const char* type : {"rotate", "translate"}) {
-        const Json::Value& keys = anims[state]["bones"][bone][type];
-        ASSERT_GE(keys.size(), 2u) << state << " " << bone << " " << type;
-        if (!loop) continue;
-        Json::Value first = keys[0], last = keys[keys.size() - 1];
-        first.removeMember("time");
-        last.removeMember("time");
-        EXPECT_EQ(first, last) << state << " " << bone << " " << type;
-      }
+    const bool loop = std::string(state) != "Jump_f5_Landing";
+    for (const std::string& entry : keyed) {
+      const std::string bone = entry.substr(0, entry.find('/')), type = entry.substr(entry.find('/') + 1);
+      const Json::Value& keys = anims[state]["bones"][bone][type];
+      ASSERT_GE(keys.size(), 2u) << state << " " << entry;
+      if (!loop) continue;
+      Json::Value first = keys[0], last = keys[keys.size() - 1];
+      first.removeMember("time");
+      last.removeMember("time");
+      EXPECT_EQ(first, last) << state << " " << entry;
     }
   }
+}
+
+// The run plays at half the walk's time scale: at equal speeds both cycles stay in step.
+TEST(PlayerRig, RunCyclesInStepWithTheWalk) {
+  Rig rig;
+  ASSERT_NE(rig.data, nullptr);
+  const spAnimation* walk = spSkeletonData_findAnimation(rig.data, "Walk_f60_Loop");
+  const spAnimation* run = spSkeletonData_findAnimation(rig.data, "Run_f30_Loop");
+  ASSERT_TRUE(walk && run);
+  EXPECT_FLOAT_EQ(walk->duration, 2 * run->duration);
 }
 
 }  // namespace

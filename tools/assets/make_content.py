@@ -376,9 +376,13 @@ def tentacle_path(side, index, byname):
             "lengths": [r3(b1.length), r3(total), r3(total)], "vertexCount": 9, "vertices": v}
 
 
-BODY_BONES = ["Bone_Hip", "Bone_Torso", "Bone_Head", "Bone_BackLeg1", "Bone_BackLeg2", "Bone_FrontLeg1",
-              "Bone_FrontLeg2", "Bone_LTentacle1", "Bone_LTentacle2", "Bone_RTentacle1", "Bone_RTentacle2",
-              "Bone_TentacleControl1", "Bone_TentacleControl2"]
+# What the state animations key: every body bone turns, the hip and the tentacle
+# targets move (the tentacles' own bones follow their IK). Each state animation
+# keys all of it, so a walk held on track 0 never shows through the others.
+ROTATED = ["Bone_Hip", "Bone_Torso", "Bone_Head", "Bone_BackLeg1", "Bone_BackLeg2", "Bone_FrontLeg1",
+           "Bone_FrontLeg2"]
+MOVED = ["Bone_Hip", "Bone_TentacleControl1", "Bone_TentacleControl2"]
+BODY_BONES = ROTATED + MOVED[1:]
 
 
 def pose_walk(p, big):
@@ -488,12 +492,19 @@ def animation_json(frames, loop, pose, keys, state):
                    key=lambda b: BODY_BONES.index(b) if b in BODY_BONES else 99)
     out = {}
     for b in bones:
-        rot, tr = [], []
+        timelines = {}
         for t, p in samples:
             a, x, y = p.get(b, (0, 0, 0))
-            rot.append({"time": r3(t) if t < duration else duration, "angle": r3(a)})
-            tr.append({"time": r3(t) if t < duration else duration, "x": r3(x), "y": r3(y)})
-        out[b] = {"rotate": rot, "translate": tr}
+            time = r3(t) if t < duration else duration
+            if b in ROTATED:
+                timelines.setdefault("rotate", []).append({"time": time, "angle": r3(a)})
+            elif a:
+                raise SystemExit("%s turns a bone that is not keyed for turning" % b)
+            if b in MOVED:
+                timelines.setdefault("translate", []).append({"time": time, "x": r3(x), "y": r3(y)})
+            elif x or y:
+                raise SystemExit("%s moves a bone that is not keyed for moving" % b)
+        out[b] = timelines
     return {"bones": out}
 
 
@@ -944,7 +955,7 @@ SOUNDS = (["FootStepConcrete%d" % i for i in range(3)] + ["FootStepGrass%d" % i 
 def write_sound(out, name, samples, scratch):
     """Encodes to Ogg Vorbis; the encoder moves peaks, so the level is corrected from the decoded file."""
     wav = os.path.join(scratch, name + ".wav")
-    ogg = out_path(out, "sound/%s.ogg" % name)
+    ogg = os.path.join(scratch, name + ".ogg")
     for _ in range(3):
         with wave.open(wav, "wb") as w:
             w.setnchannels(1)
@@ -956,6 +967,10 @@ def write_sound(out, name, samples, scratch):
         if abs(20 * math.log10(peak / PEAK)) < 0.1:
             break
         samples = samples * (PEAK / peak)
+    # Keep a committed file that decodes the same: only its stream serial would change.
+    kept = out_path(out, "sound/%s.ogg" % name)
+    if not (os.path.exists(kept) and np.array_equal(decoded(kept), decoded(ogg))):
+        shutil.copyfile(ogg, kept)
 
 
 def sounds(out):

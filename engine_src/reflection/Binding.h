@@ -1,0 +1,241 @@
+#pragma once
+// Templates that make the functions a registration stores: a method's invoker
+// and typed direct call from its member pointer, a function's invoker, a
+// field's offset, and the metadata value functions.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "reflection/Invokers.h"
+#include "reflection/Metadata.h"
+#include "reflection/Variant.h"
+
+namespace rtti::reg {
+
+/// Throws when a boxed argument list is shorter than the overload's parameters.
+void CheckArgumentCount(const std::vector<variant>* arguments, std::size_t declared);
+
+template <class M>
+struct MemberTraits;
+template <class R, class C, class... A>
+struct MemberTraits<R (C::*)(A...)> {
+  using Result = R;
+  using Class = C;
+  using Params = std::tuple<A...>;
+};
+template <class R, class C, class... A>
+struct MemberTraits<R (C::*)(A...) const> : MemberTraits<R (C::*)(A...)> {};
+template <class R, class C, class... A>
+struct MemberTraits<R (C::*)(A...) noexcept> : MemberTraits<R (C::*)(A...)> {};
+template <class R, class C, class... A>
+struct MemberTraits<R (C::*)(A...) const noexcept> : MemberTraits<R (C::*)(A...)> {};
+
+template <class F>
+struct FunctionTraits;
+template <class R, class... A>
+struct FunctionTraits<R (*)(A...)> {
+  using Result = R;
+  using Params = std::tuple<A...>;
+};
+template <class R, class... A>
+struct FunctionTraits<R (*)(A...) noexcept> : FunctionTraits<R (*)(A...)> {};
+
+/// The first N types of a tuple: the parameters an overload declares when the
+/// trailing ones get fixed values.
+template <std::size_t N, class Tuple, class = std::make_index_sequence<N>>
+struct Leading;
+template <std::size_t N, class Tuple, std::size_t... I>
+struct Leading<N, Tuple, std::index_sequence<I...>> {
+  using type = std::tuple<std::tuple_element_t<I, Tuple>...>;
+};
+
+template <class T>
+struct IsMovedFromBox : std::false_type {};
+template <>
+struct IsMovedFromBox<std::string> : std::true_type {};
+template <class T, class A>
+struct IsMovedFromBox<std::vector<T, A>> : std::true_type {};
+
+/// Takes parameter P out of its box: the box must hold P without its const. A
+/// method takes a by-value string or vector out by moving; everything else is copied.
+template <class P, bool Move>
+std::remove_const_t<P> TakeArgument(const variant& box) {
+  using T = std::remove_const_t<P>;
+  T& held = variant_cast<T>(box);
+  if constexpr (Move && !std::is_const_v<P> && IsMovedFromBox<T>::value)
+    return std::move(held);
+  else
+    return held;
+}
+
+/// Boxes a call's result into the slot; void leaves the slot alone.
+template <class R, class Call>
+void CallAndStore(variant* result, Call&& call) {
+  if constexpr (std::is_void_v<R>) {
+    call();
+  } else {
+    std::decay_t<R> value = call();
+    if (result != nullptr) result->Store<std::decay_t<R>>(std::move(value));
+  }
+}
+
+/// Casts the arguments from the last to the first, each value taken right
+/// after its cast, then calls: `call(values...)` in declaration order.
+template <bool Move, class Params, std::size_t I, class Call, class... Later>
+void TakeThenCall(std::vector<variant>& arguments, Call& call, Later&&... later) {
+  if constexpr (I == 0) {
+    call(std::forward<Later>(later)...);
+  } else {
+    using P = std::tuple_element_t<I - 1, Params>;
+    std::remove_const_t<P> value = TakeArgument<P, Move>(arguments[I - 1]);
+    TakeThenCall<Move, Params, I - 1>(arguments, call, std::move(value), std::forward<Later>(later)...);
+  }
+}
+
+/// The type_info names of a parameter list.
+template <class Tuple>
+struct TypeidNames;
+template <class... P>
+struct TypeidNames<std::tuple<P...>> {
+  static std::vector<const char*> Get() { return {typeid(P).name()...}; }
+};
+
+/// What a method overload stores, with the parameter types' type_info names.
+struct MethodCalls {
+  VariantInvoker invoker;
+  UnsafeExecutionPointer direct;
+  variant function;
+  std::vector<const char*> typeidNames;
+};
+
+/// What a free or static function overload stores.
+struct FunctionCalls {
+  FunctionInvoker invoker;
+  std::vector<const char*> typeidNames;
+};
+
+template <auto Member, class Declared, auto... Fixed>
+struct MethodBinding;
+
+template <auto Member, class... P, auto... Fixed>
+struct MethodBinding<Member, std::tuple<P...>, Fixed...> {
+  using Traits = MemberTraits<decltype(Member)>;
+  using Class = typename Traits::Class;
+  using R = typename Traits::Result;
+  using ResultSlot = std::conditional_t<std::is_void_v<R>, void, std::remove_cvref_t<R>>;
+
+  // The typed call a host makes; the trailing parameters get their fixed values.
+  static void Direct(void* object, ResultSlot* result, P... params) {
+    Class* self = static_cast<Class*>(object);
+    if constexpr (std::is_void_v<R>)
+      (self->*Member)(std::move(params)..., Fixed...);
+    else
+      *result = (self->*Member)(std::move(params)..., Fixed...);
+  }
+
+  static void Invoke(void* object, std::vector<variant>* arguments, variant* result) {
+    CheckArgumentCount(arguments, sizeof...(P));
+    Class* self = static_cast<Class*>(object);
+    auto call = [&](std::remove_const_t<P>&&... values) {
+      CallAndStore<R>(result, [&]() -> decltype(auto) { return (self->*Member)(std::move(values)..., Fixed...); });
+    };
+    std::vector<variant> none;
+    TakeThenCall<true, std::tuple<P...>, sizeof...(P)>(arguments ? *arguments : none, call);
+  }
+};
+
+/// A method's two functions: Bind<&C::Method>() for the method as declared,
+/// Bind<&C::Method, 0>() for an overload whose last parameter is fixed at 0.
+template <auto Member, auto... Fixed>
+MethodCalls Bind() {
+  using Params = typename MemberTraits<decltype(Member)>::Params;
+  using Declared = typename Leading<std::tuple_size_v<Params> - sizeof...(Fixed), Params>::type;
+  using Binding = MethodBinding<Member, Declared, Fixed...>;
+  return MethodCalls{&Binding::Invoke, reinterpret_cast<UnsafeExecutionPointer>(&Binding::Direct), variant(Member),
+                     TypeidNames<Declared>::Get()};
+}
+
+template <auto Function, class Declared>
+struct FunctionBinding;
+
+template <auto Function, class... P>
+struct FunctionBinding<Function, std::tuple<P...>> {
+  using R = typename FunctionTraits<decltype(Function)>::Result;
+
+  static void Invoke(std::vector<variant>* arguments, variant* result) {
+    CheckArgumentCount(arguments, sizeof...(P));
+    auto call = [&](std::remove_const_t<P>&&... values) {
+      CallAndStore<R>(result, [&]() -> decltype(auto) { return Function(std::move(values)...); });
+    };
+    std::vector<variant> none;
+    TakeThenCall<false, std::tuple<P...>, sizeof...(P)>(arguments ? *arguments : none, call);
+  }
+};
+
+template <auto Function>
+FunctionCalls BindFunction() {
+  using Params = typename FunctionTraits<decltype(Function)>::Params;
+  using Binding = FunctionBinding<Function, Params>;
+  return FunctionCalls{&Binding::Invoke, TypeidNames<Params>::Get()};
+}
+
+/// A field's offset (g++ keeps a data-member pointer as the byte offset) and
+/// its member pointer, boxed.
+struct FieldBinding {
+  std::uint32_t offset;
+  variant member;
+};
+
+template <auto Member>
+FieldBinding Field() {
+  static_assert(std::is_member_object_pointer_v<decltype(Member)>);
+  auto pointer = Member;
+  std::ptrdiff_t offset = 0;
+  static_assert(sizeof(pointer) == sizeof(offset));
+  std::memcpy(&offset, &pointer, sizeof(offset));
+  return FieldBinding{static_cast<std::uint32_t>(offset), variant(pointer)};
+}
+
+/// A text usable as a template argument, so each display text gets its own static.
+template <std::size_t N>
+struct FixedText {
+  constexpr FixedText(const char (&text)[N]) { std::copy_n(text, N, chars); }
+  char chars[N];
+};
+
+/// A presence marker: only the key's presence means anything.
+const void* Marker();
+
+template <FixedText Text>
+const void* DisplayText() {
+  static const char* const text = Text.chars;
+  return &text;
+}
+
+template <FixedText... Names>
+const void* TypeList() {
+  static const std::vector<std::string> list{Names.chars...};
+  return &list;
+}
+
+inline constexpr MetadataPair Property{"Property", &Marker};
+inline constexpr MetadataPair ColorProp{"Color_prop", &Marker};
+inline constexpr MetadataPair RequiresContext{"Requires_context", &Marker};
+inline constexpr MetadataPair DestroyFunc{"Destroy_func", &Marker};
+template <FixedText Text>
+inline constexpr MetadataPair Getter{"Virtual_Property_Getter", &DisplayText<Text>};
+template <FixedText Text>
+inline constexpr MetadataPair Setter{"Virtual_Property_Setter", &DisplayText<Text>};
+template <FixedText Text>
+inline constexpr MetadataPair Button{"Button_prop", &DisplayText<Text>};
+template <FixedText... Names>
+inline constexpr MetadataPair Dependencies{"Dependencies", &TypeList<Names...>};
+
+}  // namespace rtti::reg

@@ -1,0 +1,32 @@
+#pragma once
+// What method and function overloads share: their parameters (which carry no
+// names) and a leading signature.
+#include <string>
+
+#include "core/Handle.h"
+#include "reflection/Metadata.h"
+
+namespace rtti {
+
+class TypeDecl;
+using TypeHandle = QX::HandleSys<TypeDecl>::Handle;
+
+class ArgumentDecl : public Annotated {
+ public:
+  ArgumentDecl(const char* typeidName, const char* typeName, TypeHandle type)
+      : typeName(typeName), typeidName(typeidName), type(std::move(type)) {}
+
+  std::string typeName;    // as written: "unsigned int", "const char *"
+  std::string typeidName;  // the type_info name of the parameter's type
+  TypeHandle type;         // null when that text named no type when registered
+};
+
+/// The start of both kinds of overload: metadata, then the signature text, so
+/// one function reads the signature of either.
+class Signed : public Annotated {
+ public:
+  explicit Signed(const char* signature) : signature(signature) {}
+  std::string signature;
+};
+
+}  // namespace rtti

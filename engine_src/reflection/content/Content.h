@@ -1,0 +1,17 @@
+#pragma once
+// The content of the registration, one stretch per file, each a table. The
+// database's constructor runs them in the order RegisterAll lists.
+
+namespace rtti {
+class rtti_container;
+}
+
+namespace rtti::content {
+
+void RegisterAll(rtti_container& db);
+
+void RegisterBuiltinsAndHandles(rtti_container& db);
+void RegisterColliderThroughMaterial(rtti_container& db);
+void RegisterEnums(rtti_container& db);
+
+}  // namespace rtti::content

@@ -1,0 +1,14 @@
+#include "reflection/content/Content.h"
+
+namespace rtti::content {
+
+// Built-ins and handle factories, then the other free functions, then the
+// classes, then the enums: a reference to a type registered later stays null,
+// so the order is part of what the database answers.
+void RegisterAll(rtti_container& db) {
+  RegisterBuiltinsAndHandles(db);
+  RegisterColliderThroughMaterial(db);
+  RegisterEnums(db);
+}
+
+}  // namespace rtti::content

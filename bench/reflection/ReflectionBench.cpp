@@ -1,0 +1,118 @@
+// What a host pays to reach a field and call a getter through the reflection
+// interface, against doing the same directly. The compared cases run
+// interleaved, repeated; the goals are judged on medians.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "EngineExports.h"
+#include "reflection/MethodDecl.h"
+#include "reflection/rtti_container.h"
+#include "serialization/Material.h"
+
+namespace {
+
+struct Fixture {
+  rtti::rtti_container db;
+  QX::Material material{"Bench.mat", false, false};
+  rtti::FieldDecl* shininess = nullptr;
+  void (*getDiffuse)(void*, std::string*) = nullptr;
+  Fixture() {
+    material.diff_path = "Bench_Diff.png";  // short enough to be stored inline: no allocation
+    rtti::TypeDecl* type = GetTypeByName("QX::Material");
+    shininess = type->fieldsByName.at("shininess");
+    getDiffuse = reinterpret_cast<void (*)(void*, std::string*)>(
+        MethodOverload_getUnsafeExecutionPointer(type->methodsByName.at("dif_tex_get")->overloads[0]));
+  }
+};
+
+Fixture& Bench() {
+  static Fixture fixture;
+  return fixture;
+}
+
+// The value is made to reach a register, so each iteration really loads it
+// (DoNotOptimize may hand the asm the field's own memory and load nothing).
+inline void Loaded(float value) { asm volatile("" : : "x"(value) : "memory"); }
+
+void ReflectFieldReadDirect(benchmark::State& state) {
+  QX::Material* material = &Bench().material;
+  benchmark::DoNotOptimize(material);
+  for (auto _ : state) {
+    Loaded(material->shininess);
+  }
+}
+
+void ReflectFieldReadInterface(benchmark::State& state) {
+  char* base = reinterpret_cast<char*>(&Bench().material);
+  rtti::FieldDecl* field = Bench().shininess;
+  benchmark::DoNotOptimize(base);
+  for (auto _ : state) {
+    Loaded(*reinterpret_cast<float*>(base + FieldDecl_GetOffset(field)));
+  }
+}
+
+// The member is reached by an out-of-line call, as a host's call would be.
+[[gnu::noinline]] std::string CallGetter(const QX::Material* material) { return material->dif_tex_get(); }
+
+void ReflectGetterDirect(benchmark::State& state) {
+  const QX::Material* material = &Bench().material;
+  std::string result;
+  for (auto _ : state) {
+    result = CallGetter(material);
+    benchmark::DoNotOptimize(result.data());
+  }
+}
+
+void ReflectGetterDirectCall(benchmark::State& state) {
+  QX::Material* material = &Bench().material;
+  auto get = Bench().getDiffuse;
+  benchmark::DoNotOptimize(get);
+  std::string result;
+  for (auto _ : state) {
+    get(material, &result);
+    benchmark::DoNotOptimize(result.data());
+  }
+}
+
+constexpr int kRepetitions = 15;
+BENCHMARK(ReflectFieldReadDirect)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ReflectFieldReadInterface)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ReflectGetterDirect)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ReflectGetterDirectCall)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> medians;
+};
+
+void Judge(const std::map<std::string, double>& medians, const char* measured, const char* base, double goal) {
+  if (!medians.count(measured) || !medians.count(base)) return;
+  const double ratio = medians.at(measured) / medians.at(base);
+  std::printf("%s / %s = %.3f / %.3f ns = %.2f (goal <= %.1f): %s\n", measured, base, medians.at(measured),
+              medians.at(base), ratio, goal, ratio <= goal ? "met" : "NOT met");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  Judge(reporter.medians, "ReflectFieldReadInterface", "ReflectFieldReadDirect", 4.0);
+  Judge(reporter.medians, "ReflectGetterDirectCall", "ReflectGetterDirect", 1.3);
+  return 0;
+}

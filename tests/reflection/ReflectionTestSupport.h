@@ -15,40 +15,38 @@ class RegisteredDatabase : public ::testing::Test {
   rtti_container db;
 };
 
-// A type's fields or methods, walked as a host walks them.
-inline std::vector<FieldDecl*> WalkFields(TypeDecl* type) {
-  std::vector<FieldDecl*> fields;
-  QX::ExportTypes::Iter it = Type_GetFieldIterator(type);
-  while (!FieldIterator_isEnd(it, type)) {
-    fields.push_back(FieldIterator_Dereference(it));
-    FieldIterator_Increment(it, type);
+// A list walked as a host walks it: test the end, take the element, move on.
+template <class Element, class Owner, class IsEnd, class Dereference, class Increment, class Free>
+std::vector<Element*> Walk(QX::ExportTypes::Iter it, Owner* owner, IsEnd isEnd, Dereference dereference,
+                           Increment increment, Free release) {
+  std::vector<Element*> items;
+  while (!isEnd(it, owner)) {
+    items.push_back(dereference(it));
+    increment(it, owner);
   }
-  FieldIterator_Free(it);
-  return fields;
+  release(it);
+  return items;
+}
+
+inline std::vector<FieldDecl*> WalkFields(TypeDecl* type) {
+  return Walk<FieldDecl>(Type_GetFieldIterator(type), type, FieldIterator_isEnd, FieldIterator_Dereference,
+                         FieldIterator_Increment, FieldIterator_Free);
 }
 
 inline std::vector<MethodDecl*> WalkMethods(TypeDecl* type) {
-  std::vector<MethodDecl*> methods;
-  QX::ExportTypes::Iter it = Type_GetMethodIterator(type);
-  while (!MethodIterator_isEnd(it, type)) {
-    methods.push_back(MethodIterator_Dereference(it));
-    MethodIterator_Increment(it, type);
-  }
-  MethodIterator_Free(it);
-  return methods;
+  return Walk<MethodDecl>(Type_GetMethodIterator(type), type, MethodIterator_isEnd, MethodIterator_Dereference,
+                          MethodIterator_Increment, MethodIterator_Free);
 }
 
 inline std::vector<std::pair<std::string, int>> WalkEnum(EnumDecl* decl) {
   std::vector<std::pair<std::string, int>> values;
-  QX::ExportTypes::Iter it = EnumDecl_GetValueIterator(decl);
-  while (!EnumValueIterator_isEnd(it, decl)) {
+  for (EnumValue* value : Walk<EnumValue>(EnumDecl_GetValueIterator(decl), decl, EnumValueIterator_isEnd,
+                                          EnumValueIterator_Dereference, EnumValueIterator_Increment,
+                                          EnumValueIterator_Free)) {
     std::string name;
-    EnumValue_GetName(EnumValueIterator_Dereference(it), &name);
-    values.emplace_back(name, EnumValue_GetValue(EnumValueIterator_Dereference(it)));
-    EnumValueIterator_Increment(it, decl);
+    EnumValue_GetName(value, &name);
+    values.emplace_back(name, EnumValue_GetValue(value));
   }
-  EnumValueIterator_Free(it);
   return values;
 }
-
 }  // namespace rtti::testing

@@ -262,6 +262,80 @@ TEST(LetterSheet, SeventySevenDistinctGlyphsInsideTheirCells) {
   EXPECT_EQ(glyphs.size(), 77u);
 }
 
+// ---- flat art ----
+
+struct PuffCase {
+  const char* file;
+  int columns, rows;
+  int driftX, driftY;  // sign of the drift over the frames, y down
+};
+
+class SmokePuffs : public ::testing::TestWithParam<PuffCase> {};
+
+// Eight frames of a puff, white on transparent, fading as it drifts its way.
+TEST_P(SmokePuffs, EightFramesFadeAndDrift) {
+  const PuffCase& c = GetParam();
+  Image img(kAssets / "art" / c.file);
+  ASSERT_NE(img.pixels, nullptr);
+  ASSERT_EQ(img.w % c.columns, 0);
+  ASSERT_EQ(img.h % c.rows, 0);
+  const int fw = img.w / c.columns, fh = img.h / c.rows;
+  int previousPeak = 256;
+  double firstX = 0, firstY = 0, lastX = 0, lastY = 0;
+  for (int f = 0; f < 8; ++f) {
+    const int x0 = (f % c.columns) * fw, y0 = (f / c.columns) * fh;
+    double ink = 0, sx = 0, sy = 0;
+    int peak = 0;
+    for (int y = 0; y < fh; ++y)
+      for (int x = 0; x < fw; ++x) {
+        const unsigned char* p = &img.pixels[(static_cast<size_t>(y0 + y) * img.w + x0 + x) * 4];
+        if (!p[3]) continue;
+        EXPECT_TRUE(p[0] == 255 && p[1] == 255 && p[2] == 255) << c.file << " frame " << f;
+        ink += p[3];
+        peak = std::max(peak, static_cast<int>(p[3]));
+        sx += p[3] * x;
+        sy += p[3] * y;
+      }
+    ASSERT_GT(ink, 0) << c.file << " frame " << f;
+    EXPECT_LT(peak, previousPeak) << c.file << " frame " << f;  // fading
+    previousPeak = peak;
+    (f == 0 ? firstX : lastX) = sx / ink;
+    (f == 0 ? firstY : lastY) = sy / ink;
+  }
+  auto sign = [](double d) { return d > 2 ? 1 : d < -2 ? -1 : 0; };
+  EXPECT_EQ(sign(lastX - firstX), c.driftX) << c.file;
+  EXPECT_EQ(sign(lastY - firstY), c.driftY) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dust, SmokePuffs,
+                         ::testing::Values(PuffCase{"FX_SmokePuff1.png", 2, 5, -1, -1},
+                                           PuffCase{"FX_SmokePuff2.png", 4, 2, 0, -1},
+                                           PuffCase{"FX_SmokePuff3.png", 2, 5, 1, -1}));
+
+// Textures one sprite swaps between share a size; particle images are white.
+TEST(FlatArt, SwappedTexturesMatchAndParticlesAreWhite) {
+  Image buddy(kAssets / "art" / "Prop_HealthBuddy.png"), blink(kAssets / "art" / "Prop_HealthBuddyEye.png");
+  Image hive(kAssets / "art" / "Prop_Hive.png"), empty(kAssets / "art" / "Prop_Hive_Empty.png");
+  ASSERT_TRUE(buddy.pixels && blink.pixels && hive.pixels && empty.pixels);
+  EXPECT_EQ(buddy.w, blink.w);
+  EXPECT_EQ(buddy.h, blink.h);
+  EXPECT_EQ(hive.w, empty.w);
+  EXPECT_EQ(hive.h, empty.h);
+  for (const char* name : {"Particle_Spark.png", "Particle_Lamp.png", "Particle_Spiral.png", "BirdHead.png"}) {
+    Image img(kAssets / "art" / name);
+    ASSERT_NE(img.pixels, nullptr) << name;
+    int inked = 0, coloured = 0;
+    for (int i = 0; i < img.w * img.h; ++i) {
+      const unsigned char* p = &img.pixels[static_cast<size_t>(i) * 4];
+      if (!p[3]) continue;
+      ++inked;
+      if (p[0] != 255 || p[1] != 255 || p[2] != 255) ++coloured;
+    }
+    EXPECT_GT(inked, 0) << name;
+    EXPECT_EQ(coloured, 0) << name;
+  }
+}
+
 // ---- colour table ----
 
 TEST(SlowDownCorrection, ReadsAsAColdDesaturatedTable) {

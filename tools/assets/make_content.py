@@ -112,6 +112,13 @@ def rrect(d, box, r, fill, outline=None, width=0):
                         width=width * SS)
 
 
+def whiten(img):
+    """White on transparent: only the alpha carries the shape (blurs and filters darken edges)."""
+    arr = np.array(img.convert("RGBA"))
+    arr[..., :3] = 255
+    return Image.fromarray(arr, "RGBA")
+
+
 def soft_dot(size, power=2.0, colour=(255, 255, 255)):
     y, x = np.mgrid[0:size, 0:size]
     c = (size - 1) / 2
@@ -637,7 +644,7 @@ def smoke_puff(out, name, cols, rows, drift):
         t = f / 7
         img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
         d = ImageDraw.Draw(img)
-        alpha = int(230 * (1 - t) ** 1.3)
+        alpha = int(230 * (1 - 0.9 * t) ** 1.5)
         for k, (ox, oy, r) in enumerate(((0, 0, 0.22), (-0.12, 0.05, 0.16), (0.13, 0.06, 0.15), (0.02, -0.1, 0.14))):
             cx = 0.5 + drift[0] * t * 0.3 + ox * (1 + t)
             cy = 0.55 - drift[1] * t * 0.3 + oy * (1 + t)
@@ -646,7 +653,7 @@ def smoke_puff(out, name, cols, rows, drift):
                     (255, 255, 255, alpha))
         img = img.filter(ImageFilter.GaussianBlur(SS * 1.5))
         sheet.paste(finish(img), ((f % cols) * size, (f // cols) * size))
-    save_png(sheet, out, "art/%s.png" % name)
+    save_png(whiten(sheet), out, "art/%s.png" % name)
 
 
 def particles(out):
@@ -660,19 +667,19 @@ def particles(out):
         d.line((c - math.cos(r) * L, c - math.sin(r) * L, c + math.cos(r) * L, c + math.sin(r) * L),
                fill=(255, 255, 255, 255), width=2 * SS)
     spark = Image.alpha_composite(finish(spark), soft_dot(32, 3.0))
-    save_png(spark, out, "art/Particle_Spark.png")
+    save_png(whiten(spark), out, "art/Particle_Spark.png")
     spiral = Image.new("RGBA", (64 * SS, 64 * SS), (0, 0, 0, 0))
     d = ImageDraw.Draw(spiral)
     pts = [(32 * SS + math.cos(t) * t * 2.9 * SS, 32 * SS + math.sin(t) * t * 2.9 * SS)
            for t in np.linspace(0.3, 3.4 * math.pi, 200)]
     d.line(pts, fill=(255, 255, 255, 255), width=3 * SS, joint="curve")
-    save_png(finish(spiral), out, "art/Particle_Spiral.png")
+    save_png(whiten(finish(spiral)), out, "art/Particle_Spiral.png")
     bird = Image.new("RGBA", (64 * SS, 64 * SS), (0, 0, 0, 0))
     d = ImageDraw.Draw(bird)
     ellipse(d, (14, 14, 48, 48), (255, 255, 255, 255))
     d.polygon(scaled([(46, 26), (62, 32), (46, 38)]), fill=(255, 255, 255, 255))
     ellipse(d, (33, 24, 39, 30), (0, 0, 0, 0))
-    save_png(finish(bird), out, "art/BirdHead.png")
+    save_png(whiten(finish(bird)), out, "art/BirdHead.png")
 
 
 def props(out):
@@ -682,10 +689,10 @@ def props(out):
     rrect(d, (8, 20, 120, 60), 10, metal_dark, OUTLINE, 3)
     ellipse(d, (48, 4, 80, 36), metal, OUTLINE, 3)
     save_png(finish(img), out, "art/Prop_LeverBase.png")
-    img = canvas(32, 128)
+    img = canvas(64, 128)  # shown at 2.5 x 5
     d = ImageDraw.Draw(img)
-    rrect(d, (11, 20, 21, 124), 4, metal, OUTLINE, 2)
-    ellipse(d, (4, 2, 28, 30), rgba("c8493a"), OUTLINE, 3)
+    rrect(d, (27, 20, 37, 124), 4, metal, OUTLINE, 2)
+    ellipse(d, (18, 2, 46, 30), rgba("c8493a"), OUTLINE, 3)
     save_png(finish(img), out, "art/Prop_Lever.png")
     img = canvas(64, 64)
     d = ImageDraw.Draw(img)
@@ -699,31 +706,33 @@ def props(out):
     ellipse(d, (38, 38, 90, 90), rgba("d9b44a"), OUTLINE, 4)
     ellipse(d, (54, 54, 74, 74), rgba("fff2b0"))
     save_png(finish(img), out, "art/Grapple_temp.png")
-    img = canvas(128, 128)
-    d = ImageDraw.Draw(img)
-    ellipse(d, (14, 24, 114, 120), rgba("e57a9a"), OUTLINE, 4)
-    ellipse(d, (34, 40, 94, 96), rgba("f6b3c6"))
-    d.arc(scaled([(48, 78), (80, 100)]), 20, 160, fill=OUTLINE, width=3 * SS)
-    for x in (30, 98):
-        d.line(scaled([(x, 34), (x - (10 if x < 64 else -10), 8)]), fill=OUTLINE, width=4 * SS)
-    save_png(finish(img), out, "art/Prop_HealthBuddy.png")
-    img = canvas(48, 48)
-    d = ImageDraw.Draw(img)
-    ellipse(d, (4, 4, 44, 44), (255, 255, 255, 255), OUTLINE, 3)
-    ellipse(d, (16, 14, 34, 34), OUTLINE)
-    ellipse(d, (20, 17, 26, 23), (255, 255, 255, 255))
-    save_png(finish(img), out, "art/Prop_HealthBuddyEye.png")
+    # The buddy and its blink: one sprite swaps between the two, so they share a size.
+    for name, open_eyes in (("Prop_HealthBuddy", True), ("Prop_HealthBuddyEye", False)):
+        img = canvas(128, 128)
+        d = ImageDraw.Draw(img)
+        ellipse(d, (14, 24, 114, 120), rgba("e57a9a"), OUTLINE, 4)
+        ellipse(d, (34, 40, 94, 96), rgba("f6b3c6"))
+        d.arc(scaled([(50, 84), (78, 102)]), 20, 160, fill=OUTLINE, width=3 * SS)
+        for x in (30, 98):
+            d.line(scaled([(x, 34), (x - (10 if x < 64 else -10), 8)]), fill=OUTLINE, width=4 * SS)
+        for cx in (48, 80):
+            if open_eyes:
+                ellipse(d, (cx - 10, 52, cx + 10, 74), (255, 255, 255, 255), OUTLINE, 3)
+                ellipse(d, (cx - 4, 58, cx + 5, 69), OUTLINE)
+            else:
+                d.arc(scaled([(cx - 10, 56), (cx + 10, 70)]), 0, 180, fill=OUTLINE, width=3 * SS)
+        save_png(finish(img), out, "art/%s.png" % name)
     for name, full in (("Prop_Hive", True), ("Prop_Hive_Empty", False)):
-        img = canvas(192, 224)
+        img = canvas(224, 224)  # shown square, pulsing around 8 units
         d = ImageDraw.Draw(img)
         for i in range(5):
             y0 = 30 + i * 36
             wdt = 150 - abs(i - 2) * 26
-            rrect(d, (96 - wdt / 2, y0, 96 + wdt / 2, y0 + 44), 20, rgba("c9953c" if full else "8c7a5c"), OUTLINE, 4)
-        ellipse(d, (78, 120, 114, 156), rgba("3a2414"), OUTLINE, 3)
+            rrect(d, (112 - wdt / 2, y0, 112 + wdt / 2, y0 + 44), 20, rgba("c9953c" if full else "8c7a5c"), OUTLINE, 4)
+        ellipse(d, (94, 120, 130, 156), rgba("3a2414"), OUTLINE, 3)
         if full:
-            ellipse(d, (86, 128, 106, 148), rgba("f6b3c6"))
-        d.line(scaled([(96, 0), (96, 32)]), fill=OUTLINE, width=6 * SS)
+            ellipse(d, (102, 128, 122, 148), rgba("f6b3c6"))
+        d.line(scaled([(112, 0), (112, 32)]), fill=OUTLINE, width=6 * SS)
         save_png(finish(img), out, "art/%s.png" % name)
 
 

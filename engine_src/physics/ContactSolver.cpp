@@ -169,13 +169,76 @@ void ContactSolver::Load(ManifoldMap& manifolds, std::vector<Contact>& contacts)
       const int ci = m.firstContact + i;
       const Contact& c = contacts[ci];
       if (!c.solid) continue;
-      constraints.push_back({c.normal, c.point - m.a->centroid, c.point - m.b->centroid, c.normalMass, c.tangentMass,
+      const glm::vec2 n = c.normal, t = Tangent(n);
+      const glm::vec2 ra = c.point - m.a->centroid, rb = c.point - m.b->centroid;
+      constraints.push_back({n, Cross(ra, n), Cross(rb, n), Cross(ra, t), Cross(rb, t), c.normalMass, c.tangentMass,
                              c.bias, c.normalImpulse, c.tangentImpulse, ci});
     }
     const int count = int(constraints.size()) - first;
-    if (count > 0) groups.push_back({indexOf(m.a), indexOf(m.b), first, count, m.friction});
+    if (count == 0) continue;
+    SolverManifold g{indexOf(m.a), indexOf(m.b), first, count, m.friction, false, 0, 0, 0, 0, 0, 0};
+    if (count == 2) {
+      const SolverBody& A = bodies[g.a];
+      const SolverBody& B = bodies[g.b];
+      const SolverContact& c1 = constraints[first];
+      const SolverContact& c2 = constraints[first + 1];
+      const float ms = A.inverseMass + B.inverseMass;
+      g.k11 = ms + A.inverseInertia * c1.rnA * c1.rnA + B.inverseInertia * c1.rnB * c1.rnB;
+      g.k22 = ms + A.inverseInertia * c2.rnA * c2.rnA + B.inverseInertia * c2.rnB * c2.rnB;
+      g.k12 = ms + A.inverseInertia * c1.rnA * c2.rnA + B.inverseInertia * c1.rnB * c2.rnB;
+      const float det = g.k11 * g.k22 - g.k12 * g.k12;
+      // Nearly parallel rows (contacts close together) make the block unstable; those go one by one.
+      constexpr float kMaxCondition = 1000.0f;
+      if (det > 0.0f && g.k11 * g.k11 < kMaxCondition * det) {
+        g.block = true;
+        const float inv = 1.0f / det;
+        g.i11 = g.k22 * inv;
+        g.i12 = -g.k12 * inv;
+        g.i22 = g.k11 * inv;
+      }
+    }
+    groups.push_back(g);
   }
 }
+
+namespace {
+
+// Velocities of one manifold's two bodies, held in locals while it is solved.
+struct PairState {
+  glm::vec2 va, vb;
+  float wa, wb;
+  float ma, ia, mb, ib;
+
+  float NormalSpeed(const glm::vec2& n, float rnA, float rnB) const {
+    return Dot(vb - va, n) + wb * rnB - wa * rnA;
+  }
+  // Impulse lambda along dir, with the matching angular terms.
+  void Apply(const glm::vec2& dir, float ra, float rb, float lambda) {
+    const glm::vec2 p = lambda * dir;
+    va -= p * ma;
+    wa -= lambda * ra * ia;
+    vb += p * mb;
+    wb += lambda * rb * ib;
+  }
+};
+
+void SolveNormal(PairState& s, float* impulse, float normalMass, float bias, const glm::vec2& n, float rnA,
+                 float rnB) {
+  const float vn = s.NormalSpeed(n, rnA, rnB);
+  const float old = *impulse;
+  *impulse = std::max(old + normalMass * (-vn + bias), 0.0f);
+  s.Apply(n, rnA, rnB, *impulse - old);
+}
+
+void SolveTangent(PairState& s, float* impulse, float tangentMass, float limit, const glm::vec2& t, float rtA,
+                  float rtB) {
+  const float vt = s.NormalSpeed(t, rtA, rtB);
+  const float old = *impulse;
+  *impulse = Clamp(old + tangentMass * (-vt), -limit, limit);
+  s.Apply(t, rtA, rtB, *impulse - old);
+}
+
+}  // namespace
 
 void ContactSolver::ApplyImpulses() {
   SolverBody* bs = bodies.data();
@@ -184,38 +247,55 @@ void ContactSolver::ApplyImpulses() {
     // The two bodies of a pair are distinct, so their state lives in locals for the whole manifold.
     SolverBody& A = bs[g.a];
     SolverBody& B = bs[g.b];
-    glm::vec2 va = A.velocity, vb = B.velocity;
-    float wa = A.angularVelocity, wb = B.angularVelocity;
-    const float ma = A.inverseMass, ia = A.inverseInertia, mb = B.inverseMass, ib = B.inverseInertia;
-    for (int k = g.first; k < g.first + g.count; ++k) {
-      SolverContact& c = cs[k];
-      const glm::vec2 n = c.normal, t = Tangent(n), ra = c.ra, rb = c.rb;
-
-      const float vn = Dot(vb + Cross(wb, rb) - va - Cross(wa, ra), n);
-      const float oldNormal = c.normalImpulse;
-      const float normalImpulse = std::max(oldNormal + c.normalMass * (-vn + c.bias), 0.0f);
-      c.normalImpulse = normalImpulse;
-      const glm::vec2 pn = (normalImpulse - oldNormal) * n;
-      va -= pn * ma;
-      wa -= Cross(ra, pn) * ia;
-      vb += pn * mb;
-      wb += Cross(rb, pn) * ib;
-
-      const float vt = Dot(vb + Cross(wb, rb) - va - Cross(wa, ra), t);
-      const float maxFriction = g.friction * normalImpulse;
-      const float oldTangent = c.tangentImpulse;
-      const float tangentImpulse = Clamp(oldTangent + c.tangentMass * (-vt), -maxFriction, maxFriction);
-      c.tangentImpulse = tangentImpulse;
-      const glm::vec2 pt = (tangentImpulse - oldTangent) * t;
-      va -= pt * ma;
-      wa -= Cross(ra, pt) * ia;
-      vb += pt * mb;
-      wb += Cross(rb, pt) * ib;
+    PairState s{A.velocity, B.velocity, A.angularVelocity, B.angularVelocity,
+                A.inverseMass, A.inverseInertia, B.inverseMass, B.inverseInertia};
+    if (g.block) {
+      // Both normal impulses at once: the accumulated impulses x >= 0 with the
+      // speeds K x + b >= 0 and complementary, found by trying the four cases.
+      SolverContact& c1 = cs[g.first];
+      SolverContact& c2 = cs[g.first + 1];
+      const glm::vec2 n = c1.normal;
+      const float x1 = c1.normalImpulse, x2 = c2.normalImpulse;
+      const float b1 = s.NormalSpeed(n, c1.rnA, c1.rnB) - c1.bias - (g.k11 * x1 + g.k12 * x2);
+      const float b2 = s.NormalSpeed(c2.normal, c2.rnA, c2.rnB) - c2.bias - (g.k12 * x1 + g.k22 * x2);
+      float n1 = -(g.i11 * b1 + g.i12 * b2), n2 = -(g.i12 * b1 + g.i22 * b2);
+      bool solved = n1 >= 0.0f && n2 >= 0.0f;
+      if (!solved) {
+        n1 = -c1.normalMass * b1;
+        n2 = 0.0f;
+        solved = n1 >= 0.0f && g.k12 * n1 + b2 >= 0.0f;
+      }
+      if (!solved) {
+        n1 = 0.0f;
+        n2 = -c2.normalMass * b2;
+        solved = n2 >= 0.0f && g.k12 * n2 + b1 >= 0.0f;
+      }
+      if (!solved) {
+        n1 = n2 = 0.0f;
+        solved = b1 >= 0.0f && b2 >= 0.0f;
+      }
+      if (solved) {
+        s.Apply(n, c1.rnA, c1.rnB, n1 - x1);
+        s.Apply(c2.normal, c2.rnA, c2.rnB, n2 - x2);
+        c1.normalImpulse = n1;
+        c2.normalImpulse = n2;
+      }
+      SolveTangent(s, &c1.tangentImpulse, c1.tangentMass, g.friction * c1.normalImpulse, Tangent(c1.normal), c1.rtA,
+                   c1.rtB);
+      SolveTangent(s, &c2.tangentImpulse, c2.tangentMass, g.friction * c2.normalImpulse, Tangent(c2.normal), c2.rtA,
+                   c2.rtB);
+    } else {
+      for (int k = g.first; k < g.first + g.count; ++k) {
+        SolverContact& c = cs[k];
+        SolveNormal(s, &c.normalImpulse, c.normalMass, c.bias, c.normal, c.rnA, c.rnB);
+        SolveTangent(s, &c.tangentImpulse, c.tangentMass, g.friction * c.normalImpulse, Tangent(c.normal), c.rtA,
+                     c.rtB);
+      }
     }
-    A.velocity = va;
-    A.angularVelocity = wa;
-    B.velocity = vb;
-    B.angularVelocity = wb;
+    A.velocity = s.va;
+    A.angularVelocity = s.wa;
+    B.velocity = s.vb;
+    B.angularVelocity = s.wb;
   }
 }
 

@@ -45,17 +45,25 @@ class ContactSolver {
     float inverseInertia;  // 0 while rotation is locked
     RigidBody* body;
   };
+  // One contact, with its angular terms worked out at load: rnA = Cross(ra, n),
+  // rtA = Cross(ra, t) and likewise for b, so the iterations never rebuild them.
   struct SolverContact {
-    glm::vec2 normal, ra, rb;
+    glm::vec2 normal;
+    float rnA, rnB, rtA, rtB;
     float normalMass, tangentMass, bias;
     float normalImpulse, tangentImpulse;
     int contact;
   };
   // The solid contacts of one manifold: constraints [first, first + count).
+  // A two-contact manifold whose normal rows are well apart is solved as a
+  // block: both normal impulses at once (k11, k12, k22 and its inverse).
   struct SolverManifold {
     int a, b;
     int first, count;
     float friction;
+    bool block;
+    float k11, k12, k22;
+    float i11, i12, i22;
   };
 
   std::vector<SolverBody> bodies;

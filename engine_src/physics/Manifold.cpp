@@ -10,20 +10,47 @@ namespace Phys {
 namespace {
 
 // New contacts take the impulses of old ones with the same reference feature;
-// any mismatch wakes the manifold and both bodies.
+// any mismatch wakes the manifold and both bodies. A new contact matching no
+// old one resumes a recently lost contact of its id; old contacts no new one
+// matches are remembered as lost.
 void MatchContacts(Manifold& m, Contact* fresh, int freshCount, const Contact* old, int oldCount) {
+  bool oldMatched[64] = {};
+  const int tracked = oldCount < 64 ? oldCount : 64;
+  for (Manifold::Lost& l : m.lost)
+    if (l.idle >= 0 && ++l.idle > Manifold::kHoverUpdates) l.idle = -1;
   for (int i = 0; i < freshCount; ++i) {
+    bool matched = false;
+    const std::uint32_t id = fresh[i].featureId.ReferenceWord();
     for (int j = 0; j < oldCount; ++j) {
-      if (fresh[i].featureId.ReferenceWord() == old[j].featureId.ReferenceWord()) {
+      if (id == old[j].featureId.ReferenceWord()) {
         fresh[i].normalImpulse = old[j].normalImpulse;
         fresh[i].tangentImpulse = old[j].tangentImpulse;
         fresh[i].age = old[j].age + 1;
+        matched = true;
+        if (j < tracked) oldMatched[j] = true;
       } else {
         m.asleep = false;
         m.a->asleep = false;
         m.b->asleep = false;
       }
     }
+    if (matched) continue;
+    for (Manifold::Lost& l : m.lost) {
+      if (l.idle < 0 || l.id != id) continue;
+      fresh[i].normalImpulse = l.normalImpulse;
+      fresh[i].tangentImpulse = l.tangentImpulse;
+      fresh[i].age = l.age + 1;
+      l.idle = -1;
+      break;
+    }
+  }
+  for (int j = 0; j < tracked; ++j) {
+    if (oldMatched[j]) continue;
+    // Into a free slot, else over the one lost longest.
+    Manifold::Lost* slot = &m.lost[0];
+    for (Manifold::Lost& l : m.lost)
+      if (l.idle < 0 || (slot->idle >= 0 && l.idle > slot->idle)) slot = &l;
+    *slot = {old[j].featureId.ReferenceWord(), old[j].age, 0, old[j].normalImpulse, old[j].tangentImpulse};
   }
 }
 

@@ -33,6 +33,18 @@ struct Manifold {
   float friction = 0.0f;
   int firstContact = 0;
   int contactCount = 0;
+  // Contacts that stopped touching in the last few updates. A resting contact
+  // whose depth hovers near 0 comes and goes; when it comes back under the
+  // same id it resumes its age and impulses instead of starting over.
+  struct Lost {
+    std::uint32_t id = 0;
+    int age = 0;
+    int idle = -1;  // updates since it was last found; -1: slot free
+    float normalImpulse = 0.0f, tangentImpulse = 0.0f;
+  };
+  static constexpr int kLostSlots = 2;
+  static constexpr int kHoverUpdates = 30;  // how long a lost contact is remembered
+  Lost lost[kLostSlots];
 };
 
 inline std::uint64_t ManifoldKey(int idA, int idB) {

@@ -59,8 +59,13 @@ bool MaxSeparation(const Polygon& a, const Polygon& b, float& separation, int& e
   return n > 0;
 }
 
-int ClipSegment(const ClipVertex in[2], ClipVertex out[2], const glm::vec2& normal, float offset,
-                std::uint16_t clipEdge) {
+// A crossing point keeps the id of the incident vertex it replaces: the
+// contact is the same feature pair (reference face, incident vertex) whether
+// the vertex itself lies inside the side line or is clipped back onto it. An
+// incident edge as wide as the reference face has its vertices on the side
+// lines, where rounding flips them in and out every few sub-steps; ids that
+// changed with it would lose the warm start and the resting age each time.
+int ClipSegment(const ClipVertex in[2], ClipVertex out[2], const glm::vec2& normal, float offset) {
   int count = 0;
   const float d0 = Dot(normal, in[0].v) - offset;
   const float d1 = Dot(normal, in[1].v) - offset;
@@ -70,10 +75,7 @@ int ClipSegment(const ClipVertex in[2], ClipVertex out[2], const glm::vec2& norm
   if (d0 * d1 < 0.0f && count < 2) {
     const float interp = d0 / (d0 - d1);
     out[count].v = in[0].v + interp * (in[1].v - in[0].v);
-    out[count].id.referenceIn = clipEdge;
-    out[count].id.referenceOut = in[0].id.referenceOut;
-    out[count].id.incidentIn = 0;
-    out[count].id.incidentOut = 1;
+    out[count].id = d0 > 0.0f ? in[0].id : in[1].id;
     ++count;
   }
   return count;
@@ -117,13 +119,14 @@ void CollidePolygons(Polygon& a, Polygon& b, std::vector<Contact>& out) {
       incEdge = i;
     }
   }
-  // Each incident vertex gets its own id (marked apart from clip-edge ids by the
-  // top bit). With one shared id the two contacts of a resting face would trade
-  // their warm-start impulses every sub-step, and a stack would never settle.
+  // A contact is named by its features: the reference face (the top bit tells
+  // it apart from a vertex index, so the swapped halves of a flipped pair never
+  // equal an unflipped id) and the incident vertex. Clipping keeps these (see
+  // ClipSegment), so the ids hold while the same features touch.
   const int incNext = (incEdge + 1) % incCount;
-  const std::uint16_t kept = std::uint16_t(0x8000 | edge);
-  const ClipVertex incident[2] = {{inc->worldVertices[incEdge], {kept, std::uint16_t(incEdge), 0, 0}},
-                                  {inc->worldVertices[incNext], {kept, std::uint16_t(incNext), 0, 0}}};
+  const std::uint16_t face = std::uint16_t(0x8000 | edge);
+  const ClipVertex incident[2] = {{inc->worldVertices[incEdge], {face, std::uint16_t(incEdge), 0, 0}},
+                                  {inc->worldVertices[incNext], {face, std::uint16_t(incNext), 0, 1}}};
 
   const int refCount = ref->VertexCount();
   const int next = (edge + 1) % refCount;
@@ -135,8 +138,8 @@ void CollidePolygons(Polygon& a, Polygon& b, std::vector<Contact>& out) {
   const glm::vec2 t = d / len;
 
   ClipVertex clip1[2], clip2[2];
-  if (ClipSegment(incident, clip1, -t, -Dot(t, e1), std::uint16_t(edge)) < 2) return;
-  if (ClipSegment(clip1, clip2, t, Dot(t, e2), std::uint16_t(next)) < 2) return;
+  if (ClipSegment(incident, clip1, -t, -Dot(t, e1)) < 2) return;
+  if (ClipSegment(clip1, clip2, t, Dot(t, e2)) < 2) return;
 
   const int used = WithinEpsilon(clip2[0].v, clip2[1].v, 0.001f) ? 1 : 2;
   const float front = Dot(n, e1);

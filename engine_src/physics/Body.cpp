@@ -32,7 +32,11 @@ void RigidBody::IntegrateAcceleration() {
   if (!rotationLocked) angularVelocity += angularAcceleration;
 }
 
-void RigidBody::IntegratePosition(float h) { transform->MoveAndRotate(velocity * h, angularVelocity * h); }
+void RigidBody::IntegratePosition(float h) {
+  transform->MoveAndRotate((velocity + biasVelocity) * h, (angularVelocity + biasAngularVelocity) * h);
+  biasVelocity = {0.0f, 0.0f};
+  biasAngularVelocity = 0.0f;
+}
 
 AABB RigidBody::UpdateTransform() {
   AABB box;

@@ -95,6 +95,10 @@ class RigidBody {
   glm::vec2 centroid{0.0f, 0.0f};
   float angularVelocity = 0.0f;
   float angularAcceleration = 0.0f;
+  // Set by the contact solver to push penetration out: moves the body in the
+  // next integration only, then is cleared (never kept as momentum).
+  glm::vec2 biasVelocity{0.0f, 0.0f};
+  float biasAngularVelocity = 0.0f;
   float area = 0.0f;
   float mass = 0.0f, inverseMass = 0.0f;
   float inertia = 0.0f, inverseInertia = 0.0f;

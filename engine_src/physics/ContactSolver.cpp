@@ -63,7 +63,8 @@ void PreStep(Manifold& m, Contact* contacts, float inverseTime) {
     const glm::vec2 ra = c.point - a.centroid, rb = c.point - b.centroid;
     c.normalMass = EffectiveMass(a, b, ra, rb, n);
     c.tangentMass = EffectiveMass(a, b, ra, rb, t);
-    c.bias = std::min(kMaxBias, -kBiasFactor * inverseTime * std::min(0.0f, kSlop - c.depth));
+    c.positionBias = std::min(kMaxBias, -kBiasFactor * inverseTime * std::min(0.0f, kSlop - c.depth));
+    c.bias = c.positionBias;
 
     if (c.normalImpulse != 0.0f || c.tangentImpulse != 0.0f) {
       const glm::vec2 p = c.normalImpulse * n + c.tangentImpulse * t;
@@ -157,7 +158,8 @@ void ContactSolver::Load(ManifoldMap& manifolds, std::vector<Contact>& contacts)
     if (body->solverStamp != stamp) {
       body->solverStamp = stamp;
       body->solverIndex = int(bodies.size());
-      bodies.push_back({body->velocity, body->angularVelocity, body->positionLocked ? 0.0f : body->inverseMass,
+      bodies.push_back({body->velocity, body->angularVelocity, {0.0f, 0.0f}, 0.0f,
+                        body->positionLocked ? 0.0f : body->inverseMass,
                         body->rotationLocked ? 0.0f : body->inverseInertia, body});
     }
     return body->solverIndex;
@@ -172,7 +174,7 @@ void ContactSolver::Load(ManifoldMap& manifolds, std::vector<Contact>& contacts)
       const glm::vec2 n = c.normal, t = Tangent(n);
       const glm::vec2 ra = c.point - m.a->centroid, rb = c.point - m.b->centroid;
       constraints.push_back({n, Cross(ra, n), Cross(rb, n), Cross(ra, t), Cross(rb, t), c.normalMass, c.tangentMass,
-                             c.bias, c.normalImpulse, c.tangentImpulse, ci});
+                             c.bias - c.positionBias, c.positionBias, c.normalImpulse, c.tangentImpulse, 0.0f, ci});
     }
     const int count = int(constraints.size()) - first;
     if (count == 0) continue;
@@ -209,9 +211,7 @@ struct PairState {
   float wa, wb;
   float ma, ia, mb, ib;
 
-  float NormalSpeed(const glm::vec2& n, float rnA, float rnB) const {
-    return Dot(vb - va, n) + wb * rnB - wa * rnA;
-  }
+  float Speed(const glm::vec2& dir, float ra, float rb) const { return Dot(vb - va, dir) + wb * rb - wa * ra; }
   // Impulse lambda along dir, with the matching angular terms.
   void Apply(const glm::vec2& dir, float ra, float rb, float lambda) {
     const glm::vec2 p = lambda * dir;
@@ -222,20 +222,49 @@ struct PairState {
   }
 };
 
-void SolveNormal(PairState& s, float* impulse, float normalMass, float bias, const glm::vec2& n, float rnA,
-                 float rnB) {
-  const float vn = s.NormalSpeed(n, rnA, rnB);
-  const float old = *impulse;
-  *impulse = std::max(old + normalMass * (-vn + bias), 0.0f);
-  s.Apply(n, rnA, rnB, *impulse - old);
-}
+using Field = float ContactSolver::SolverContact::*;
 
-void SolveTangent(PairState& s, float* impulse, float tangentMass, float limit, const glm::vec2& t, float rtA,
-                  float rtB) {
-  const float vt = s.NormalSpeed(t, rtA, rtB);
-  const float old = *impulse;
-  *impulse = Clamp(old + tangentMass * (-vt), -limit, limit);
-  s.Apply(t, rtA, rtB, *impulse - old);
+// The normal impulses of a manifold's contacts (in impulse, accumulated and
+// kept at or above 0) that bring the normal speeds up to bias.
+void SolveNormals(PairState& s, const ContactSolver::SolverManifold& g, ContactSolver::SolverContact* cs,
+                  Field impulse, Field bias) {
+  if (!g.block) {
+    for (int k = g.first; k < g.first + g.count; ++k) {
+      ContactSolver::SolverContact& c = cs[k];
+      const float old = c.*impulse;
+      c.*impulse = std::max(old + c.normalMass * (c.*bias - s.Speed(c.normal, c.rnA, c.rnB)), 0.0f);
+      s.Apply(c.normal, c.rnA, c.rnB, c.*impulse - old);
+    }
+    return;
+  }
+  // Both at once: x >= 0 with the speeds K x + b >= 0 and complementary to x,
+  // found by trying the four cases in turn.
+  ContactSolver::SolverContact& c1 = cs[g.first];
+  ContactSolver::SolverContact& c2 = cs[g.first + 1];
+  const float x1 = c1.*impulse, x2 = c2.*impulse;
+  const float b1 = s.Speed(c1.normal, c1.rnA, c1.rnB) - c1.*bias - (g.k11 * x1 + g.k12 * x2);
+  const float b2 = s.Speed(c2.normal, c2.rnA, c2.rnB) - c2.*bias - (g.k12 * x1 + g.k22 * x2);
+  float n1 = -(g.i11 * b1 + g.i12 * b2), n2 = -(g.i12 * b1 + g.i22 * b2);
+  bool solved = n1 >= 0.0f && n2 >= 0.0f;
+  if (!solved) {
+    n1 = -c1.normalMass * b1;
+    n2 = 0.0f;
+    solved = n1 >= 0.0f && g.k12 * n1 + b2 >= 0.0f;
+  }
+  if (!solved) {
+    n1 = 0.0f;
+    n2 = -c2.normalMass * b2;
+    solved = n2 >= 0.0f && g.k12 * n2 + b1 >= 0.0f;
+  }
+  if (!solved) {
+    n1 = n2 = 0.0f;
+    solved = b1 >= 0.0f && b2 >= 0.0f;
+  }
+  if (!solved) return;
+  s.Apply(c1.normal, c1.rnA, c1.rnB, n1 - x1);
+  s.Apply(c2.normal, c2.rnA, c2.rnB, n2 - x2);
+  c1.*impulse = n1;
+  c2.*impulse = n2;
 }
 
 }  // namespace
@@ -247,55 +276,33 @@ void ContactSolver::ApplyImpulses() {
     // The two bodies of a pair are distinct, so their state lives in locals for the whole manifold.
     SolverBody& A = bs[g.a];
     SolverBody& B = bs[g.b];
-    PairState s{A.velocity, B.velocity, A.angularVelocity, B.angularVelocity,
+    PairState v{A.velocity, B.velocity, A.angularVelocity, B.angularVelocity,
                 A.inverseMass, A.inverseInertia, B.inverseMass, B.inverseInertia};
-    if (g.block) {
-      // Both normal impulses at once: the accumulated impulses x >= 0 with the
-      // speeds K x + b >= 0 and complementary, found by trying the four cases.
-      SolverContact& c1 = cs[g.first];
-      SolverContact& c2 = cs[g.first + 1];
-      const glm::vec2 n = c1.normal;
-      const float x1 = c1.normalImpulse, x2 = c2.normalImpulse;
-      const float b1 = s.NormalSpeed(n, c1.rnA, c1.rnB) - c1.bias - (g.k11 * x1 + g.k12 * x2);
-      const float b2 = s.NormalSpeed(c2.normal, c2.rnA, c2.rnB) - c2.bias - (g.k12 * x1 + g.k22 * x2);
-      float n1 = -(g.i11 * b1 + g.i12 * b2), n2 = -(g.i12 * b1 + g.i22 * b2);
-      bool solved = n1 >= 0.0f && n2 >= 0.0f;
-      if (!solved) {
-        n1 = -c1.normalMass * b1;
-        n2 = 0.0f;
-        solved = n1 >= 0.0f && g.k12 * n1 + b2 >= 0.0f;
-      }
-      if (!solved) {
-        n1 = 0.0f;
-        n2 = -c2.normalMass * b2;
-        solved = n2 >= 0.0f && g.k12 * n2 + b1 >= 0.0f;
-      }
-      if (!solved) {
-        n1 = n2 = 0.0f;
-        solved = b1 >= 0.0f && b2 >= 0.0f;
-      }
-      if (solved) {
-        s.Apply(n, c1.rnA, c1.rnB, n1 - x1);
-        s.Apply(c2.normal, c2.rnA, c2.rnB, n2 - x2);
-        c1.normalImpulse = n1;
-        c2.normalImpulse = n2;
-      }
-      SolveTangent(s, &c1.tangentImpulse, c1.tangentMass, g.friction * c1.normalImpulse, Tangent(c1.normal), c1.rtA,
-                   c1.rtB);
-      SolveTangent(s, &c2.tangentImpulse, c2.tangentMass, g.friction * c2.normalImpulse, Tangent(c2.normal), c2.rtA,
-                   c2.rtB);
-    } else {
-      for (int k = g.first; k < g.first + g.count; ++k) {
-        SolverContact& c = cs[k];
-        SolveNormal(s, &c.normalImpulse, c.normalMass, c.bias, c.normal, c.rnA, c.rnB);
-        SolveTangent(s, &c.tangentImpulse, c.tangentMass, g.friction * c.normalImpulse, Tangent(c.normal), c.rtA,
-                     c.rtB);
-      }
+    SolveNormals(v, g, cs, &SolverContact::normalImpulse, &SolverContact::velocityBias);
+    for (int k = g.first; k < g.first + g.count; ++k) {
+      SolverContact& c = cs[k];
+      const glm::vec2 t = Tangent(c.normal);
+      const float limit = g.friction * c.normalImpulse;
+      const float old = c.tangentImpulse;
+      c.tangentImpulse = Clamp(old - c.tangentMass * v.Speed(t, c.rtA, c.rtB), -limit, limit);
+      v.Apply(t, c.rtA, c.rtB, c.tangentImpulse - old);
     }
-    A.velocity = s.va;
-    A.angularVelocity = s.wa;
-    B.velocity = s.vb;
-    B.angularVelocity = s.wb;
+    A.velocity = v.va;
+    A.angularVelocity = v.wa;
+    B.velocity = v.vb;
+    B.angularVelocity = v.wb;
+
+    // Penetration is pushed out through velocities of its own that move the
+    // bodies in this sub-step only: split by mass like any impulse, never kept
+    // as momentum, never warm-started, so a heavy body resting on a light one
+    // is not thrown back up by the correction of its own sinking.
+    PairState p{A.biasVelocity, B.biasVelocity, A.biasAngularVelocity, B.biasAngularVelocity,
+                A.inverseMass, A.inverseInertia, B.inverseMass, B.inverseInertia};
+    SolveNormals(p, g, cs, &SolverContact::positionImpulse, &SolverContact::positionBias);
+    A.biasVelocity = p.va;
+    A.biasAngularVelocity = p.wa;
+    B.biasVelocity = p.vb;
+    B.biasAngularVelocity = p.wb;
   }
 }
 
@@ -304,6 +311,8 @@ void ContactSolver::Store(std::vector<Contact>& contacts) {
     // Locked components were never changed here; writing them back keeps their values.
     s.body->velocity = s.velocity;
     s.body->angularVelocity = s.angularVelocity;
+    s.body->biasVelocity = s.biasVelocity;
+    s.body->biasAngularVelocity = s.biasAngularVelocity;
   }
   for (const SolverContact& c : constraints) {
     contacts[c.contact].normalImpulse = c.normalImpulse;

@@ -37,10 +37,12 @@ class ContactSolver {
   void ApplyImpulses();
   void Store(std::vector<Contact>& contacts);
 
- private:
+ // The solver's flat records (public for its helper functions).
   struct SolverBody {
     glm::vec2 velocity;
     float angularVelocity;
+    glm::vec2 biasVelocity;  // the position correction's, see RigidBody::biasVelocity
+    float biasAngularVelocity;
     float inverseMass;     // 0 while position is locked
     float inverseInertia;  // 0 while rotation is locked
     RigidBody* body;
@@ -50,8 +52,11 @@ class ContactSolver {
   struct SolverContact {
     glm::vec2 normal;
     float rnA, rnB, rtA, rtB;
-    float normalMass, tangentMass, bias;
+    float normalMass, tangentMass;
+    float velocityBias;  // restitution
+    float positionBias;  // penetration beyond the slop
     float normalImpulse, tangentImpulse;
+    float positionImpulse;  // accumulated in this sub-step only
     int contact;
   };
   // The solid contacts of one manifold: constraints [first, first + count).
@@ -66,6 +71,7 @@ class ContactSolver {
     float i11, i12, i22;
   };
 
+ private:
   std::vector<SolverBody> bodies;
   std::vector<SolverManifold> groups;
   std::vector<SolverContact> constraints;

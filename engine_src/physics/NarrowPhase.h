@@ -29,6 +29,9 @@ struct Contact {
   bool solid = true;
   float normalImpulse = 0.0f, tangentImpulse = 0.0f;
   float normalMass = 0.0f, tangentMass = 0.0f, bias = 0.0f;
+  // The part of bias that pushes out penetration; the solver works it off
+  // apart from the velocities (see ContactSolver), the rest is restitution.
+  float positionBias = 0.0f;
 };
 
 // Meets every collider of a's tree with every collider of b's tree, appending

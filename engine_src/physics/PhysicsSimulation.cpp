@@ -62,6 +62,7 @@ void PhysicsSimulation::SubStep(float h) {
   UpdateManifolds(pairs, manifolds, contacts, reports, paired ? broadPhase.PairStamp() : -1, removed);
   reports.EndUntouched(manifolds);
   solver.PreStepAll(manifolds, contacts.current, h == 0.0f ? 0.0f : 1.0f / h);
+  ApplyGravity(h);
   solver.Load(manifolds, contacts.current);
   for (int i = 0; i < iterations; ++i) solver.ApplyImpulses();
   solver.Store(contacts.current);
@@ -92,11 +93,32 @@ void PhysicsSimulation::RemoveMarkedBodies() {
   bodies.resize(kept);
 }
 
-void PhysicsSimulation::Integrate(float h) {
+// Gravity goes into the velocities before the solver's iterations (after the
+// pre-step, whose restitution test reads the arriving speed), not at
+// integration: the
+// contacts then hold this sub-step's weight before anything moves. Added after
+// the solver, every resting body would first sink by gravity x h^2 and need
+// the position correction to lift it (and all it carries) back each sub-step;
+// a stack would settle into its floor and a heavy body crush a light one.
+// Free fall is unchanged: the same velocity moves the body in the same sub-step.
+// Sleeping bodies get it too (they are still not moved): the contacts under
+// them then carry their weight, and awake bodies resting on them do not push
+// them out of their quiet range and wake them.
+void PhysicsSimulation::ApplyGravity(float h) {
+  if (!gravityEnabled) return;
   const glm::vec2 g = gravity * h;
+  for (RigidBody* body : bodies)
+    if (body->active && body->mode != 1 && !body->ignoreGravity)
+      body->AddVelocity(g * body->gravityMultiplier);
+}
+
+void PhysicsSimulation::Integrate(float h) {
   for (RigidBody* body : bodies) {
-    if (!body->active || body->mode == 1 || body->asleep) continue;
-    if (gravityEnabled && !body->ignoreGravity) body->AddVelocity(g * body->gravityMultiplier);
+    if (!body->active || body->mode == 1 || body->asleep) {
+      body->biasVelocity = {0.0f, 0.0f};  // a correction only lasts its sub-step
+      body->biasAngularVelocity = 0.0f;
+      continue;
+    }
     body->IntegratePosition(h);
     if (dragEnabled && !body->ignoreDrag) {
       // v - drag * v * inverse mass, as a factor that never goes below 0: a light

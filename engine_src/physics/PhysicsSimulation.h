@@ -87,6 +87,7 @@ class PhysicsSimulation {
   void SubStep(float h);
   void IntegrateAccelerations();
   void RemoveMarkedBodies();
+  void ApplyGravity(float h);
   void Integrate(float h);
   void SleepTests();
   void DrawRay(const Ray& ray, const std::vector<RayHit>& hits);

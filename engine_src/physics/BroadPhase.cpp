@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "physics/Body.h"
+#include "physics/NarrowPhase.h"
 #include "physics/PhysicsSimulation.h"
 #include "physics/RayCast.h"
 
@@ -221,7 +222,8 @@ void BroadPhaseTree::AddPair(RigidBody* a, RigidBody* b) {
   simulation->GetPairs().push_back(pair);
 }
 
-// Reports every pair of leaves whose boxes overlap (touching counts), except
+// Reports every pair of leaves whose boxes overlap (touching counts, and so do
+// boxes less than the touching margin apart), except
 // two static bodies without the static-pairing flag. The leaves are swept in
 // order of their left edge rather than walked as a tree: in a packed pile the
 // tree's internal boxes all overlap their neighbours' and the walk visits most
@@ -243,7 +245,9 @@ void BroadPhaseTree::FindPairs() {
     const bool settled = body->active && !body->removalPending && !body->boxMoved && body->Still() &&
                          (body->Immovable() || (body->asleep && body->restStamp == restStamp));
     if (settled) body->settledStamp = pairStamp;
-    sweep.push_back({node.box.minX, node.box.maxX, node.box.minY, node.box.maxY, body});
+    // Grown by the touching margin so a pair that parts by less still pairs (see kContactMargin).
+    sweep.push_back({node.box.minX, node.box.maxX + kContactMargin, node.box.minY, node.box.maxY + kContactMargin,
+                     body});
   }
   std::sort(sweep.begin(), sweep.end(), [](const SweepEntry& a, const SweepEntry& b) {
     return a.minX < b.minX || (a.minX == b.minX && a.body->id < b.body->id);

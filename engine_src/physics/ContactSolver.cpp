@@ -65,6 +65,9 @@ void PreStep(Manifold& m, Contact* contacts, float inverseTime) {
     c.tangentMass = EffectiveMass(a, b, ra, rb, t);
     c.positionBias = std::min(kMaxBias, -kBiasFactor * inverseTime * std::min(0.0f, kSlop - c.depth));
     c.bias = c.positionBias;
+    // A touching pair just parted (see kContactMargin) may close its gap in
+    // this sub-step; only a faster approach is stopped.
+    if (c.depth < 0.0f) c.bias += c.depth * inverseTime;
 
     if (c.normalImpulse != 0.0f || c.tangentImpulse != 0.0f) {
       const glm::vec2 p = c.normalImpulse * n + c.tangentImpulse * t;

@@ -92,7 +92,7 @@ void UpdateManifolds(std::vector<BroadPhasePair>& pairs, ManifoldMap& manifolds,
       continue;
     }
     const int first = int(cur.size());
-    if (pair.a->collider && pair.b->collider) CollideBodies(pair.a->collider, pair.b->collider, cur, reports, key);
+    if (pair.a->collider && pair.b->collider) CollideBodies(pair.a->collider, pair.b->collider, cur, reports, key, m ? kContactMargin : 0.0f);
     const int found = int(cur.size()) - first;
     // A report may have changed the map's storage; look the manifold up again.
     m = manifolds.Find(key);

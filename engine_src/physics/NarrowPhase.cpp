@@ -1,5 +1,6 @@
 #include "physics/NarrowPhase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,11 +16,11 @@ namespace {
 
 // ---- circle pair
 
-void CollideCircles(const Ellipse& a, const Ellipse& b, std::vector<Contact>& out) {
+void CollideCircles(const Ellipse& a, const Ellipse& b, std::vector<Contact>& out, float margin) {
   const float ra = a.scale.x, rb = b.scale.x;
   const float d2 = DistanceSquared(a.position, b.position);
   const float r = ra + rb;
-  if (d2 > r * r) return;
+  if (d2 > (r + margin) * (r + margin)) return;
   Contact c;
   if (d2 != 0.0f) {
     const float d = std::sqrt(d2);
@@ -42,7 +43,7 @@ struct ClipVertex {
 };
 
 // Largest separation of b from a's edges; returns false as soon as one edge separates.
-bool MaxSeparation(const Polygon& a, const Polygon& b, float& separation, int& edge) {
+bool MaxSeparation(const Polygon& a, const Polygon& b, float margin, float& separation, int& edge) {
   const int n = a.VertexCount();
   separation = -INFINITY;
   edge = 0;
@@ -50,7 +51,7 @@ bool MaxSeparation(const Polygon& a, const Polygon& b, float& separation, int& e
     glm::vec2 s;
     b.Support(s, -a.normals[i]);
     const float d = Dot(a.normals[i], s - a.worldVertices[i]);
-    if (d > 0.0f) return false;
+    if (d > margin) return false;
     if (d > separation) {
       separation = d;
       edge = i;
@@ -88,14 +89,14 @@ int ClipSegment(const ClipVertex in[2], ClipVertex out[2], const glm::vec2& norm
 // start, reset ages), so stacks jitter, creep and never fall asleep.
 constexpr float kReferenceTolerance = 0.01f;
 
-void CollidePolygons(Polygon& a, Polygon& b, std::vector<Contact>& out) {
+void CollidePolygons(Polygon& a, Polygon& b, std::vector<Contact>& out, float margin) {
   if (!a.normalsValid) a.ComputeNormals();
   if (!b.normalsValid) b.ComputeNormals();
 
   float sepA, sepB;
   int edgeA, edgeB;
-  if (!MaxSeparation(a, b, sepA, edgeA)) return;
-  if (!MaxSeparation(b, a, sepB, edgeB)) return;
+  if (!MaxSeparation(a, b, margin, sepA, edgeA)) return;
+  if (!MaxSeparation(b, a, margin, sepB, edgeB)) return;
 
   const Polygon* ref = &a;
   const Polygon* inc = &b;
@@ -145,7 +146,7 @@ void CollidePolygons(Polygon& a, Polygon& b, std::vector<Contact>& out) {
   const float front = Dot(n, e1);
   for (int i = 0; i < used; ++i) {
     const float separation = Dot(n, clip2[i].v) - front;
-    if (separation > 0.0f) continue;
+    if (separation > margin) continue;
     Contact c;
     c.point = clip2[i].v;
     c.normal = flip ? -n : n;
@@ -271,28 +272,34 @@ bool GjkEpa(const Shape& a, const Shape& b, std::vector<Contact>& out) {
 
 // Filter, exact test, colliding marks and solid flags; then the report of the pair's last contact.
 template <class Report>
-void CollideColliders(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, const Report& report) {
+void CollideColliders(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, const Report& report,
+                      float margin) {
   const std::size_t start = out.size();
-  if (!Collide(x, y, out)) return;
+  if (!Collide(x, y, out, margin)) return;
   x->isColliding = true;
   y->isColliding = true;
   const bool solid = !x->ghost && !y->ghost;
   for (std::size_t i = start; i < out.size(); ++i) out[i].solid = solid;
-  // Copied: a report may not keep a reference into the contact list.
-  report(x, y, Contact(out.back()));
+  // Copied: a report may not keep a reference into the contact list. A pair
+  // that has just parted by less than the margin reports depth 0.
+  Contact last = out.back();
+  last.depth = std::max(last.depth, 0.0f);
+  report(x, y, last);
 }
 
 // Meets every collider of x's tree with y; report(first, second, out, start) runs for each pair.
 template <class Report>
-void CollideTreeAgainst(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, const Report& report) {
-  for (PhysCollider* child : x->children) CollideTreeAgainst(child, y, out, report);
-  CollideColliders(x, y, out, report);
+void CollideTreeAgainst(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, const Report& report,
+                        float margin) {
+  for (PhysCollider* child : x->children) CollideTreeAgainst(child, y, out, report, margin);
+  CollideColliders(x, y, out, report, margin);
 }
 
 template <class Report>
-void CollideBodiesWith(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, const Report& report) {
-  for (PhysCollider* child : b->children) CollideBodiesWith(a, child, out, report);
-  CollideTreeAgainst(a, b, out, report);
+void CollideBodiesWith(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, const Report& report,
+                       float margin) {
+  for (PhysCollider* child : b->children) CollideBodiesWith(a, child, out, report, margin);
+  CollideTreeAgainst(a, b, out, report, margin);
 }
 
 auto ListenerReport(ContactListener* listener) {
@@ -311,16 +318,16 @@ auto TrackedReport(CollisionReports& reports, std::uint64_t bodyKey) {
 
 }  // namespace
 
-bool Collide(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out) {
+bool Collide(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, float margin) {
   if (!x->AllowsContactWith(*y)) return false;
   const std::size_t before = out.size();
   Shape* sx = x->shape;
   Shape* sy = y->shape;
   if (sx->kind == Shape::EllipseKind && sy->kind == Shape::EllipseKind && static_cast<Ellipse*>(sx)->isCircle &&
       static_cast<Ellipse*>(sy)->isCircle) {
-    CollideCircles(*static_cast<Ellipse*>(sx), *static_cast<Ellipse*>(sy), out);
+    CollideCircles(*static_cast<Ellipse*>(sx), *static_cast<Ellipse*>(sy), out, margin);
   } else if (sx->kind == Shape::PolygonKind && sy->kind == Shape::PolygonKind) {
-    CollidePolygons(*static_cast<Polygon*>(sx), *static_cast<Polygon*>(sy), out);
+    CollidePolygons(*static_cast<Polygon*>(sx), *static_cast<Polygon*>(sy), out, margin);
   } else {
     GjkEpa(*sx, *sy, out);
   }
@@ -328,16 +335,16 @@ bool Collide(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out) {
 }
 
 void CollideColliders(PhysCollider* x, PhysCollider* y, std::vector<Contact>& out, ContactListener* listener) {
-  CollideColliders(x, y, out, ListenerReport(listener));
+  CollideColliders(x, y, out, ListenerReport(listener), 0.0f);
 }
 
 void CollideBodies(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, ContactListener* listener) {
-  CollideBodiesWith(a, b, out, ListenerReport(listener));
+  CollideBodiesWith(a, b, out, ListenerReport(listener), 0.0f);
 }
 
 void CollideBodies(PhysCollider* a, PhysCollider* b, std::vector<Contact>& out, CollisionReports& reports,
-                   std::uint64_t bodyKey) {
-  CollideBodiesWith(a, b, out, TrackedReport(reports, bodyKey));
+                   std::uint64_t bodyKey, float margin) {
+  CollideBodiesWith(a, b, out, TrackedReport(reports, bodyKey), margin);
 }
 
 }  // namespace Phys

@@ -8,7 +8,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -77,18 +77,24 @@ void Judge(const std::vector<Start>& starts, const std::vector<Start>& now, Outc
   }
 }
 
+// The thread's processor time: other work on a busy machine does not count.
+double ThreadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // Steps a world; step() advances it, allAsleep() and anyAsleep() read it, positions() reads the boxes.
 template <class World>
 Outcome Run(World& w, const std::vector<Start>& starts) {
-  using Clock = std::chrono::steady_clock;
   Outcome o;
   double total = 0, awake = 0;
   int awakeSteps = 0;
   bool anySlept = false;
   for (int i = 0; i < kMaxSteps; ++i) {
-    const auto t0 = Clock::now();
+    const double t0 = ThreadSeconds();
     w.Step();
-    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double s = ThreadSeconds() - t0;
     if (i < kSteps) total += s;
     if (!anySlept) {
       awake += s;
@@ -255,9 +261,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  std::printf("\nIterations: Quill %d per step (1 sub-step, position through the velocity bias); Box2D %d velocity + %d position.\n",
+  std::printf("\nIterations: Quill %d per step (1 sub-step; penetration pushed out in the same iterations); Box2D %d velocity + %d position.\n",
               kVelocityIterations, kVelocityIterations, kPositionIterations);
-  std::printf("Medians of %zu interleaved repetitions. Mean step ms over 10 s; awake: over the steps before any box slept;\n"
+  std::printf("Medians of %zu interleaved repetitions. Step times are thread processor time. Mean step ms over 10 s; awake: over the steps before any box slept;\n"
               "sleep: seconds until every box slept; stands: after 10 s no box dropped or drifted by half a box.\n\n",
               runs.empty() ? std::size_t(0) : runs.begin()->second.size());
   std::printf("%-14s %5s | %8s %8s %5s | %8s %8s %5s | %6s %6s %5s | %s\n", "scene", "boxes", "Q 10s", "B 10s", "ratio",

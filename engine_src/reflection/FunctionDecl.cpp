@@ -10,7 +10,7 @@ FunctionOverload::~FunctionOverload() {
 }
 
 FunctionOverload* FunctionOverload::AddArgument(const char* typeidName, const char* typeName, TypeHandle type) {
-  arguments.push_back(new ArgumentDecl(typeidName, typeName, std::move(type)));
+  Append(arguments, std::make_unique<ArgumentDecl>(typeidName, typeName, std::move(type)));
   return this;
 }
 
@@ -19,8 +19,7 @@ FunctionDecl::~FunctionDecl() {
 }
 
 FunctionOverload* FunctionDecl::AddOverload(TypeHandle returnType, const char* signature, FunctionInvoker invoker) {
-  overloads.push_back(new FunctionOverload(signature, invoker, std::move(returnType)));
-  return overloads.back();
+  return Append(overloads, std::make_unique<FunctionOverload>(signature, invoker, std::move(returnType)));
 }
 
 }  // namespace rtti

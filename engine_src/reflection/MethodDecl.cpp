@@ -16,7 +16,7 @@ MethodOverload::~MethodOverload() {
 }
 
 MethodOverload* MethodOverload::AddArgument(const char* typeidName, const char* typeName, TypeHandle type) {
-  arguments.push_back(new ArgumentDecl(typeidName, typeName, std::move(type)));
+  Append(arguments, std::make_unique<ArgumentDecl>(typeidName, typeName, std::move(type)));
   return this;
 }
 
@@ -30,11 +30,10 @@ MethodDecl::~MethodDecl() {
 MethodOverload* MethodDecl::AddOverload(const char* signature, variant function, UnsafeExecutionPointer direct,
                                         VariantInvoker invoker, TypeHandle returnType, const char* returnTypeName,
                                         const MetadataPair* pairs, std::size_t pairCount) {
-  auto* overload = new MethodOverload(signature, std::move(function), direct, invoker, std::move(returnType),
-                                      returnTypeName);
+  auto overload = std::make_unique<MethodOverload>(signature, std::move(function), direct, invoker,
+                                                   std::move(returnType), returnTypeName);
   overload->AddMetadata(pairs, pairCount);
-  overloads.push_back(overload);
-  return overload;
+  return Append(overloads, std::move(overload));
 }
 
 }  // namespace rtti

@@ -1,12 +1,21 @@
 #pragma once
 // What method and function overloads share: their parameters (which carry no
 // names) and a leading signature.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Handle.h"
 #include "reflection/Metadata.h"
 
 namespace rtti {
+
+/// Appends a new record to the list that owns it; the record is freed if the append throws.
+template <class T>
+T* Append(std::vector<T*>& list, std::unique_ptr<T> record) {
+  list.push_back(record.get());
+  return record.release();
+}
 
 class TypeDecl;
 using TypeHandle = QX::HandleSys<TypeDecl>::Handle;

@@ -1,6 +1,7 @@
 #include "reflection/TypeDecl.h"
 
 #include "reflection/MethodDecl.h"
+#include "reflection/OverloadParts.h"
 
 namespace rtti {
 
@@ -24,20 +25,19 @@ TypeDecl::~TypeDecl() {
 
 FieldDecl* TypeDecl::AddField(std::uint32_t offset, const char* fieldName, const char* typeName, bool isEnum,
                               TypeHandle type, variant member, const MetadataPair* pairs, std::size_t pairCount) {
-  auto* field = new FieldDecl(offset, fieldName, typeName, isEnum, GetHandle(), std::move(type), std::move(member));
-  field->AddMetadata(pairs, pairCount);
-  fields.push_back(field);
+  auto made = std::make_unique<FieldDecl>(offset, fieldName, typeName, isEnum, GetHandle(), std::move(type),
+                                          std::move(member));
+  made->AddMetadata(pairs, pairCount);
+  FieldDecl* field = Append(fields, std::move(made));
   fieldsByName[field->name] = field;
   return field;
 }
 
 MethodDecl* TypeDecl::GetOrCreateMethodDecl(const char* methodName, const char* qualifiedName) {
-  MethodDecl*& entry = methodsByName[methodName];
-  if (entry == nullptr) {
-    entry = new MethodDecl(methodName, qualifiedName, GetHandle());
-    methods.push_back(entry);
-  }
-  return entry;
+  if (const auto entry = methodsByName.find(methodName); entry != methodsByName.end()) return entry->second;
+  MethodDecl* method = Append(methods, std::make_unique<MethodDecl>(methodName, qualifiedName, GetHandle()));
+  methodsByName[method->name] = method;
+  return method;
 }
 
 MethodOverload* TypeDecl::AddMethod(const char* methodName, const char* qualifiedName, const char* signature,

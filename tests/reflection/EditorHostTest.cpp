@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -67,7 +68,8 @@ TEST(EditorHost, WalksAndEditsALiveMaterial) {
   ASSERT_NE(GetTypeByName, nullptr);
   EXPECT_EQ(reinterpret_cast<void*>(FieldIterator_Free), reinterpret_cast<void*>(EnumValueIterator_Free));
 
-  const fs::path scratch = fs::temp_directory_path() / "quill-tests" / "EditorHost";
+  // A folder of this process alone: other builds may run the same test at once.
+  const fs::path scratch = fs::temp_directory_path() / "quill-tests" / ("EditorHost-" + std::to_string(getpid()));
   fs::remove_all(scratch);
   fs::create_directories(scratch / "assets" / "materials");
   std::ofstream(scratch / "config.json")
@@ -140,6 +142,7 @@ TEST(EditorHost, WalksAndEditsALiveMaterial) {
 
   DestroyGameSession(session);
   EXPECT_EQ(GetTypeByName("Material"), nullptr) << "nothing answers once the session is gone";
+  fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -10,13 +12,15 @@ namespace rtti::testing {
 namespace {
 
 std::string ScratchConfig() {
-  const auto dir = std::filesystem::temp_directory_path() / "quill-tests" / "reflection-faults";
+  const auto dir =
+      std::filesystem::temp_directory_path() / "quill-tests" / ("reflection-faults-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   return (dir / "config.json").string();
 }
 
 TEST(ReflectionExports, AfterTheSessionEveryAnswerIsNullOrZeroAndWalksEnd) {
-  QX::GameSession* session = CreateGameSession(ScratchConfig().c_str());
+  const std::string config = ScratchConfig();
+  QX::GameSession* session = CreateGameSession(config.c_str());
   ASSERT_NE(session, nullptr);
   ASSERT_NE(rtti_container::Current(), nullptr);
   TypeDecl* material = GetTypeByName("QX::Material");
@@ -64,6 +68,7 @@ TEST(ReflectionExports, AfterTheSessionEveryAnswerIsNullOrZeroAndWalksEnd) {
   EXPECT_EQ(text, "unchanged");
   FieldIterator_Free(fields);
   EnumValueIterator_Free(values);
+  std::filesystem::remove_all(std::filesystem::path(config).parent_path());
 }
 
 using NullRecords = RegisteredDatabase;

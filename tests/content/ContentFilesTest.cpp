@@ -4,6 +4,7 @@
 #include <json/json.h>
 #include <SOIL/SOIL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +175,8 @@ TEST_P(TestLevels, LoadsSilentlyWithEveryRecordWhole) {
   bool spawner = false;
   for (const Json::Value& object : level["objects"]) {
     const std::string name = object["name"].asString();
+    // Tiles are sprites of their own, so no collider's scale stretches one.
+    EXPECT_FALSE(object.isMember("Sprite") && object.isMember("Collider")) << name;
     for (const std::string& key : object.getMemberNames()) {
       if (key == "name" || key == "id" || key == "children") continue;
       const Json::Value& record = object[key];
@@ -205,6 +208,28 @@ TEST_P(TestLevels, LoadsSilentlyWithEveryRecordWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TestLevels, ::testing::Values("Test_Room", "Test_Climb"));
+
+// Each of the room's three platforms is a step up of no more than the default
+// jump's rise: 32^2 / (2 * 10 * 5.4), about 9.5 units.
+TEST(TestRoom, PlatformsWithinTheDefaultJump) {
+  const Json::Value level = ReadJson(kAssets / "Levels" / "Test_Room.json");
+  const float rise = 32.0f * 32.0f / (2 * 10 * 5.4f);
+  std::vector<float> tops;
+  for (const Json::Value& object : level["objects"]) {
+    const std::string name = object["name"].asString();
+    if (name.rfind("Platform", 0) != 0 || !object.isMember("Collider")) continue;
+    const Json::Value& t = object["Transform"];
+    tops.push_back(t["localpos"]["y"].asFloat() + t["localscl"]["y"].asFloat() / 2);
+  }
+  ASSERT_EQ(tops.size(), 3u);
+  std::sort(tops.begin(), tops.end());
+  float below = 0;  // the floor's top
+  for (float top : tops) {
+    EXPECT_GT(top - below, 1.0f);
+    EXPECT_LE(top - below, rise);
+    below = top;
+  }
+}
 
 // Every texture a material names exists, and every shipped texture has its material.
 TEST(ShippedMaterials, NameTexturesThatExist) {

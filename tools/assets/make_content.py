@@ -586,8 +586,7 @@ def player_rig(out):
     for name, frames, loop, pose, keys, state in ANIMATIONS:
         anims[name] = animation_json(frames, loop, pose, keys, state)
 
-    doc = {"skeleton": {"hash": "marlow-rig-1", "spine": "3.6.52", "width": 800, "height": 1600,
-                        "images": "./parts/"},
+    doc = {"skeleton": {"hash": "marlow-rig-1", "spine": "3.6.52", "width": 800, "height": 1600},
            "bones": jbones, "slots": slots, "ik": ik, "path": paths, "skins": {"default": skin},
            "animations": anims}
     write_json(out, "spine/Skeleton_Player.json", doc)
@@ -1144,16 +1143,16 @@ def levels(out):
 
     climb = Level(2700)
     room_shell(climb, -12, 24, 28)
-    # A shaft four units wide between the left wall and an inner wall, to climb by wall jumps.
-    climb.solid("ShaftWall", (-7.5, 11.5), (1, 23))
-    climb.tiles("ShaftWallTile", "Tile_BrickWall.png", -8, 0, 1, 23, 1, 1)
-    platform(climb, "ShaftTop", -12, 24.0, 5)
-    platform(climb, "Ledge", -7, 24.0, 6)
+    # A shaft four units wide between the left wall and an inner wall, climbed by
+    # wall jumps; from its top a ledge, then two latches to swing across to a far ledge.
+    climb.solid("ShaftWall", (-7.5, 10), (1, 20))
+    climb.tiles("ShaftWallTile", "Tile_BrickWall.png", -8, 0, 1, 20, 1, 1)
+    platform(climb, "Ledge", -7, 20.0, 6)
     platform(climb, "FarLedge", 18, 14.0, 6)
-    climb.obj("LatchA", (6, 18), Sprite=sprite("Grapple_temp.png", 2), Latch={"component_id": 65, "IsStationary": True})
-    climb.obj("LatchB", (14, 22), Sprite=sprite("Grapple_temp.png", 2), Latch={"component_id": 65, "IsStationary": True})
+    for name, pos in (("LatchA", (5, 23)), ("LatchB", (13, 24))):
+        climb.obj(name, pos, Sprite=sprite("Grapple_temp.png", 2), Latch={"component_id": 65, "IsStationary": True})
     climb.obj("ShaftLight", (-10, 10), LightComponent=light((0.35, 0.8, 1.0), 2.5, 14.0))
-    climb.obj("LatchLight", (10, 20), LightComponent=light((1.0, 0.35, 0.8), 2.5, 14.0))
+    climb.obj("LatchLight", (9, 21), LightComponent=light((1.0, 0.35, 0.8), 2.5, 14.0))
     climb.obj("PlayerSpawner", (-10, 0.2), PlayerSpawner=spawner(True, True))
     climb.write(out, "Levels/Test_Climb.json", (0.08, 0.10, 0.20, 1), (0.18, 0.20, 0.30, 1))
 

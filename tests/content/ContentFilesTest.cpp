@@ -379,6 +379,10 @@ TEST(SlowDownCorrection, ReadsAsAColdDesaturatedTable) {
   const unsigned char* dark = texel(0, 0, 0);
   const unsigned char* light = texel(31, 31, 31);
   EXPECT_LT(dark[0] + dark[1] + dark[2], light[0] + light[1] + light[2]);
+  // Each axis runs the right way: column is red, row green, tile blue.
+  EXPECT_GT(texel(31, 0, 0)[0], dark[0] + 60);
+  EXPECT_GT(texel(0, 31, 0)[1], dark[1] + 60);
+  EXPECT_GT(texel(0, 0, 31)[2], dark[2] + 60);
 }
 
 }  // namespace

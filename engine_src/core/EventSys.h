@@ -12,6 +12,7 @@
 #include "core/EventFunctors.h"
 #include "core/Events.h"
 #include "core/Handle.h"
+#include "luabridge/LuaException.h"
 
 struct lua_State;
 
@@ -44,6 +45,21 @@ public:
             FunctorList& list = lists[static_cast<std::size_t>(E::StaticType)];
             for (std::size_t i = 0; i < list.size(); ++i)
                 list[i]->Invoke(event);
+        }
+    }
+
+    /// The same walk, but a script error in one listener (already reported with
+    /// its file and line) does not keep the rest from hearing the event: for
+    /// the sends of every frame, which one faulty script must not end.
+    template <class E>
+    void DispatchReportingScriptErrors(const E* event) {
+        static_assert(std::is_base_of_v<EventBase, E> && !std::is_same_v<E, ScriptEvent>);
+        FunctorList& list = lists[static_cast<std::size_t>(E::StaticType)];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            try {
+                list[i]->Invoke(event);
+            } catch (const luabridge::LuaException&) {
+            }
         }
     }
 
@@ -106,6 +122,13 @@ public:
         listener->AddEventFunctorHandle(EventFunctors::FunctorHandle(functor.get(), owner));
         AddFunctor(functor.release());
     }
+
+    /// A script's "Connect": the function hears events of kind id on this owner
+    /// (ids above the last kind are script events; ScriptEvent's own id does
+    /// nothing). An id out of range throws, naming it.
+    void LuaConnect(double id, luabridge::LuaRef function);
+    /// A script's "Dispatch": by the event's TypeID, to this owner's listeners.
+    void LuaDispatch(const EventBase* event) { Dispatch(event); }
 };
 
 }  // namespace QX

@@ -155,9 +155,9 @@ void GameSession::RunFrame() {
   }
   LogicUpdateEvent logic;
   logic.dt = dt;
-  Dispatch(&logic);
+  DispatchReportingScriptErrors(&logic);
   TestEvent test;
-  Dispatch(&test);
+  DispatchReportingScriptErrors(&test);
   CullDeadSpaces();
   for (Space* space : spaces) space->GetParticleCache()->Update(dt);
   if (window) {
@@ -222,9 +222,9 @@ void GameSession::EditorUpdatePlaying() {
   for (Space* space : spaces) space->Update(kEditorPlayingStep);
   LogicUpdateEvent logic;
   logic.dt = kEditorPlayingStep;
-  Dispatch(&logic);
+  DispatchReportingScriptErrors(&logic);
   TestEvent test;
-  Dispatch(&test);
+  DispatchReportingScriptErrors(&test);
   CullDeadSpaces();
   Render();
   if (KeyDown(kKeyEscape)) gQuitGame = true;

@@ -1,5 +1,7 @@
 #include "core/Object.h"
 
+#include <exception>
+#include <iostream>
 #include <utility>
 
 extern "C" {
@@ -15,16 +17,6 @@ extern "C" {
 
 namespace QX {
 namespace {
-
-// A script component answers a member name with its script of that name once
-// it can push scripts; until then the member reads nil.
-template <class S>
-void PushScriptOf(S* scripts, const char* key, lua_State* L) {
-    if constexpr (requires { scripts->PushScript(key, L); })
-        scripts->PushScript(key, L);
-    else
-        (void)scripts, (void)key, lua_pushnil(L);
-}
 
 enum class NodeLink { KeepWorld, KeepLocal, Detach };
 
@@ -106,9 +98,18 @@ Component* Object::GetComponent(ComponentType type) const {
 void Object::InitializeObject() {
     // Each slot is read when the loop reaches it, so a component added by an
     // earlier Initialize to a later slot is initialised in this pass.
-    for (int type = 0; type < COMPONENT_NUM; ++type)
-        if (Component* component = components[type])
-            component->Initialize();
+    // One component that cannot start (a script missing its file, bad data)
+    // must not leave the object's later components uninitialised.
+    for (int type = 0; type < COMPONENT_NUM; ++type) {
+        if (Component* component = components[type]) {
+            try {
+                component->Initialize();
+            } catch (const std::exception& e) {
+                std::cerr << "Object \"" << name << "\": its " << ComponentHelper::GetComponentName(static_cast<ComponentType>(type))
+                          << " did not initialise: " << e.what() << std::endl;
+            }
+        }
+    }
 }
 
 void Object::Delete() {
@@ -233,7 +234,7 @@ int Object::ComponentLookupExtensionProperty(lua_State* L) {
         // The name stays reachable after the arguments are popped: keep a copy.
         const std::string name = key != nullptr ? key : "";
         lua_settop(L, -3);
-        PushScriptOf(scripts, name.c_str(), L);
+        scripts->PushScript(L, name);
         return 1;
     }
     lua_pushnil(L);

@@ -1,13 +1,17 @@
 // Lua state, script tables and binding keys for a host.
 #include "EngineExports.h"
 #include "LuaKeys.h"
+#include "core/ExportGuard.h"
 #include "core/GameSession.h"
+#include "scripting/ScriptComponent.h"
 
 lua_State* get_lua_state(QX::GameSession* session) {
   return session ? session->GetLuaState() : nullptr;
 }
 
-QX::ExportTypes::ScriptTable* get_script_table(QX::ScriptComponent*) { return nullptr; }
+QX::ExportTypes::ScriptTable* get_script_table(QX::ScriptComponent* component) {
+  return component ? &component->lua_scripts : nullptr;
+}
 
 void* get_function_name_table_key() { return QX::LuaKeys::GetFunctionNameTableKey(); }
 void* get_member_table_key() { return QX::LuaKeys::GetMemberTableKey(); }

@@ -12,7 +12,7 @@ namespace QX::LuaUtil {
 void RegisterEngineAPI(lua_State* L);
 // Stores the session as the Lua global "GameSession".
 void PublishSession(lua_State* L, GameSession* session);
-// Stores a new table as the Lua global "Keyboard" and hands it to the key export.
+// Stores a new table as the Lua global "Keyboard", holding every named key.
 void PublishKeyboardTable(lua_State* L);
 
 }  // namespace QX::LuaUtil

@@ -1,0 +1,3 @@
+-- Every script component loads this script first.
+function Init()
+end

@@ -1,0 +1,78 @@
+#pragma once
+// A script function listening to one event kind on the session or an object.
+
+#include <iostream>
+#include <typeinfo>
+
+#include <lua.hpp>
+
+#include "LuaKeys.h"
+#include "core/EventFunctors.h"
+#include "luabridge/LuaRef.h"
+
+namespace QX::EventFunctors {
+
+/// Calls a Lua function with each event it hears, the event as a constant
+/// object of its script class. Owner is GameSession* or an object's handle;
+/// the connection is written into the function's script, if it has one, so a
+/// reload can retarget it and removing the script disconnects it.
+template <class E, class Owner>
+class LuaFunctor final : public FunctorBase {
+public:
+    LuaFunctor(luabridge::LuaRef fn, EventType typeIn, Owner ownerIn)
+        : function(std::move(fn)), owner(std::move(ownerIn)) {
+        type = typeIn;
+    }
+
+    /// Appends this connection's record to the function's list in its script
+    /// environment; functions that no script defined at its top level have none.
+    void Record() {
+        lua_State* L = function.state();
+        if (L == nullptr)
+            return;
+        const int top = lua_gettop(L);
+        function.push(L);
+        if (lua_isfunction(L, -1)) {
+            lua_getfenv(L, -1);
+            if (lua_istable(L, -1)) {
+                lua_pushlightuserdata(L, LuaKeys::GetFunctionNameTableKey());
+                lua_rawget(L, -2);
+                if (lua_istable(L, -1)) {
+                    lua_pushvalue(L, top + 1);
+                    lua_rawget(L, -2);
+                    if (lua_istable(L, -1)) {
+                        const int next = static_cast<int>(lua_objlen(L, -1)) + 1;
+                        luabridge::Stack<FunctorHandle>::push(L, FunctorHandle(this, owner));
+                        lua_rawseti(L, -2, next);
+                    }
+                }
+            }
+        }
+        lua_settop(L, top);
+    }
+
+    void Invoke(const EventBase* event) override {
+        // A copy: the handler may remove this very connection.
+        const luabridge::LuaRef fn = function;
+        lua_State* L = fn.state();
+        fn.push(L);
+        luabridge::Stack<const E*>::push(L, static_cast<const E*>(event));
+        luabridge::LuaRef::pcall(L, 1, 1);
+        lua_pop(L, 1);
+    }
+
+    const std::type_info& EventClass() const override { return typeid(E); }
+
+    void Retarget(const luabridge::LuaRef& oldFunction, const luabridge::LuaRef& newFunction, lua_State*) override {
+        if (static_cast<int>(type) >= ENUM_EVENT_NUM)
+            return;  // script event ids keep their function
+        if (!(function == oldFunction))
+            std::cerr << "Error when migrating event connections to updated lua script." << std::endl;
+        function = newFunction;
+    }
+
+    luabridge::LuaRef function;
+    Owner owner;
+};
+
+}  // namespace QX::EventFunctors

@@ -121,6 +121,7 @@ void GameSession::GameLoopSetupCallBackEditor() {
   PublishToLua();
   measuredInterval = 0.0;
   frameStart = Now();
+  Input::InitializeKeyTable(window);
   LuaUtil::PublishKeyboardTable(L);
   LoadAllSpaces();
 }

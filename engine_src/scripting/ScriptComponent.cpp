@@ -32,6 +32,9 @@ LuaUtil::LuaScript ScriptComponent::LoadScript(const std::string& file, GameSess
     session->LoadScriptFile(file);
     const bool compiled = lua_isfunction(L, -1);
     const int chunk = lua_gettop(L);
+    // The loader's own message says which file and line does not compile.
+    if (!compiled)
+        LuaUtil::detail::ReportPCallError(L, ("Loading script: " + file).c_str());
 
     lua_createtable(L, 0, 1);
     const int env = lua_gettop(L);
@@ -60,9 +63,6 @@ LuaUtil::LuaScript ScriptComponent::LoadScript(const std::string& file, GameSess
         lua_pushvalue(L, chunk);
         LuaUtil::CheckedPCall(L, 0, 0, 0, "Loading script: " + file);
         if (lua_gettop(L) > meta) lua_settop(L, meta);
-    } else {
-        // The loader's own message says which file and line does not compile.
-        LuaUtil::detail::ReportPCallError(L, ("Loading script: " + file).c_str());
     }
 
     lua_pushcfunction(L, &LuaUtil::ScriptEnvNewIndex);
@@ -178,6 +178,9 @@ void ScriptComponent::ReloadScripts(bool keepValues) {
                                     lua_pushvalue(L, list);
                                     lua_rawset(L, newNames);
                                 }
+                                lua_pushvalue(L, old);
+                                lua_pushnil(L);
+                                lua_rawset(L, oldNames);
                             }
                         }
                     } else if (keepValues) {
@@ -195,6 +198,17 @@ void ScriptComponent::ReloadScripts(bool keepValues) {
                 }
             }
             lua_settop(L, key);
+        }
+        // Functions gone from the file keep their connections; their lists move
+        // along so that removing the script still disconnects them.
+        if (lua_istable(L, oldNames) && lua_istable(L, newNames)) {
+            lua_pushnil(L);
+            while (lua_next(L, oldNames) != 0) {
+                lua_pushvalue(L, -2);
+                lua_pushvalue(L, -2);
+                lua_rawset(L, newNames);
+                lua_pop(L, 1);
+            }
         }
         lua_settop(L, top);
         current.init_ref = fresh.init_ref;

@@ -153,17 +153,17 @@ extern "C" {
 namespace QX {
 namespace {
 
-TEST_F(SessionLoop, SetUpPublishesTheSessionAndAnEmptyKeyboardToLua) {
+TEST_F(SessionLoop, SetUpPublishesTheSessionAndEveryNamedKeyToLua) {
   GameSession& s = **session;
   ASSERT_NE(initEditor(&s), nullptr);
   SetupGameLoop(&s);  // the editor set-up needs no window
   lua_State* L = s.GetLuaState();
-  ASSERT_EQ(luaL_dostring(L, "return type(GameSession), type(Keyboard), next(Keyboard),"
+  ASSERT_EQ(luaL_dostring(L, "return type(GameSession), type(Keyboard), Keyboard.ESCAPE.Keycode,"
                              " LogicUpdateEvent, BossReconstructOverEvent"), 0)
       << lua_tostring(L, -1);
   EXPECT_STREQ(lua_tostring(L, -5), "userdata");
   EXPECT_STREQ(lua_tostring(L, -4), "table");
-  EXPECT_TRUE(lua_isnil(L, -3));
+  EXPECT_EQ(lua_tointeger(L, -3), 256);
   EXPECT_EQ(lua_tointeger(L, -2), 0);
   EXPECT_EQ(lua_tointeger(L, -1), 57);
   lua_pop(L, 5);

@@ -52,10 +52,10 @@ public:
     }
 
     void Invoke(const EventBase* event) override {
-        // A copy: the handler may remove this very connection.
-        const luabridge::LuaRef fn = function;
-        lua_State* L = fn.state();
-        fn.push(L);
+        // Once the function is on the stack nothing of this functor is used:
+        // the handler may remove this very connection.
+        lua_State* L = function.state();
+        function.push(L);
         luabridge::Stack<const E*>::push(L, static_cast<const E*>(event));
         luabridge::LuaRef::pcall(L, 1, 1);
         lua_pop(L, 1);

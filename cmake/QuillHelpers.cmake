@@ -36,11 +36,12 @@ function(qx_add_test)
   target_compile_definitions(${T_NAME} PRIVATE QX_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
                                                  QX_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
   set(home ${CMAKE_BINARY_DIR}/test-home/${T_NAME})
-  file(MAKE_DIRECTORY ${home}/Documents)
+  file(MAKE_DIRECTORY ${home}/Documents ${home}/tmp)
   # The test runner starts each binary through env, which sets the scratch home
+  # and temporary folder, so two builds' test runs never share scratch files
   # (a list-valued ENVIRONMENT property does not survive test discovery).
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
-    "env;HOME=${home};XDG_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/.config;QX_AUDIO_OUTPUT=null;${T_ENV}")
+    "env;HOME=${home};TMPDIR=${home}/tmp;XDG_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/.config;QX_AUDIO_OUTPUT=null;${T_ENV}")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${home})

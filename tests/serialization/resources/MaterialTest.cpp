@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../../graphics/textures/HiddenGLContext.h"
+#include "HiddenGLContext.h"
 #include "ResourceTestSupport.h"
 #include "graphics/Texture.h"
 #include "serialization/Assets.h"

@@ -1,0 +1,72 @@
+#pragma once
+// A vertex array that owns its vertex buffers and one index buffer and knows
+// which attribute locations each buffer feeds. Its name goes to the
+// vertex-array free list when it is destroyed.
+#include <GL/glew.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "graphics/EBOWrapper.h"
+#include "graphics/VBOWrapper.h"
+
+namespace QX {
+
+/// What one attribute location reads; all zero when the location is empty.
+struct VertexAttributeRecord {
+  GLuint buffer = 0;
+  int stride = 0;
+  int components = 0;
+  int offset = 0;
+  int location = 0;
+  int matrixColumn = 0;  // 1 for the columns of a matrix attribute
+  GLenum componentType = 0;
+  bool integer = false;
+  bool single = false;  // a one-location attribute
+};
+
+class VAOWrapper {
+ public:
+  VAOWrapper();
+  ~VAOWrapper();
+  VAOWrapper(const VAOWrapper&) = delete;
+  VAOWrapper& operator=(const VAOWrapper&) = delete;
+  VAOWrapper(VAOWrapper&&) = delete;
+  VAOWrapper& operator=(VAOWrapper&&) = delete;
+
+  /// Takes the buffer over and points the locations it fills at it, from
+  /// `location` on (-1: just past the last location in use). A buffer that
+  /// already feeds one of those locations is removed first.
+  void AddVBO(VBOWrapper&& vbo, int location = -1, int divisor = 0);
+  /// Takes the index buffer over, replacing (and deleting) the one held.
+  void AttachEBO(EBOWrapper&& ebo);
+  /// Empties and disables every location the buffer feeds and gives the
+  /// buffer up.
+  void RemoveVBO(GLuint id);
+
+  GLuint GetVBOFromAttribute(GLint location) const;
+  VBOWrapper* GetVBO(std::size_t index);
+  std::size_t GetVBOCount() const { return buffers.size(); }
+  EBOWrapper& GetEBO() { return ebo; }
+  const std::vector<VertexAttributeRecord>& GetAttributes() const { return attributes; }
+
+  void Draw(GLsizei vertices) const;
+  void DrawElements(GLsizei indices) const;
+  void DrawElementsInstanced(GLsizei indices, GLsizei instances) const;
+  void DrawLines(GLsizei vertices) const;
+  void DrawPoints(GLsizei vertices) const;
+
+  void Bind() const { glBindVertexArray(id); }
+  static void Unbind() { glBindVertexArray(0); }
+  GLuint GetID() const { return id; }
+
+ private:
+  void EmptyLocationsOf(GLuint bufferId);
+
+  GLuint id = 0;
+  std::vector<VertexAttributeRecord> attributes;  // indexed by location
+  std::vector<VBOWrapper> buffers;                // in order of adding
+  EBOWrapper ebo;
+};
+
+}  // namespace QX

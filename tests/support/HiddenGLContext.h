@@ -1,0 +1,64 @@
+#pragma once
+// One hidden window with a GL 4.3 core context for the whole test binary.
+// Tests that need GL put QX_REQUIRE_GL() first. They are skipped only where
+// there is no display at all; under a display a missing context fails them,
+// so a run that drew nothing cannot pass as green.
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace QX::testing {
+
+enum class GLAvailability { Ready, NoDisplay, Failed };
+
+inline bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+inline GLAvailability MakeHiddenGLContext() {
+  static const GLAvailability state = [] {
+    if (!HasDisplay()) return GLAvailability::NoDisplay;
+    if (!glfwInit()) return GLAvailability::Failed;
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    GLFWwindow* window = glfwCreateWindow(64, 64, "test", nullptr, nullptr);
+    if (!window) return GLAvailability::Failed;
+    glfwMakeContextCurrent(window);
+    glewExperimental = GL_TRUE;
+    const bool loaded = glewInit() == GLEW_OK;
+    while (glGetError() != GL_NO_ERROR) {
+    }  // glewInit leaves an error behind on core profiles
+    return loaded ? GLAvailability::Ready : GLAvailability::Failed;
+  }();
+  return state;
+}
+
+}  // namespace QX::testing
+
+#define QX_REQUIRE_GL()                                                                      \
+  do {                                                                                       \
+    switch (::QX::testing::MakeHiddenGLContext()) {                                          \
+      case ::QX::testing::GLAvailability::NoDisplay:                                         \
+        GTEST_SKIP() << "no display";                                                        \
+      case ::QX::testing::GLAvailability::Failed:                                            \
+        FAIL() << "a display is there but no GL 4.3 core context could be made";             \
+      case ::QX::testing::GLAvailability::Ready:                                             \
+        break;                                                                               \
+    }                                                                                        \
+  } while (0)
+
+namespace QX::testing {
+
+/// Base of test fixtures that need the shared context.
+class GLTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QX_REQUIRE_GL(); }
+};
+
+}  // namespace QX::testing

@@ -59,6 +59,7 @@ int LiveCount(const Memory::Manager<Object>& pool) {
 
 Space::Space(std::string spaceName, GameSession* owner)
     : session(owner), name(std::move(spaceName)), particleCache(std::make_unique<ParticleCache>(this)),
+      debugDraw(NewDebugRenderer()),
       physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)) {
 #define QX_MAKE_COMPONENT_POOL(cls, updated) \
   componentManagers[static_cast<int>(ComponentType::cls)] = std::make_unique<ComponentPool<cls>>();
@@ -289,8 +290,6 @@ void Space::EditorUpdateFrozen() {
   BuildViewMatrices(glm::vec2(p, p));
   EditorUpdateAllComponents();
 }
-
-void Space::RenderSpace() { glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a); }
 
 glm::vec2 Space::convertScreenToWorld(int x, int y) const {
   const glm::vec2 size = WindowSize();

@@ -34,6 +34,14 @@ class AudioSystem;
 class Component;
 class GameSession;
 class ParticleCache;
+class debugRenderer;
+
+/// Makes and deletes a space's debug renderer where its type is complete
+/// (graphics/SpaceRendering.cpp).
+debugRenderer* NewDebugRenderer();
+struct DebugRendererDeleter {
+  void operator()(debugRenderer* renderer) const noexcept;
+};
 
 class Space : public HandleFuncs<Space>, public EventSys<Space> {
  public:
@@ -150,6 +158,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   std::string name;
   Phys::AABB cameraAABB;
   std::unique_ptr<ParticleCache> particleCache;
+  /// Debug lines and points drawn over the frame.
+  std::unique_ptr<debugRenderer, DebugRendererDeleter> debugDraw;
   std::unique_ptr<Phys::PhysicsSimulation> physicsSim;
   GameObjHandle camera;
   glm::vec3 viewPos{0.0f, 0.0f, 0.0f};

@@ -150,6 +150,7 @@ void Space::DestroyAllObjects() {
 void Space::Reset() {
   if (AudioSystem* audio = GetSoundSpace()) audio->StopSFXGroup();
   DestroyAllObjects();
+  unmadeInstances.clear();
   ReleaseQueuedHandles();
   physicsSim->RequestBroadPhaseRebuild();
   clearColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);

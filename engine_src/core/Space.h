@@ -177,6 +177,10 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// The archetypes the level uses, by the name they were asked for; null for
   /// one that could not be loaded. The resource manager owns the assets.
   std::unordered_map<std::string, ArchetypeAsset*> archetypes;
+  /// The level's archetype-instance records that made no object (their
+  /// archetype missing or unreadable), written back unchanged by a save so a
+  /// repaired archetype file brings them back.
+  std::vector<Json::Value> unmadeInstances;
   /// The level's "renderer" values, kept until a renderer takes them.
   RendererSettings rendererSettings;
   /// Writer of the last level save; a space's end waits for it.

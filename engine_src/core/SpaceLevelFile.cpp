@@ -111,14 +111,18 @@ void ReadArchetypeInstances(const Json::Value& document, Space& space) {
       Complain("archetype instance " + std::to_string(i) + " is not an object");
       continue;
     }
+    bool made = false;
     Protected("archetype instance " + std::to_string(i), [&] {
       ArchetypeSerializationProxy instance;
       ArchetypeSerializationProxy::ReadInstance(record, instance);
       GameObjHandle object = space.InstantiateArchetypeByName(instance.archetypename, glm::vec2(0.0f, 0.0f));
       if (!object) return;
+      made = true;
       // An archetype without a Transform has nowhere to take its placement.
       if (Transform* transform = object->GetComponent<Transform>()) instance.tsp.Apply(*transform);
     });
+    // The designer's placement outlives a missing archetype file.
+    if (!made) space.unmadeInstances.push_back(record);
   }
 }
 
@@ -204,6 +208,7 @@ void Space::WriteLevel(Json::Value& document, Space* space) {
     // empty object of its own.
     if (!record.isNull()) objects.append(std::move(record));
   });
+  for (const Json::Value& kept : space->unmadeInstances) instances.append(kept);
   document["objects"] = std::move(objects);
   document["archetype_instances"] = std::move(instances);
 

@@ -20,6 +20,11 @@ void Transform::Initialize() {
     Transform* parentTransform = parentObject->GetComponent<Transform>();
     if (parentTransform == nullptr || parentTransform->simTransform == nullptr)
         return;
+    // A node already linked under its parent (a child read from a record keeps
+    // its stored local values) is left alone: linking it again would recompute
+    // the local values from the world ones and lose a little every load.
+    if (simTransform->GetParent() == parentTransform->simTransform.get())
+        return;
     simTransform->SetParent(parentTransform->simTransform.get());
 }
 

@@ -25,7 +25,8 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    /// Hangs the node under the parent object's node, keeping the world placement.
+    /// Hangs the node under the parent object's node, keeping the world placement,
+    /// unless it already hangs there.
     void Initialize() override;
     /// Deletes the node; its children become roots where they stand.
     void Destroy() override;

@@ -51,6 +51,51 @@ TEST_F(LevelFiles, SaveLoadSaveGivesIdenticalBytes) {
   EXPECT_EQ(ReadFile(scratch / "second.json"), first);
 }
 
+// Children under rotated, scaled parents keep their stored local values bit
+// for bit at every depth, however often the level is loaded and saved.
+TEST_F(LevelFiles, DeepHierarchyUnderTurnedScaledParentsSavesTheSameBytesEveryCycle) {
+  struct Placement {
+    const char* name;
+    glm::vec2 pos, scale;
+    float rotation;
+  };
+  const Placement chain[] = {{"Top", {2.0f, 3.0f}, {1.5f, 0.5f}, 3.0f},
+                             {"Middle", {2.0f, 0.0f}, {2.0f, 1.25f}, 0.7f},
+                             {"Bottom", {1.5f, -0.25f}, {0.75f, 0.75f}, 3.0f},
+                             {"Deepest", {2.0f, 0.0f}, {1.0f, 3.0f}, -2.5f}};
+  GameObjHandle above;
+  for (const Placement& p : chain) {
+    GameObjHandle o = space->CreateObject(p.name);
+    Transform* t = o->CreateComponent<Transform>();
+    t->SetLocalScale(p.scale);
+    t->SetLocalTranslation(p.pos);
+    t->SetRotation(p.rotation);
+    if (above) above->AddChildLocal(o);
+    o->InitializeObject();
+    above = o;
+  }
+  Save(space, scratch / "cycle0.json");
+  const std::string first = ReadFile(scratch / "cycle0.json");
+  ASSERT_FALSE(first.empty());
+  for (int cycle = 1; cycle <= 21; ++cycle) {
+    SCOPED_TRACE(cycle);
+    Space* next = session->CreateSpace("Cycle" + std::to_string(cycle)).Get();
+    Load(next, (scratch / ("cycle" + std::to_string(cycle - 1) + ".json")).string());
+    EXPECT_EQ(complaints, "");
+    for (const Placement& p : chain) {
+      const Transform* t = One(next, p.name)->GetComponent<Transform>();
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->GetLocalTranslation(), p.pos) << p.name;
+      EXPECT_EQ(t->GetLocalScale(), p.scale) << p.name;
+      EXPECT_EQ(t->GetLocalRotation(), p.rotation) << p.name;
+    }
+    const fs::path saved = scratch / ("cycle" + std::to_string(cycle) + ".json");
+    Save(next, saved);
+    ASSERT_EQ(ReadFile(saved), first);
+    next->Reset();
+  }
+}
+
 TEST_F(LevelFiles, ReloadedLevelKeepsNamesIdsHierarchyAndValues) {
   Load(space, "Nested");
   Save(space, scratch / "saved.json");
@@ -240,6 +285,42 @@ INSTANTIATE_TEST_SUITE_P(
       std::string name = info.param.file;
       return name.substr(0, name.find('.'));
     });
+
+TEST_F(LevelFiles, InstancesOfAMissingArchetypeAreKeptAndComeBackWithIt) {
+  const Json::Value original = ParseJson(ReadFile(assets / "bad" / "MissingArchetype.json"));
+  Load(space, (assets / "bad" / "MissingArchetype.json").string());
+  Save(space, scratch / "kept.json");
+  const Json::Value saved = ParseJson(ReadFile(scratch / "kept.json"));
+  ASSERT_EQ(saved["archetype_instances"].size(), 2u);
+  EXPECT_EQ(saved["archetype_instances"][0]["archetypename"].asString(), "Crate");
+  EXPECT_EQ(saved["archetype_instances"][1], original["archetype_instances"][0]) << "written back unchanged";
+
+  // Saved again while the archetype is still missing, the record stays.
+  Space* again = session->CreateSpace("Again").Get();
+  Load(again, (scratch / "kept.json").string());
+  Save(again, scratch / "kept2.json");
+  EXPECT_EQ(ParseJson(ReadFile(scratch / "kept2.json"))["archetype_instances"], saved["archetype_instances"]);
+
+  // With the archetype file back, the instance is made where it was placed.
+  fs::copy_file(assets / "archetypes" / "Crate.json", assets / "archetypes" / "Nope.json");
+  Space* restored = session->CreateSpace("Restored").Get();
+  Load(restored, (scratch / "kept2.json").string());
+  EXPECT_EQ(complaints, "");
+  std::vector<Object*> crates = Named(restored, "Crate");
+  ASSERT_EQ(crates.size(), 2u);
+  int fromNope = 0;
+  for (Object* crate : crates) {
+    if (crate->archetypeName != "Nope") continue;
+    ++fromNope;
+    ExpectPlacement(crate->GetComponent<Transform>(), {1.0f, 1.0f}, {1.0f, 1.0f}, 0.0f);
+  }
+  EXPECT_EQ(fromNope, 1);
+  EXPECT_TRUE(restored->unmadeInstances.empty());
+
+  // Emptying a space drops the kept records with its objects.
+  again->Reset();
+  EXPECT_TRUE(again->unmadeInstances.empty());
+}
 
 TEST_F(LevelFiles, WrongKindsKeepThePreviousValues) {
   Load(space, (assets / "bad" / "WrongKind.json").string());

@@ -160,6 +160,7 @@ void Space::ReadLevelFile(const std::string& levelName) {
   archetypes.clear();
   archetypes.rehash(8);
 
+  OS::RemoveStaleTemporaries(path);
   RecordSource source(path);
   Json::Value document;
   try {
@@ -366,6 +367,8 @@ void LevelSaveThread::Start(Json::Value document, std::string path) {
   if (path.find(".json") == std::string::npos) path += ".json";
   thread_ = std::thread([document = std::move(document), path = std::move(path)] {
     try {
+      // A save killed before its rename left a temporary as large as the level.
+      OS::RemoveStaleTemporaries(path);
       std::string error;
       if (!OS::WriteFileAtomically(path, Json::FastWriter().write(document), &error))
         std::cerr << "Cannot save level \"" << path << "\": " << error << "\n";

@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -81,6 +83,46 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& path) {
   }
   ::closedir(dir);
   return entries;
+}
+
+namespace {
+
+// The writer's process number when `name` is `base` + ".tmp<pid>_<n>", else 0.
+long TemporaryOwner(const std::string& name, const std::string& base) {
+  const std::string prefix = base + ".tmp";
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+  const std::string rest = name.substr(prefix.size());
+  const size_t underscore = rest.find('_');
+  if (underscore == 0 || underscore == std::string::npos || underscore + 1 == rest.size()) return 0;
+  for (size_t i = 0; i < rest.size(); ++i)
+    if (i != underscore && (rest[i] < '0' || rest[i] > '9')) return 0;
+  if (underscore > 9) return 0;
+  return std::stol(rest.substr(0, underscore));
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (base.empty()) return 0;
+  const long self = static_cast<long>(::getpid());
+  const std::time_t now = std::time(nullptr);
+  int removed = 0;
+  for (const DirectoryEntry& entry : ListDirectory(folder)) {
+    if (entry.isDirectory) continue;
+    const long owner = TemporaryOwner(entry.name, base);
+    // This process's own temporaries belong to writes still running.
+    if (owner <= 0 || owner == self) continue;
+    const std::string full = folder + "/" + entry.name;
+    struct stat st {};
+    if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const bool ownerGone = ::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH;
+    const bool untouched = now - st.st_mtime > 3600;
+    if ((ownerGone || untouched) && ::unlink(full.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& contents,

@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "LevelTestSupport.h"
 
@@ -18,6 +21,13 @@ namespace QX {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 void Fill(Space& space, int count, const char* name) {
   for (int i = 0; i < count; ++i) space.CreateObject(name)->CreateComponent<Parallax>();
@@ -61,6 +71,53 @@ TEST(LevelSaveKill, KilledSaveLeavesTheOldFileOrTheNewOneWhole) {
       EXPECT_EQ(doc["name"].asString(), "new");
       EXPECT_EQ(doc["objects"].size(), 3000u);
     }
+  }
+
+  // The killed writers' temporaries go with the next save.
+  {
+    Space space("next", nullptr);
+    Fill(space, 1, "next");
+    space.SaveLevelAsync(path);
+    space.saveThread.Join();
+  }
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"level.json"});
+}
+
+TEST(LevelSaveKill, StaleTemporariesGoWithTheNextSaveOrLoadAndNothingElseDoes) {
+  const fs::path dir = fs::temp_directory_path() / "quill-level-tests" / "LevelSaveKillStale";
+  const std::string own = std::to_string(getpid());
+  // A process that has ended: its number is free until reused.
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string gone = std::to_string(ended);
+  const std::vector<std::string> kept = {"level.json",        "level.json.tmp" + own + "_7", "level.json.tmpx_1",
+                                         "level.json.tmp" + gone + "_", "other.json.tmp" + gone + "_3",
+                                         "level.json.bak"};
+  for (bool byLoad : {false, true}) {
+    SCOPED_TRACE(byLoad ? "load" : "save");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "level.json").string();
+    {
+      Space space("first", nullptr);
+      space.SaveLevelAsync(path);
+      space.saveThread.Join();
+    }
+    for (const std::string& name : kept)
+      if (name != "level.json") std::ofstream(dir / name) << "x";
+    std::ofstream(dir / ("level.json.tmp" + gone + "_42")) << "half a level";
+    Space space("second", nullptr);
+    if (byLoad) {
+      space.LoadLevelFile(path);
+    } else {
+      space.SaveLevelAsync(path);
+      space.saveThread.Join();
+    }
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(dir), expected);
+    EXPECT_TRUE(Testing::ParseJson(Testing::ReadFile(path)).isObject());
   }
 }
 

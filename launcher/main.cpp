@@ -1,5 +1,6 @@
 // The game's program: it holds no game code, only the run sequence over
 // Engine's exports.
+#include <cstdio>
 #include <cstdlib>
 
 #include "EngineBinding.h"
@@ -16,10 +17,11 @@ constexpr const char* kScriptDirectory = QX_SCRIPT_DIR;
 
 void NoStep() {}
 
-void RunGame() {
+// False when the game could not start: no session, or no window.
+bool RunGame() {
   const auto& e = gExports;
   QX::GameSession* session = e.CreateGameSession(nullptr);
-  if (!session) return;
+  if (!session) return false;
   e.set_command_line_args(session, gArgv);
   e.InitializeGLFW(session);
   GLFWwindow* window = e.CreateQuillWindow(session);
@@ -33,17 +35,22 @@ void RunGame() {
   e.DestroyGameSession(session);
   if (window) e.DestroyQuillWindow(session, window);
   e.DestroyAll();
+  if (!window) std::fprintf(stderr, "The game window could not be opened (see the message above); the game ends\n");
+  return window != nullptr;
 }
+
+bool gStarted = true;
+void RunGameStep() { gStarted = RunGame(); }
 
 }  // namespace
 
 int main(int, char** argv, char**) {
   gArgv = argv;
-  void (*const steps[5])() = {&NoStep, &NoStep, &NoStep, &NoStep, &RunGame};
+  void (*const steps[5])() = {&NoStep, &NoStep, &NoStep, &NoStep, &RunGameStep};
   if (QX::Launcher::LoadEngineExports(gEngine, gExports, "Engine") != 0) std::abort();
   // This platform has no console window of its own to hide.
   QX::OS::RequestHiddenCursor();
   for (auto step : steps) step();
   gEngine.Unload();
-  return 0;
+  return gStarted ? 0 : 1;
 }

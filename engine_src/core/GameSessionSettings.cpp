@@ -22,25 +22,57 @@
 namespace QX {
 namespace {
 
+// What a setting's text must hold to be used. Flags take any text (only
+// "false" reads as off), so they are never replaced.
+enum class Kind { Flag, Whole, Positive, NonNegative, Difficulty, Volume, Ratio };
+
+struct Setting {
+  const char* key;
+  const char* value;
+  Kind kind;
+};
+
 // The defaults, in the order they are written when no settings file can be read.
-const std::pair<const char*, const char*> kDefaults[] = {
-    {"VSYNC", "true"},          {"WindowX", "1920"},         {"WindowY", "1080"},
-    {"FullScreen", "true"},     {"Samples", "16"},           {"MinFps", "30"},
-    {"PixelsPerUnit", "64"},    {"AspectRatio", "16:9"},     {"DifficultySetting", "2"},
-    {"Lights_HQ", "true"},      {"Particles_HQ", "true"},    {"UpKey", "265"},
-    {"DownKey", "264"},         {"LeftKey", "263"},          {"RightKey", "262"},
-    {"R_GrappleKey", "67"},     {"L_GrappleKey", "86"},      {"AttackKey", "90"},
-    {"DashKey", "88"},          {"JumpKey", "32"},           {"PauseKey", "256"},
-    {"AutoplayKey", "80"},      {"MovementHorizontal", "0"}, {"MovementVertical", "1"},
-    {"JumpButton", "0"},        {"L_GrappleButton", "4"},    {"R_GrappleButton", "5"},
-    {"DashButton", "1"},        {"AttackButton", "2"},       {"PauseButton", "7"},
-    {"ControllerType", "0"},    {"MasterVolume", "7"},       {"MusicVolume", "7"},
-    {"SFXVolume", "7"},
+const Setting kDefaults[] = {
+    {"VSYNC", "true", Kind::Flag},
+    {"WindowX", "1920", Kind::Positive},
+    {"WindowY", "1080", Kind::Positive},
+    {"FullScreen", "true", Kind::Flag},
+    {"Samples", "16", Kind::NonNegative},
+    {"MinFps", "30", Kind::Positive},
+    {"PixelsPerUnit", "64", Kind::Positive},
+    {"AspectRatio", "16:9", Kind::Ratio},
+    {"DifficultySetting", "2", Kind::Difficulty},
+    {"Lights_HQ", "true", Kind::Flag},
+    {"Particles_HQ", "true", Kind::Flag},
+    {"UpKey", "265", Kind::Whole},
+    {"DownKey", "264", Kind::Whole},
+    {"LeftKey", "263", Kind::Whole},
+    {"RightKey", "262", Kind::Whole},
+    {"R_GrappleKey", "67", Kind::Whole},
+    {"L_GrappleKey", "86", Kind::Whole},
+    {"AttackKey", "90", Kind::Whole},
+    {"DashKey", "88", Kind::Whole},
+    {"JumpKey", "32", Kind::Whole},
+    {"PauseKey", "256", Kind::Whole},
+    {"AutoplayKey", "80", Kind::Whole},
+    {"MovementHorizontal", "0", Kind::Whole},
+    {"MovementVertical", "1", Kind::Whole},
+    {"JumpButton", "0", Kind::Whole},
+    {"L_GrappleButton", "4", Kind::Whole},
+    {"R_GrappleButton", "5", Kind::Whole},
+    {"DashButton", "1", Kind::Whole},
+    {"AttackButton", "2", Kind::Whole},
+    {"PauseButton", "7", Kind::Whole},
+    {"ControllerType", "0", Kind::Whole},
+    {"MasterVolume", "7", Kind::Volume},
+    {"MusicVolume", "7", Kind::Volume},
+    {"SFXVolume", "7", Kind::Volume},
 };
 
 const char* DefaultOf(const std::string& key) {
-  for (const auto& [name, value] : kDefaults)
-    if (key == name) return value;
+  for (const Setting& setting : kDefaults)
+    if (key == setting.key) return setting.value;
   return "";
 }
 
@@ -96,6 +128,38 @@ bool ParseAspect(const std::string& text, float& ratio) {
 
 std::string ToText(int value) { return std::to_string(value); }
 
+// Why the text cannot be used as a setting of that kind; null when it can.
+const char* Unusable(Kind kind, const std::string& text) {
+  int number = 0;
+  float ratio = 0.0f;
+  switch (kind) {
+    case Kind::Flag: return nullptr;
+    case Kind::Whole: return ParseWholeInt(text, number) ? nullptr : "is not a whole number";
+    case Kind::Positive: return ParseWholeInt(text, number) && number > 0 ? nullptr : "is not a positive number";
+    case Kind::NonNegative: return ParseWholeInt(text, number) && number >= 0 ? nullptr : "is not a number of 0 or more";
+    case Kind::Difficulty:
+      return ParseWholeInt(text, number) && number >= 0 && number <= 3 ? nullptr : "is not a difficulty from 0 to 3";
+    case Kind::Volume:
+      return ParseWholeInt(text, number) && number >= 0 && number <= 10 ? nullptr : "is not a volume from 0 to 10";
+    case Kind::Ratio: return ParseAspect(text, ratio) ? nullptr : "is not a ratio such as 16:9";
+  }
+  return nullptr;
+}
+
+// A file from an older version or edited by hand: what it lacks takes the
+// default, what it holds but cannot be used is replaced (with a message), and
+// everything usable stays.
+void Complete(std::unordered_map<std::string, std::string>& config) {
+  for (const Setting& setting : kDefaults) {
+    auto it = config.find(setting.key);
+    if (it == config.end()) {
+      config.emplace(setting.key, setting.value);
+    } else if (const char* why = Unusable(setting.kind, it->second)) {
+      ResetToDefault(config, setting.key, why);
+    }
+  }
+}
+
 }  // namespace
 
 std::string GameSession::DefaultConfigPath() {
@@ -118,6 +182,7 @@ bool GameSession::SetConfigDirectory(const char* path) {
     if (Json::parseFromStream(builder, in, &root, &errors) && root.isObject()) {
       readable = true;
       DeserializeMember(root, &config, "game_settings");
+      Complete(config);
     } else {
       std::cerr << "Settings file \"" << configPath << "\" is not valid JSON; using the defaults"
                 << std::endl;
@@ -127,7 +192,7 @@ bool GameSession::SetConfigDirectory(const char* path) {
   // still gets the installation's folder rather than failing every lookup.
   if (config.find("ASSET_DIR") == config.end()) config["ASSET_DIR"] = QX_DEFAULT_ASSET_DIR;
   if (readable) return true;
-  for (const auto& [key, value] : kDefaults) config[key] = value;
+  for (const Setting& setting : kDefaults) config[setting.key] = setting.value;
   return false;
 }
 

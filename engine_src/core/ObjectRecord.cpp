@@ -54,6 +54,7 @@ P ProxyOf(const C& component) {
 }
 
 void ReadComponent(Object& object, ComponentType type, const Json::Value& value) {
+    const RecordPlace place(RecordPlace::Level::Component, ComponentHelper::GetComponentName(type));
     Component* component = kCreators[static_cast<int>(type)](object);
     switch (type) {
         case ComponentType::Transform: {
@@ -151,6 +152,7 @@ void Object::ReadRecord(const Json::Value& record, Object* object) {
     // The entry under the name it was made with stays: it still names this object.
     if (Space* space = object->space.Get()) space->objs_by_name[object->name] = object->GetHandle();
 
+    const RecordPlace place(RecordPlace::Level::Object, object->name.c_str());
     uint_128 id{};
     Deserialize(record["id"], &id);
     static_cast<uint_128&>(object->id) = id;

@@ -129,6 +129,10 @@ GLFWwindow* CreateQuillWindow(GameSession* session) {
     glfwGetFramebufferSize(window, &fw, &fh);
     glViewport(0, 0, fw, fh);
   } else {
+    if (!monitor) {
+      std::cerr << "There is no monitor to open a full-screen window on" << std::endl;
+      return nullptr;
+    }
     QX::ViewportOffset = {0, 0};
     const QX::FullScreenLayout l = QX::ComputeFullScreenLayout(
         rw, rh, QX::MonitorVideoSize.width, QX::MonitorVideoSize.height, editor);

@@ -2,7 +2,7 @@
 // The one set of JSON readers and writers every file is built from.
 //
 // Reading a field never stops a record: a value of the wrong kind prints the
-// JSON library's message (no line break) and keeps the member as it was; an
+// JSON library's message on a line naming where it is and keeps the member as it was; an
 // absent key sets the zero value of the member's type. Writers write every key.
 //
 // Maps are arrays of {"KEY", "VAL"} objects, vectors are {"x", "y"[, "z"[, "w"]]}
@@ -24,6 +24,7 @@
 #include <glm/vec4.hpp>
 
 #include "audio/KProperty.h"
+#include "core/RecordSource.h"
 #include "serialization/RecordShape.h"
 
 namespace QX {
@@ -38,7 +39,12 @@ template <class T>
 inline constexpr bool kSkipsNullRecord = std::is_same_v<T, int> || std::is_same_v<T, short> ||
                                          std::is_enum_v<T> || std::is_same_v<T, std::string>;
 
-inline void Report(const std::exception& e) { std::cout << e.what(); }
+// One line per fault, naming the file, object, component and key it is in.
+inline void Report(const std::exception& e) {
+  std::string what = e.what();
+  while (!what.empty() && what.back() == '\n') what.pop_back();
+  std::cout << RecordPlace::Describe() << ": " << what << "\n";
+}
 }  // namespace FieldCodecDetail
 
 // Reads record[key] into *member, protected on its own. C is the codec of the
@@ -46,6 +52,7 @@ inline void Report(const std::exception& e) { std::cout << e.what(); }
 // own (an enumeration kept as an unsigned number, for example).
 template <class T, class C = Codec<T>>
 void DeserializeMember(const Json::Value& record, T* member, const std::string& key) {
+  const RecordPlace place(RecordPlace::Level::Key, key.c_str());
   try {
     if constexpr (FieldCodecDetail::kSkipsNullRecord<T>)
       if (record.isNull()) return;

@@ -108,7 +108,8 @@ TEST(CuePoolRecord, PropertyFieldsReadOnTheirOwn) {
       {"KEY": "absent", "VAL": {"propInt": 3}},
       {"KEY": "bad", "VAL": {"propFloat": "loud", "propInt": 4}}]}}]}})"),
                     pool);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Value is not convertible to float.");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "key \"_cuePool.properties.propFloat\": Value is not convertible to float.\n");
   const auto& props = pool.cues.at("C").properties;
   EXPECT_EQ(props.at("absent").propFloat, 0.0f);
   EXPECT_EQ(props.at("absent").propInt, 3);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real launcher under the test run's display: it must write the
 # settings at set-up, quit with status 0 on left Alt+F4 and
-# write the settings again. A copy beside a library missing one export must
+# write the settings again; without a display it must fail with a message. A copy beside a library missing one export must
 # abort before any window opens.
 set -u
 launcher="$1"; missing_lib="$2"; home="$3"
@@ -35,6 +35,11 @@ kill -0 "$pid" 2>/dev/null && fail "left Alt+F4 did not quit"
 wait "$pid"; status=$?
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$home/out.txt")"
 [ -s "$config" ] || fail "settings were not written on the way out"
+
+# Without a display there is no window: the launcher says so and fails.
+env -u DISPLAY -u WAYLAND_DISPLAY "$launcher" -nosandbox > "$home/nodisplay.txt" 2>&1; status=$?
+[ "$status" -ne 0 ] || fail "no window, yet exit status 0"
+grep -q "window could not be opened" "$home/nodisplay.txt" || fail "no window, no word: $(cat "$home/nodisplay.txt")"
 
 # Beside a library that lacks an export, the launcher aborts and shows nothing.
 broken="$home/broken"; mkdir -p "$broken"

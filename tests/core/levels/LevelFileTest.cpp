@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,29 @@ TEST_F(LevelFiles, WrongKindsKeepThePreviousValues) {
   EXPECT_NE(also->GetComponent<Transform>(), nullptr);
   ASSERT_EQ(also->children.size(), 1u);
   EXPECT_EQ(also->children[0]->name, "Kid");
+}
+
+// Each bad field is said on a line of its own naming the file, the object,
+// the component and the key.
+TEST_F(LevelFiles, BadFieldMessagesNameFileObjectComponentAndKey) {
+  const std::string file = (assets / "bad" / "WrongKind.json").string();
+  Load(space, file);
+  std::vector<std::string> lines;
+  std::istringstream in(printed);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(printed.back(), '\n');
+  const std::string expected[] = {
+      file + ": object \"Good\", component \"Parallax\", key \"x_scroll_speed\": ",
+      file + ": object \"AlsoGood\", component \"Transform\", key \"localpos\": ",
+      file + ": key \"clear_color.x\": ",
+  };
+  for (const std::string& start : expected) {
+    int found = 0;
+    for (const std::string& line : lines) found += line.rfind(start, 0) == 0;
+    EXPECT_EQ(found, 1) << start << "\n" << printed;
+  }
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind(file + ": ", 0), 0u) << line;
 }
 
 TEST_F(LevelFiles, StoredArchetypeIsWrittenAndItsInstancesRebuilt) {

@@ -2,6 +2,9 @@
 #include <json/json.h>
 
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "SessionTestSupport.h"
 #include "audio/AudioSystem.h"
@@ -75,17 +78,64 @@ TEST(Settings, DefaultPathIsUnderTheDocumentsFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(fresh / "Ashgrove" / "Marlow"));
 }
 
-TEST(Settings, ReadingKeepsWhatIsAlreadyThereAndAddsNoDefaults) {
+TEST(Settings, ReadingKeepsWhatIsAlreadyThereAndFillsOnlyWhatIsMissing) {
   const auto dir = ScratchDir();
   WriteText(dir / "a.json", SettingsFile({{"MinFps", "60"}, {"SCRIPT_DIR", "/s/"}}));
-  WriteText(dir / "b.json", SettingsFile({{"MinFps", "90"}, {"VSYNC", "false"}}));
+  WriteText(dir / "b.json", SettingsFile({{"MinFps", "90"}, {"VSYNC", "false"}, {"Extra", "1"}}));
   TestSession session((dir / "a.json").c_str());
   EXPECT_EQ(session->GetConfig()["MinFps"], "60");
-  EXPECT_EQ(session->GetConfig().count("VSYNC"), 0u);
+  EXPECT_EQ(session->GetConfig()["VSYNC"], "true") << "a key the file lacks takes its default";
   EXPECT_EQ(session->GetConfig().count("ASSET_DIR"), 1u) << "every asset path needs the folder";
   EXPECT_TRUE(session->SetConfigDirectory((dir / "b.json").c_str()));
   EXPECT_EQ(session->GetConfig()["MinFps"], "60");
-  EXPECT_EQ(session->GetConfig()["VSYNC"], "false");
+  EXPECT_EQ(session->GetConfig()["VSYNC"], "true");
+  EXPECT_EQ(session->GetConfig()["Extra"], "1");
+}
+
+// Older or hand-edited files start the game on the defaults, keeping every
+// usable value, and the file then written reads back the same, quietly.
+TEST(Settings, IncompleteOrUnusableFilesStartOnDefaultsAndHealTheFile) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<const char*> said;  // keys named on the error stream
+    std::unordered_map<std::string, std::string> expected;
+  };
+  const Case cases[] = {
+      {"only MinFps", SettingsFile({{"MinFps", "60"}}), {}, {{"MinFps", "60"}, {"WindowX", "1920"}, {"Samples", "16"}}},
+      {"empty list", R"({"game_settings": []})", {}, {{"MinFps", "30"}, {"WindowX", "1920"}, {"WindowY", "1080"}}},
+      {"bad window width", SettingsFile({{"WindowX", "abc"}, {"WindowY", "720"}, {"MusicVolume", "3"}}),
+       {"WindowX"}, {{"WindowX", "1920"}, {"WindowY", "720"}, {"MusicVolume", "3"}, {"SFXVolume", "7"}}},
+      {"unusable numbers", SettingsFile({{"Samples", "-1"}, {"MusicVolume", "11"}, {"DifficultySetting", "9"},
+                                         {"JumpKey", "space"}, {"FullScreen", "False"}}),
+       {"Samples", "MusicVolume", "DifficultySetting", "JumpKey"},
+       {{"Samples", "16"}, {"MusicVolume", "7"}, {"DifficultySetting", "2"}, {"JumpKey", "32"}, {"FullScreen", "False"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto path = ScratchDir() / "config.json";
+    WriteText(path, c.text);
+    std::unordered_map<std::string, std::string> first;
+    {
+      ::testing::internal::CaptureStderr();
+      TestSession session(path.c_str());
+      const std::string err = ::testing::internal::GetCapturedStderr();
+      for (const char* key : c.said) EXPECT_NE(err.find(std::string("\"") + key + "\""), std::string::npos) << err;
+      if (c.said.empty()) {
+        EXPECT_EQ(err, "");
+      }
+      for (const auto& [key, value] : c.expected) EXPECT_EQ(session->GetConfig()[key], value) << key;
+      EXPECT_EQ(session->GetConfig().size(), 35u);
+      const GeneralSettings& g = session->GetGeneralSettings();
+      EXPECT_GT(g.FPS, 0.0);
+      EXPECT_EQ(g.pixelsPerUnit, 64);
+      first = session->GetConfig();
+    }  // the session saves on its way out
+    ::testing::internal::CaptureStderr();
+    TestSession next(path.c_str());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(next->GetConfig(), first);
+  }
 }
 
 struct BadValue {

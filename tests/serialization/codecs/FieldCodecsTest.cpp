@@ -11,6 +11,9 @@ namespace {
 
 using Testing::Parse;
 
+// The line a fault of field "f" prints: where it is, then the library's message.
+std::string Line(const std::string& message) { return message.empty() ? "" : "key \"f\": " + message + "\n"; }
+
 // Reads record["f"] into a member that starts as `start`; returns the printed text.
 template <class T>
 std::string ReadField(const std::string& record, T& member) {
@@ -37,24 +40,24 @@ TEST(FieldCodecs, ScalarsFromEveryKind) {
   };
   for (const IntCase& c : ints) {
     int member = c.start;
-    EXPECT_EQ(ReadField(c.record, member), c.message) << c.record;
+    EXPECT_EQ(ReadField(c.record, member), Line(c.message)) << c.record;
     EXPECT_EQ(member, c.expected) << c.record;
   }
 
   unsigned u = 4;
-  EXPECT_EQ(ReadField(R"({"f": -1})", u), "LargestInt out of UInt range");
+  EXPECT_EQ(ReadField(R"({"f": -1})", u), Line("LargestInt out of UInt range"));
   EXPECT_EQ(u, 4u);
 
   bool b = false;
   EXPECT_EQ(ReadField(R"({"f": 2})", b), "");
   EXPECT_TRUE(b);
-  EXPECT_EQ(ReadField(R"({"f": "true"})", b), "Value is not convertible to bool.");
+  EXPECT_EQ(ReadField(R"({"f": "true"})", b), Line("Value is not convertible to bool."));
   EXPECT_TRUE(b);
 
   std::string s = "keep";
   EXPECT_EQ(ReadField(R"({"f": 12})", s), "");
   EXPECT_EQ(s, "12");
-  EXPECT_EQ(ReadField(R"({"f": [1]})", s), "Type is not convertible to string");
+  EXPECT_EQ(ReadField(R"({"f": [1]})", s), Line("Type is not convertible to string"));
   EXPECT_EQ(s, "12");
   EXPECT_EQ(ReadField(R"({})", s), "");
   EXPECT_EQ(s, "");
@@ -72,9 +75,9 @@ TEST(FieldCodecs, VectorsReadOneComponentAtATime) {
   v = glm::vec2(9.0f, 9.0f);
   const std::string printed = ReadField(R"({"f": [1, 2]})", v);
   EXPECT_EQ(v, glm::vec2(9.0f, 9.0f));
-  const std::string lookup = printed.substr(0, printed.size() / 2);
-  EXPECT_FALSE(lookup.empty());
-  EXPECT_EQ(printed, lookup + lookup) << "the lookup message, once per component";
+  const std::string lookup = "in Json::Value::find(begin, end): requires objectValue or nullValue";
+  EXPECT_EQ(printed, "key \"f.x\": " + lookup + "\nkey \"f.y\": " + lookup + "\n")
+      << "the lookup message, once per component, each on its own line";
 
   glm::vec4 colour(1.0f);
   EXPECT_EQ(ReadField(R"({})", colour), "");
@@ -136,12 +139,12 @@ TEST(FieldCodecs, PropertiesWriteAllFiveKeys) {
   EXPECT_FALSE(back.propBool);
 }
 
-TEST(FieldCodecs, FailingFieldsPrintBackToBack) {
+TEST(FieldCodecs, FailingFieldsPrintALineEachNamingTheKey) {
   int a = 1, b = 2;
   ::testing::internal::CaptureStdout();
   DeserializeMembers(Parse(R"({"a": "x", "b": [1]})"), &a, "a", &b, "b");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            "Value is not convertible to Int.Value is not convertible to Int.");
+            "key \"a\": Value is not convertible to Int.\nkey \"b\": Value is not convertible to Int.\n");
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
 }

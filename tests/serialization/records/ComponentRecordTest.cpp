@@ -180,7 +180,13 @@ TEST_P(EveryRecord, AValueOfTheWrongKindKeepsTheMemberAndPrints) {
     s.read(bad);
     const std::string printed = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(printed, "") << s.name << "." << key;
-    EXPECT_EQ(printed.find('\n'), std::string::npos) << printed;
+    // Whole lines (one per component of a vector), each naming the key.
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back(), '\n') << printed;
+    for (std::size_t at = 0; at < printed.size(); at = printed.find('\n', at) + 1) {
+      const std::string line = printed.substr(at, printed.find('\n', at) - at);
+      EXPECT_TRUE(line.rfind("key \"" + key + "\"", 0) == 0 || line.rfind("key \"" + key + ".", 0) == 0) << line;
+    }
     EXPECT_EQ(s.write()[key], changed[key]) << s.name << "." << key;
   }
 }
@@ -253,7 +259,7 @@ TEST(ComponentRecordValues, ComponentIdIsStoredAsRead) {
   bullet.component_id = ComponentType::Bullet;
   ::testing::internal::CaptureStdout();
   r->Read(Parse(R"({"component_id": -1})"), bullet);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "LargestInt out of UInt range");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "key \"component_id\": LargestInt out of UInt range\n");
   EXPECT_EQ(bullet.component_id, ComponentType::Bullet);
   EXPECT_TRUE(r->Write(bullet)["component_id"].isUInt());
 }
@@ -306,10 +312,9 @@ TEST(ComponentRecordValues, TransformProxyMissingOrBadScale) {
   TransformSerializationProxy::Layout().Read(Parse(R"({"localscl": 5})"), q);
   const std::string printed = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(q.localscl, glm::vec2(1, 1));
-  // The lookup fails once for "x" and once for "y", the texts run together.
-  const std::string::size_type half = printed.size() / 2;
-  ASSERT_GT(half, 0u);
-  EXPECT_EQ(printed.substr(0, half), printed.substr(half));
+  // The lookup fails once for "x" and once for "y", a line each.
+  const std::string lookup = "in Json::Value::find(begin, end): requires objectValue or nullValue";
+  EXPECT_EQ(printed, "key \"localscl.x\": " + lookup + "\nkey \"localscl.y\": " + lookup + "\n");
 }
 
 TEST(ComponentRecordValues, CameraControllerZoomKeysAreCaseSensitive) {

@@ -52,7 +52,7 @@ TEST(RumbleRecord, DefaultsAndANegativeMotorValue) {
   EXPECT_FALSE(r.doRumble);
   ::testing::internal::CaptureStdout();
   RecordOf(ComponentType::ControllerRumble).Read(Parse(R"({"leftMotorVal": -1})"), r);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "LargestInt out of UInt range");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "key \"leftMotorVal\": LargestInt out of UInt range\n");
   EXPECT_EQ(r.leftMotorVal, 10000);
   EXPECT_EQ(r.rightMotorVal, 0);  // absent
 }

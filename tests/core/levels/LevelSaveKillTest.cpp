@@ -34,7 +34,8 @@ void Fill(Space& space, int count, const char* name) {
 }
 
 TEST(LevelSaveKill, KilledSaveLeavesTheOldFileOrTheNewOneWhole) {
-  const fs::path dir = fs::temp_directory_path() / "quill-level-tests" / "LevelSaveKill";
+  // Of this process alone: other runs of these tests may share the folder.
+  const fs::path dir = fs::temp_directory_path() / "quill-level-tests" / ("LevelSaveKill" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string path = (dir / "level.json").string();
@@ -81,10 +82,12 @@ TEST(LevelSaveKill, KilledSaveLeavesTheOldFileOrTheNewOneWhole) {
     space.saveThread.Join();
   }
   EXPECT_EQ(Entries(dir), std::vector<std::string>{"level.json"});
+  fs::remove_all(dir);
 }
 
 TEST(LevelSaveKill, StaleTemporariesGoWithTheNextSaveOrLoadAndNothingElseDoes) {
-  const fs::path dir = fs::temp_directory_path() / "quill-level-tests" / "LevelSaveKillStale";
+  const fs::path dir =
+      fs::temp_directory_path() / "quill-level-tests" / ("LevelSaveKillStale" + std::to_string(getpid()));
   const std::string own = std::to_string(getpid());
   // A process that has ended: its number is free until reused.
   const pid_t ended = fork();
@@ -119,6 +122,7 @@ TEST(LevelSaveKill, StaleTemporariesGoWithTheNextSaveOrLoadAndNothingElseDoes) {
     EXPECT_EQ(Entries(dir), expected);
     EXPECT_TRUE(Testing::ParseJson(Testing::ReadFile(path)).isObject());
   }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // below Levels/, archetypes below archetypes/) and of the default assets.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,8 @@ class LevelTest : public ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    scratch = fs::temp_directory_path() / "quill-level-tests" / name;
+    // Of this process alone: other runs of these tests may share the folder.
+    scratch = fs::temp_directory_path() / ("quill-level-tests-" + std::to_string(::getpid())) / name;
     fs::remove_all(scratch);
     assets = scratch / "assets";
     fs::create_directories(assets);
@@ -61,6 +63,9 @@ class LevelTest : public ::testing::Test {
   void TearDown() override {
     if (gGameSession == session) gGameSession = nullptr;
     DestroyGameSession(session);
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    fs::remove(scratch.parent_path(), ignored);  // once empty
   }
 
   // Loads a level, keeping what it printed on each stream.

@@ -4,6 +4,7 @@
 // spread along the chain.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <SOIL/SOIL.h>
 #include <spine/spine.h>
 
 #include <algorithm>
@@ -135,6 +136,32 @@ TEST(PlayerRig, SetupPoseShowsOnlyMeshesInsideTheCollider) {
   EXPECT_EQ(meshes, 9);
   EXPECT_GT(top, 2.0f);  // it fills the collider: a head at about 2.2 units
   EXPECT_GT(right - left, 0.7f);
+}
+
+// One page the size its image is; every mesh's region unrotated, unstripped
+// and on the page.
+TEST(PlayerRig, OnePageWithWholeRegions) {
+  Rig rig;
+  ASSERT_NE(rig.skeleton, nullptr);
+  const spAtlasPage* page = rig.atlas->pages;
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->next, nullptr);
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels =
+      SOIL_load_image(QX_ASSETS_DIR "/spine/Skeleton_Player.png", &w, &h, &channels, SOIL_LOAD_RGBA);
+  ASSERT_NE(pixels, nullptr);
+  SOIL_free_image_data(pixels);
+  EXPECT_EQ(page->width, w);
+  EXPECT_EQ(page->height, h);
+  int regions = 0;
+  for (const spAtlasRegion* r = rig.atlas->regions; r; r = r->next, ++regions) {
+    EXPECT_FALSE(r->rotate) << r->name;
+    EXPECT_EQ(r->width, r->originalWidth) << r->name;
+    EXPECT_EQ(r->height, r->originalHeight) << r->name;
+    EXPECT_LE(r->x + r->width, w) << r->name;
+    EXPECT_LE(r->y + r->height, h) << r->name;
+  }
+  EXPECT_EQ(regions, 9);
 }
 
 struct TentacleCase {

@@ -117,8 +117,10 @@ __attribute__((visibility("hidden"))) const char* QxReflectionQualName(void* ove
 }
 
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wattribute-alias"
 #pragma GCC diagnostic ignored "-Wmissing-attributes"
+#endif
 #define QX_SHARED(result, name, params, target) \
   extern "C" result name params __attribute__((alias(#target)));
 QX_SHARED(void, FieldIterator_Free, (Iter), QxReflectionFreeIterator)

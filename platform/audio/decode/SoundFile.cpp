@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <new>
 
 namespace QX::Audio {
 
@@ -29,12 +31,17 @@ FMOD_SOUND_TYPE TypeOf(int format) {
   }
 }
 
-bool IsRegularFile(const std::string& path) {
+bool IsRegularFile(const std::string& path, uint64_t* bytes) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  *bytes = static_cast<uint64_t>(st.st_size);
+  return true;
 }
 
 constexpr uint64_t kChunkFrames = 4096;
+// A sound decoded whole holds at most this many 16-bit values (256 MB, about
+// 25 minutes of 44.1 kHz stereo); longer sounds are for streaming.
+constexpr uint64_t kMaxDecodedValues = uint64_t{1} << 27;
 
 }  // namespace
 
@@ -43,7 +50,9 @@ SoundFile::~SoundFile() {
 }
 
 FMOD_RESULT SoundFile::Open(const std::string& path) {
-  if (!IsRegularFile(path)) return FMOD_ERR_FILE_NOTFOUND;
+  uint64_t bytes = 0;
+  if (!IsRegularFile(path, &bytes)) return FMOD_ERR_FILE_NOTFOUND;
+  m_fileBytes = bytes;
   SF_INFO info{};
   m_file = sf_open(path.c_str(), SFM_READ, &info);
   if (!m_file) {
@@ -102,18 +111,37 @@ uint64_t SoundFile::Read(int16_t* out, uint64_t frames) {
 bool SoundFile::Rewind() { return m_file && sf_seek(m_file, 0, SEEK_SET) == 0; }
 
 FMOD_RESULT SoundFile::ReadAll(std::vector<int16_t>& out, uint64_t* frames) {
+  *frames = 0;
+  if (!m_file) return FMOD_ERR_FILE_BAD;
   const uint64_t ch = static_cast<uint64_t>(OutChannels());
-  out.clear();
-  if (m_frames > 0) out.reserve(m_frames * ch);
   uint64_t total = 0;
-  for (;;) {
-    out.resize((total + kChunkFrames) * ch);
-    const uint64_t got = Read(out.data() + total * ch, kChunkFrames);
-    total += got;
-    if (got == 0) break;
+  try {
+    out.clear();
+    // The header's length is only a hint: a file cannot hold more frames than
+    // it has bytes at any sane compression, and the buffer grows as decoded.
+    const uint64_t likely = std::min({m_frames, m_fileBytes * 16, kMaxDecodedValues / ch});
+    out.reserve(likely * ch);
+    for (;;) {
+      if ((total + kChunkFrames) * ch > kMaxDecodedValues) {
+        out.clear();
+        out.shrink_to_fit();
+        return FMOD_ERR_FILE_BAD;  // longer than any sound decoded whole
+      }
+      out.resize((total + kChunkFrames) * ch);
+      const uint64_t got = Read(out.data() + total * ch, kChunkFrames);
+      total += got;
+      if (got == 0) break;
+    }
+    out.resize(total * ch);
+    out.shrink_to_fit();
+  } catch (const std::bad_alloc&) {
+    out.clear();
+    out.shrink_to_fit();
+    return FMOD_ERR_MEMORY;
+  } catch (const std::exception&) {
+    out.clear();
+    return FMOD_ERR_FILE_BAD;
   }
-  out.resize(total * ch);
-  out.shrink_to_fit();
   *frames = total;
   // A header promising data that cannot be decoded at all is a broken file.
   if (total == 0 && m_frames > 0) return FMOD_ERR_FILE_BAD;

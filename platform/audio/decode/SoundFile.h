@@ -23,7 +23,8 @@ class SoundFile {
   // Reads up to `frames` frames into `out` (OutChannels() values a frame); 0 at the end.
   uint64_t Read(int16_t* out, uint64_t frames);
   bool Rewind();
-  // Decodes everything from the current position.
+  // Decodes everything from the current position in bounded blocks; a file
+  // that cannot be decoded or is too long to hold whole gives an error code.
   FMOD_RESULT ReadAll(std::vector<int16_t>& out, uint64_t* frames);
 
   int SourceChannels() const { return m_sourceChannels; }
@@ -36,7 +37,8 @@ class SoundFile {
   sf_private_tag* m_file = nullptr;
   int m_sourceChannels = 0;
   int m_sampleRate = 0;
-  uint64_t m_frames = 0;
+  uint64_t m_frames = 0;  // as the header claims
+  uint64_t m_fileBytes = 0;
   FMOD_SOUND_TYPE m_type = FMOD_SOUND_TYPE_UNKNOWN;
   std::vector<float> m_scratch;  // decoded frames before conversion
 };

@@ -331,6 +331,27 @@ struct FreeCaller {
   }
 };
 
+// A free function published on a class: its first parameter is the object.
+// A nil there would reach the function as a null object, so it is refused
+// like any other value that is not the class.
+template <class Fn>
+struct ObjectFreeCaller {
+  using Traits = FnTraits<Fn>;
+  using R = typename Traits::Result;
+  using Object = std::remove_cv_t<std::remove_pointer_t<typename Traits::First>>;
+  static int f(lua_State* L) {
+    return guarded(L, [](lua_State* L) {
+      if constexpr (std::is_pointer_v<typename Traits::First>) {
+        if (lua_isnil(L, 1)) {
+          checkClass<Object>(L, 1, true);  // throws the class mismatch
+        }
+      }
+      Fn fn = upvalue<Fn>(L);
+      return callWith<R>(L, 1, fn, typename Traits::Args{}, std::make_index_sequence<Traits::arity>{});
+    });
+  }
+};
+
 // Reads a data member in place.
 template <class T, class U>
 struct DataGetter {
@@ -390,6 +411,8 @@ void pushFunction(lua_State* L, F fn) {
   } else if constexpr (std::is_member_function_pointer_v<F>) {
     static_assert(!std::is_void_v<Self>, "member functions belong to a class");
     pushClosure<MemberCaller<F, Self>>(L, fn);
+  } else if constexpr (!std::is_void_v<Self> && FnTraits<F>::arity > 0) {
+    pushClosure<ObjectFreeCaller<F>>(L, fn);
   } else {
     pushClosure<FreeCaller<F, Start>>(L, fn);
   }

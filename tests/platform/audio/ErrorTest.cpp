@@ -49,6 +49,43 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"garbage.ogg", "this is not a sound file at all, just some text", FMOD_ERR_FORMAT},
                       BadFile{"header.wav", "RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00", FMOD_ERR_FORMAT}));
 
+// Files whose header claims far more frames than they hold: a FLAC of 0.3 s
+// at 8 kHz that claims 2^36 frames, and an Ogg of only its headers that claims
+// 2^63 - 1. Decoded whole they give what the file really holds (or the error
+// for a file with nothing in it), streamed they play out, and nothing aborts.
+struct LyingHeader {
+  const char* name;
+  FMOD_RESULT whole;
+  unsigned int minFrames, maxFrames;  // when decoded whole
+};
+
+void PrintTo(const LyingHeader& c, std::ostream* os) { *os << c.name; }
+
+class AudioLayerLyingHeader : public AudioLayerTest, public ::testing::WithParamInterface<LyingHeader> {};
+
+TEST_P(AudioLayerLyingHeader, DecodesWhatTheFileHolds) {
+  const LyingHeader& p = GetParam();
+  const std::string path = std::string(QX_FIXTURES_DIR) + "/sounds/" + p.name;
+  FMOD::Sound* whole = nullptr;
+  const FMOD_RESULT r = system->createSound(path.c_str(), FMOD_DEFAULT, nullptr, &whole);
+  ASSERT_EQ(r, p.whole) << FMOD_ErrorString(r);
+  if (r == FMOD_OK) {
+    unsigned int length = 0;
+    ASSERT_EQ(whole->getLength(&length, FMOD_TIMEUNIT_PCM), FMOD_OK);
+    EXPECT_GE(length, p.minFrames);
+    EXPECT_LE(length, p.maxFrames);
+  }
+  FMOD::Sound* stream = nullptr;
+  ASSERT_EQ(system->createSound(path.c_str(), FMOD_CREATESTREAM, nullptr, &stream), FMOD_OK);
+  FMOD::Channel* channel = nullptr;
+  EXPECT_EQ(system->playSound(stream, nullptr, false, &channel), FMOD_OK);
+  EXPECT_EQ(system->update(), FMOD_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, AudioLayerLyingHeader,
+                         ::testing::Values(LyingHeader{"lying_length.flac", FMOD_OK, 2400, 2400},
+                                           LyingHeader{"lying_length.ogg", FMOD_ERR_FILE_BAD, 0, 0}));
+
 TEST_F(AudioLayerErrors, DirectoryIsNotASound) {
   FMOD::Sound* s = nullptr;
   EXPECT_EQ(system->createSound(dir.string().c_str(), FMOD_DEFAULT, nullptr, &s), FMOD_ERR_FILE_NOTFOUND);

@@ -187,6 +187,24 @@ TEST_F(LuaBindingClassTest, WrongArgumentTypesNameExpectedAndGivenTypes) {
   }
 }
 
+// A free function published on a class, or a free property getter, is given
+// its object as argument 1: nil or another class there is an argument error
+// naming the function, and the state goes on serving calls.
+TEST_F(LuaBindingClassTest, NilOrWrongObjectForAFreeMemberIsAnArgumentError) {
+  ErrorCase const cases[] = {
+      {"s.Renamed(nil, 'x')", "bad argument #1 to 'Renamed' (Shape expected, got nil)"},
+      {"s.Renamed()", "bad argument #1 to 'Renamed' (Shape expected, got no value)"},
+      {"s.Renamed(c, 'x')", "bad argument #1 to 'Renamed' (Shape expected, got Counter)"},
+      {"local get = getmetatable(s).__propget.Label; get(nil)", "bad argument #1 to 'get' (Shape expected, got nil)"},
+  };
+  for (auto const& tc : cases) {
+    EXPECT_THAT(Run(tc.code), EndsWith(tc.message)) << tc.code;
+  }
+  EXPECT_EQ(Run("s:Renamed('kept')"), "");
+  EXPECT_EQ(Eval<std::string>("s.Label"), "<kept>");
+  EXPECT_EQ(Eval<int>("TakeUnpublished(nil)"), -1);  // a plain free function still takes nil
+}
+
 TEST_F(LuaBindingClassTest, ExtensionPropertyAnswersUndeclaredNames) {
   EXPECT_EQ(Eval<std::string>("b.anything"), "found:anything");
   EXPECT_TRUE(Eval<bool>("b.none == nil"));

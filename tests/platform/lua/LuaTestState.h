@@ -94,6 +94,7 @@ struct Unpublished {
 
 inline double TotalArea(Shape const* a, Shape const* b) { return a->Area() + b->Area(); }
 inline void Rename(Shape* s, std::string name) { s->SetName(std::move(name)); }
+inline std::string ShapeLabel(Shape const* s) { return "<" + s->GetName() + ">"; }
 inline int Sum(int a, int b) { return a + b; }
 inline std::string Greet(char const* who) { return std::string("hi ") + (who ? who : "nobody"); }
 inline Tracked MakeTracked(int v) {
@@ -121,6 +122,8 @@ inline void PublishTestClasses(lua_State* L) {
       .addFunction("Describe", &Shape::Describe)
       .addProperty("Name", &Shape::GetName, &Shape::SetName)
       .addData("id", &Shape::id)
+      .addFunction("Renamed", &Rename)
+      .addProperty("Label", &ShapeLabel)
       .endClass()
       .deriveClass<Circle, Shape>("Circle")
       .addFunction("Grow", &Circle::Grow)

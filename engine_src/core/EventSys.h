@@ -12,6 +12,7 @@
 #include "core/EventFunctors.h"
 #include "core/Events.h"
 #include "core/Handle.h"
+#include "core/SafePoint.h"
 #include "luabridge/LuaException.h"
 
 struct lua_State;
@@ -39,6 +40,9 @@ public:
     template <class E>
     void Dispatch(const E* event) {
         static_assert(std::is_base_of_v<EventBase, E>);
+        // A handler may ask for a level load; it must not free the objects
+        // whose handlers are running.
+        SafePoint::BusyScope busy;
         if constexpr (std::is_same_v<E, ScriptEvent>) {
             DispatchScript(event);
         } else {
@@ -54,6 +58,7 @@ public:
     template <class E>
     void DispatchReportingScriptErrors(const E* event) {
         static_assert(std::is_base_of_v<EventBase, E> && !std::is_same_v<E, ScriptEvent>);
+        SafePoint::BusyScope busy;
         FunctorList& list = lists[static_cast<std::size_t>(E::StaticType)];
         for (std::size_t i = 0; i < list.size(); ++i) {
             try {

@@ -15,6 +15,7 @@ extern "C" {
 #include "audio/AudioSystem.h"
 #include "core/CommandLineArgs.h"
 #include "core/Events.h"
+#include "core/SafePoint.h"
 #include "core/Space.h"
 #include "editor/EditorInterfaceManager.h"
 #include "gameplay/level/Sandbox.h"
@@ -151,7 +152,10 @@ void GameSession::RunFrame() {
   ++currentFrame;
   const float dt = static_cast<float>(frameDuration);
   for (Space* space : spaces) {
-    if (!CommandLine::nosandbox.value) Sandbox::RunLoop(this, dt);
+    if (!CommandLine::nosandbox.value) {
+      SafePoint::BusyScope busy;
+      Sandbox::RunLoop(this, dt);
+    }
     space->Update(dt);
   }
   LogicUpdateEvent logic;
@@ -160,6 +164,7 @@ void GameSession::RunFrame() {
   TestEvent test;
   DispatchReportingScriptErrors(&test);
   CullDeadSpaces();
+  CarryOutLevelChanges();
   for (Space* space : spaces) space->GetParticleCache()->Update(dt);
   if (window) {
     Render();
@@ -202,11 +207,15 @@ void GameSession::renderEditorFrozen() {
 }
 
 void GameSession::EditorUpdateFrozen() {
-  if (editorInterface) editorInterface->UpdateFrozen();
+  if (editorInterface) {
+    SafePoint::BusyScope busy;
+    editorInterface->UpdateFrozen();
+  }
   ++currentFrame;
   for (Space* space : spaces) space->EditorUpdateFrozen();
   EditorUpdateEvent editorUpdate;
   Dispatch(&editorUpdate);
+  CarryOutLevelChanges();
   renderEditorFrozen();
 }
 
@@ -227,8 +236,13 @@ void GameSession::EditorUpdatePlaying() {
   TestEvent test;
   DispatchReportingScriptErrors(&test);
   CullDeadSpaces();
+  CarryOutLevelChanges();
   Render();
   if (KeyDown(kKeyEscape)) gQuitGame = true;
+}
+
+void GameSession::CarryOutLevelChanges() {
+  for (Space* space : spaces) space->CarryOutLevelChanges();
 }
 
 void GameSession::QuitGame() { gQuitGame = true; }

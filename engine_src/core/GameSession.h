@@ -57,6 +57,8 @@ class GameSession : public EventSys<GameSession> {
   SpaceHandle CreateSpace(std::string name);
   SpaceHandle GetSpaceByName(const std::string& name);
   void CullDeadSpaces();
+  /// The frame's last safe point: every space's queued loads and clears.
+  void CarryOutLevelChanges();
   std::list<Space*>& GetAllSpaces() { return spaces; }
 
   // Window.
@@ -155,7 +157,7 @@ class GameSession : public EventSys<GameSession> {
   TagSystem tagSystem;
   ResourceManager resourceManager;
   EditorInterfaceManager* editorInterface = nullptr;
-  Input::Joystick::RumbleManager rumble_manager;
+  Input::Joystick::RumbleManager rumble_manager{Input::Joystick::RumbleManager::FirstFrameSends{}};
   lua_State* L = nullptr;
   rtti::rtti_container* rrc = nullptr;
   ClockFunction clock_ = &SteadyClockNow;

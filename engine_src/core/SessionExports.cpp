@@ -6,6 +6,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -97,9 +98,31 @@ void SetupGameLoop(GameSession* session) {
   });
 }
 
+namespace {
+// A failure that escaped a frame leaves the game in no state to go on: it is
+// said, the settings are kept, and the program ends with a failure status so
+// that it does not look like a clean quit. Nothing else is unwound: the
+// audio and save threads may still hold what a normal shutdown would free.
+[[noreturn]] void EndAfterFailure(GameSession* session, const char* text) {
+  std::cerr << "The game stopped after an error: " << text << std::endl;
+  QX::GuardExport("SaveGameConfig", [&] { session->saveConfig(); });
+  QX::GuardExport("StartGameloop", [&] {
+    for (QX::Space* space : session->GetAllSpaces()) space->saveThread.Join();
+  });
+  std::cout.flush();
+  std::_Exit(EXIT_FAILURE);
+}
+}  // namespace
+
 void StartGameloop(GameSession* session) {
   if (!session) return;
-  QX::GuardExport("StartGameloop", [&] { session->RunGameloop(); });
+  try {
+    session->RunGameloop();
+  } catch (const std::exception& e) {
+    EndAfterFailure(session, e.what());
+  } catch (...) {
+    EndAfterFailure(session, "Unknown exception thrown in StartGameloop");
+  }
 }
 
 void set_command_line_args(GameSession*, char** argv) { QX::ParseCommandLine(argv); }

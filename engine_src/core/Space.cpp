@@ -3,6 +3,8 @@
 #include <GL/glew.h>
 
 #include <cmath>
+#include <exception>
+#include <iostream>
 #include <new>
 #include <utility>
 
@@ -13,6 +15,7 @@
 #include "core/AllComponents.h"
 #include "core/ComponentPool.h"
 #include "core/GameSession.h"
+#include "core/SafePoint.h"
 #include "graphics/ParticleCache.h"
 #include "physics/PhysicsSimulation.h"
 
@@ -28,19 +31,6 @@ Memory::Manager_base* ComponentManagerOf(Space* space, ComponentType type) {
 namespace {
 
 constexpr float kEditorFrozenStep = 1.0f / 60.0f;
-
-// Marks a space as inside its frame step for the length of a scope.
-class UpdatingScope {
- public:
-  explicit UpdatingScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-  ~UpdatingScope() { flag_ = was_; }
-  UpdatingScope(const UpdatingScope&) = delete;
-  UpdatingScope& operator=(const UpdatingScope&) = delete;
-
- private:
-  bool& flag_;
-  bool was_;
-};
 
 template <class T>
 concept HasFlubdate = requires(T& c, float dt) { c.flubdate(dt); };
@@ -160,12 +150,40 @@ void Space::Reset() {
 void Space::Load() { BuildProjection(); }
 
 void Space::LoadLevelFile(const std::string& levelName) {
-  if (updating) {
-    pendingLevel = levelName;
-    hasPendingLevel = true;
-    return;
+  levelChanges.push_back({false, levelName});
+  CarryOutLevelChanges();
+}
+
+void Space::Clear() {
+  levelChanges.push_back({true, std::string()});
+  CarryOutLevelChanges();
+}
+
+void Space::CarryOutLevelChanges() {
+  if (levelChanges.empty() || SafePoint::Busy()) return;
+  std::vector<LevelChange> changes;
+  changes.swap(levelChanges);
+  // What the new objects ask for while they are read waits for the next safe point.
+  SafePoint::BusyScope busy;
+  for (const LevelChange& change : changes) {
+    try {
+      if (change.clear)
+        Reset();
+      else
+        ReadLevelFile(change.level);
+    } catch (const std::exception& e) {
+      std::cerr << (change.clear ? std::string("Clearing space \"") + name + "\""
+                                 : "Loading level \"" + change.level + "\"")
+                << " failed: " << e.what() << std::endl;
+    }
   }
-  ReadLevelFile(levelName);
+}
+
+const std::string& Space::GetPendingLevel() const {
+  static const std::string none;
+  for (auto it = levelChanges.rbegin(); it != levelChanges.rend(); ++it)
+    if (!it->clear) return it->level;
+  return none;
 }
 
 glm::vec2 Space::WindowSize() const {
@@ -210,13 +228,8 @@ Phys::BoundingCircle Space::getCameraBoundingCircle() const {
 }
 
 void Space::Update(float dt) {
-  if (hasPendingLevel) {
-    hasPendingLevel = false;
-    const std::string level = std::move(pendingLevel);
-    pendingLevel.clear();
-    LoadLevelFile(level);
-  }
-  UpdatingScope scope(updating);
+  CarryOutLevelChanges();
+  SafePoint::BusyScope busy;
   const float scaled = dt * timeScale;
   elapsedTime += scaled;
   BuildProjection();
@@ -278,6 +291,8 @@ void Space::EditorUpdateAllComponents() {
 }
 
 void Space::EditorUpdateFrozen() {
+  CarryOutLevelChanges();
+  SafePoint::BusyScope busy;
   BuildProjection();
   for (std::size_t i = 0; i < objectsToDelete.size(); ++i) {
     Object* object = objectsToDelete[i].Get();

@@ -69,10 +69,18 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   void EditorUpdateFrozen();
   void RenderSpace();
 
-  /// Asked for during this space's update, the load waits for the start of its
-  /// next update, so no running component is destroyed under itself.
+  /// Asked for while any space updates or an event is dispatched, the load
+  /// waits for the next safe point of the frame (the start of this space's
+  /// next update, or the end of the frame), so no running component is
+  /// destroyed under itself; between frames it happens at once.
   void LoadLevelFile(const std::string& levelName);
-  const std::string& GetPendingLevel() const { return pendingLevel; }
+  /// Empties the space, at the same moments as a load.
+  void Clear();
+  /// Carries out the queued loads and clears in the order asked, unless the
+  /// frame is not at a safe point. Those asked for meanwhile wait again.
+  void CarryOutLevelChanges();
+  /// The level of the last queued load; empty when none waits.
+  const std::string& GetPendingLevel() const;
 
   // Time and pause.
   float GetElapsedTime() const { return elapsedTime; }
@@ -201,9 +209,11 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   void ReleaseQueuedHandles();
   glm::vec2 WindowSize() const;
 
-  std::string pendingLevel;
-  bool hasPendingLevel = false;
-  bool updating = false;
+  struct LevelChange {
+    bool clear;         // else a load
+    std::string level;  // the level to load
+  };
+  std::vector<LevelChange> levelChanges;
   UpdateObserver updateObserver = nullptr;
   void* observerContext = nullptr;
 };

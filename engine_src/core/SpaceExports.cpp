@@ -74,7 +74,7 @@ void SaveLevelFromSpace(Space* space, const char* path) {
 
 void ClearSpace(Space* space) {
   if (space == nullptr) return;
-  GuardExport("ClearSpace", [&] { space->Reset(); });
+  GuardExport("ClearSpace", [&] { space->Clear(); });
 }
 
 int GetParentObjectArraySize(Space* space) {

@@ -15,7 +15,12 @@ bool NearlyEqual(float a, float b) { return std::fabs(a - b) < 0.000001f; }
 // 0.5 gives 32768: halves round away from zero.
 std::uint16_t MotorSpeed(float mult) { return static_cast<std::uint16_t>(std::roundf(mult * 65535.0f)); }
 
+// NaN would pass the clamp and reach the motor speed conversion.
+float Usable(float mult) { return std::isfinite(mult) ? std::clamp(mult, 0.0f, 1.0f) : 0.0f; }
+
 }  // namespace
+
+RumbleManager::RumbleManager() { Update(); }
 
 RumbleManager::~RumbleManager() {
   leftMotorMult = 0.0f;
@@ -25,21 +30,21 @@ RumbleManager::~RumbleManager() {
 }
 
 void RumbleManager::setLeftMotorMult(float mult) {
-  const float c = std::clamp(mult, 0.0f, 1.0f);
+  const float c = Usable(mult);
   if (NearlyEqual(c, leftMotorMult)) return;
   leftMotorMult = c;
   changed = true;
 }
 
 void RumbleManager::setRightMotorMult(float mult) {
-  const float c = std::clamp(mult, 0.0f, 1.0f);
+  const float c = Usable(mult);
   if (NearlyEqual(c, rightMotorMult)) return;
   rightMotorMult = c;
   changed = true;
 }
 
 void RumbleManager::setBothMotorMult(float mult) {
-  const float c = std::clamp(mult, 0.0f, 1.0f);
+  const float c = Usable(mult);
   if (NearlyEqual(c, leftMotorMult) && NearlyEqual(c, rightMotorMult)) return;
   leftMotorMult = c;
   rightMotorMult = c;

@@ -7,8 +7,13 @@ namespace QX::Input::Joystick {
 
 class RumbleManager {
  public:
-  // Both motors at 0 and marked changed, so the first update stops them.
-  RumbleManager() = default;
+  // Both motors at 0 and marked changed, then one update, so a connected pad
+  // stops at once.
+  RumbleManager();
+  // The session's: the same values without the update; its first frame sends
+  // the zeros.
+  struct FirstFrameSends {};
+  explicit RumbleManager(FirstFrameSends) {}
   // Stops the motors.
   ~RumbleManager();
   RumbleManager(const RumbleManager&) = default;
@@ -16,6 +21,7 @@ class RumbleManager {
 
   float getLeftMotorMult() const { return leftMotorMult; }
   float getRightMotorMult() const { return rightMotorMult; }
+  // A strength is clamped to [0, 1]; one that is not finite counts as 0.
   void setLeftMotorMult(float mult);
   void setRightMotorMult(float mult);
   void setBothMotorMult(float mult);

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <sstream>
+#include <typeinfo>
 
 #include "SessionTestSupport.h"
 #include "core/Events.h"
 #include "core/GameSession.h"
 #include "core/Space.h"
+#include "EngineExports.h"
+#include "core/EventFunctors.h"
+#include "core/Handle.h"
+#include "core/Object.h"
 
 namespace QX {
 namespace {
@@ -167,6 +175,36 @@ TEST_F(SessionLoop, SetUpPublishesTheSessionAndEveryNamedKeyToLua) {
   EXPECT_EQ(lua_tointeger(L, -2), 0);
   EXPECT_EQ(lua_tointeger(L, -1), 57);
   lua_pop(L, 5);
+}
+
+
+// A frame whose logic update dereferences a null handle.
+class NullHandleListener final : public EventFunctors::FunctorBase {
+ public:
+  NullHandleListener() { type = LogicUpdateEvent::StaticType; }
+  void Invoke(const EventBase*) override { GameObjHandle()->name = "never"; }
+  const std::type_info& EventClass() const override { return typeid(LogicUpdateEvent); }
+};
+
+// The failure is said with its text, the settings are written, and the
+// program ends with a failure status rather than looking like a clean quit.
+TEST(SessionLoopFailure, AnExceptionEscapingAFrameEndsWithItsTextAndAFailureStatus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto config = ScratchDir() / "config.json";
+  auto run = [&] {
+    GameSession* session = CreateGameSession(config.c_str());
+    session->GetConfig()["DifficultySetting"] = "2";
+    session->AddFunctor(new NullHandleListener);
+    StartGameloop(session);
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "The game stopped after an error: Dereferenced a null handle");
+  Json::Value saved;
+  std::istringstream text(Testing::ReadText(config));
+  ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), text, &saved, nullptr));
+  std::string difficulty;
+  for (const Json::Value& entry : saved["game_settings"])
+    if (entry["KEY"].asString() == "DifficultySetting") difficulty = entry["VAL"].asString();
+  EXPECT_EQ(difficulty, "2");
 }
 
 }  // namespace

@@ -241,8 +241,20 @@ TEST(InputCallbacks, InstallOnAWindowSetsTheUserPointerAndKeyCallback) {
 }
 
 TEST(InputCallbacks, InstallWithoutAWindowIsHarmless) {
+  ResetKeys();
+  GetKey(kZ)->SetState(Held);
   InstallCallbacks(nullptr, nullptr);
-  SUCCEED();
+  // No window to bind: the key table and its states are as they were.
+  ASSERT_NE(GetKey(kZ), nullptr);
+  EXPECT_EQ(GetKey(kZ)->GetState(), Held);
+  EXPECT_EQ(GetKey(kSpace)->GetState(), Idle);
+  // The joystick callback, which needs no window, is still installed.
+  if (glfwInit()) {
+    InstallCallbacks(nullptr, nullptr);
+    EXPECT_NE(glfwSetJoystickCallback(nullptr), nullptr);
+    glfwTerminate();
+  }
+  ResetKeys();
 }
 
 }  // namespace

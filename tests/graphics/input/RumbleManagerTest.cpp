@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "graphics/RumbleManager.h"
@@ -88,12 +89,43 @@ TEST_F(InputRumble, SendsOnlyWhenAValueChanges) {
   EXPECT_EQ(pads.sent, (std::vector<Request>{{0, 32768, 32768}, {0, 32768, 32768}}));
 }
 
-TEST_F(InputRumble, ANewManagerStopsTheMotorsOnItsFirstUpdate) {
+TEST_F(InputRumble, ANewManagerStopsTheMotorsAtOnce) {
   pads.Connect(0);
   RumbleManager rumble;
+  EXPECT_EQ(pads.sent, (std::vector<Request>{{0, 0, 0}}));
+  rumble.Update();
+  EXPECT_EQ(pads.sent.size(), 1u);  // nothing new to send
+}
+
+TEST_F(InputRumble, TheSessionsManagerStopsTheMotorsOnItsFirstUpdate) {
+  pads.Connect(0);
+  RumbleManager rumble{RumbleManager::FirstFrameSends{}};
   EXPECT_TRUE(pads.sent.empty());
   rumble.Update();
   EXPECT_EQ(pads.sent, (std::vector<Request>{{0, 0, 0}}));
+}
+
+TEST_F(InputRumble, StrengthsThatAreNotFiniteCountAsZero) {
+  pads.Connect(0);
+  RumbleManager rumble;
+  Settle(rumble);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  rumble.setBothMotorMult(1.0f);
+  rumble.Update();
+  rumble.setLeftMotorMult(nan);
+  rumble.setRightMotorMult(-inf);
+  EXPECT_EQ(rumble.getLeftMotorMult(), 0.0f);
+  EXPECT_EQ(rumble.getRightMotorMult(), 0.0f);
+  rumble.Update();
+  rumble.setBothMotorMult(1.0f);
+  rumble.Update();
+  rumble.setBothMotorMult(inf);
+  EXPECT_EQ(rumble.getLeftMotorMult(), 0.0f);
+  rumble.Update();
+  rumble.setBothMotorMult(nan);  // already 0: nothing to send
+  rumble.Update();
+  EXPECT_EQ(pads.sent, (std::vector<Request>{{0, 65535, 65535}, {0, 0, 0}, {0, 65535, 65535}, {0, 0, 0}}));
 }
 
 TEST_F(InputRumble, DestructionStopsTheMotors) {
@@ -108,7 +140,7 @@ TEST_F(InputRumble, DestructionStopsTheMotors) {
 }
 
 TEST_F(InputRumble, GivesUpAfter1069UpdatesWithoutAPad) {
-  RumbleManager rumble;  // its zeros wait to be sent
+  RumbleManager rumble{RumbleManager::FirstFrameSends{}};  // its zeros wait to be sent
   for (unsigned int i = 1; i < RumbleManager::kMaxAttempts; ++i) rumble.Update();
   EXPECT_EQ(pads.connectionQueries, 1068 * 4);
   rumble.Update();  // the 1069th still asks every pad once more
@@ -124,7 +156,7 @@ TEST_F(InputRumble, GivesUpAfter1069UpdatesWithoutAPad) {
 }
 
 TEST_F(InputRumble, APadPluggedInBeforeTheGiveUpGetsThePendingChange) {
-  RumbleManager rumble;
+  RumbleManager rumble{RumbleManager::FirstFrameSends{}};
   rumble.setBothMotorMult(0.25f);
   for (int i = 0; i < 1000; ++i) rumble.Update();
   pads.Connect(2);

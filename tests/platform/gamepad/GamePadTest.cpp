@@ -64,12 +64,33 @@ TEST(GamePadSystem, WithoutAPadNothingFails) {
 }
 
 TEST(GamePadSystem, AFakeReplacesAndThenRestoresTheSystemPads) {
+  SetBackend(nullptr);
+  Update();
+  bool systemPads[kMaxPads];
+  for (int pad = 0; pad < kMaxPads; ++pad) systemPads[pad] = IsConnected(pad);
   {
     FakeGamePad fake;
-    fake.Connect(0);
-    EXPECT_TRUE(IsConnected(0));
+    for (int pad = 0; pad < kMaxPads; ++pad) {
+      if (!systemPads[pad]) fake.Connect(pad);  // the fake shows what the system does not
+    }
+    fake.SetAxis(0, AXIS_LEFT_X, 0.75f);
+    Update();
+    EXPECT_EQ(fake.updates, 1);
+    for (int pad = 0; pad < kMaxPads; ++pad) EXPECT_NE(IsConnected(pad), systemPads[pad]) << pad;
+    if (!systemPads[0]) {
+      EXPECT_EQ(GetAxis(0, AXIS_LEFT_X), 0.75f);
+      EXPECT_TRUE(SetMotorSpeeds(0, 7, 9));
+      EXPECT_EQ(fake.sent, (std::vector<FakeGamePad::MotorRequest>{{0, 7, 9}}));
+    }
   }
+  // Gone: the calls reach the system's pads again.
   Update();
+  for (int pad = 0; pad < kMaxPads; ++pad) {
+    EXPECT_EQ(IsConnected(pad), systemPads[pad]) << pad;
+    if (systemPads[pad]) continue;
+    EXPECT_EQ(GetAxis(pad, AXIS_LEFT_X), 0.0f) << pad;
+    EXPECT_FALSE(SetMotorSpeeds(pad, 7, 9)) << pad;
+  }
   Shutdown();
 }
 

@@ -2,6 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "EngineBinding.h"
 
 namespace QX::Launcher {
@@ -28,6 +34,27 @@ TEST(LauncherBinding, EveryExportOfTheEngineBinds) {
 
   auto add = reinterpret_cast<float (*)(float, float)>(library.Symbol("Add"));
   EXPECT_EQ(add(5.0f, 3.0f), 2.0f);
+}
+
+// The library's dynamic symbols are its interface and nothing else: no
+// physics, pad layer or standard library symbol that a host's own copy could
+// clash with.
+TEST(LauncherBinding, TheLibraryExportsExactlyItsInterface) {
+  std::set<std::string> expected{"NvOptimusEnablement"};
+#define QX_EXPECT_NAME(result, name, params) expected.insert(#name);
+  QX_ENGINE_EXPORTS(QX_EXPECT_NAME)
+  QX_ENGINE_UNBOUND_EXPORTS(QX_EXPECT_NAME)
+#undef QX_EXPECT_NAME
+  const std::string command = "nm -D --defined-only '" QX_ENGINE_LIBRARY "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), &::pclose);
+  ASSERT_NE(pipe, nullptr);
+  std::string listing;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) listing.append(buffer, n);
+  std::set<std::string> exported;
+  std::istringstream lines(listing);
+  for (std::string address, kind, name; lines >> address >> kind >> name;) exported.insert(name);
+  EXPECT_EQ(exported, expected);
 }
 
 TEST(LauncherBinding, ALibraryMissingOneExportIsRefused) {

@@ -1,14 +1,10 @@
 // Feeds arbitrary bytes to the level reader as a level file: whatever the file
 // holds, loading it must neither crash nor trip a sanitizer.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "EngineExports.h"
+#include "FuzzSupport.h"
 #include "core/GameSession.h"
 #include "core/Space.h"
 
@@ -23,12 +19,7 @@ struct World {
 World& TheWorld() {
   static World world = [] {
     World w;
-    const auto home = std::filesystem::temp_directory_path() /
-                      ("quill-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home / "Documents");
-    ::setenv("HOME", home.c_str(), 1);
-    ::setenv("XDG_DOCUMENTS_DIR", (home / "Documents").c_str(), 1);
-    ::setenv("QX_AUDIO_OUTPUT", "null", 1);
+    const auto& home = QX::Fuzz::Home();
     w.session = CreateGameSession((home / "config.json").c_str());
     w.space = createSpace(w.session, "GAMEPLAY");
     w.levelPath = (home / "level.json").string();
@@ -41,10 +32,7 @@ World& TheWorld() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   World& w = TheWorld();
-  {
-    std::ofstream out(w.levelPath, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  QX::Fuzz::WriteInput(w.levelPath, data, size);
   w.space->LoadLevelFile(w.levelPath);
   w.space->DestroyQueuedObjects();
   return 0;

@@ -11,9 +11,14 @@ namespace {
 
 constexpr int kObjects = 10000;
 
-void Fill(QX::Space& space, std::vector<QX::GameObjHandle>& out) {
+// A fresh identifier for every object, or one fixed value (no draw at all),
+// to show what the identifier costs.
+enum class Ids { Fresh, Fixed };
+
+void Fill(QX::Space& space, std::vector<QX::GameObjHandle>& out, Ids ids = Ids::Fresh) {
   for (int i = 0; i < kObjects; ++i) {
-    QX::GameObjHandle o = space.CreateObject("bench");
+    QX::GameObjHandle o = ids == Ids::Fresh ? space.CreateObject("bench") : space.CreateObjectForRecord("bench");
+    if (ids == Ids::Fixed) o->id.part = {7u, 7u};
     o->CreateComponent<QX::Transform>();
     o->CreateComponent<QX::Sprite>();
     o->CreateComponent<QX::Bullet>();
@@ -22,13 +27,15 @@ void Fill(QX::Space& space, std::vector<QX::GameObjHandle>& out) {
 }
 
 // Time per object: create it with three components, delete it, and destroy it
-// at the next frame step.
+// at the next frame step. The argument 1 gives every object the same fixed
+// identifier instead of a fresh one (goal: fresh within 3x of fixed).
 void BM_CreateAndDestroyObjects(benchmark::State& state) {
   QX::Space space("bench", nullptr);
   std::vector<QX::GameObjHandle> objects;
   objects.reserve(kObjects);
+  const Ids ids = state.range(0) == 0 ? Ids::Fresh : Ids::Fixed;
   for (auto _ : state) {
-    Fill(space, objects);
+    Fill(space, objects, ids);
     for (QX::GameObjHandle& o : objects) o->Delete();
     space.Update(1.0f / 60.0f);
     objects.clear();
@@ -36,7 +43,7 @@ void BM_CreateAndDestroyObjects(benchmark::State& state) {
   state.counters["per_object"] =
       benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CreateAndDestroyObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateAndDestroyObjects)->ArgName("fixed_id")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Time per object of one frame step over a space of 10,000 objects.
 void BM_UpdateSpace(benchmark::State& state) {

@@ -102,6 +102,7 @@ bool SaveCuePoolFile(const CuePool& pool, const std::string& soundFolder,
     std::cerr << "Cannot write the cue pool " << path << ": " << error << "\n";
     return false;
   }
+  AssetWritten(path);
   return true;
 }
 

@@ -14,19 +14,26 @@ std::uint32_t Fnv1a(std::uint64_t half) {
   return hash;
 }
 
-std::uint64_t Draw64(std::random_device& device) {
-  const std::uint64_t high = static_cast<std::uint32_t>(device());
-  const std::uint64_t low = static_cast<std::uint32_t>(device());
-  return high << 32 | low;
+// One generator per thread, seeded once from the system's random device: a
+// device opened for every identifier cost far more than the rest of making an
+// object. The 256-bit seed differs on every run, so identifiers stay
+// unpredictable across runs and, at 128 bits, unique.
+std::mt19937_64& Generator() {
+  thread_local std::mt19937_64 generator = [] {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+  }();
+  return generator;
 }
 
 }  // namespace
 
 uint_128 uint_128::genRandomUUID() {
   uint_128 value;
-  std::random_device device;
-  value.part.x = Draw64(device);
-  value.part.y = Draw64(device);
+  std::mt19937_64& generator = Generator();
+  value.part.x = generator();
+  value.part.y = generator();
   return value;
 }
 

@@ -12,8 +12,8 @@ namespace QX {
 struct uint_128 {
   glm::vec<2, std::uint64_t> part{0u, 0u};
 
-  /// A fresh value from four draws of a new random device (high x, low x,
-  /// high y, low y).
+  /// A fresh value: x, then y, from the thread's generator, which the
+  /// system's random device seeds once per thread.
   static uint_128 genRandomUUID();
 
   friend bool operator==(const uint_128& a, const uint_128& b) {

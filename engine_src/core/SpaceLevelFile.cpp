@@ -372,6 +372,8 @@ void LevelSaveThread::Start(Json::Value document, std::string path) {
       std::string error;
       if (!OS::WriteFileAtomically(path, Json::FastWriter().write(document), &error))
         std::cerr << "Cannot save level \"" << path << "\": " << error << "\n";
+      else
+        AssetWritten(path);
     } catch (const std::exception& e) {
       std::cerr << "Cannot save level \"" << path << "\": " << e.what() << "\n";
     }

@@ -56,6 +56,7 @@ bool ArchetypeAsset::save(const std::string& folder) const {
     std::cerr << "Cannot write archetype " << path << ": " << error << "\n";
     return false;
   }
+  AssetWritten(path);
   return true;
 }
 

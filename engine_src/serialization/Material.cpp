@@ -59,6 +59,7 @@ bool Material::write(const std::string& folder) const {
     std::cerr << "Cannot write material " << path << ": " << error << "\n";
     return false;
   }
+  AssetWritten(path);
   return true;
 }
 

@@ -2,10 +2,17 @@
 
 #include <json/json.h>
 
+#include <sys/stat.h>
+
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "core/GameSession.h"
 #include "qx_os/FileSystem.h"
@@ -31,18 +38,94 @@ std::string CacheKey(ResourceManager::AssetIds kind, const char* name) {
 
 }  // namespace
 
+namespace {
+
+// What one folder tree holds, so a search is a lookup instead of a walk: the
+// first path of every name in search order, each folder walked with the time
+// it last changed, and the names sought and not found.
+struct FolderIndex {
+  std::unordered_map<std::string, std::string> paths;
+  std::vector<std::pair<std::string, timespec>> folders;
+  std::unordered_set<std::string> missed;
+  std::time_t walkedAt = 0;
+};
+
+std::mutex gIndexMutex;
+std::unordered_map<std::string, FolderIndex> gIndexes;
+
+timespec ChangeTime(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return timespec{-1, -1};
+  return info.st_mtim;
+}
+
+// In the order the search always went: a sub-folder where it is listed,
+// before the entries after it; the first path of a name wins.
+void Walk(FolderIndex& index, const std::string& folder) {
+  index.folders.emplace_back(folder, ChangeTime(folder));
+  for (const OS::DirectoryEntry& entry : OS::ListDirectory(folder)) {
+    if (entry.isDirectory) Walk(index, folder + "/" + entry.name + "/");
+    index.paths.emplace(entry.name, folder + entry.name);
+  }
+}
+
+void Rebuild(FolderIndex& index, const std::string& folder) {
+  index.paths.clear();
+  index.folders.clear();
+  index.walkedAt = std::time(nullptr);
+  Walk(index, folder);
+}
+
+// A file added, removed or renamed anywhere in the tree changes its folder's
+// time. The clock behind those times is coarse: a folder changed within a
+// second of the walk may have changed again unseen, so it proves nothing.
+bool Unchanged(const FolderIndex& index) {
+  for (const auto& [folder, time] : index.folders) {
+    const timespec now = ChangeTime(folder);
+    if (now.tv_sec != time.tv_sec || now.tv_nsec != time.tv_nsec) return false;
+    if (time.tv_sec + 1 >= index.walkedAt) return false;
+  }
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
 bool FindFileRecursive(std::string& out, const std::string& folder, const std::string& name) {
   if (folder.empty()) return false;
-  for (const OS::DirectoryEntry& entry : OS::ListDirectory(folder)) {
-    if (!out.empty()) break;
-    // A sub-folder is searched where it is listed, before the entries after it.
-    if (entry.isDirectory) FindFileRecursive(out, folder + "/" + entry.name + "/", name);
-    if (entry.name == name) {
-      out = folder + entry.name;
-      return true;
-    }
+  const std::lock_guard<std::mutex> lock(gIndexMutex);
+  auto [entry, made] = gIndexes.try_emplace(folder);
+  FolderIndex& index = entry->second;
+  if (made) Rebuild(index, folder);
+  auto hit = index.paths.find(name);
+  // A name never missed before, a tree that changed or a file gone since is
+  // looked for afresh; a name already missed in an unchanged tree is not.
+  const bool stale = hit == index.paths.end() ? !index.missed.count(name) || !Unchanged(index)
+                                                : !Exists(hit->second);
+  if (stale) {
+    Rebuild(index, folder);
+    hit = index.paths.find(name);
   }
-  return !out.empty();
+  if (hit == index.paths.end()) {
+    index.missed.insert(name);
+    return false;
+  }
+  out = hit->second;
+  return true;
+}
+
+void AssetWritten(const std::string& path) {
+  const std::lock_guard<std::mutex> lock(gIndexMutex);
+  for (auto it = gIndexes.begin(); it != gIndexes.end();) {
+    if (path.compare(0, it->first.size(), it->first) == 0)
+      it = gIndexes.erase(it);
+    else
+      ++it;
+  }
 }
 
 bool LoadJsonFile(const std::string& path, Json::Value& destination) {
@@ -139,7 +222,9 @@ T* ResourceManager::GetOrLoad(AssetIds kind, const char* name, bool unload, bool
   try {
     if (!asset->load(folders[kind])) {
       // An empty name (a material slot left blank) is no mistake worth a line.
-      if (!key.empty()) std::cerr << "No " << kKindNames[kind] << " \"" << key << "\": " << asset->problem << "\n";
+      // Said once per name: a level asking a thousand times gets one line.
+      if (!key.empty() && saidMissing[kind].insert(key).second)
+        std::cerr << "No " << kKindNames[kind] << " \"" << key << "\": " << asset->problem << "\n";
       asset->unload();
       return nullptr;
     }
@@ -151,6 +236,7 @@ T* ResourceManager::GetOrLoad(AssetIds kind, const char* name, bool unload, bool
     return nullptr;
   }
   T* loaded = asset.release();
+  saidMissing[kind].erase(key);
   cache.emplace(loaded->filename_or_path, loaded);
   return loaded;
 }

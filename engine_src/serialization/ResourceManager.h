@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace QX {
 
@@ -93,12 +94,20 @@ class ResourceManager {
   GameSession* session;
   std::string folders[NUM_ASSETTYPES];
   Cache caches[NUM_ASSETTYPES];
+  // The names already said to be missing, so each is said once.
+  std::unordered_set<std::string> saidMissing[NUM_ASSETTYPES];
 };
 
 // Searches the folder and its sub-folders for an entry of exactly that name
 // (the first met in listing order wins); `out` must be empty on entry and
-// holds the path on success.
+// holds the path on success. Answered from an index of the tree, walked again
+// when a name is missed for the first time, when a miss finds the tree changed
+// and when a file the index named is gone.
 bool FindFileRecursive(std::string& out, const std::string& folder, const std::string& name);
+
+// Tells the search that the engine wrote the file, so the indexes of the
+// folders holding it are walked again.
+void AssetWritten(const std::string& path);
 
 // Parses the file into `destination`. False when the file cannot be opened;
 // throws std::runtime_error with the parser's message on broken JSON.

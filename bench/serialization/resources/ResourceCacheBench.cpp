@@ -1,7 +1,9 @@
-// What a sprite pays to fetch its texture: a cache hit against the folder
-// walk that every miss makes (nothing remembers missing names).
+// What a sprite pays to fetch its texture: a cache hit, a search that misses
+// a name already missed (answered from the folder's index), and the walk of
+// the whole tree that the first miss of a name makes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,13 @@ struct Fixture {
     for (const char* image : {"dflt.png", "dflt_spec.png", "dflt_norm.png"})
       fs::copy_file(fs::path(QX_DEFAULT_ASSET_DIR "/art") / image, root / "art" / image);
     fs::copy_file(QX_SOURCE_FIXTURE, root / "art" / "hero.png", fs::copy_options::overwrite_existing);
+    // An installed game's folders last changed long ago; a folder changed in
+    // the last second is walked again by every miss, since its time may not
+    // show a change made since.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+      if (entry.is_directory()) fs::last_write_time(entry.path(), old);
+    fs::last_write_time(root, old);
     // No sound card and no real documents folder for a benchmark.
     setenv("XDG_DOCUMENTS_DIR", root.c_str(), 1);
     setenv("QX_AUDIO_OUTPUT", "null", 1);
@@ -65,6 +74,21 @@ void BM_MissingTextureSearch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0) * 20);
 }
 BENCHMARK(BM_MissingTextureSearch)->Arg(10)->Arg(100);
+
+// A name never sought before: the tree is walked again, once.
+void BM_FirstMissOfAName(benchmark::State& state) {
+  Fixture fixture(int(state.range(0)));
+  QX::ResourceManager& rm = fixture.session->GetResourceManager();
+  std::string found;
+  const std::string folder = rm.GetFolder(QX::ResourceManager::TEXTURE);
+  long n = 0;
+  for (auto _ : state) {
+    found.clear();
+    benchmark::DoNotOptimize(QX::FindFileRecursive(found, folder, "absent" + std::to_string(n++) + ".png"));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0) * 20);
+}
+BENCHMARK(BM_FirstMissOfAName)->Arg(10)->Arg(100);
 
 }  // namespace
 

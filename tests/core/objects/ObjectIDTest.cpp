@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <type_traits>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include "core/ObjectID.h"
 
@@ -54,6 +56,21 @@ TEST(ObjectIdentifier, RandomizeDrawsFreshValues) {
     seen.insert(id);
   }
   EXPECT_EQ(seen.size(), 200u);
+}
+
+TEST(ObjectIdentifier, ThreadsDrawTheirOwnSequences) {
+  std::vector<uint_128> a, b;
+  std::thread first([&] {
+    for (int i = 0; i < 1000; ++i) a.push_back(uint_128::genRandomUUID());
+  });
+  std::thread second([&] {
+    for (int i = 0; i < 1000; ++i) b.push_back(uint_128::genRandomUUID());
+  });
+  first.join();
+  second.join();
+  std::unordered_set<uint_128, uint_128hash> seen(a.begin(), a.end());
+  seen.insert(b.begin(), b.end());
+  EXPECT_EQ(seen.size(), 2000u);
 }
 
 }  // namespace

@@ -49,6 +49,55 @@ TEST_F(FindFileRecursiveTest, MatchesWholeNamesWithTheirCaseDepthFirst) {
   EXPECT_FALSE(FindFileRecursive(found, (scratch / "no-such-folder/").string(), "top.png"));
 }
 
+// The search answers from an index of the tree, yet finds what was added,
+// written by the engine or removed since.
+TEST_F(FindFileRecursiveTest, FindsWhatChangedSinceTheTreeWasIndexed) {
+  const std::string art = (assets / "art").string() + "/";
+  WriteImage(assets / "art" / "sub" / "first.png");
+  std::string found;
+  ASSERT_TRUE(FindFileRecursive(found, art, "first.png"));
+
+  // Missed once, then added by hand: the changed folder is walked again.
+  found.clear();
+  EXPECT_FALSE(FindFileRecursive(found, art, "late.png"));
+  WriteImage(assets / "art" / "sub" / "late.png");
+  EXPECT_TRUE(FindFileRecursive(found, art, "late.png"));
+  EXPECT_EQ(found, art + "/sub/late.png");
+
+  // Gone since it was indexed: not answered from the index.
+  fs::remove(assets / "art" / "sub" / "first.png");
+  found.clear();
+  EXPECT_FALSE(FindFileRecursive(found, art, "first.png"));
+
+  // Missed, then written by the engine.
+  found.clear();
+  EXPECT_FALSE(FindFileRecursive(found, art, "made.json"));
+  WriteText(assets / "art" / "made.json", "{}");
+  AssetWritten(art + "made.json");
+  EXPECT_TRUE(FindFileRecursive(found, art, "made.json"));
+}
+
+TEST_F(ResourceTest, AMissingAssetIsSaidOncePerName) {
+  SetupManager();
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Manager().getTexture("absent.png", false, false), nullptr);
+    EXPECT_EQ(Manager().getArchetype("Absent", false, false), nullptr);
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  const auto count = [&said](const std::string& text) {
+    int n = 0;
+    for (auto at = said.find(text); at != std::string::npos; at = said.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("\"absent.png\""), 1) << said;
+  EXPECT_EQ(count("\"Absent.json\""), 1) << said;
+
+  // Once it can be read it loads; gone again later, it is said again.
+  WriteText(assets / "archetypes" / "Absent.json", R"({"name": "A"})");
+  EXPECT_NE(Manager().getArchetype("Absent", false, false), nullptr);
+}
+
 TEST_F(ResourceTest, FoldersFollowTheAssetDirectory) {
   EXPECT_EQ(Manager().getTexture("dflt.png", false, false), nullptr);  // before setup: no folders
   SetupManager();

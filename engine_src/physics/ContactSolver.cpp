@@ -156,6 +156,7 @@ void ContactSolver::Load(ManifoldMap& manifolds, std::vector<Contact>& contacts)
   bodies.clear();
   groups.clear();
   constraints.clear();
+  correcting = false;
   ++stamp;
   auto indexOf = [&](RigidBody* body) {
     if (body->solverStamp != stamp) {
@@ -181,8 +182,11 @@ void ContactSolver::Load(ManifoldMap& manifolds, std::vector<Contact>& contacts)
     }
     const int count = int(constraints.size()) - first;
     if (count == 0) continue;
-    SolverManifold g{indexOf(m.a), indexOf(m.b), first, count, m.friction, false, 0, 0, 0, 0, 0, 0};
-    if (count == 2) {
+    SolverManifold g{indexOf(m.a), indexOf(m.b), first, count, m.friction, false, false, 0, 0, 0, 0, 0, 0};
+    for (int k = first; k < first + count; ++k) g.corrects |= constraints[k].positionBias > 0.0f;
+    correcting |= g.corrects;
+    // One normal for both (a polygon pair's face); contacts of two collider pairs may differ.
+    if (count == 2 && constraints[first].normal == constraints[first + 1].normal) {
       const SolverBody& A = bodies[g.a];
       const SolverBody& B = bodies[g.b];
       const SolverContact& c1 = constraints[first];
@@ -229,8 +233,8 @@ using Field = float ContactSolver::SolverContact::*;
 
 // The normal impulses of a manifold's contacts (in impulse, accumulated and
 // kept at or above 0) that bring the normal speeds up to bias.
-void SolveNormals(PairState& s, const ContactSolver::SolverManifold& g, ContactSolver::SolverContact* cs,
-                  Field impulse, Field bias) {
+template <Field impulse, Field bias>
+inline void SolveNormals(PairState& s, const ContactSolver::SolverManifold& g, ContactSolver::SolverContact* cs) {
   if (!g.block) {
     for (int k = g.first; k < g.first + g.count; ++k) {
       ContactSolver::SolverContact& c = cs[k];
@@ -264,8 +268,13 @@ void SolveNormals(PairState& s, const ContactSolver::SolverManifold& g, ContactS
     solved = b1 >= 0.0f && b2 >= 0.0f;
   }
   if (!solved) return;
-  s.Apply(c1.normal, c1.rnA, c1.rnB, n1 - x1);
-  s.Apply(c2.normal, c2.rnA, c2.rnB, n2 - x2);
+  // The block shares one normal (see Load): both changes go in at once.
+  const float d1 = n1 - x1, d2 = n2 - x2;
+  const glm::vec2 p = (d1 + d2) * c1.normal;
+  s.va -= p * s.ma;
+  s.vb += p * s.mb;
+  s.wa -= (d1 * c1.rnA + d2 * c2.rnA) * s.ia;
+  s.wb += (d1 * c1.rnB + d2 * c2.rnB) * s.ib;
   c1.*impulse = n1;
   c2.*impulse = n2;
 }
@@ -281,7 +290,7 @@ void ContactSolver::ApplyImpulses() {
     SolverBody& B = bs[g.b];
     PairState v{A.velocity, B.velocity, A.angularVelocity, B.angularVelocity,
                 A.inverseMass, A.inverseInertia, B.inverseMass, B.inverseInertia};
-    SolveNormals(v, g, cs, &SolverContact::normalImpulse, &SolverContact::velocityBias);
+    SolveNormals<&SolverContact::normalImpulse, &SolverContact::velocityBias>(v, g, cs);
     for (int k = g.first; k < g.first + g.count; ++k) {
       SolverContact& c = cs[k];
       const glm::vec2 t = Tangent(c.normal);
@@ -298,10 +307,16 @@ void ContactSolver::ApplyImpulses() {
     // Penetration is pushed out through velocities of its own that move the
     // bodies in this sub-step only: split by mass like any impulse, never kept
     // as momentum, never warm-started, so a heavy body resting on a light one
-    // is not thrown back up by the correction of its own sinking.
+    // is not thrown back up by the correction of its own sinking. A manifold
+    // with nothing to correct, whose bodies no correction has reached, would
+    // find nothing to do.
+    if (!correcting) continue;
+    if (!g.corrects && A.biasVelocity == glm::vec2(0.0f) && B.biasVelocity == glm::vec2(0.0f) &&
+        A.biasAngularVelocity == 0.0f && B.biasAngularVelocity == 0.0f)
+      continue;
     PairState p{A.biasVelocity, B.biasVelocity, A.biasAngularVelocity, B.biasAngularVelocity,
                 A.inverseMass, A.inverseInertia, B.inverseMass, B.inverseInertia};
-    SolveNormals(p, g, cs, &SolverContact::positionImpulse, &SolverContact::positionBias);
+    SolveNormals<&SolverContact::positionImpulse, &SolverContact::positionBias>(p, g, cs);
     A.biasVelocity = p.va;
     A.biasAngularVelocity = p.wa;
     B.biasVelocity = p.vb;

@@ -67,6 +67,7 @@ class ContactSolver {
     int first, count;
     float friction;
     bool block;
+    bool corrects;  // some contact has penetration to push out
     float k11, k12, k22;
     float i11, i12, i22;
   };
@@ -75,6 +76,7 @@ class ContactSolver {
   std::vector<SolverBody> bodies;
   std::vector<SolverManifold> groups;
   std::vector<SolverContact> constraints;
+  bool correcting = false;  // some manifold corrects: the position pass runs
   int stamp = 0;
   // Union-find over the movable bodies of the manifolds, and whether each island stirs.
   std::vector<int> islandParent;

@@ -347,6 +347,7 @@ void SleepTest(Manifold& m, Contact* contacts, const glm::vec2& gravity) {
     if (NearSleepPosition(a) && NearSleepPosition(b) && !(Quiet(a, gx, gy) && Quiet(b, gx, gy))) {
       m.asleep = a.asleep = b.asleep = false;
       for (int i = 0; i < m.contactCount; ++i) contacts[i].age = 0;
+      for (Manifold::Lost& l : m.lost) l.idle = -1;  // nor does a contact lost before resume its age
       return;
     }
     Stop(a);

@@ -173,6 +173,7 @@ void Object::AddChild(GameObjHandle child) {
     DetachFromParent(*c);
     c->parent = GetHandle();
     children.push_back(child);
+    Collider::LinkChild(*this, *c);
     for (Object* walk = this; walk != nullptr; walk = walk->parent.Get()) {
         ChildAddedEvent event;
         event.m_Child = child;
@@ -194,6 +195,7 @@ void Object::AddChildLocal(GameObjHandle child) {
     Transform* theirs = c->GetComponent<Transform>();
     if (own != nullptr && theirs != nullptr)
         LinkNodes(own, theirs, NodeLink::KeepLocal);
+    Collider::LinkChild(*this, *c);
 }
 
 void Object::RemoveChild(GameObjHandle child) {
@@ -203,6 +205,7 @@ void Object::RemoveChild(GameObjHandle child) {
     if (GetComponent<Transform>() == nullptr || c->GetComponent<Transform>() == nullptr)
         return;
     LinkNodes(GetComponent<Transform>(), c->GetComponent<Transform>(), NodeLink::Detach);
+    Collider::UnlinkChild(*this, *c);
     EraseChild(children, child);
     c->parent = GameObjHandle();
 }

@@ -35,22 +35,14 @@ constexpr std::array<Creator, COMPONENT_NUM> kCreators = {
 #undef QX_COMPONENT_CREATOR
 };
 
-// The physics components keep their proxy until their Initialize builds the
-// simulation objects from it, and give one back built from those objects. A
-// component that cannot take a proxy yet reads it (so its faults are still
-// reported) and writes the default one.
-template <class C, class P>
-void HandProxy(C& component, std::unique_ptr<P> proxy) {
-    if constexpr (requires { component.SetSerializationProxy(std::move(proxy)); })
-        component.SetSerializationProxy(std::move(proxy));
-}
-
-template <class P, class C>
-P ProxyOf(const C& component) {
-    if constexpr (requires { { component.GetSerializationProxy() } -> std::convertible_to<P>; })
-        return component.GetSerializationProxy();
-    else
-        return P{};
+// A collider record that names no layers keeps the record's own {0} for both,
+// where an absent key would otherwise read as the empty set: such colliders
+// meet nothing on layer 0, as level files rely on.
+void KeepAbsentLayers(const Json::Value& value, PhysColliderProxyObject& proxy) {
+    const PhysColliderProxyObject defaults;
+    const bool record = value.isObject();
+    if (!record || !value.isMember("slf_lyr")) proxy.selfLayers = defaults.selfLayers;
+    if (!record || !value.isMember("ign_lyr")) proxy.ignoreLayers = defaults.ignoreLayers;
 }
 
 void ReadComponent(Object& object, ComponentType type, const Json::Value& value) {
@@ -66,13 +58,14 @@ void ReadComponent(Object& object, ComponentType type, const Json::Value& value)
         case ComponentType::RigidBody: {
             auto proxy = std::make_unique<RigidBodySerializationProxy>();
             Deserialize(value, proxy.get());
-            HandProxy(static_cast<RigidBody&>(*component), std::move(proxy));
+            static_cast<RigidBody&>(*component).SetSerializationProxy(std::move(proxy));
             break;
         }
         case ComponentType::Collider: {
             auto proxy = std::make_unique<PhysColliderProxyObject>();
             Deserialize(value, proxy.get());
-            HandProxy(static_cast<Collider&>(*component), std::move(proxy));
+            KeepAbsentLayers(value, *proxy);
+            static_cast<Collider&>(*component).SetSerializationProxy(std::move(proxy));
             break;
         }
         default:
@@ -86,9 +79,9 @@ Json::Value WriteComponent(ComponentType type, const Component& component) {
         case ComponentType::Transform:
             return Serialize(TransformSerializationProxy::Build(static_cast<const Transform*>(&component)));
         case ComponentType::RigidBody:
-            return Serialize(ProxyOf<RigidBodySerializationProxy>(static_cast<const RigidBody&>(component)));
+            return Serialize(static_cast<const RigidBody&>(component).GetSerializationProxy());
         case ComponentType::Collider:
-            return Serialize(ProxyOf<PhysColliderProxyObject>(static_cast<const Collider&>(component)));
+            return Serialize(static_cast<const Collider&>(component).GetSerializationProxy());
         default:
             if (const ComponentRecord* record = FindComponentRecord(type)) return record->Write(component);
             // A class whose record is still to come keeps at least its place.

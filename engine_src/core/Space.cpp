@@ -50,7 +50,8 @@ int LiveCount(const Memory::Manager<Object>& pool) {
 Space::Space(std::string spaceName, GameSession* owner)
     : session(owner), name(std::move(spaceName)), particleCache(std::make_unique<ParticleCache>(this)),
       debugDraw(NewDebugRenderer()),
-      physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)) {
+      physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)),
+      contactRelay(std::make_unique<ContactRelay>(*physicsSim)) {
 #define QX_MAKE_COMPONENT_POOL(cls, updated) \
   componentManagers[static_cast<int>(ComponentType::cls)] = std::make_unique<ComponentPool<cls>>();
   QX_FOR_EACH_COMPONENT(QX_MAKE_COMPONENT_POOL)
@@ -239,7 +240,7 @@ void Space::Update(float dt) {
     if (session != nullptr) session->GetRumbleManager().setBothMotorMult(0.0f);
     return;
   }
-  physicsSim->Step(scaled);
+  contactRelay->Step(scaled);
   UpdateAllComponents(scaled);
 }
 

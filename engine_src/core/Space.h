@@ -32,6 +32,7 @@ namespace QX {
 class ArchetypeAsset;
 class AudioSystem;
 class Component;
+class ContactRelay;
 class GameSession;
 class ParticleCache;
 class debugRenderer;
@@ -136,6 +137,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   ParticleCache* GetParticleCache() const { return particleCache.get(); }
   /// The space's physics world; its user data is the space.
   Phys::PhysicsSimulation* GetPhysicsSim() const { return physicsSim.get(); }
+  /// Steps the simulation and turns its contact reports into collision events.
+  ContactRelay* GetContactRelay() const { return contactRelay.get(); }
   /// The live camera rectangle in world units, rebuilt by every update.
   Phys::AABB& getCameraAABB() { return cameraAABB; }
   /// Centre of the camera rectangle and the squared distance to its corner.
@@ -169,6 +172,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// Debug lines and points drawn over the frame.
   std::unique_ptr<debugRenderer, DebugRendererDeleter> debugDraw;
   std::unique_ptr<Phys::PhysicsSimulation> physicsSim;
+  /// Declared after the simulation it listens to, so it goes first.
+  std::unique_ptr<ContactRelay> contactRelay;
   GameObjHandle camera;
   glm::vec3 viewPos{0.0f, 0.0f, 0.0f};
   glm::vec3 viewScale{1.0f, 1.0f, 0.0f};

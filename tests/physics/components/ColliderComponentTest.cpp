@@ -15,9 +15,9 @@ using Testing::ComponentWorld;
 
 class ColliderComponent : public ComponentWorld {
  protected:
-  Object* Read(const std::string& text) {
+  Object* Read(const Json::Value& record) {
     Object* o = space->CreateObject("read").Get();
-    Object::ReadRecord(Testing::ParseJson(text), o);
+    Object::ReadRecord(record, o);
     o->InitializeObject();
     return o;
   }
@@ -68,9 +68,8 @@ TEST_F(ColliderComponent, LayerTextTable) {
 
 TEST_F(ColliderComponent, MissingShapeAndMaterialGiveTheDefaults) {
   ::testing::internal::CaptureStderr();
-  Object* o = Read(R"({"name": "Lost", "Transform": {"localpos": {"x": 0, "y": 0}},
-    "RigidBody": {"mat": "nowhere.json", "g_multi": 1},
-    "Collider": {"col_nm": "nowhere.json"}})");
+  Object* o = Read(Record("Lost", {0, 0}, BodyRecord({{"mat", "nowhere.json"}}),
+                          ColliderRecord({{"col_nm", "nowhere.json"}})));
   ::testing::internal::GetCapturedStderr();
   Collider* c = o->GetComponent<Collider>();
   EXPECT_EQ(c->getColliderName(), "box.json");
@@ -100,9 +99,11 @@ TEST_F(ColliderComponent, AnEllipseIsNamedAndSavedAsOne) {
 }
 
 TEST_F(ColliderComponent, RecordsWithoutLayerKeysMeetNothingOnLayerZeroButCodeMadeOnesDo) {
-  Read(R"({"name": "Floor", "Transform": {"localscl": {"x": 10, "y": 1}}, "Collider": {}})");
-  Object* falling = Read(R"({"name": "Crate", "Transform": {"localpos": {"x": 0, "y": 3}, "localscl": {"x": 1, "y": 1}},
-    "RigidBody": {"g_multi": 1, "active": true, "allow_slp": true, "mat": "dflt.json"}, "Collider": {}})");
+  Json::Value layerless = ColliderRecord({});
+  layerless.removeMember("slf_lyr");
+  layerless.removeMember("ign_lyr");
+  Read(Record("Floor", {0, 0}, Json::Value(), layerless, {10, 1}));
+  Object* falling = Read(Record("Crate", {0, 3}, BodyRecord({}), layerless));
   EXPECT_EQ(falling->GetComponent<Collider>()->vpropGetSelfLayer(), "0");
   EXPECT_EQ(falling->GetComponent<Collider>()->vpropGetColLayer(), "0");
   Object* coded = Place("Coded", {20, 3}, kBoth);
@@ -191,11 +192,9 @@ TEST_F(ColliderComponent, ChildCollidersHangUnderTheParentsWithNoBodyOfTheirOwn)
 }
 
 TEST_F(ColliderComponent, AChildReadBeforeItsParentIsLinkedOnceWhenBothAreInitialised) {
-  Object* cart = Read(R"({"name": "Cart", "Transform": {"localpos": {"x": 0, "y": 3}},
-    "RigidBody": {"g_multi": 1, "active": true, "allow_slp": true, "mat": "dflt.json"},
-    "Collider": {"slf_lyr": 1, "ign_lyr": 0},
-    "children": [{"name": "Skid", "Transform": {"localpos": {"x": 0, "y": -0.75}, "localscl": {"x": 3, "y": 0.5}},
-                  "Collider": {"slf_lyr": 1, "ign_lyr": 0}}]})");
+  Json::Value record = Record("Cart", {0, 3}, BodyRecord({}), ColliderRecord({}));
+  record["children"].append(Record("Skid", {0, -0.75f}, Json::Value(), ColliderRecord({}), {3, 0.5f}));
+  Object* cart = Read(record);
   Object* skid = cart->GetChildren().at(0).Get();
   Phys::PhysCollider* top = cart->GetComponent<Collider>()->GetSimCollider();
   Phys::PhysCollider* under = skid->GetComponent<Collider>()->GetSimCollider();

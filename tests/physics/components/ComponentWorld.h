@@ -17,6 +17,9 @@
 #include "physics/DebugDraw.h"
 #include "physics/PhysCollider.h"
 #include "physics/PhysicsSimulation.h"
+#include "serialization/FieldCodecs.h"
+#include "serialization/PhysColliderProxyObject.h"
+#include "serialization/RigidBodySerializationProxy.h"
 
 namespace QX::Testing {
 
@@ -76,6 +79,33 @@ class ComponentWorld : public LevelTest {
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) space->Update(1.0f / 60.0f);
+  }
+
+  using Changes = std::vector<std::pair<const char*, Json::Value>>;
+  // Whole records as the engine writes them (every key), with some values changed;
+  // an absent key would read as the zero value.
+  static Json::Value ColliderRecord(const Changes& changes) {
+    PhysColliderProxyObject defaults;
+    defaults.ignoreLayers = 0;  // meets everything on layer 0
+    return Changed(Serialize(defaults), changes);
+  }
+  static Json::Value BodyRecord(const Changes& changes) { return Changed(Serialize(RigidBodySerializationProxy{}), changes); }
+  static Json::Value Record(const std::string& name, glm::vec2 position, const Json::Value& body,
+                            const Json::Value& collider, glm::vec2 scale = {1, 1}) {
+    Json::Value r;
+    r["name"] = name;
+    r["Transform"]["localpos"]["x"] = position.x;
+    r["Transform"]["localpos"]["y"] = position.y;
+    r["Transform"]["localscl"]["x"] = scale.x;
+    r["Transform"]["localscl"]["y"] = scale.y;
+    r["Transform"]["rotation"] = 0.0f;
+    if (!body.isNull()) r["RigidBody"] = body;
+    if (!collider.isNull()) r["Collider"] = collider;
+    return r;
+  }
+  static Json::Value Changed(Json::Value record, const Changes& changes) {
+    for (const auto& [key, value] : changes) record[key] = value;
+    return record;
   }
 
   static glm::vec2 At(Object* o) { return o->GetComponent<Transform>()->GetWorldTranslation(); }

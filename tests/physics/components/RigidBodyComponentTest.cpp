@@ -102,9 +102,7 @@ TEST_F(RigidBodyComponent, ALockedVelocityStaysZero) {
 TEST_F(RigidBodyComponent, BothLocksHoldUnderContacts) {
   Place("Floor", {0, 0}, kCollider, {10, 1});
   Object* held = space->CreateObject("Held").Get();
-  Object::ReadRecord(Testing::ParseJson(R"({"Transform": {"localpos": {"x": 0, "y": 0.9}, "localscl": {"x": 1, "y": 1}},
-    "RigidBody": {"g_multi": 1, "pos_lock": true, "rot_lock": true, "active": true, "allow_slp": true, "mat": "dflt.json"},
-    "Collider": {"slf_lyr": 1, "ign_lyr": 0}})"),
+  Object::ReadRecord(Record("Held", {0, 0.9f}, BodyRecord({{"pos_lock", true}, {"rot_lock", true}}), ColliderRecord({})),
                      held);
   held->InitializeObject();
   Object* hitter = Place("Hitter", {0.3f, 2.5f}, kBoth);

@@ -65,6 +65,8 @@ void BM_BareSimulation(benchmark::State& state) {
     floor->ComputeMass();
     for (int i = 0; i < kColumns * kRows; ++i) {
       transforms.emplace_back();
+      // A node's world scale is computed by its first scale update only.
+      transforms.back().SetLocalScale(glm::vec2(1.0f, 1.0f));
       transforms.back().SetLocalTranslation(BoxPosition(i));
       sim->CreateRigidBody(&transforms.back(),
                            sim->CreateCollider(&transforms.back(), nullptr, &Phys::BasePolygon::UnitBox()), nullptr);

@@ -5,8 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/Space.h"
-#include "physics/DebugDraw.h"
-#include "physics/PhysicsSimulation.h"
+#include "graphics/debugRenderer.h"
 #include "physics/Shapes.h"
 
 namespace QX {
@@ -15,21 +14,18 @@ namespace {
 // Segments of an ellipse's outline.
 constexpr int kEllipseSegments = 32;
 
-void DrawClosed(Phys::DebugDrawSink& sink, const glm::vec2* points, int count, glm::vec3 colour, float width) {
-    for (int i = 0; i < count; ++i) sink.DrawLine(points[i], points[(i + 1) % count], colour, width);
+void DrawClosed(debugRenderer& renderer, const glm::vec2* points, int count, glm::vec3 colour, float width) {
+    for (int i = 0; i < count; ++i) renderer.DrawDebugLine(points[i], points[(i + 1) % count], colour, width);
 }
 
 }  // namespace
 
 void DrawShapeOutline(const Phys::Shape* shape, glm::vec3 colour, Space* space, float width) {
-    // The space's own debug renderer takes these lines once it exists; until
-    // then they go to the sink its simulation draws into.
-    Phys::PhysicsSimulation* sim = space ? space->GetPhysicsSim() : nullptr;
-    Phys::DebugDrawSink* sink = sim ? sim->GetDebugDrawSink() : nullptr;
-    if (!shape || !sink) return;
+    debugRenderer* renderer = space ? space->debugDraw.get() : nullptr;
+    if (!shape || !renderer) return;
     if (shape->kind == Phys::Shape::PolygonKind) {
         const auto& polygon = static_cast<const Phys::Polygon&>(*shape);
-        if (polygon.VertexCount() > 1) DrawClosed(*sink, polygon.worldVertices.data(), polygon.VertexCount(), colour, width);
+        if (polygon.VertexCount() > 1) DrawClosed(*renderer, polygon.worldVertices.data(), polygon.VertexCount(), colour, width);
         return;
     }
     glm::vec2 points[kEllipseSegments];
@@ -39,7 +35,7 @@ void DrawShapeOutline(const Phys::Shape* shape, glm::vec3 colour, Space* space, 
         const glm::vec2 local(shape->scale.x * std::cos(t), shape->scale.y * std::sin(t));
         points[i] = shape->position + glm::vec2(c * local.x - s * local.y, s * local.x + c * local.y);
     }
-    DrawClosed(*sink, points, kEllipseSegments, colour, width);
+    DrawClosed(*renderer, points, kEllipseSegments, colour, width);
 }
 
 }  // namespace QX

@@ -11,7 +11,7 @@ namespace QX {
 class Space;
 
 /// Draws the outline of a polygon (its world vertices, closed) or of an
-/// ellipse into the space's debug drawing; nothing without a sink.
+/// ellipse into the space's debug renderer.
 void DrawShapeOutline(const Phys::Shape* shape, glm::vec3 colour, Space* space, float width);
 
 }  // namespace QX

@@ -67,7 +67,6 @@ class PhysicsSimulation {
   void SetContactListener(ContactListener* l) { reports.SetListener(l); }
   ContactListener* GetContactListener() const { return reports.Listener(); }
   void SetDebugDrawSink(DebugDrawSink* s) { debugSink = s; }
-  DebugDrawSink* GetDebugDrawSink() const { return debugSink; }
 
   PhysicsMaterial defaultMaterial{1.0f, 0.1f, 0.2f, false};
   glm::vec2 gravity{0.0f, -10.0f};

@@ -226,27 +226,6 @@ TEST_F(ColliderComponent, DestroyedBeforeInitialiseFreesOnlyTheRecord) {
   EXPECT_EQ(LiveObjects(space), 0);
 }
 
-TEST_F(ColliderComponent, OutlinesGoToTheDebugSinkInTheCollidingColour) {
-  Testing::RecordingSink sink;
-  Sim().SetDebugDrawSink(&sink);
-  Place("Floor", {0, 0}, kCollider, {10, 1});
-  Object* ball = Place("Ball", {0, 0.9f}, kBoth);
-  ball->GetComponent<Collider>()->setEllipse(true);
-  LogicUpdateEvent logic;
-  session->Dispatch(&logic);
-  EXPECT_TRUE(sink.lines.empty());  // debug drawing is off
-  Sim().debugDraw = true;
-  Frames(1);
-  session->Dispatch(&logic);
-  ASSERT_EQ(sink.lines.size(), 4u + 32u);
-  for (const auto& line : sink.lines) {
-    EXPECT_EQ(line.width, 3.0f);
-    EXPECT_EQ(line.colour, glm::vec3(1, 0, 0));
-  }
-  EXPECT_EQ(sink.lines[0].from, glm::vec2(-5, -0.5f));
-  Sim().SetDebugDrawSink(nullptr);
-}
-
 TEST_F(ColliderComponent, RotationOffsetPlacesTheShapeAtOnce) {
   Object* o = Place("Turned", {0, 0}, kCollider, {2, 1});
   o->GetComponent<Collider>()->vpropRotation(1.5707964f);

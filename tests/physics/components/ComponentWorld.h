@@ -14,7 +14,6 @@
 #include "core/EventFunctors.h"
 #include "core/Events.h"
 #include "physics/Body.h"
-#include "physics/DebugDraw.h"
 #include "physics/PhysCollider.h"
 #include "physics/PhysicsSimulation.h"
 #include "serialization/FieldCodecs.h"
@@ -39,20 +38,6 @@ template <class E, class Owner>
 void OnEvent(Owner& owner, std::function<void(const E&)> f) {
   owner.AddFunctor(new Handler<E>(std::move(f)));
 }
-
-// Keeps the lines drawn into it.
-struct RecordingSink final : Phys::DebugDrawSink {
-  struct Line {
-    glm::vec2 from, to;
-    glm::vec3 colour;
-    float width;
-  };
-  void DrawLine(const glm::vec2& from, const glm::vec2& to, const glm::vec3& colour, float width) override {
-    lines.push_back({from, to, colour, width});
-  }
-  void DrawPoint(const glm::vec2&, const glm::vec3&, float) override {}
-  std::vector<Line> lines;
-};
 
 class ComponentWorld : public LevelTest {
  protected:

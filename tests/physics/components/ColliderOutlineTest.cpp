@@ -1,0 +1,83 @@
+// Collider outlines in the space's debug renderer, read back from an offscreen target.
+#include <gtest/gtest.h>
+
+#include "HiddenGLContext.h"
+#include "OffscreenFrame.h"
+#include "core/AllComponents.h"
+#include "core/Events.h"
+#include "core/Object.h"
+#include "core/Space.h"
+#include "graphics/debugRenderer.h"
+#include "physics/PhysicsSimulation.h"
+
+namespace QX {
+namespace {
+
+using testing::Frame;
+using testing::OffscreenFrame;
+
+class ColliderOutline : public testing::GLTest {
+ protected:
+  Object* Place(Space& space, glm::vec2 position, glm::vec2 scale, bool moves) {
+    Object* o = space.CreateObject("shape").Get();
+    Transform* t = o->CreateComponent<Transform>();
+    t->SetLocalScale(scale);
+    t->SetLocalTranslation(position);
+    if (moves) o->CreateComponent<RigidBody>();
+    o->CreateComponent<Collider>();
+    o->InitializeObject();
+    return o;
+  }
+};
+
+// World units are clip space here: the 64 x 64 target spans -1..1.
+TEST_F(ColliderOutline, CollidersOutlineThemselvesInTheirColourWithWidthThree) {
+  Space space("outline", nullptr);
+  ASSERT_NE(space.debugDraw, nullptr);
+  space.debugDraw->push_render_state(true);
+  Object* floor = Place(space, {0.0f, -0.5f}, {1.5f, 0.5f}, false);
+  Object* box = Place(space, {0.0f, -0.05f}, {0.5f, 0.5f}, true);
+  Object* apart = Place(space, {0.0f, 0.75f}, {0.25f, 0.25f}, false);
+  space.Update(1.0f / 60.0f);
+  ASSERT_TRUE(box->GetComponent<Collider>()->getIsColliding());
+  ASSERT_FALSE(apart->GetComponent<Collider>()->getIsColliding());
+
+  Phys::PhysicsSimulation& sim = *space.GetPhysicsSim();
+  for (Object* o : {floor, box, apart}) o->GetComponent<Collider>()->onLogicUpdate(nullptr);
+  EXPECT_TRUE(space.debugDraw->GetLineBatches().empty()) << "debug drawing is off";
+  sim.debugDraw = true;
+  for (Object* o : {floor, box, apart}) o->GetComponent<Collider>()->onLogicUpdate(nullptr);
+  ASSERT_EQ(space.debugDraw->GetLineBatches().size(), 1u);
+  const debugRenderLineBatch& batch = space.debugDraw->GetLineBatches().at(3.0f);
+  ASSERT_EQ(batch.positions.size(), 3u * 4u * 2u);
+  EXPECT_EQ(batch.colours.front(), sim.hitColour);
+  EXPECT_EQ(batch.colours.back(), sim.normalColour);
+
+  OffscreenFrame target(64, 64);
+  target.Clear(glm::vec4(0, 0, 0, 1));
+  space.debugDraw->Render(glm::mat4(1.0f));
+  const Frame frame = target.Read();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The box's top edge (y 0.2, row 38) in red, the lone square's bottom edge
+  // (y 0.625, row 52) in the normal colour, nothing in the empty rows between.
+  auto reddish = [](testing::Rgba c) { return c.r > 200 && c.g < 40 && c.b < 40; };
+  auto pale = [](testing::Rgba c) { return c.r > 200 && c.g > 100 && c.g < 160 && c.b > 100 && c.b < 160; };
+  EXPECT_GE(frame.Count([&](int, int y, testing::Rgba c) { return y >= 37 && y <= 39 && reddish(c); }), 12);
+  EXPECT_GE(frame.Count([&](int, int y, testing::Rgba c) { return y >= 51 && y <= 53 && pale(c); }), 6);
+  EXPECT_EQ(frame.Count([&](int, int y, testing::Rgba c) { return y >= 42 && y <= 48 && c.r > 40; }), 0);
+}
+
+TEST_F(ColliderOutline, AnEllipseIsOutlinedAsARing) {
+  Space space("ring", nullptr);
+  space.debugDraw->push_render_state(true);
+  space.GetPhysicsSim()->debugDraw = true;
+  Object* ball = Place(space, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
+  ball->GetComponent<Collider>()->setEllipse(true);
+  ball->GetComponent<Collider>()->onLogicUpdate(nullptr);
+  const debugRenderLineBatch& batch = space.debugDraw->GetLineBatches().at(3.0f);
+  ASSERT_EQ(batch.positions.size(), 32u * 2u);
+  for (const glm::vec2& p : batch.positions) EXPECT_NEAR(glm::length(p), 0.5f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace QX

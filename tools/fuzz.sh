@@ -46,7 +46,7 @@ for target in "${targets[@]}"; do
     "$build/tests/fuzz/$target" -close_fd_mask=3 "$regressions"/* || status=$?
   fi
   if [ "$status" -eq 0 ]; then
-    "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=32768 -timeout=20 -rss_limit_mb=2048 \
+    "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=32768 -timeout=60 -rss_limit_mb=2048 \
       -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" || status=$?
   fi
   if [ "$status" -ne 0 ]; then

@@ -126,6 +126,8 @@ class RigidBody {
   int islandIndex = -1;
   // The solver's island stamp of the last sub-step whose island of this body rested.
   int restStamp = -1;
+  // The simulation's sleep stamp of the last sleep test that found the body in a sleeping manifold.
+  int heldStamp = 0;
   // Whether the last refit changed the body's box (true until its first refit).
   bool boxMoved = true;
   // The broad phase's pair stamp while the body is settled: its pairs with other

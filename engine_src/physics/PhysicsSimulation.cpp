@@ -130,8 +130,16 @@ void PhysicsSimulation::Integrate(float h) {
 }
 
 void PhysicsSimulation::SleepTests() {
-  for (Manifold& m : manifolds)
+  ++sleepStamp;
+  for (Manifold& m : manifolds) {
     if (m.a->allowSleep && m.b->allowSleep) SleepTest(m, ContactsOf(m), gravity);
+    if (m.asleep) m.a->heldStamp = m.b->heldStamp = sleepStamp;
+  }
+  // A body asleep in no sleeping manifold (what it rested on was removed or
+  // taken away) wakes and falls, instead of hanging in the air while the
+  // gravity it is given piles up in its velocity.
+  for (RigidBody* body : bodies)
+    if (body->asleep && body->heldStamp != sleepStamp) body->asleep = false;
 }
 
 void PhysicsSimulation::RayCast(const Ray& ray, std::vector<RayHit>& hits) {

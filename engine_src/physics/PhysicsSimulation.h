@@ -108,6 +108,7 @@ class PhysicsSimulation {
   std::vector<const RigidBody*> removed;
   BroadPhaseTree broadPhase;
   CollisionReports reports;
+  int sleepStamp = 0;  // marks the bodies a sleeping manifold holds (SleepTests)
   DebugDrawSink* debugSink = nullptr;
 };
 

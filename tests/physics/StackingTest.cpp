@@ -145,3 +145,17 @@ TEST(PhysStacking, TouchingPairsStayTouchingWithinTheMargin) {
   w.Run(1);
   EXPECT_EQ(w.sim.GetManifolds().Size(), 0);
 }
+
+// A sleeping box whose floor goes away wakes and falls like any other.
+TEST(PhysStacking, ASleepingBoxWhoseFloorIsRemovedFalls) {
+  World w;
+  RigidBody* floor = w.Box({0, -0.5f}, {10, 1}, true);
+  RigidBody* box = w.Box({0, 0.5f});
+  w.Run(600);
+  ASSERT_TRUE(box->asleep);
+  floor->MarkForRemoval();
+  w.Run(60);
+  EXPECT_FALSE(box->asleep);
+  EXPECT_LT(box->transform->GetWorldTranslation().y, -3.0f);  // about 5 units in a second
+  EXPECT_GT(box->velocity.y, -11.0f);
+}

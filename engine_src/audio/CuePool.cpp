@@ -33,9 +33,14 @@ CueData* CuePool::GetCue(const std::string& name) {
 
 CueData* CuePool::LoadCue(const std::string& name) { return &cues.try_emplace(name).first->second; }
 
-void CuePool::UnloadCue(const std::string& name) { cues.erase(name); }
+void CuePool::UnloadCue(const std::string& name) {
+  auto node = cues.extract(name);
+  if (!node.empty()) removedCues.push_back(std::move(node));
+}
 
-void CuePool::UnloadEverything() { cues.clear(); }
+void CuePool::UnloadEverything() {
+  while (!cues.empty()) removedCues.push_back(cues.extract(cues.begin()));
+}
 
 void CuePool::UpdateCueNameList() {
   cueNameList.clear();

@@ -39,7 +39,10 @@ class CuePool {
   CueData* GetCue(const std::string& name);
   /// Inserts an empty cue under the name (an existing one stays) and returns it.
   CueData* LoadCue(const std::string& name);
+  /// Removes the cue from the pool. Emitters may still point at it, so it is
+  /// kept, unlisted and unsaved, until the pool is destroyed.
   void UnloadCue(const std::string& name);
+  /// Removes every cue, keeping each as UnloadCue does.
   void UnloadEverything();
   /// Refills the name list from the map, in the map's order.
   void UpdateCueNameList();
@@ -48,6 +51,10 @@ class CuePool {
   std::vector<std::string> cueNameList;
   std::string soundDirectory;
   std::unordered_map<std::string, CueData> cues;
+
+ private:
+  // Extracted map nodes keep their cue at the address emitters hold.
+  std::vector<std::unordered_map<std::string, CueData>::node_type> removedCues;
 };
 
 /// Reads the cue-pool document {"a": {"_cuePool": [{"KEY", "VAL"}...]}} into

@@ -355,9 +355,9 @@ bool GameSession::ApplySoundSettings(const SoundSettings& s) {
   auto outside = [](float v) { return v > 1.0f || v < 0.0f; };
   if (outside(s.MusicVolume) || outside(s.SFXVolume) || outside(s.MasterVolume)) return false;
   if (audio) {
-    audio->SetMusicVolume(s.MusicVolume);
-    audio->SetSFXVolume(s.SFXVolume);
-    audio->SetMasterVolume(s.MasterVolume);
+    if (audio->MUSIC_GROUP) audio->MUSIC_GROUP->setVolume(s.MusicVolume);
+    if (audio->SFX_GROUP) audio->SFX_GROUP->setVolume(s.SFXVolume);
+    if (FMOD::ChannelGroup* master = audio->GetMasterGroup()) master->setVolume(s.MasterVolume);
   }
   soundSettings = s;
   // Single precision on purpose: 0.7f * 10 is exactly 7 in float, 6.99... in double.

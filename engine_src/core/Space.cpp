@@ -170,8 +170,10 @@ void Space::CarryOutLevelChanges() {
     try {
       if (change.clear)
         Reset();
-      else
+      else {
+        if (AudioSystem* audio = GetSoundSpace()) audio->StopSFXGroup();
         ReadLevelFile(change.level);
+      }
     } catch (const std::exception& e) {
       std::cerr << (change.clear ? std::string("Clearing space \"") + name + "\""
                                  : "Loading level \"" + change.level + "\"")

@@ -17,18 +17,6 @@ namespace QX::tnt {
 namespace {
 constexpr float kPi = 3.1415927f;
 
-// The emitter's cue calls come with the audio components; until the emitter
-// has them there is nothing to play on.
-template <class E>
-void PlayOn(E* e, const std::string& name, float b, bool a, bool c) {
-  if constexpr (requires { e->SetCue(name, b, a); e->Play(c); }) {
-    e->SetCue(name, b, a);
-    e->Play(c);
-  } else {
-    (void)e, (void)name, (void)b, (void)a, (void)c;
-  }
-}
-
 // Gameplay rays see layer 0 only, nearest hit first.
 Phys::Ray GameplayRay(const SpaceHandle& space, glm::vec2 direction, glm::vec2 origin, float maxDistance) {
   return Phys::Ray(space->GetPhysicsSim(), origin, direction, true, maxDistance, Phys::ColLayerMask{1});
@@ -219,7 +207,10 @@ void SetForward(TransformHandle t, glm::vec2 d, bool flip) {
 void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a, float b, bool c) {
   if (cues.empty()) return;
   const std::string& name = cues[static_cast<std::size_t>(Rand()) % cues.size()];
-  PlayOn(e, name, b, a, c);
+  // An object without an emitter stays silent.
+  if (!e) return;
+  e->SetCue(name.c_str(), b, a);
+  e->Play(c);
 }
 
 }  // namespace QX::tnt

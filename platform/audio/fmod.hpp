@@ -54,10 +54,11 @@ class System {
 
   // Mixes the next `frames` frames (interleaved stereo floats) into `buffer`
   // and advances the clock; new channels begin as at update. Only with the null output (QX_AUDIO_OUTPUT=null or
-  // no device); the device output returns FMOD_ERR_UNSUPPORTED.
+  // no device); the device and file outputs return FMOD_ERR_UNSUPPORTED.
   FMOD_RESULT renderOutput(float* buffer, unsigned int frames);
   // Name of the output in use: "sdl", "null" (clock moves only by renderOutput)
-  // or "null-realtime" (no device: update advances the clock by wall time).
+  // "null-realtime" (no device: update advances the clock by wall time) or
+  // "file" (QX_AUDIO_OUTPUT=file:<path>: update mixes by wall time into a WAV).
   FMOD_RESULT getOutputName(const char** name);
 
  private:

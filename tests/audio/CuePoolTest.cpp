@@ -232,9 +232,9 @@ TEST_F(CuePoolFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
 TEST(AudioSystemCuePool, WithoutASessionThereIsNoFolderToUse) {
   AudioSystem audio(nullptr, 512);
   audio.LoadCuePool("AudioSystemCuePool.json");
-  audio.GetCuePool().GetCue("Only");
+  audio.GetCuePool()->GetCue("Only");
   audio.SaveCuePool("AudioSystemCuePool.json");
-  EXPECT_EQ(audio.GetCuePool().cues.size(), 1u);
+  EXPECT_EQ(audio.GetCuePool()->cues.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "decode/SoundFile.h"
 #include "decode/StreamSource.h"
@@ -41,12 +42,23 @@ FMOD_RESULT System::init(int maxchannels, FMOD_INITFLAGS, void*) {
   // A closed system keeps its objects until release, so it is not opened again.
   if (m_initialized || m_mixer) return FMOD_ERR_INITIALIZED;
   if (maxchannels <= 0 || maxchannels > kMaxChannels) return FMOD_ERR_INVALID_PARAM;
+  // QX_AUDIO_OUTPUT: "null" (silent, the clock moves only by renderOutput),
+  // "file:<path>" (a WAV of what is mixed), else the sound device when there is one.
   const char* choice = std::getenv("QX_AUDIO_OUTPUT");
-  const bool wantNull = choice && std::strcmp(choice, "null") == 0;
+  const std::string wanted = choice ? choice : "";
+  const bool wantNull = wanted == "null";
+  const bool wantFile = wanted.rfind("file:", 0) == 0;
 
   m_streamer = new QX::Audio::Streamer();
   std::unique_ptr<QX::Audio::AudioOutput> output;
-  if (!wantNull) {
+  if (wantFile) {
+    m_mixer = new Mixer(maxchannels, m_streamer, true);
+    output = QX::Audio::CreateFileOutput(wanted.substr(5));
+    if (!output->Open(m_mixer)) {
+      output.reset();
+      delete m_mixer;
+    }
+  } else if (!wantNull) {
     m_mixer = new Mixer(maxchannels, m_streamer, false);
     output = QX::Audio::CreateSdlOutput();
     if (output->Open(m_mixer)) {

@@ -3,6 +3,7 @@
 // thread; the null output mixes on the caller's thread and discards or hands
 // the result to a test.
 #include <memory>
+#include <string>
 
 namespace QX::Audio {
 
@@ -25,5 +26,9 @@ class AudioOutput {
 // mixes as many frames as wall time has passed, so sounds end and fades run.
 std::unique_ptr<AudioOutput> CreateNullOutput(bool realtime);
 std::unique_ptr<AudioOutput> CreateSdlOutput();
+// "file": mixes as wall time passes into a 16-bit stereo WAV at `path`, whose
+// header is brought up to date after every update. Open fails (with a message)
+// when the file cannot be created.
+std::unique_ptr<AudioOutput> CreateFileOutput(const std::string& path);
 
 }  // namespace QX::Audio

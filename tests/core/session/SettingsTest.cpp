@@ -268,7 +268,14 @@ TEST(Settings, SoundSettingsCheckTheRangeAndWriteTenths) {
   EXPECT_EQ(session->GetConfig()["MusicVolume"], "7");
   EXPECT_EQ(session->GetConfig()["SFXVolume"], "3");
   EXPECT_EQ(session->GetConfig()["MasterVolume"], "10");
-  EXPECT_FLOAT_EQ(session->GetSessionSoundSpace()->GetMusicVolume(), 0.7f);
+  AudioSystem* audio = session->GetSessionSoundSpace();
+  float music = 0.0f, sfx = 0.0f, master = 0.0f;
+  ASSERT_EQ(audio->MUSIC_GROUP->getVolume(&music), FMOD_OK);
+  ASSERT_EQ(audio->SFX_GROUP->getVolume(&sfx), FMOD_OK);
+  ASSERT_EQ(audio->GetMasterGroup()->getVolume(&master), FMOD_OK);
+  EXPECT_FLOAT_EQ(music, 0.7f);
+  EXPECT_FLOAT_EQ(sfx, 0.3f);
+  EXPECT_FLOAT_EQ(master, 1.0f);
 }
 
 TEST(Settings, ApplyGeneralWritesTheMapBack) {

@@ -29,14 +29,22 @@ constexpr ChainLink kChain[] = {
     {MY_TREMOLO, false},    {MY_PITCHSHIFT, false}, {MY_ECHO, false}, {MY_REVERB, false},
 };
 
+// Property names read on every play, made once rather than per lookup.
+const std::string kIndex = "index";
+const std::string kPlayInOrder = "playInOrder";
+const std::string kVolume = "volume";
+const std::string kRandVol = "randVol";
+const std::string kPitch = "pitch";
+const std::string kRandPitch = "randPitch";
+
 std::string SoundFolder(GameSession* session) { return session ? session->GetSoundDirectory() : std::string(); }
 
 }  // namespace
 
 const std::string& ChooseCueFile(CueTrackData& track) {
   const unsigned n = static_cast<unsigned>(track.filenames.size());
-  unsigned& index = track.properties["index"].propUnsigned;
-  if (track.properties["playInOrder"].propBool) {
+  unsigned& index = track.properties[kIndex].propUnsigned;
+  if (track.properties[kPlayInOrder].propBool) {
     ++index;
     if (index >= n) index = 0;
   } else {
@@ -48,13 +56,13 @@ const std::string& ChooseCueFile(CueTrackData& track) {
 // Reading "randVol" here while a new cue's defaults write "randVolume" is how
 // saved cue pools behave: such a track plays at exactly its volume.
 float TrackVolume(CueTrackData& track) {
-  const float spread = track.properties["randVol"].propFloat;
-  return track.properties["volume"].propFloat + RandomRange(-spread, spread);
+  const float spread = track.properties[kRandVol].propFloat;
+  return track.properties[kVolume].propFloat + RandomRange(-spread, spread);
 }
 
 float TrackPitch(CueTrackData& track) {
-  const float spread = track.properties["randPitch"].propFloat;
-  return track.properties["pitch"].propFloat + RandomRange(-spread, spread);
+  const float spread = track.properties[kRandPitch].propFloat;
+  return track.properties[kPitch].propFloat + RandomRange(-spread, spread);
 }
 
 AudioSystem::AudioSystem(GameSession* owner, int channels) : maxChannels(channels), session(owner) {
@@ -127,7 +135,7 @@ void AudioSystem::ReleaseSilentGroups() {
   std::erase_if(releaseWhenSilent, silent);
 }
 
-FMOD::Channel* AudioSystem::PlaySound(std::string name, FMOD_MODE mode, SOUND_DATA* data, FMOD::ChannelGroup* group) {
+FMOD::Channel* AudioSystem::PlaySound(const std::string& name, FMOD_MODE mode, SOUND_DATA* data, FMOD::ChannelGroup* group) {
   FMOD::Sound* sound = soundCache->Get(name, mode);
   if (!sound) return nullptr;
   FMOD::Channel* channel = nullptr;

@@ -45,7 +45,7 @@ class AudioSystem {
   /// A paused channel of the cached sound (loaded with `mode` when new) in
   /// `group` (null: the master group); null, with nothing else done, when the
   /// sound cannot be loaded. The caller unpauses it after setting it up.
-  FMOD::Channel* PlaySound(std::string name, FMOD_MODE mode = 0, SOUND_DATA* data = nullptr,
+  FMOD::Channel* PlaySound(const std::string& name, FMOD_MODE mode = 0, SOUND_DATA* data = nullptr,
                            FMOD::ChannelGroup* group = nullptr);
   FMOD::Sound* GetSound(std::string name);
   /// Loads every file any cue names, as 3-D sounds.

@@ -168,9 +168,9 @@ void Space::CarryOutLevelChanges() {
   SafePoint::BusyScope busy;
   for (const LevelChange& change : changes) {
     try {
-      if (change.clear)
+      if (change.clear) {
         Reset();
-      else {
+      } else {
         if (AudioSystem* audio = GetSoundSpace()) audio->StopSFXGroup();
         ReadLevelFile(change.level);
       }

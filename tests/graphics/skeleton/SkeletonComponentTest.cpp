@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "HiddenGLContext.h"
 #include "SkeletonTestSupport.h"
+#include "graphics/debugRenderer.h"
 
 namespace QX {
 namespace {
@@ -96,12 +100,6 @@ class SkeletonComponentBadFiles : public Testing::SkeletonTest,
 
 TEST_P(SkeletonComponentBadFiles, FailWithOneLineNamingTheFileAndMakeNothing) {
   const BadFileCase& c = GetParam();
-  // A copy of the atlas whose skeleton file is cut off half-way.
-  const auto dir = assets / "spine" / "fixture";
-  Testing::fs::copy_file(dir / "skeleton.atlas", dir / "broken.atlas");
-  const std::string text = Testing::ReadFile(dir / "skeleton.json");
-  std::ofstream(dir / "broken.json", std::ios::binary) << text.substr(0, text.size() / 2);
-
   ::testing::internal::CaptureStderr();
   Object* rig = MakeSkeletonObject(c.atlas);
   const std::string said = ::testing::internal::GetCapturedStderr();
@@ -289,6 +287,46 @@ TEST_F(SkeletonComponentTest, HundredCreateAndDestroyCyclesLeaveNothing) {
   MakeSkeletonObject("skeleton.atlas");
   space->Reset();
   EXPECT_EQ(LiveObjects(), 0);
+}
+
+}  // namespace
+}  // namespace QX
+
+namespace QX {
+namespace {
+
+// The bone view, read from the space's debug batches (they need a GL context).
+TEST_F(SkeletonComponentTest, DebugBonesDrawPointsWhereTheLinesAre) {
+  QX_REQUIRE_GL();
+  space = session->CreateSpace("BONES").Get();
+  ASSERT_NE(space->debugDraw, nullptr);
+  space->debugDraw->Flush();
+  space->debugDraw->push_render_state(true);
+  Object* rig = MakeSkeletonObject("skeleton.atlas", {5.0f, 0.0f});
+  Skeleton* skeleton = rig->GetComponent<Skeleton>();
+  skeleton->SetDrawDebugBones(true);
+  skeleton->Update(0.0f);
+
+  const auto& lines = space->debugDraw->GetLineBatches();
+  const auto& points = space->debugDraw->GetPointBatches();
+  ASSERT_EQ(lines.count(3.0f), 1u);
+  const debugRenderLineBatch& bones = lines.at(3.0f);
+  EXPECT_EQ(bones.positions.size(), 10u);  // hip, torso, head, thigh, shin
+  for (const glm::vec3& colour : bones.colours) EXPECT_EQ(colour, glm::vec3(1.0f, 0.0f, 0.0f));
+  // The root (black) where the thigh starts; the zero-length target (green) at its place.
+  ASSERT_EQ(points.count(3.0f), 1u);
+  ASSERT_EQ(points.count(5.0f), 1u);
+  EXPECT_EQ(points.at(3.0f).positions[0], glm::vec2(5.0f, 0.0f));
+  EXPECT_EQ(points.at(3.0f).colours[0], glm::vec3(0.0f));
+  EXPECT_NEAR(points.at(5.0f).positions[0].x, 25.0f, 1e-4f);
+  EXPECT_EQ(points.at(5.0f).colours[0], glm::vec3(0.0f, 1.0f, 0.0f));
+  bool thighFromRoot = false;
+  for (std::size_t i = 0; i + 1 < bones.positions.size(); i += 2)
+    if (glm::length(bones.positions[i] - glm::vec2(5.0f, 0.0f)) < 1e-4f &&
+        glm::length(bones.positions[i + 1] - glm::vec2(15.0f, 0.0f)) < 1e-4f)
+      thighFromRoot = true;
+  EXPECT_TRUE(thighFromRoot);
+  space->debugDraw->Flush();
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ class SkeletonTest : public ::testing::Test {
     assets = scratch / "assets";
     fs::create_directories(assets / "spine" / "fixture");
     fs::copy(QX_FIXTURES_DIR "/skeleton", assets / "spine" / "fixture", fs::copy_options::recursive);
+    fs::copy(QX_FIXTURES_DIR "/skeleton_levels", assets, fs::copy_options::recursive);
+    // A copy of the atlas whose skeleton file is cut off half-way.
+    const fs::path dir = assets / "spine" / "fixture";
+    fs::copy_file(dir / "skeleton.atlas", dir / "broken.atlas");
+    const std::string text = ReadFile(dir / "skeleton.json");
+    std::ofstream(dir / "broken.json", std::ios::binary) << text.substr(0, text.size() / 2);
     session = new GameSession((scratch / "config.json").c_str());
     gGameSession = session;
     session->GetConfig()["ASSET_DIR"] = assets.string();

@@ -1,0 +1,112 @@
+// Twenty copies of the shipped player rig playing two mixing tracks, one frame:
+// through Skeleton components in a space (posing plus the refresh of their
+// mesh sub-objects) against the same twenty posed through the skeleton layer
+// alone. Goal: the components at most 1.5 times the bare posing.
+#include <benchmark/benchmark.h>
+#include <spine/spine.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineExports.h"
+#include "core/AllComponents.h"
+#include "core/GameSession.h"
+#include "core/Object.h"
+#include "core/Space.h"
+
+namespace {
+
+constexpr int kCount = 20;
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kScale = 0.0015f;
+
+// Mixes that never finish keep both tracks cross-fading every frame.
+void MixForever(spAnimationState* state, spSkeleton* skeleton) {
+  spAnimationState_setAnimationByName(state, 0, "Walk_f60_Loop", 1);
+  spAnimationState_setAnimationByName(state, 1, "Run_f30_Loop", 1);
+  spAnimationState_update(state, kStep);
+  spAnimationState_apply(state, skeleton);
+  spAnimationState_setAnimationByNameWithMix(state, 0, "Run_f30_Loop", 1, 1e9f, 1);
+  spTrackEntry* top = spAnimationState_setAnimationByNameWithMix(state, 1, "Walk_f60_Loop", 1, 1e9f, 1);
+  top->alpha = 0.5f;
+}
+
+void BM_SkeletonComponents20(benchmark::State& bench) {
+  const auto dir = std::filesystem::temp_directory_path() / ("quill-skeleton-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto* session = new QX::GameSession((dir / "config.json").c_str());
+  session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
+  QX::Space* space = session->CreateSpace("GAMEPLAY").Get();
+  int subobjects = 0;
+  for (int i = 0; i < kCount; ++i) {
+    QX::Object* object = space->CreateObject("Player" + std::to_string(i)).Get();
+    object->CreateComponent<QX::Transform>()->SetWorldTranslation({static_cast<float>(i), 0.0f});
+    object->CreateComponent<QX::Skeleton>("Skeleton_Player.atlas", "Skeleton_Player.json", "NOT SET", kScale);
+    object->InitializeObject();
+    QX::Skeleton* skeleton = object->GetComponent<QX::Skeleton>();
+    if (skeleton->DidInitializationFail()) {
+      bench.SkipWithError("the player rig did not load");
+      break;
+    }
+    MixForever(skeleton->GetAnimationState(), skeleton->GetInternalSkeleton());
+    subobjects += static_cast<int>(skeleton->GetSubobjectList().size());
+  }
+  for (auto _ : bench) space->Update(kStep);
+  bench.counters["subobjects"] = subobjects;
+  DestroyGameSession(session);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SkeletonComponents20)->Unit(benchmark::kMicrosecond);
+
+struct Posed {
+  spSkeleton* skeleton;
+  spAnimationStateData* stateData;
+  spAnimationState* state;
+};
+
+void BM_SkeletonLayer20(benchmark::State& bench) {
+  spAtlas* atlas = spAtlas_createFromFile(QX_ASSETS_DIR "/spine/Skeleton_Player.atlas", nullptr);
+  spSkeletonJson* json = spSkeletonJson_create(atlas);
+  json->scale = kScale;
+  spSkeletonData* data = spSkeletonJson_readSkeletonDataFile(json, QX_ASSETS_DIR "/spine/Skeleton_Player.json");
+  std::vector<Posed> posed;
+  if (data == nullptr) {
+    bench.SkipWithError("the player rig did not load");
+  } else {
+    for (int i = 0; i < kCount; ++i) {
+      Posed p{spSkeleton_create(data), spAnimationStateData_create(data), nullptr};
+      p.state = spAnimationState_create(p.stateData);
+      MixForever(p.state, p.skeleton);
+      posed.push_back(p);
+    }
+  }
+  for (auto _ : bench) {
+    for (std::size_t i = 0; i < posed.size(); ++i) {
+      spSkeleton* skeleton = posed[i].skeleton;
+      spSkeleton_setToSetupPose(skeleton);
+      skeleton->x = static_cast<float>(i);
+      spSkeleton_update(skeleton, kStep);
+      spAnimationState_update(posed[i].state, kStep);
+      spAnimationState_apply(posed[i].state, skeleton);
+      for (int b = 0; b < skeleton->bonesCount; ++b) spBone_copyLocalToApplied(skeleton->bones[b]);
+      spSkeleton_updateWorldTransform(skeleton);
+      benchmark::DoNotOptimize(skeleton->bones[skeleton->bonesCount - 1]->worldX);
+    }
+  }
+  for (Posed& p : posed) {
+    spAnimationState_dispose(p.state);
+    spAnimationStateData_dispose(p.stateData);
+    spSkeleton_dispose(p.skeleton);
+  }
+  if (data != nullptr) spSkeletonData_dispose(data);
+  spSkeletonJson_dispose(json);
+  spAtlas_dispose(atlas);
+}
+BENCHMARK(BM_SkeletonLayer20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

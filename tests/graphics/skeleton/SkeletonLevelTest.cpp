@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <sstream>
 #include <string>
 
 #include "SkeletonTestSupport.h"
@@ -15,14 +14,6 @@ class SkeletonComponentLevels : public Testing::SkeletonTest {
     ::testing::internal::CaptureStderr();
     LoadLevelIntoSpace(space, level);
     return ::testing::internal::GetCapturedStderr();
-  }
-  static Json::Value Parse(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    Json::Value v;
-    std::string errors;
-    std::istringstream in(text);
-    Json::parseFromStream(builder, in, &v, &errors);
-    return v;
   }
 };
 
@@ -42,7 +33,7 @@ TEST_F(SkeletonComponentLevels, ALevelGetsOneSubobjectPerMeshSlotAndSavesWithout
   const std::string path = (scratch / "saved").string();
   SaveLevelFromSpace(space, path.c_str());
   space->saveThread.Join();
-  const Json::Value saved = Parse(Testing::ReadFile(path + ".json"));
+  const Json::Value saved = Testing::ParseJson(Testing::ReadFile(path + ".json"));
   ASSERT_EQ(saved["objects"].size(), 1u);
   EXPECT_EQ(saved["objects"][0]["name"].asString(), "Rig");
   EXPECT_EQ(saved["objects"][0]["Skeleton"]["atlas_name"].asString(), "skeleton.atlas");

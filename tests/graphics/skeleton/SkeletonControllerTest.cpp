@@ -66,27 +66,31 @@ TEST_F(SkeletonControllerTest, SkipIfSameWhileBusyDoesNothingOtherwiseReloads) {
 
 TEST_F(SkeletonControllerTest, AllTracksIdleTakesTheNextRequestOrEndsBusy) {
   controller.SetState(TestAnimationModes::JUMP, state, 0.0f, false);
-  spTrackEntry* jump = Playing();
-  controller.OnAnimationStart(state, 1, jump, nullptr);
+  controller.OnAnimationStart(state, 1, Playing(), nullptr);
   ASSERT_TRUE(controller.busy);
   controller.requests.push_back({TestAnimationModes::IDLE, 0.0f});
+  // The entry that ends, kept alive on a state of its own (the runtime passes
+  // an entry before it is disposed).
+  spAnimationState* other = spAnimationState_create(skeleton->animationStateData);
+  spTrackEntry* ended = spAnimationState_setAnimationByName(other, 0, "swing", 0);
   // Still playing: nothing.
-  controller.OnAnimationEnd(state, 1, jump, nullptr);
+  controller.OnAnimationEnd(state, 1, ended, nullptr);
   EXPECT_EQ(controller.requests.size(), 1u);
   // Every track idle: the request is taken.
   spAnimationState_clearTracks(state);
-  controller.OnAnimationEnd(state, 1, jump, nullptr);
+  controller.OnAnimationEnd(state, 1, ended, nullptr);
   EXPECT_TRUE(controller.requests.empty());
   EXPECT_EQ(controller.currentMode, TestAnimationModes::IDLE);
   ASSERT_NE(Playing(), nullptr);
   EXPECT_STREQ(Playing()->animation->name, "idle");
   EXPECT_TRUE(controller.busy);
   // An empty entry is no end; with the queue empty the controller rests.
+  spAnimationState_clearTracks(state);
   controller.OnAnimationEnd(state, 1, nullptr, nullptr);
   EXPECT_TRUE(controller.busy);
-  spAnimationState_clearTracks(state);
-  controller.OnAnimationEnd(state, 1, jump, nullptr);
+  controller.OnAnimationEnd(state, 1, ended, nullptr);
   EXPECT_FALSE(controller.busy);
+  spAnimationState_dispose(other);
 }
 
 TEST(SkeletonControllerNames, StateEnumToStringNamesTheEnumeration) {

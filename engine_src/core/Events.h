@@ -140,6 +140,20 @@ class CameraTriggerEvent : public EventBase {
 public:
     static constexpr EventType StaticType = EventType::CameraTriggerEvent;
 
+    CameraTriggerEvent() = default;
+    /// A blend driven by the player's position from triggerBegin to triggerEnd along axis.
+    CameraTriggerEvent(float begin, float end, tnt::Axis along, TransformHandle anchor, float weight, float zoom,
+                       float tilt, CameraTrigger* source, tnt::Axis pullAxis)
+        : targetAxis(pullAxis), triggerBegin(begin), triggerEnd(end), axis(along), newAnchor(std::move(anchor)),
+          newWeight(weight), newZoom(zoom), newTilt(tilt), self(source) {}
+    /// A blend over `time` seconds.
+    CameraTriggerEvent(float time, TransformHandle anchor, float weight, float zoom, float tilt, CameraTrigger* source,
+                       tnt::Axis pullAxis)
+        : changeOverTime(true), targetAxis(pullAxis), theTime(time), newAnchor(std::move(anchor)), newWeight(weight),
+          newZoom(zoom), newTilt(tilt), self(source) {}
+    /// A reset of the camera to its defaults.
+    explicit CameraTriggerEvent(bool reset) : thisIsAResetTrigger(reset) {}
+
     bool changeOverTime{};
     tnt::Axis targetAxis{};
     float theTime{};

@@ -51,7 +51,9 @@ Space::Space(std::string spaceName, GameSession* owner)
     : session(owner), name(std::move(spaceName)), particleCache(std::make_unique<ParticleCache>(this)),
       debugDraw(NewDebugRenderer()),
       physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)),
-      contactRelay(std::make_unique<ContactRelay>(*physicsSim)) {
+      contactRelay(std::make_unique<ContactRelay>(*physicsSim)),
+      globalFeedback(NewGlobalFeedback()),
+      levelSwitchManager(NewLevelSwitchManager()) {
 #define QX_MAKE_COMPONENT_POOL(cls, updated) \
   componentManagers[static_cast<int>(ComponentType::cls)] = std::make_unique<ComponentPool<cls>>();
   QX_FOR_EACH_COMPONENT(QX_MAKE_COMPONENT_POOL)

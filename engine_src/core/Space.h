@@ -36,12 +36,25 @@ class ContactRelay;
 class GameSession;
 class ParticleCache;
 class debugRenderer;
+class GlobalFeedback;
+class LevelSwitchManager;
 
 /// Makes and deletes a space's debug renderer where its type is complete
 /// (graphics/SpaceRendering.cpp).
 debugRenderer* NewDebugRenderer();
 struct DebugRendererDeleter {
   void operator()(debugRenderer* renderer) const noexcept;
+};
+
+/// Makes and deletes a space's level services where their types are complete
+/// (gameplay/level/SpaceServices.cpp).
+GlobalFeedback* NewGlobalFeedback();
+struct GlobalFeedbackDeleter {
+  void operator()(GlobalFeedback* feedback) const noexcept;
+};
+LevelSwitchManager* NewLevelSwitchManager();
+struct LevelSwitchManagerDeleter {
+  void operator()(LevelSwitchManager* manager) const noexcept;
 };
 
 class Space : public HandleFuncs<Space>, public EventSys<Space> {
@@ -135,6 +148,10 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   GameSession* GetGameSession() const { return session; }
   AudioSystem* GetSoundSpace() const;
   ParticleCache* GetParticleCache() const { return particleCache.get(); }
+  /// The space's screen effects, which know its camera.
+  GlobalFeedback* GetGlobalFeedback() const { return globalFeedback.get(); }
+  /// The space's level changes and checkpoint reloads.
+  LevelSwitchManager* GetLevelSwitchManager() const { return levelSwitchManager.get(); }
   /// The space's physics world; its user data is the space.
   Phys::PhysicsSimulation* GetPhysicsSim() const { return physicsSim.get(); }
   /// Steps the simulation and turns its contact reports into collision events.
@@ -174,6 +191,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   std::unique_ptr<Phys::PhysicsSimulation> physicsSim;
   /// Declared after the simulation it listens to, so it goes first.
   std::unique_ptr<ContactRelay> contactRelay;
+  std::unique_ptr<GlobalFeedback, GlobalFeedbackDeleter> globalFeedback;
+  std::unique_ptr<LevelSwitchManager, LevelSwitchManagerDeleter> levelSwitchManager;
   GameObjHandle camera;
   glm::vec3 viewPos{0.0f, 0.0f, 0.0f};
   glm::vec3 viewScale{1.0f, 1.0f, 0.0f};

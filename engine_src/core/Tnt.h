@@ -18,6 +18,12 @@ class AudioEmitter;
 
 namespace tnt {
 
+/// Which components of a vector a rule applies to.
+enum Axis : int { X_AXIS = 0, Y_AXIS = 1, BOTH_AXES = 2 };
+
+/// Sides and senses; `POSITIVE` and `NEGATIVE` name a trigger's two sides.
+enum Direction : int { LEFT, RIGHT, UP, DOWN, NEGATIVE, POSITIVE, FORWARD, BACKWARD };
+
 /// acos of the normalised dot product, 0..pi; NaN for a zero vector.
 float AngleBetween(glm::vec2 a, glm::vec2 b);
 float AngleFromVec(glm::vec2 v);

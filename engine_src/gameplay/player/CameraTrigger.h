@@ -2,16 +2,28 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "core/Tnt.h"
 
 namespace QX {
 
-/// Component type 31.
+class CollisionEvent;
+
+/// Component type 31: a region that re-aims the camera when the player touches
+/// it, through a CameraTriggerEvent sent to the session's listeners.
 class CameraTrigger : public Component, public HandleFuncs<CameraTrigger> {
 public:
     static constexpr ComponentType StaticType = ComponentType::CameraTrigger;
+
+    /// The first call connects to the object's collisions and finds the anchors.
+    void Update(float dt);
+    /// POSITIVE sets the positive anchor, weight and zoom; any other direction the negative ones.
+    void UpdateAnchorInfo(tnt::Direction direction, TransformHandle anchor, float weight, float zoom);
+    void OnCollision(const CollisionEvent* event);
 
     ComponentType component_id = StaticType;
     bool DestroyAfterUse = false;
@@ -27,6 +39,13 @@ public:
     bool ChangeBasedOnTime = false;
     float theTime = 0.0f;
     int TargetAxis = 2;  // both axes
+    bool ResetTrigger = false;
+
+    TransformHandle ownTransform;
+    glm::vec2 setUpPosition{0.0f};
+    TransformHandle positiveAnchor;
+    TransformHandle negativeAnchor;
+    bool initialized = false;
 };
 
 }  // namespace QX

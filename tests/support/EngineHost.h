@@ -1,0 +1,78 @@
+#pragma once
+// A host of the engine library, as an editor is one: it loads libEngine.so,
+// binds its exports and plays a session in fixed 1/60 s frames.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <json/json.h>
+
+#include "EngineBinding.h"
+
+namespace QX::Testing {
+
+inline Json::Value ReadJsonFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  Json::Value root;
+  std::string errors;
+  EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), text, &root, &errors)) << path << errors;
+  return root;
+}
+
+class EngineHost {
+ public:
+  // Binds the library and makes a session in editor mode whose asset folder is
+  // `assets` (with a "Levels" folder the caller fills).
+  explicit EngineHost(const std::filesystem::path& scratch) : dir(scratch) {
+    const char* missing = nullptr;
+    bound = Launcher::LoadEngineExports(library, engine, "Engine", &missing) == 0;
+    if (!bound) return;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "assets" / "Levels");
+    const std::string config = (dir / "config.json").string();
+    // A first session writes the defaults; the host then points them at its folder.
+    engine.DestroyGameSession(engine.CreateGameSession(config.c_str()));
+    Json::Value settings = ReadJsonFile(config);
+    for (Json::Value& entry : settings["game_settings"])
+      if (entry["KEY"] == "ASSET_DIR") entry["VAL"] = (dir / "assets").string();
+    std::ofstream(config) << settings;
+    session = engine.CreateGameSession(config.c_str());
+  }
+  ~EngineHost() {
+    if (session) engine.DestroyGameSession(session);
+  }
+  EngineHost(const EngineHost&) = delete;
+  EngineHost& operator=(const EngineHost&) = delete;
+
+  // Sets the session up as an editor does; call after any folder settings.
+  void Start() {
+    engine.initEditor(session);
+    engine.SetupGameLoop(session);
+  }
+
+  // Copies a level file into the asset folder's "Levels" and loads it into a new space.
+  Space* LoadLevel(const std::filesystem::path& file) {
+    std::filesystem::copy_file(file, dir / "assets" / "Levels" / file.filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+    Space* space = engine.createSpace(session, "GAMEPLAY");
+    engine.LoadLevelIntoSpace(space, file.stem().c_str());
+    return space;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.EditorRunPlayingUpdate(session);
+  }
+
+  std::filesystem::path dir;
+  OS::Library library;
+  Launcher::EngineExports engine;
+  bool bound = false;
+  GameSession* session = nullptr;
+};
+
+}  // namespace QX::Testing

@@ -57,7 +57,8 @@ TEST(ScriptHost, ScriptedObjectsPlayThirtyFrames) {
   host.session = nullptr;
 
   bool foundMover = false;
-  for (const Json::Value& object : Testing::ReadJsonFile(saved)["objects"]) {
+  const Json::Value level = Testing::ReadJsonFile(saved);
+  for (const Json::Value& object : level["objects"]) {
     if (object["name"] != "Mover") continue;
     foundMover = true;
     EXPECT_FLOAT_EQ(object["Transform"]["localpos"]["x"].asFloat(), 15.0f);

@@ -13,6 +13,7 @@
 #include "gameplay/level/GlobalFeedback.h"
 #include "gameplay/level/LevelSwitchManager.h"
 #include "graphics/Input.h"
+#include "graphics/debugRenderer.h"
 
 namespace QX {
 namespace {
@@ -201,6 +202,7 @@ void CameraController::UpdateTarget(float dt, glm::vec2 player) {
     else if (targetAxis == tnt::Y_AXIS)
         pull.x = 0.0f;
     target += pull * weight;
+    DrawDebugPoint(target, glm::vec3(1.0f, 0.0f, 0.0f), GetSpace(), 1.0f);
 
     glm::vec2 off = target - player;
     const float leash = GoalZoom * 15.0f;
@@ -208,6 +210,7 @@ void CameraController::UpdateTarget(float dt, glm::vec2 player) {
         off = glm::normalize(off) * leash;
         target = player + off;
     }
+    DrawDebugPoint(target, glm::vec3(1.0f, 1.0f, 0.0f), GetSpace(), 5.0f);
     zoom += (glm::length(off) / 10.5f + GoalZoom - zoom) * dt * zoomSpeed;
     zoom = std::clamp(zoom, 1.0f, 5.0f);
     cameraTransform->SetWorldScale(zoom);

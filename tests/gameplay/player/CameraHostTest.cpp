@@ -1,6 +1,8 @@
 // The camera played by a host through the engine library.
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
 #include "EngineHost.h"
 
 namespace QX {
@@ -34,8 +36,11 @@ TEST(CameraHost, TheCameraEasesOntoARestingPlayer) {
     const glm::vec2 at = CameraPosition(level);
     EXPECT_NEAR(at.x, expected, 0.02f) << frames << " frames";
     EXPECT_NEAR(at.y, 0.0f, 1e-5f);
-    for (const Json::Value& object : level["objects"])
-      if (object["name"] == "Camera") EXPECT_FLOAT_EQ(object["Transform"]["localscl"]["x"].asFloat(), 1.25f);
+    for (const Json::Value& object : level["objects"]) {
+      if (object["name"] == "Camera") {
+        EXPECT_FLOAT_EQ(object["Transform"]["localscl"]["x"].asFloat(), 1.25f);
+      }
+    }
   }
 }
 

@@ -56,9 +56,31 @@ public:
         // the handler may remove this very connection.
         lua_State* L = function.state();
         function.push(L);
-        luabridge::Stack<const E*>::push(L, static_cast<const E*>(event));
+        PushEvent(L, static_cast<const E*>(event));
         luabridge::LuaRef::pcall(L, 1, 1);
         lua_pop(L, 1);
+    }
+
+    /// Pushes the event as a constant object. The value made for the last event
+    /// of this class is kept and handed to the next listener of the same event,
+    /// so one dispatch to many scripts makes (and collects) one value.
+    static void PushEvent(lua_State* L, const E* event) {
+        if (event == nullptr) {
+            lua_pushnil(L);
+            return;
+        }
+        lua_pushlightuserdata(L, &lastEventKey);
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        if (lua_type(L, -1) == LUA_TUSERDATA) {
+            auto* held = static_cast<luabridge::Userdata*>(lua_touserdata(L, -1));
+            if (held->getPointer() == static_cast<const void*>(event))
+                return;
+        }
+        lua_pop(L, 1);
+        luabridge::Stack<const E*>::push(L, event);
+        lua_pushlightuserdata(L, &lastEventKey);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, LUA_REGISTRYINDEX);
     }
 
     const std::type_info& EventClass() const override { return typeid(E); }
@@ -73,6 +95,9 @@ public:
 
     luabridge::LuaRef function;
     Owner owner;
+
+private:
+    static inline char lastEventKey;
 };
 
 }  // namespace QX::EventFunctors

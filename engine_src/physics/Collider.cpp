@@ -282,7 +282,8 @@ void Collider::SendCollisionEvent(Object* receiver, Object* other, glm::vec2 poi
     event.normal = normal;
     event.penetration_depth = depth;
     // TypeID stays -1: listeners are found through the list of the event's class.
-    receiver->Dispatch(&event);
+    // A faulty script handler must not abort the physics step it is called from.
+    receiver->DispatchReportingScriptErrors(&event);
 }
 
 // ---- registered methods

@@ -137,6 +137,10 @@ void TransformSetWorld(TransformHandle* h, glm::vec2 v) {
     Live<Transform>(*h, "Transform", "WorldTranslation").SetWorldTranslation(v);
 }
 
+Phys::RigidBody* RigidBodyGetSimBody(const RigidBodyHandle& h) {
+    return Live<RigidBody>(h, "RigidBody", "GetSimBody").GetSimBody();
+}
+
 glm::vec2 SimBodyGetVelocity(const Phys::RigidBody* body) { return const_cast<Phys::RigidBody*>(body)->GetVelocity(); }
 void SimBodySetVelocity(Phys::RigidBody* body, glm::vec2 v) { body->SetVelocity(v); }
 
@@ -275,8 +279,10 @@ void RegisterEngineAPI(lua_State* L) {
         .beginClass<PlayerController>("PlayerControllerInternal")
         .endClass()
         .beginClass<RigidBodyHandle>("RigidBody")
+        .addFunction("GetSimBody", &RigidBodyGetSimBody)
         .endClass()
         .beginClass<RigidBody>("RigidBodyInternal")
+        .addFunction("GetSimBody", &RigidBodyGetSimBody)
         .endClass()
         .beginClass<Phys::RigidBody>("SimBody")
         .addProperty("Velocity", &SimBodyGetVelocity, &SimBodySetVelocity)

@@ -48,6 +48,17 @@ TEST_F(LuaApi, HandlesReachTheirObjectsMembers) {
   EXPECT_EQ(Run("return Keyboard.ESCAPE.Keycode"), "256");
 }
 
+TEST_F(LuaApi, ABodysVelocityIsReachedThroughItsRigidBody) {
+  Object* box = space->CreateObject("Box").Get();
+  box->CreateComponent<Transform>();
+  box->CreateComponent<RigidBody>();
+  box->InitializeObject();
+  EXPECT_EQ(Run("local body = GameSession:GetSpace('GAMEPLAY'):GetObject('Box').RigidBody:GetSimBody()"
+                " body.Velocity = Vec2(3, -1) return body.Velocity.x .. ' ' .. body.Velocity.y"),
+            "3 -1");
+  EXPECT_EQ(box->GetComponent<RigidBody>()->GetSimBody()->GetVelocity(), glm::vec2(3.0f, -1.0f));
+}
+
 TEST_F(LuaApi, ADeadHandleIsAnErrorNamingClassAndMember) {
   MakeScripted("Crate");
   Run("crate = GameSession:GetSpace('GAMEPLAY'):GetObject('Crate') missing = GameSession:GetSpace('nowhere')");

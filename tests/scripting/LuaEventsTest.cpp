@@ -106,6 +106,16 @@ TEST_F(LuaEvents, TheFramesSendsSurviveAFaultyHandler) {
   EXPECT_EQ(Run("return good"), "1");
 }
 
+TEST_F(LuaEvents, AFaultyCollisionHandlerDoesNotStopTheOthers) {
+  ScriptComponent* scripts = WithScript("function Bad(e) error('bad contact') end\nfunction Good(e) _G.hits = (_G.hits or 0) + 1 end");
+  Call(scripts, "self.Owner:Connect(CollisionEvent, Bad) self.Owner:Connect(CollisionEvent, Good)");
+  Object* other = space->CreateObject("Other").Get();
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(Collider::SendCollisionEvent(scripts->GetOwner().Get(), other, {0.0f, 0.0f}, {0.0f, 1.0f}, 0.1f));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("bad contact"), std::string::npos);
+  EXPECT_EQ(Run("return hits"), "1");
+}
+
 int RemoveListenerScript(lua_State* L) {
   auto* scripts = static_cast<ScriptComponent*>(lua_touserdata(L, lua_upvalueindex(1)));
   scripts->RemoveScript("events");

@@ -18,6 +18,9 @@ extern "C" {
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "graphics/Input.h"
+#include "physics/Collider.h"
+#include "physics/Body.h"
+#include "physics/RigidBody.h"
 #include "scripting/LuaUtil.h"
 #include "scripting/ScriptComponent.h"
 

@@ -53,7 +53,8 @@ Space::Space(std::string spaceName, GameSession* owner)
       physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)),
       contactRelay(std::make_unique<ContactRelay>(*physicsSim)),
       globalFeedback(NewGlobalFeedback()),
-      levelSwitchManager(NewLevelSwitchManager()) {
+      levelSwitchManager(NewLevelSwitchManager()),
+      renderer(NewDeferredRenderer(rendererSettings)) {
 #define QX_MAKE_COMPONENT_POOL(cls, updated) \
   componentManagers[static_cast<int>(ComponentType::cls)] = std::make_unique<ComponentPool<cls>>();
   QX_FOR_EACH_COMPONENT(QX_MAKE_COMPONENT_POOL)
@@ -148,6 +149,7 @@ void Space::Reset() {
   physicsSim->RequestBroadPhaseRebuild();
   clearColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
   particleCache->Reset();
+  ResetDeferredRenderer(renderer.get());
 }
 
 void Space::Load() { BuildProjection(); }

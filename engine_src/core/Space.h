@@ -34,7 +34,9 @@ class AudioSystem;
 class Component;
 class ContactRelay;
 class GameSession;
+class DeferredRenderer;
 class ParticleCache;
+class Sprite;
 class debugRenderer;
 class GlobalFeedback;
 class LevelSwitchManager;
@@ -44,6 +46,12 @@ class LevelSwitchManager;
 debugRenderer* NewDebugRenderer();
 struct DebugRendererDeleter {
   void operator()(debugRenderer* renderer) const noexcept;
+};
+/// The space's renderer, likewise; null without a current GL context.
+DeferredRenderer* NewDeferredRenderer(RendererSettings& settings);
+void ResetDeferredRenderer(DeferredRenderer* renderer);
+struct DeferredRendererDeleter {
+  void operator()(DeferredRenderer* renderer) const noexcept;
 };
 
 /// Makes and deletes a space's level services where their types are complete
@@ -82,6 +90,11 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   void Update(float dt);
   void EditorUpdateFrozen();
   void RenderSpace();
+  /// Hands a sprite to the renderer, which batches it at once; nothing
+  /// without a renderer.
+  void addSpriteToRender(Sprite* sprite);
+  void removeSpriteFromRender(Sprite* sprite);
+  DeferredRenderer* GetRenderer() const { return renderer.get(); }
 
   /// Asked for while any space updates or an event is dispatched, the load
   /// waits for the next safe point of the frame (the start of this space's
@@ -213,8 +226,9 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// archetype missing or unreadable), written back unchanged by a save so a
   /// repaired archetype file brings them back.
   std::vector<Json::Value> unmadeInstances;
-  /// The level's "renderer" values, kept until a renderer takes them.
+  /// The level's "renderer" values; the renderer reads them every frame.
   RendererSettings rendererSettings;
+  std::unique_ptr<DeferredRenderer, DeferredRendererDeleter> renderer;
   /// Writer of the last level save; a space's end waits for it.
   LevelSaveThread saveThread;
 

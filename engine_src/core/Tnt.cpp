@@ -36,19 +36,11 @@ const Phys::RayHit* FirstTaggedHit(const Phys::Ray& ray, const Phys::RayCastResu
   return nullptr;
 }
 
-// A beam is drawn in the transparent pass above the play field; the sprite
-// re-files itself with the renderer through its setters once it has them.
-template <class S>
-void RaiseBeamSprite(S* sprite) {
-  if constexpr (requires { sprite->vprop_GetTransparencySorted(); sprite->vprop_SetTransparencySorted(true); }) {
-    if (!sprite->vprop_GetTransparencySorted()) sprite->vprop_SetTransparencySorted(true);
-  } else {
-    sprite->transparent_layer = true;
-  }
-  if constexpr (requires { sprite->SetZlayer(3); })
-    sprite->SetZlayer(3);
-  else
-    sprite->zlayer = 3;
+// A beam is drawn in the transparent pass above the play field; the setters
+// re-file the sprite with the renderer.
+void RaiseBeamSprite(Sprite* sprite) {
+  sprite->vprop_SetTransparencySorted(true);
+  sprite->SetZlayer(3);
 }
 }  // namespace
 

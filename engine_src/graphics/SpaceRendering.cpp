@@ -2,7 +2,10 @@
 // none of their headers.
 #include <GL/glew.h>
 
+#include "core/GameSession.h"
 #include "core/Space.h"
+#include "graphics/DeferredRenderer.h"
+#include "graphics/Texture.h"
 #include "graphics/debugRenderer.h"
 
 namespace QX {
@@ -11,8 +14,33 @@ debugRenderer* NewDebugRenderer() { return new debugRenderer(); }
 
 void DebugRendererDeleter::operator()(debugRenderer* renderer) const noexcept { delete renderer; }
 
+DeferredRenderer* NewDeferredRenderer(RendererSettings& settings) {
+  // Spaces made without a window (tools, core tests) draw nothing.
+  if (!HasCurrentGLContext()) return nullptr;
+  return new DeferredRenderer(settings);
+}
+
+void ResetDeferredRenderer(DeferredRenderer* renderer) {
+  if (renderer != nullptr) renderer->Reset();
+}
+
+void DeferredRendererDeleter::operator()(DeferredRenderer* renderer) const noexcept { delete renderer; }
+
+void Space::addSpriteToRender(Sprite* sprite) {
+  if (renderer) renderer->AddSpriteToRender(sprite);
+}
+
+void Space::removeSpriteFromRender(Sprite* sprite) {
+  if (renderer) renderer->RemoveSpriteFromAddQueue(sprite);
+}
+
 void Space::RenderSpace() {
   glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+  if (renderer) {
+    renderer->Update();
+    const float p = session != nullptr ? static_cast<float>(session->GetPixelsPerUnit()) : 1.0f;
+    renderer->RenderFrame(ortho * viewMat, glm::vec4(-viewPos.x / p, -viewPos.y / p, 100.0f, 1.0f), actual_view);
+  }
   if (debugDraw) debugDraw->Render(ortho * viewMat);
 }
 

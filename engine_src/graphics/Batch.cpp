@@ -1,0 +1,227 @@
+#include "graphics/Batch.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "graphics/GLProgram.h"
+#include "graphics/Mesh.h"
+#include "graphics/Texture.h"
+#include "serialization/Assets.h"
+#include "serialization/Material.h"
+
+namespace QX {
+
+namespace {
+
+constexpr int kMatrixBinding = 12;
+
+// The first index past the mesh's largest, or one for a mesh without indices.
+unsigned IndexSpan(const Mesh& mesh) {
+  if (mesh.indices.empty()) return 1;
+  return *std::max_element(mesh.indices.begin(), mesh.indices.end()) + 1;
+}
+
+void BindTextureOnUnit(int unit, const TextureAsset* asset) {
+  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, asset && asset->getTex() ? asset->getTex()->id : 0u);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
+Batch::Batch(RenderType mode, RenderObject* ownerObject, BlendType blend)
+    : owner(ownerObject), renderMode(mode), blendType(blend) {}
+
+Batch::~Batch() { ReleaseSprites(); }
+
+void Batch::ReleaseSprites() {
+  for (Sprite* sprite : sprites)
+    if (sprite->batch == this) sprite->batch = nullptr;
+  sprites.clear();
+}
+
+void Batch::AddSpriteToBatch(Sprite* sprite) {
+  sprite->indexInBatch = unsigned(sprites.size());
+  sprite->batch = this;
+  sprites.push_back(sprite);
+  if (const Mesh* mesh = sprite->mesh) {
+    texCoords.insert(texCoords.end(), mesh->texCoords.begin(), mesh->texCoords.end());
+    colours.insert(colours.end(), mesh->colours.begin(), mesh->colours.end());
+    positions.insert(positions.end(), mesh->positions.begin(), mesh->positions.end());
+    const unsigned offset = indices.empty() ? 0u : *std::max_element(indices.begin(), indices.end()) + 1;
+    for (unsigned index : mesh->indices) indices.push_back(index + offset);
+  }
+  dirty = dynamicBuffersMustUpdate = elementBuffersMustUpdate = true;
+}
+
+void Batch::RemoveSpriteFromBatch(Sprite* sprite) {
+  removals.push(sprite->indexInBatch);
+  dirty = elementBuffersMustUpdate = true;
+  ProcessDeleted();
+}
+
+void Batch::ProcessDeleted() {
+  const bool hadSprites = !sprites.empty();
+  while (!removals.empty()) {
+    const unsigned p = removals.top();
+    removals.pop();
+    if (p >= sprites.size()) continue;  // a position queued twice is gone already
+    sprites.back()->indexInBatch = p;
+    std::swap(sprites[p], sprites.back());
+    sprites.pop_back();
+  }
+  dirty = false;
+  if (hadSprites) dynamicBuffersMustUpdate = elementBuffersMustUpdate = true;
+}
+
+void Batch::RebuildSpriteIndices() {
+  spriteIndices.clear();
+  transforms.clear();
+  transforms.reserve(sprites.size());
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    spriteIndices.insert(spriteIndices.end(), std::size_t(std::max(sprites[i]->elementCount, 0)), int(i));
+    transforms.push_back(sprites[i]->model);
+  }
+}
+
+void Batch::Initialize() {
+  initialized = true;
+  vao.Bind();
+  vao.AddVBO(VBOWrapper(positions, VBOType::NonStaticVec3), 1);
+  vao.AddVBO(VBOWrapper(colours, VBOType::NonStaticVec4), 2);
+  vao.AddVBO(VBOWrapper(texCoords, VBOType::NonStaticVec2), 3);
+  RebuildSpriteIndices();
+  vao.AddVBO(VBOWrapper(spriteIndices, VBOType::NonStaticInt), 4);
+  transformBuffer = std::make_unique<SSBOWrapper>(transforms, VBOType::NonStatic4x4MatArray);
+  VAOWrapper::Unbind();
+  vao.AttachEBO(EBOWrapper(indices, EBOUsageType::Dynamic));
+}
+
+void Batch::UpdateDynamicBuffer() {
+  VAOWrapper::Unbind();  // an index upload must not detach the array's index buffer
+  if (dynamicBuffersMustUpdate) {
+    texCoords.clear();
+    colours.clear();
+    positions.clear();
+    for (const Sprite* sprite : sprites) {
+      if (const Mesh* mesh = sprite->mesh) {
+        texCoords.insert(texCoords.end(), mesh->texCoords.begin(), mesh->texCoords.end());
+        colours.insert(colours.end(), mesh->colours.begin(), mesh->colours.end());
+        positions.insert(positions.end(), mesh->positions.begin(), mesh->positions.end());
+      }
+    }
+    vao.GetVBO(0)->UpdateVBO(positions);
+    vao.GetVBO(1)->UpdateVBO(colours);
+    vao.GetVBO(2)->UpdateVBO(texCoords);
+    ++vertexUploads;
+    dynamicBuffersMustUpdate = false;
+  }
+  if (elementBuffersMustUpdate) {
+    indices.clear();
+    unsigned offset = 0;
+    for (const Sprite* sprite : sprites) {
+      if (const Mesh* mesh = sprite->mesh) {
+        for (unsigned index : mesh->indices) indices.push_back(index + offset);
+        offset += IndexSpan(*mesh);
+      } else {
+        offset += 1;
+      }
+    }
+    vao.GetEBO().UpdateBuffer(indices);
+    elementBuffersMustUpdate = false;
+  }
+}
+
+void Batch::UpdateTransformBuffer() {
+  RebuildSpriteIndices();
+  transformBuffer->UpdateSSBO(transforms.data(), transforms.size());
+  SSBOWrapper::Unbind();
+  vao.GetVBO(3)->UpdateVBO(spriteIndices);
+}
+
+void Batch::Rebuild() {
+  if (dirty) ProcessDeleted();
+  if (!initialized) Initialize();
+  UpdateDynamicBuffer();
+  UpdateTransformBuffer();
+}
+
+void Batch::Render(bool gbufferPass) {
+  if (sprites.empty()) return;
+  if (gbufferPass || blendType == BlendType::NORMAL) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE);
+  } else {
+    switch (blendType) {
+      case BlendType::ADDITIVE: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+      case BlendType::SUBTRACTIVE: glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA); break;
+      case BlendType::MULTIPLY: glBlendFunc(GL_DST_COLOR, GL_ZERO); break;
+      case BlendType::SILVER: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_DST_COLOR); break;
+      case BlendType::NORMAL: break;
+    }
+  }
+  vao.Bind();
+  // The sprite's texture goes on unit 0 whatever unit was active last.
+  if (gbufferPass) {
+    if (material != nullptr) {
+      material->BindDiffTex(0);
+      material->BindNormTex(2);
+      material->BindSpecTex(1);
+      material->BindEmisTex(3);
+    } else {
+      if (texture != nullptr)
+        BindTextureOnUnit(0, texture);
+      else
+        Material::BindDefaultDiffTexture(0);
+      Material::BindDefaultNormTexture(2);
+      Material::BindDefaultSpecTexture(1);
+      Material::BindDefaultEmisTexture(3);
+    }
+  } else if (texture != nullptr) {
+    BindTextureOnUnit(0, texture);
+  } else if (material != nullptr) {
+    material->BindDiffTex(0);
+  } else {
+    Material::BindDefaultDiffTexture(0);
+  }
+  glDepthFunc(GL_LESS);
+  GLProgram* program = GLProgram::GetCurrentlyBoundProgram_ptr();
+  if (program != nullptr) {
+    program->BindSSBO(*transformBuffer, "MatrixBuffer", kMatrixBinding);
+    auto intUniform = [&](const char* name) {
+      return program->HasUniform(name) && program->GetUniform(name).GetUniformType() == UniformType::Int;
+    };
+    auto setFloat = [&](const char* name, float value) {
+      if (program->HasUniform(name) && program->GetUniform(name).GetUniformType() != UniformType::Unknown)
+        program->GetUniform(name).SetFloat(value);
+    };
+    if (intUniform("depth")) {
+      program->GetUniform("depth").SetInt(depth);
+      if (material != nullptr) {
+        setFloat("emis_strength", material->emissiveness);
+        setFloat("shiny", material->shininess);
+        setFloat("normal_stuff", std::max(material->normalness, 0.01f));
+        setFloat("speccy", material->specular_intensity);
+      } else {
+        setFloat("emis_strength", 0.0f);
+        setFloat("shiny", 512.0f);
+        setFloat("normal_stuff", 1.0f);
+        setFloat("speccy", 1.0f);
+      }
+    }
+    if (intUniform("zlayer")) program->GetUniform("zlayer").SetInt(zlayer);
+  }
+  const GLsizei count = GLsizei(vao.GetEBO().GetElementCount());
+  if (renderMode == RenderType::NOELEMENTS) {
+    vao.Draw(count);
+  } else if (renderMode == RenderType::WIREFRAME) {
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    vao.DrawElements(count);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  } else {
+    vao.DrawElements(count);
+  }
+  VAOWrapper::Unbind();
+}
+
+}  // namespace QX

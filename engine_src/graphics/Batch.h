@@ -1,0 +1,84 @@
+#pragma once
+// Up to 4,096 sprites sharing texture, material, blend type and depth, drawn
+// with one indexed call; each vertex carries the index of its sprite's model
+// matrix in a storage buffer.
+#include <deque>
+#include <memory>
+#include <queue>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "graphics/SSBOWrapper.h"
+#include "graphics/Sprite.h"
+#include "graphics/VAOWrapper.h"
+
+namespace QX {
+
+class Material;
+class RenderObject;
+class TextureAsset;
+
+class Batch {
+ public:
+  static constexpr std::size_t kMaxSprites = 4096;
+
+  Batch(RenderType mode, RenderObject* owner, BlendType blend);
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+  void AddSpriteToBatch(Sprite* sprite);
+  void RemoveSpriteFromBatch(Sprite* sprite);
+  void ProcessDeleted();
+  void Initialize();
+  void UpdateDynamicBuffer();
+  void UpdateTransformBuffer();
+  void Rebuild();
+  void MakeDirty() { dirty = true; }
+  void Render(bool gbufferPass);
+  void Render() { Render(false); }
+  /// Clears the batch field of every sprite still in it; for an owner that
+  /// deletes the batch under them.
+  void ReleaseSprites();
+
+  const std::vector<Sprite*>& GetSprites() const { return sprites; }
+  const std::vector<unsigned>& GetIndices() const { return indices; }
+  bool IsInitialized() const { return initialized; }
+  /// How often the vertex lists (not the transforms) went to the GPU.
+  unsigned GetVertexUploads() const { return vertexUploads; }
+  const SSBOWrapper* GetTransformBuffer() const { return transformBuffer.get(); }
+  VAOWrapper& GetVAO() { return vao; }
+
+  RenderObject* owner;
+  RenderType renderMode;
+  TextureAsset* texture = nullptr;
+  Material* material = nullptr;
+  BlendType blendType;
+  int zlayer = 0;
+  int depth = 0;
+  bool dirty = true;
+  bool dynamicBuffersMustUpdate = false;
+  bool elementBuffersMustUpdate = false;
+
+ private:
+  void RebuildSpriteIndices();
+
+  VAOWrapper vao;
+  std::unique_ptr<SSBOWrapper> transformBuffer;
+  std::vector<unsigned> indices;
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec4> colours;
+  std::vector<glm::vec2> texCoords;
+  std::vector<glm::mat4> transforms;
+  std::vector<int> spriteIndices;
+  std::priority_queue<unsigned, std::deque<unsigned>> removals;
+  std::vector<Sprite*> sprites;
+  bool initialized = false;
+  unsigned vertexUploads = 0;
+};
+
+}  // namespace QX

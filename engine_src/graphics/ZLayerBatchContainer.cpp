@@ -1,0 +1,48 @@
+#include "graphics/ZLayerBatchContainer.h"
+
+#include <algorithm>
+
+#include "graphics/Sprite.h"
+
+namespace QX {
+
+void ZLayerBatchContainer::AddSprite(Sprite* sprite, RenderObject* owner) {
+  BatchList& list = batches[sprite->texture];
+  for (const auto& batch : list) {
+    if (batch->GetSprites().size() < Batch::kMaxSprites && batch->texture == sprite->texture &&
+        batch->blendType == sprite->blendType && batch->material == sprite->material &&
+        batch->depth == sprite->depth) {
+      batch->AddSpriteToBatch(sprite);
+      return;
+    }
+  }
+  auto batch = std::make_unique<Batch>(sprite->renderMode, owner, sprite->blendType);
+  batch->AddSpriteToBatch(sprite);
+  batch->zlayer = sprite->zlayer;
+  batch->texture = sprite->texture;
+  batch->material = sprite->material;
+  batch->depth = sprite->depth;
+  list.push_back(std::move(batch));
+}
+
+void ZLayerBatchContainer::UpdateBatches() {
+  for (auto& [texture, list] : batches) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& b) { return b->GetSprites().empty(); }),
+               list.end());
+    for (const auto& batch : list) batch->Rebuild();
+  }
+}
+
+void ZLayerBatchContainer::Render(const glm::mat4&, const glm::mat4&, bool useCurrentProgram) {
+  // A caller that imposes its program is the G-buffer pass.
+  for (auto& [texture, list] : batches)
+    for (const auto& batch : list) batch->Render(useCurrentProgram);
+}
+
+std::size_t ZLayerBatchContainer::BatchCount() const {
+  std::size_t count = 0;
+  for (const auto& [texture, list] : batches) count += list.size();
+  return count;
+}
+
+}  // namespace QX

@@ -1,0 +1,40 @@
+#pragma once
+// The batches of one z-layer, grouped by the texture they share. The layer
+// owns its batches: an empty one goes at the next update, and a layer that is
+// destroyed takes its batches with it, releasing the sprites still in them.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "graphics/Batch.h"
+
+namespace QX {
+
+class RenderObject;
+class Sprite;
+class TextureAsset;
+
+class ZLayerBatchContainer {
+ public:
+  using BatchList = std::vector<std::unique_ptr<Batch>>;
+
+  explicit ZLayerBatchContainer(int zlayer) : layer(zlayer) {}
+  ZLayerBatchContainer(ZLayerBatchContainer&&) noexcept = default;
+  ZLayerBatchContainer& operator=(ZLayerBatchContainer&&) noexcept = default;
+
+  void AddSprite(Sprite* sprite, RenderObject* owner);
+  void UpdateBatches();
+  void Render(const glm::mat4& world, const glm::mat4& view, bool useCurrentProgram);
+  int GetLayer() const { return layer; }
+
+  const std::unordered_map<TextureAsset*, BatchList>& GetBatches() const { return batches; }
+  std::size_t BatchCount() const;
+
+ private:
+  std::unordered_map<TextureAsset*, BatchList> batches;
+  int layer;
+};
+
+}  // namespace QX

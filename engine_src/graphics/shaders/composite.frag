@@ -1,0 +1,46 @@
+#version 430
+// Chromatic aberration, film grain, two blended grading tables and a vignette.
+in vec2 uv;
+
+uniform sampler2D screenTexture;
+uniform sampler3D ccLUT;
+uniform sampler3D ccLUT2;
+uniform vec3 ccLUT_size = vec3(32.0, 32.0, 32.0);
+uniform vec2 vignette_values = vec2(0.6, 0.3);
+uniform vec2 rOffset = vec2(0.0, 0.0);
+uniform vec2 gOffset = vec2(0.0, 0.0);
+uniform vec2 bOffset = vec2(0.0, 0.0);
+uniform float fg_intensity = 0.0;
+uniform float gameTime = 0.0;
+uniform bool tex1bound;
+uniform bool tex2bound;
+uniform float cclut_t;
+
+out vec4 fragColour;
+
+vec3 Lookup(sampler3D table, vec3 c) {
+  return texture(table, c * (ccLUT_size - 1.0) / ccLUT_size + 1.0 / (2.0 * ccLUT_size)).rgb;
+}
+
+void main() {
+  vec3 rgb = vec3(texture(screenTexture, uv - rOffset).r, texture(screenTexture, uv - gOffset).g,
+                  texture(screenTexture, uv - bOffset).b);
+
+  vec2 s = uv * gameTime;
+  float n = fract(sin(mod(dot(s, vec2(12.3921, 91.2365)), 3.14)) * 5021.3213);
+  rgb *= 1.0 - fg_intensity * abs(n);
+
+  vec3 first = tex1bound ? Lookup(ccLUT, rgb) : rgb;
+  vec3 second = tex2bound ? Lookup(ccLUT2, rgb) : rgb;
+  rgb = (1.0 - cclut_t) * first + cclut_t * second;
+
+  // smoothstep is undefined for equal edges; equal edges mean no vignette.
+  float d = distance(uv, vec2(0.5, 0.5));
+  float span = vignette_values.y - vignette_values.x;
+  if (span != 0.0) {
+    float t = clamp((d - vignette_values.x) / span, 0.0, 1.0);
+    rgb *= t * t * (3.0 - 2.0 * t);
+  }
+
+  fragColour = vec4(rgb, texture(screenTexture, uv).a);
+}

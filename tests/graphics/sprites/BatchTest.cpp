@@ -1,0 +1,134 @@
+#include "graphics/Batch.h"
+
+#include <gtest/gtest.h>
+
+#include "OffscreenFrame.h"
+#include "SpriteSceneSupport.h"
+#include "graphics/GLProgram.h"
+#include "graphics/Mesh.h"
+#include "graphics/Texture.h"
+#include "graphics/ZLayerBatchContainer.h"
+#include "serialization/Assets.h"
+#include "serialization/Material.h"
+
+namespace QX {
+namespace {
+
+class BatchTest : public testing::SpriteScene {
+ protected:
+  std::vector<Sprite*> Batched(int count) {
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < count; ++i) {
+      sprites.push_back(MakeSprite({float(i), 0}));
+      sprites.back()->flubdate();
+    }
+    return sprites;
+  }
+};
+
+TEST_F(BatchTest, RemovalSwapsTheLastSpriteIn) {
+  const std::vector<Sprite*> s = Batched(5);
+  Batch* batch = s[0]->batch;
+  ASSERT_NE(batch, nullptr);
+  ASSERT_EQ(batch->GetSprites().size(), 5u);
+  batch->RemoveSpriteFromBatch(s[1]);
+  s[1]->batch = nullptr;
+  EXPECT_EQ(batch->GetSprites(), (std::vector<Sprite*>{s[0], s[4], s[2], s[3]}));
+  EXPECT_EQ(s[4]->indexInBatch, 1u);
+}
+
+TEST_F(BatchTest, TwoQuadsAreIndexedOneAfterTheOther) {
+  const std::vector<Sprite*> s = Batched(2);
+  Batch* batch = s[0]->batch;
+  batch->dynamicBuffersMustUpdate = batch->elementBuffersMustUpdate = true;
+  batch->Rebuild();
+  EXPECT_EQ(batch->GetIndices(), (std::vector<unsigned>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+  EXPECT_EQ(testing::ReadBuffer<unsigned>(batch->GetVAO().GetEBO().GetID(), 12), batch->GetIndices());
+  const auto matrices =
+      testing::ReadBuffer<glm::mat4>(batch->GetTransformBuffer()->GetID(), 2);
+  EXPECT_EQ(matrices[1], s[1]->model);
+}
+
+TEST_F(BatchTest, AStillBatchUploadsOnlyItsTransforms) {
+  const std::vector<Sprite*> s = Batched(3);
+  Batch* batch = s[0]->batch;
+  Renderer().Update();
+  const unsigned uploads = batch->GetVertexUploads();
+  for (int frame = 0; frame < 3; ++frame) Renderer().Update();
+  EXPECT_EQ(batch->GetVertexUploads(), uploads);
+  s[2]->GetOwner()->GetComponent<Transform>()->SetLocalTranslation({7, 1});
+  s[2]->flubdate();
+  Renderer().Update();
+  EXPECT_EQ(batch->GetVertexUploads(), uploads) << "moving changes only the matrix";
+  EXPECT_EQ(testing::ReadBuffer<glm::mat4>(batch->GetTransformBuffer()->GetID(), 3)[s[2]->indexInBatch], s[2]->model);
+}
+
+TEST_F(BatchTest, TheGBufferPassBlendsAdditiveLikeNormal) {
+  const std::vector<Sprite*> s = Batched(1);
+  s[0]->MakeAdditive();
+  Batch* batch = s[0]->batch;
+  Renderer().Update();
+  Renderer().GetForwardProgram().Bind();
+  struct Case {
+    bool gbuffer;
+    GLint srcRgb, dstRgb;
+  };
+  for (const Case c : {Case{true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, Case{false, GL_SRC_ALPHA, GL_ONE}}) {
+    batch->Render(c.gbuffer);
+    GLint src = 0, dst = 0;
+    glGetIntegerv(GL_BLEND_SRC_RGB, &src);
+    glGetIntegerv(GL_BLEND_DST_RGB, &dst);
+    EXPECT_EQ(src, c.srcRgb) << c.gbuffer;
+    EXPECT_EQ(dst, c.dstRgb) << c.gbuffer;
+  }
+}
+
+TEST_F(BatchTest, MaterialFactorsReachTheProgramWithAFloorOnNormalness) {
+  // A G-buffer-like program with the uniforms a batch sets.
+  GLProgram program("factors");
+  program.AddShader(
+      "#version 430\nlayout(location=1) in vec3 p; layout(std430, binding=5) buffer MatrixBuffer { mat4 m[]; };\n"
+      "uniform int depth; uniform int zlayer; uniform float normal_stuff; uniform float shiny;\n"
+      "out float keep; void main(){ keep = normal_stuff + shiny + float(depth + zlayer); gl_Position = m[0] * vec4(p,1);}",
+      GL_VERTEX_SHADER);
+  program.AddShader("#version 430\nin float keep; out vec4 c; void main(){ c = vec4(keep); }", GL_FRAGMENT_SHADER);
+  ASSERT_TRUE(program.Initialize());
+  Material* material = session->GetResourceManager().getOrCreateMaterial("Flat.mat", false, false);
+  material->normalness = 0.0f;
+  material->shininess = 7.0f;
+  const std::vector<Sprite*> s = Batched(1);
+  Batch* batch = s[0]->batch;
+  batch->material = material;
+  batch->depth = 3;
+  Renderer().Update();
+  program.Bind();
+  batch->Render(true);
+  GLfloat value = 0;
+  glGetUniformfv(program.GetID(), program.GetUniform("normal_stuff").GetLocation(), &value);
+  EXPECT_FLOAT_EQ(value, 0.01f);
+  glGetUniformfv(program.GetID(), program.GetUniform("shiny").GetLocation(), &value);
+  EXPECT_FLOAT_EQ(value, 7.0f);
+  GLint depth = 0;
+  glGetUniformiv(program.GetID(), program.GetUniform("depth").GetLocation(), &depth);
+  EXPECT_EQ(depth, 3);
+  batch->material = nullptr;
+}
+
+TEST_F(BatchTest, TheTextureGoesOnUnitZeroWhateverUnitIsActive) {
+  const std::vector<Sprite*> s = Batched(1);
+  s[0]->SetTextureAbsolutePath(testing::FixtureTexture("white_8x8.png").c_str());
+  Batch* batch = s[0]->batch;
+  Renderer().Update();
+  Renderer().GetForwardProgram().Bind();
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE3);
+  batch->Render(false);
+  GLint bound = 0;
+  glActiveTexture(GL_TEXTURE0);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(GLuint(bound), s[0]->GetTexture()->getTex()->id);
+}
+
+}  // namespace
+}  // namespace QX

@@ -1,0 +1,216 @@
+#include "graphics/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SpriteSceneSupport.h"
+#include "editor/EditorInterfaceManager.h"
+#include "graphics/Batch.h"
+#include "graphics/Mesh.h"
+#include "serialization/Material.h"
+
+namespace QX {
+namespace {
+
+using SpriteTest = testing::SpriteScene;
+
+TEST_F(SpriteTest, MaterialNamesAreDerivedFromTheTextureName) {
+  struct Case {
+    const char* texture;
+    const char* material;
+    bool transparentAfter;
+  };
+  const Case cases[] = {{"Rock.png", "Rock.mat", true}, {"abc", "abc.mat", true},
+                        {"Props_Bricks.png", "Props_Bricks.mat", false}};
+  for (const Case& c : cases) {
+    GameObjHandle object = space->CreateObject("s");
+    object->CreateComponent<Transform>();
+    Sprite* sprite = object->CreateComponent<Sprite>();
+    sprite->texture_name = c.texture;
+    sprite->transparent_layer = true;
+    object->InitializeObject();
+    EXPECT_EQ(sprite->material_name, c.material) << c.texture;
+    EXPECT_EQ(sprite->transparent_layer, c.transparentAfter) << c.texture;
+    EXPECT_EQ(sprite->renderMode, RenderType::TEXTURE) << "a missing texture falls back to the default";
+    EXPECT_NE(sprite->GetTexture(), nullptr);
+  }
+}
+
+TEST_F(SpriteTest, AMissingDerivedMaterialIsSearchedForAndSaidOnce) {
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    GameObjHandle object = space->CreateObject("s");
+    object->CreateComponent<Transform>();
+    object->CreateComponent<Sprite>()->texture_name = "NoSuchSheet.png";
+    object->InitializeObject();
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  std::size_t count = 0;
+  for (std::size_t at = said.find("NoSuchSheet.mat"); at != std::string::npos; at = said.find("NoSuchSheet.mat", at + 1))
+    ++count;
+  EXPECT_EQ(count, 1u) << said;
+}
+
+TEST_F(SpriteTest, LayersAreClampedAndAnUnchangedLayerKeepsTheBatch) {
+  Sprite* sprite = MakeSprite({0, 0}, {1, 1}, 1500);
+  EXPECT_EQ(sprite->zlayer, 999);
+  sprite->flubdate();
+  Batch* first = sprite->batch;
+  ASSERT_NE(first, nullptr);
+  sprite->SetZlayer(99);
+  EXPECT_EQ(sprite->zlayer, 99);
+  Batch* second = sprite->batch;
+  EXPECT_NE(second, first);
+  sprite->SetZlayer(150);
+  EXPECT_EQ(sprite->batch, second) << "the same layer again does not rebatch";
+  sprite->SetZlayer(-150);
+  EXPECT_EQ(sprite->zlayer, -99);
+}
+
+TEST_F(SpriteTest, AnInvisibleSpriteStartsTransparentAndTheEditorShowsItFaintly) {
+  GameObjHandle object = space->CreateObject("s");
+  object->CreateComponent<Transform>();
+  Sprite* sprite = object->CreateComponent<Sprite>();
+  sprite->visible = false;
+  object->InitializeObject();
+  EXPECT_EQ(sprite->GetColor().a, 0.0f);
+  sprite->flubdate();
+  EXPECT_EQ(sprite->batch, nullptr) << "an invisible sprite joins no batch";
+
+  auto* editor = new EditorInterfaceManager(session);
+  editor->SetEditingMode(true);
+  session->SetEditorInterface(editor);
+  sprite->SetVisible(true);
+  sprite->flubdate();
+  ASSERT_NE(sprite->batch, nullptr);
+  sprite->visible = false;
+  sprite->SetColor(0, {1, 1, 1, 1});
+  EXPECT_FLOAT_EQ(sprite->GetMesh()->colours[0].a, 0.25f);
+}
+
+TEST_F(SpriteTest, ColoursAndCoordinatesChangeOnlyWhereTheyCan) {
+  Sprite* sprite = MakeSprite({0, 0});
+  sprite->SetColor(0, {1, 0, 0, 1});
+  EXPECT_EQ(sprite->GetMesh()->colours[0], glm::vec4(1, 1, 1, 1)) << "not batched yet";
+  sprite->flubdate();
+  ASSERT_NE(sprite->batch, nullptr);
+  sprite->SetColor(0, {1, 0, 0, 1});
+  EXPECT_EQ(sprite->GetMesh()->colours[0], glm::vec4(1, 0, 0, 1));
+  sprite->SetColor(4, {1, 0, 0, 1});  // past the vertices: ignored
+
+  const glm::vec2 before = sprite->GetMesh()->texCoords[0];
+  sprite->SetUV(0, {0.5f, 0.5f});
+  EXPECT_EQ(sprite->GetMesh()->texCoords[0], before) << "COLOR mode has no coordinates to change";
+  sprite->SetTextureAbsolutePath(testing::FixtureTexture("white_8x8.png").c_str());
+  sprite->SetUV(0, {0.5f, 0.5f});
+  EXPECT_EQ(sprite->GetMesh()->texCoords[0], glm::vec2(0.5f, 0.5f));
+  EXPECT_EQ(sprite->uvOverwrite[0], glm::vec2(0.5f, 0.5f));
+
+  EXPECT_EQ(sprite->GetVertex(3), glm::vec3(0.5f, -0.5f, -0.0f));
+  EXPECT_EQ(sprite->GetVertex(4), glm::vec3(0.0f)) << "past the vertices reads nothing";
+  EXPECT_EQ(sprite->GetVertex(1000000), glm::vec3(0.0f));
+
+  sprite->ResetToDefaultUVs();
+  const std::vector<glm::vec2> defaults{{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+  EXPECT_EQ(sprite->GetMesh()->texCoords, defaults);
+}
+
+TEST_F(SpriteTest, ARotatedSpriteCullsByItsTurnedBox) {
+  Sprite* sprite = MakeSprite({10, 0}, {4, 1});
+  sprite->GetOwner()->GetComponent<Transform>()->SetRotation(float(M_PI / 2));
+  sprite->flubdate();
+  const glm::vec4 box = sprite->GetCullingBox();
+  EXPECT_NEAR(box.x, 9.5f, 1e-5f);
+  EXPECT_NEAR(box.z, 10.5f, 1e-5f);
+  EXPECT_NEAR(box.y, -2.0f, 1e-5f);
+  EXPECT_NEAR(box.w, 2.0f, 1e-5f);
+  EXPECT_NE(sprite->batch, nullptr);
+
+  space->cameraAABB = Phys::AABB({10.5f, 2.0f}, {20.0f, 20.0f});  // touching counts
+  sprite->flubdate();
+  EXPECT_NE(sprite->batch, nullptr);
+  space->cameraAABB = Phys::AABB({10.6f, 2.0f}, {20.0f, 20.0f});
+  sprite->flubdate();
+  EXPECT_EQ(sprite->batch, nullptr) << "off screen leaves the batch";
+}
+
+TEST_F(SpriteTest, ARebatchedStillSpriteAsksForOneReUploadAMovedOneNone) {
+  Sprite* sprite = MakeSprite({0, 0});
+  sprite->flubdate();  // the first update counts as moved: the stored scale is 0
+  Renderer().Update();
+  sprite->flubdate();
+  Renderer().Update();
+  Batch* batch = sprite->batch;
+  ASSERT_NE(batch, nullptr);
+  const unsigned settled = batch->GetVertexUploads();
+  sprite->flubdate();
+  Renderer().Update();
+  EXPECT_EQ(batch->GetVertexUploads(), settled) << "a still scene uploads only transforms";
+
+  sprite->Rebatch();
+  batch = sprite->batch;
+  Renderer().Update();
+  const unsigned afterRebatch = batch->GetVertexUploads();
+  sprite->flubdate();
+  Renderer().Update();
+  EXPECT_EQ(batch->GetVertexUploads(), afterRebatch + 1);
+  sprite->flubdate();
+  Renderer().Update();
+  EXPECT_EQ(batch->GetVertexUploads(), afterRebatch + 1) << "one, not one per frame";
+
+  sprite->Rebatch();
+  batch = sprite->batch;
+  Renderer().Update();
+  const unsigned beforeMove = batch->GetVertexUploads();
+  sprite->GetOwner()->GetComponent<Transform>()->SetLocalTranslation({3, 0});
+  sprite->flubdate();
+  Renderer().Update();
+  EXPECT_EQ(batch->GetVertexUploads(), beforeMove);
+}
+
+TEST_F(SpriteTest, DestroyGivesBackTheMaterialAndTexture) {
+  Material* material = session->GetResourceManager().getMaterial("BirdHead.mat", false, false);
+  ASSERT_NE(material, nullptr);
+  const int before = material->refCount;
+  GameObjHandle object = space->CreateObject("s");
+  object->CreateComponent<Transform>();
+  Sprite* sprite = object->CreateComponent<Sprite>();
+  sprite->texture_name = "BirdHead.png";
+  object->InitializeObject();
+  EXPECT_EQ(sprite->GetMaterial(), material);
+  EXPECT_EQ(material->refCount, before + 1);
+  sprite->Destroy();
+  EXPECT_EQ(material->refCount, before);
+  EXPECT_EQ(sprite->GetMaterial(), nullptr);
+  EXPECT_EQ(sprite->GetTexture(), nullptr);
+}
+
+TEST_F(SpriteTest, FixSpritesVisitsTheRegisteredSprites) {
+  Sprite* backdrop = MakeSprite({0, 0});
+  backdrop->texture_name = "Backdrop_Dusk.png";
+  Sprite* web = MakeSprite({0, 0});
+  web->texture_name = "Prop_Web.png";
+  Sprite::AttemptToFixZLayers();
+  EXPECT_EQ(backdrop->depth, -10);
+  EXPECT_EQ(backdrop->zlayer, -4);
+  EXPECT_TRUE(backdrop->transparent_layer);
+  EXPECT_TRUE(web->transparent_layer);
+}
+
+TEST_F(SpriteTest, BlendChangesRebatchOnlyWhenTheyChangeSomething) {
+  Sprite* sprite = MakeSprite({0, 0});
+  sprite->flubdate();
+  Batch* batch = sprite->batch;
+  sprite->MakeNonAdditive();
+  EXPECT_EQ(sprite->batch, batch);
+  sprite->MakeAdditive();
+  EXPECT_NE(sprite->batch, batch);
+  batch = sprite->batch;
+  sprite->MakeAdditive();
+  EXPECT_EQ(sprite->batch, batch);
+  EXPECT_EQ(batch->blendType, BlendType::ADDITIVE);
+}
+
+}  // namespace
+}  // namespace QX

@@ -34,6 +34,9 @@ void BindUnit(int unit, GLenum target, GLuint texture) {
 
 DeferredRenderer::DeferredRenderer(RendererSettings& levelSettings)
     : outputTarget(0, 1, false, 0, 0), settings(levelSettings) {
+  // Making the target binds it; the caller's framebuffer comes back at the end.
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   const std::vector<glm::vec2> corners{{-1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
   const std::vector<glm::vec2> texCoords{{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
   const std::vector<unsigned> quad{0, 3, 2, 2, 1, 0};
@@ -47,6 +50,7 @@ DeferredRenderer::DeferredRenderer(RendererSettings& levelSettings)
   SetSampler(compositeProgram, "ccLUT", 1);
   SetSampler(compositeProgram, "ccLUT2", 2);
   BuildProgram(forwardProgram, Shaders::sprite_vert, Shaders::forward_frag);
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
 void DeferredRenderer::AddSpriteToRender(Sprite* sprite) {
@@ -98,6 +102,9 @@ void DeferredRenderer::SetVignette(glm::vec2 values) {
 }
 
 void DeferredRenderer::RenderFrame(const glm::mat4& world, glm::vec4, const glm::mat4& view) {
+  // Without a window size there is no target to draw into, and sampling the
+  // empty one would blacken the frame.
+  if (outputTarget.GetWidth() <= 0 || outputTarget.GetHeight() <= 0) return;
   // The lit frame is not built yet: every level draws the forward frame.
   RenderForward(world, view);
 }

@@ -94,8 +94,10 @@ void Sprite::Initialize() {
   if (InEditor()) {
     tintDirty = true;
   } else if (!visible) {
-    tintColor.a = 0.0f;
-    tintDirty = true;
+    // The vertices go transparent, not the stored tint, so that a level saved
+    // again keeps the colour its author gave.
+    for (glm::vec4& colour : mesh->colours) colour.a = 0.0f;
+    tintDirty = false;
   }
   const Placement p = ComputePlacement();
   transform = nullptr;  // looked up again on the first update

@@ -74,9 +74,18 @@ TEST_F(SpriteTest, AnInvisibleSpriteStartsTransparentAndTheEditorShowsItFaintly)
   Sprite* sprite = object->CreateComponent<Sprite>();
   sprite->visible = false;
   object->InitializeObject();
-  EXPECT_EQ(sprite->GetColor().a, 0.0f);
+  for (const glm::vec4& colour : sprite->GetMesh()->colours) EXPECT_EQ(colour.a, 0.0f);
+  EXPECT_EQ(sprite->GetColor().a, 1.0f) << "the stored tint stays for the level file";
   sprite->flubdate();
   EXPECT_EQ(sprite->batch, nullptr) << "an invisible sprite joins no batch";
+  sprite->SetVisible(true);
+  sprite->flubdate();
+  ASSERT_NE(sprite->batch, nullptr);
+  EXPECT_EQ(sprite->GetMesh()->colours[0].a, 0.0f) << "transparent until its tint is set";
+  sprite->SetTint({1, 1, 1, 1});
+  sprite->flubdate();
+  EXPECT_EQ(sprite->GetMesh()->colours[0].a, 1.0f);
+  sprite->SetVisible(false);
 
   auto* editor = new EditorInterfaceManager(session);
   editor->SetEditingMode(true);
@@ -99,6 +108,7 @@ TEST_F(SpriteTest, ColoursAndCoordinatesChangeOnlyWhereTheyCan) {
   EXPECT_EQ(sprite->GetMesh()->colours[0], glm::vec4(1, 0, 0, 1));
   sprite->SetColor(4, {1, 0, 0, 1});  // past the vertices: ignored
 
+  sprite->SetRenderMode(RenderType::COLOR);
   const glm::vec2 before = sprite->GetMesh()->texCoords[0];
   sprite->SetUV(0, {0.5f, 0.5f});
   EXPECT_EQ(sprite->GetMesh()->texCoords[0], before) << "COLOR mode has no coordinates to change";

@@ -1,0 +1,189 @@
+// One frame of 1,000 and 10,000 sprites at 1280 x 720 through a real space
+// (sprite updates, batch rebuilds, RenderSpace), against a floor of plain GL:
+// the same quads in one instanced draw with a pass-through vertex shader and
+// a colour-only fragment shader. Each iteration times one floor frame and one
+// engine frame, each ended by glFinish. Run under Xvfb.
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "EngineExports.h"
+#include "core/GameSession.h"
+#include "core/Object.h"
+#include "core/Space.h"
+#include "core/Transform.h"
+#include "graphics/Sprite.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kPixelsPerUnit = 43;  // 0.75 units are 32 pixels
+constexpr float kSpriteSize = 0.75f;
+
+GLFWwindow* Window() {
+  static GLFWwindow* window = [] {
+    if (!glfwInit()) return static_cast<GLFWwindow*>(nullptr);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    GLFWwindow* made = glfwCreateWindow(kWidth, kHeight, "bench", nullptr, nullptr);
+    if (made == nullptr) return made;
+    glfwMakeContextCurrent(made);
+    glewExperimental = GL_TRUE;
+    glewInit();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return made;
+  }();
+  return window;
+}
+
+struct Placement {
+  glm::vec2 position;
+  int layer;
+  int texture;
+};
+
+std::vector<Placement> Scene(int count) {
+  std::mt19937 random(1234);
+  std::uniform_real_distribution<float> x(-10.0f, 10.0f), y(-8.0f, 8.0f);
+  std::vector<Placement> scene;
+  for (int i = 0; i < count; ++i) scene.push_back({{x(random), y(random)}, i % 4, (i / 4) % 2});
+  return scene;
+}
+
+GLuint Compile(GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  return shader;
+}
+
+// The floor: every quad in one instanced draw.
+class Floor {
+ public:
+  explicit Floor(const std::vector<Placement>& scene) : count(GLsizei(scene.size())) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER,
+                              "#version 430\nlayout(location=0) in vec2 corner; layout(location=1) in vec2 at;\n"
+                              "uniform vec2 scale; void main(){ gl_Position = vec4((at + corner) * scale, 0, 1); }");
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, "#version 430\nout vec4 c; void main(){ c = vec4(1, 0.5, 0.2, 1); }");
+    program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    const float h = kSpriteSize / 2;
+    const float corners[] = {-h, -h, h, -h, -h, h, h, h};
+    std::vector<glm::vec2> offsets;
+    for (const Placement& p : scene) offsets.push_back(p.position);
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(offsets.size() * sizeof(glm::vec2)), offsets.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribDivisor(1, 1);
+    glBindVertexArray(0);
+  }
+  ~Floor() {
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteProgram(program);
+  }
+  void Frame() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "scale"), 2.0f * kPixelsPerUnit / kWidth, 2.0f * kPixelsPerUnit / kHeight);
+    glBindVertexArray(vao);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    glBindVertexArray(0);
+  }
+
+ private:
+  GLsizei count;
+  GLuint program = 0, vao = 0, buffers[2] = {0, 0};
+};
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void SpriteFrameForward(benchmark::State& state) {
+  if (Window() == nullptr) {
+    state.SkipWithError("no GL 4.3 context (run under Xvfb)");
+    return;
+  }
+  const auto dir = std::filesystem::temp_directory_path() / "quill-sprite-bench";
+  std::filesystem::create_directories(dir);
+  auto* session = new QX::GameSession((dir / "config.json").c_str());
+  QX::gGameSession = session;
+  session->GetResourceManager().setup();
+  session->forceWindowSize(kWidth, kHeight);
+  session->SetPixelsPerUnit(kPixelsPerUnit);
+  {
+    QX::Space space("Bench", session);
+    space.rendererSettings.oldRenderer = true;
+    const std::vector<Placement> scene = Scene(int(state.range(0)));
+    const char* textures[] = {"BirdHead.png", "GrappleHandle.png"};
+    for (const Placement& p : scene) {
+      QX::GameObjHandle object = space.CreateObject("sprite");
+      auto* transform = object->CreateComponent<QX::Transform>();
+      transform->SetLocalTranslation(p.position);
+      transform->SetLocalScale(glm::vec2(kSpriteSize));
+      auto* sprite = object->CreateComponent<QX::Sprite>();
+      sprite->zlayer = p.layer;
+      sprite->texture_name = textures[p.texture];
+      object->InitializeObject();
+    }
+    const Floor floor(scene);
+    space.Update(1.0f / 60.0f);  // batches made
+    double floorTotal = 0, engineTotal = 0;
+    for (auto _ : state) {
+      auto start = std::chrono::steady_clock::now();
+      floor.Frame();
+      glFinish();
+      const double floorMs = Milliseconds(std::chrono::steady_clock::now() - start);
+      start = std::chrono::steady_clock::now();
+      space.Update(1.0f / 60.0f);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, kWidth, kHeight);
+      glClearColor(0, 0, 0, 0);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      space.RenderSpace();
+      glFinish();
+      const double engineMs = Milliseconds(std::chrono::steady_clock::now() - start);
+      floorTotal += floorMs;
+      engineTotal += engineMs;
+      state.SetIterationTime((floorMs + engineMs) / 1000.0);
+    }
+    const double n = double(state.iterations());
+    state.counters["floor_ms"] = floorTotal / n;
+    state.counters["engine_ms"] = engineTotal / n;
+    state.counters["ratio"] = engineTotal / floorTotal;
+  }
+  QX::gGameSession = nullptr;
+  DestroyGameSession(session);
+}
+
+BENCHMARK(SpriteFrameForward)->Name("SpriteFrame/Forward")->Arg(1000)->Arg(10000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(60);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -153,7 +153,7 @@ void SpriteFrameForward(benchmark::State& state) {
     }
     const Floor floor(scene);
     space.Update(1.0f / 60.0f);  // batches made
-    double floorTotal = 0, engineTotal = 0;
+    double floorTotal = 0, engineTotal = 0, updateTotal = 0;
     for (auto _ : state) {
       auto start = std::chrono::steady_clock::now();
       floor.Frame();
@@ -161,6 +161,7 @@ void SpriteFrameForward(benchmark::State& state) {
       const double floorMs = Milliseconds(std::chrono::steady_clock::now() - start);
       start = std::chrono::steady_clock::now();
       space.Update(1.0f / 60.0f);
+      const auto updated = std::chrono::steady_clock::now();
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, kWidth, kHeight);
       glClearColor(0, 0, 0, 0);
@@ -168,6 +169,7 @@ void SpriteFrameForward(benchmark::State& state) {
       space.RenderSpace();
       glFinish();
       const double engineMs = Milliseconds(std::chrono::steady_clock::now() - start);
+      updateTotal += Milliseconds(updated - start);
       floorTotal += floorMs;
       engineTotal += engineMs;
       state.SetIterationTime((floorMs + engineMs) / 1000.0);
@@ -175,6 +177,7 @@ void SpriteFrameForward(benchmark::State& state) {
     const double n = double(state.iterations());
     state.counters["floor_ms"] = floorTotal / n;
     state.counters["engine_ms"] = engineTotal / n;
+    state.counters["update_ms"] = updateTotal / n;  // the space's update, part of engine_ms
     state.counters["ratio"] = engineTotal / floorTotal;
   }
   QX::gGameSession = nullptr;

@@ -23,16 +23,28 @@ vec3 Lookup(sampler3D table, vec3 c) {
 }
 
 void main() {
-  vec3 rgb = vec3(texture(screenTexture, uv - rOffset).r, texture(screenTexture, uv - gOffset).g,
-                  texture(screenTexture, uv - bOffset).b);
+  // Each step is skipped where it would change nothing: one fetch per pixel
+  // for a frame without aberration, grain or grading.
+  // The target is the window's size: the pixel's own texel, unfiltered.
+  vec4 centre = texelFetch(screenTexture, ivec2(gl_FragCoord.xy), 0);
+  // Blending nothing over the frame changes nothing; skip the blend.
+  if (centre.a <= 0.0) discard;
+  vec3 rgb = centre.rgb;
+  if (rOffset != vec2(0.0) || gOffset != vec2(0.0) || bOffset != vec2(0.0))
+    rgb = vec3(texture(screenTexture, uv - rOffset).r, texture(screenTexture, uv - gOffset).g,
+               texture(screenTexture, uv - bOffset).b);
 
-  vec2 s = uv * gameTime;
-  float n = fract(sin(mod(dot(s, vec2(12.3921, 91.2365)), 3.14)) * 5021.3213);
-  rgb *= 1.0 - fg_intensity * abs(n);
+  if (fg_intensity != 0.0) {
+    vec2 s = uv * gameTime;
+    float n = fract(sin(mod(dot(s, vec2(12.3921, 91.2365)), 3.14)) * 5021.3213);
+    rgb *= 1.0 - fg_intensity * abs(n);
+  }
 
-  vec3 first = tex1bound ? Lookup(ccLUT, rgb) : rgb;
-  vec3 second = tex2bound ? Lookup(ccLUT2, rgb) : rgb;
-  rgb = (1.0 - cclut_t) * first + cclut_t * second;
+  if (tex1bound || tex2bound) {
+    vec3 first = tex1bound ? Lookup(ccLUT, rgb) : rgb;
+    vec3 second = tex2bound ? Lookup(ccLUT2, rgb) : rgb;
+    rgb = (1.0 - cclut_t) * first + cclut_t * second;
+  }
 
   // smoothstep is undefined for equal edges; equal edges mean no vignette.
   float d = distance(uv, vec2(0.5, 0.5));
@@ -42,5 +54,5 @@ void main() {
     rgb *= t * t * (3.0 - 2.0 * t);
   }
 
-  fragColour = vec4(rgb, texture(screenTexture, uv).a);
+  fragColour = vec4(rgb, centre.a);
 }

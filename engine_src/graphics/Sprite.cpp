@@ -295,14 +295,9 @@ void Sprite::ReleaseMaterial() {
 
 void Sprite::AssignTexture(const char* name, bool absolute) {
   ReleaseTexture();
-  if (ResourceManager* resources = Resources(*this)) {
-    // One reference per holder, so that a release balances it.
-    texture = resources->getTexture(name, false, absolute);
-    if (texture != nullptr)
-      ++texture->refCount;
-    else
-      texture = resources->getDefaultTexture();
-  }
+  // The cache's rule, as materials keep it: a fetch takes no reference, the
+  // default fallback takes one.
+  if (ResourceManager* resources = Resources(*this)) texture = resources->getTextureOrDefault(name, false, absolute);
   renderMode = RenderType::TEXTURE;
   if (batch != nullptr) {
     LeaveBatch();

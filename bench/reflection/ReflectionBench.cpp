@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "EngineExports.h"
+#include "reflection/FunctionDecl.h"
 #include "reflection/MethodDecl.h"
 #include "reflection/rtti_container.h"
 #include "serialization/Material.h"
@@ -77,11 +79,46 @@ void ReflectGetterDirectCall(benchmark::State& state) {
   }
 }
 
+// The nine parameter texts of the longest beam cast, as a host spells them.
+const char* const kBeamTexts[] = {"SpaceHandle", "TransformHandle", "glm::vec2", "glm::vec2", "float",
+                                  "const std::vector<std::string> *", "glm::vec2 *", "GameObjHandle *", "float",
+                                  ""};
+
+void ReflectResolveInterface(benchmark::State& state) {
+  rtti::FunctionDecl* beam = GetFunctionByName("QX::tnt::CastBeam");
+  Bench();
+  const char** texts = const_cast<const char**>(kBeamTexts);
+  benchmark::DoNotOptimize(beam);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FunctionDecl_ResolveOverload(beam, texts));
+  }
+}
+
+// The same overload found by its whole signature text in a hash map of every
+// overload of the database, built beforehand.
+void ReflectResolveMap(benchmark::State& state) {
+  Bench();
+  static const auto bySignature = [] {
+    std::unordered_map<std::string, rtti::FunctionOverload*> map;
+    for (const auto& function : rtti::rtti_container::Current()->FunctionsInOrder())
+      for (rtti::FunctionOverload* overload : function->overloads) map.emplace(overload->signature, overload);
+    return map;
+  }();
+  const std::string signature =
+      "void QX::tnt::CastBeam (  SpaceHandle ,  TransformHandle ,  glm::vec2 ,  glm::vec2 ,  float ,  const "
+      "std::vector<std::string> * ,  glm::vec2 * ,  GameObjHandle * ,  float  )";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bySignature.find(signature)->second);
+  }
+}
+
 constexpr int kRepetitions = 15;
 BENCHMARK(ReflectFieldReadDirect)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(ReflectFieldReadInterface)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(ReflectGetterDirect)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(ReflectGetterDirectCall)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ReflectResolveMap)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ReflectResolveInterface)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
@@ -114,5 +151,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   Judge(reporter.medians, "ReflectFieldReadInterface", "ReflectFieldReadDirect", 4.0);
   Judge(reporter.medians, "ReflectGetterDirectCall", "ReflectGetterDirect", 1.3);
+  Judge(reporter.medians, "ReflectResolveInterface", "ReflectResolveMap", 1.5);
   return 0;
 }

@@ -275,6 +275,7 @@ void GameSession::GraphicsSetup(bool setSwapInterval) {
     auto vsync = config.find("VSYNC");
     glfwSwapInterval(vsync != config.end() && vsync->second == "true" ? 1 : 0);
   }
+  if (window) glfwSetWindowSizeCallback(window, &GLFWWindowResized);
   UpdatePixelScale();
 }
 
@@ -338,6 +339,16 @@ void GameSession::SetEditorInterface(EditorInterfaceManager* editor) { editorInt
 void GameSession::LoadScriptFile(const std::string& name) {
   const std::string path = GetScriptPath(name.c_str());
   luaL_loadfile(L, path.c_str());
+}
+
+void GLFWWindowResized(GLFWwindow* window, int width, int height) {
+  auto* session = window ? static_cast<GameSession*>(glfwGetWindowUserPointer(window)) : nullptr;
+  if (session) {
+    session->forceWindowSize(width, height);
+  } else {
+    gWindowWidth = width;
+    gWindowHeight = height;
+  }
 }
 
 void GLFWFocusCallback(GLFWwindow* window, int focused) {

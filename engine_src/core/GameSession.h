@@ -171,4 +171,9 @@ extern bool gQuitGame;
 extern int gWindowWidth;
 extern int gWindowHeight;
 
+// The window callbacks; both find the session through the window's user pointer.
+void GLFWFocusCallback(GLFWwindow* window, int focused);
+// Records the new size as forceWindowSize does.
+void GLFWWindowResized(GLFWwindow* window, int width, int height);
+
 }  // namespace QX

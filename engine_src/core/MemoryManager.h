@@ -11,7 +11,10 @@
 namespace QX::Memory {
 
 /// `size` raised to the next multiple of 4, plus 4 for the slot header.
-constexpr int PaddedSize(int size) { return (size + 3) / 4 * 4 + 4; }
+constexpr int PaddedSize(int size) {
+  // Unsigned, so sizes near the top wrap instead of overflowing.
+  return static_cast<int>(((static_cast<unsigned>(size) + 3u) & ~3u) + 4u);
+}
 
 /// Declared for the reflection database; no pool operation raises them.
 class HasIteratedPastEndException : public std::exception {

@@ -26,6 +26,13 @@ public:
     std::string custom_behavior_name;
     std::string custom_behavior_shader_name;
     bool GetOriginFromTransform = false;
+
+    float GetEmitterWidth() const { return width; }
+    float GetEmitterHeight() const { return height; }
+    EmitterShape GetEmitterShape() const { return shape; }
+    EmissionBehavior GetBehavior() const { return emission; }
+    std::string GetCustomBehaviorName() const { return custom_behavior_name; }
+    std::string GetCustomShaderBehaviorName() const { return custom_behavior_shader_name; }
 };
 
 }  // namespace QX

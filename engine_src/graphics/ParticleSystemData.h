@@ -63,6 +63,47 @@ public:
     bool translateSystem = false;
     glm::vec2 cullingBoxFatten{0.0f, 0.0f};
     unsigned int update_every_x_frames = 0;
+
+    float GetDuration() const { return duration; }
+    float GetMinDuration() const { return minDuration; }
+    float GetTimeWarmth() const { return timeWarmth; }
+    float GetEffectIntensity() const { return effectIntensity; }
+    unsigned int GetEmissionRate() const { return emissionRate; }
+    float GetEmissiveThingy() const { return emissive_; }
+    float GetGrowRate() const { return growRate; }
+    bool GetIsLooping() const { return looping; }
+    float GetMaxRandSpeed() const { return maxRandSpeed; }
+    float GetMinRandSpeed() const { return minRandSpeed; }
+    float GetMaxSpin() const { return maxSpinIntensity; }
+    float GetMinSpin() const { return minSpinIntensity; }
+    ParticleShapeType GetParticleType() const { return pst; }
+    int GetNumParticles() const { return numParticles; }
+    float GetSpeed() const { return speed; }
+    bool GetTranslateSystem() const { return translateSystem; }
+    bool GetTransparencySorted() const { return TransparencySorted; }
+    unsigned int GetUPF() const { return update_every_x_frames; }
+    bool GetUseIntColor() const { return activeIntermediateColors; }
+    bool GetUseTexture() const { return useTexture; }
+    int GetZLayer() const { return zlayer; }
+    int GetDepth() const { return depth; }
+    glm::vec2 GetAcceleration() const { return acceleration; }
+    glm::vec4 GetStartColor() const { return startColor; }
+    glm::vec4 GetEndColor() const { return endColor; }
+    glm::vec4 GetIntermediateColor1() const { return intColor1; }
+    glm::vec4 GetIntermediateColor2() const { return intColor2; }
+    glm::vec4 GetIntermediateColor3() const { return intColor3; }
+    glm::vec2 GetFatten() const { return cullingBoxFatten; }
+    glm::vec2 GetMinSize() const { return minSize; }
+    glm::vec2 GetMaxSize() const { return maxSize; }
+    glm::vec2 GetMinRandVelocity() const { return minRandVel; }
+    glm::vec2 GetMaxRandVelocity() const { return maxRandVel; }
+    glm::vec2 GetStartPosition() const { return startPosition; }
+    glm::vec2 GetVelocity() const { return velocity; }
+    std::string GetTextureName() const { return texture_name; }
+    std::string GetMaterialName() const { return material_name; }
+    // Stored as given; the changed flag is the other setters' business.
+    void SetFatten(glm::vec2 fatten) { cullingBoxFatten = fatten; }
+    void setUPF(unsigned int frames) { update_every_x_frames = frames; }
 };
 
 }  // namespace QX

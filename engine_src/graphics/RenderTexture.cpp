@@ -1,6 +1,7 @@
 #include "graphics/RenderTexture.h"
 
 #include <GL/glew.h>
+#include <GLFW/glfw3.h>
 
 #include <utility>
 
@@ -71,6 +72,13 @@ void RenderTexture::Specify() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
   glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+int RenderbufferWrapper::oldRBO = 0;
+
+void RenderbufferWrapper::UpdateOldRBO() {
+  if (!glfwGetCurrentContext()) return;  // nothing to remember without a context
+  glGetIntegerv(GL_RENDERBUFFER_BINDING, &oldRBO);
 }
 
 RenderbufferWrapper::RenderbufferWrapper(unsigned int format, int samples, int w, int h)

@@ -56,8 +56,14 @@ class RenderbufferWrapper {
   int GetWidth() const { return width; }
   int GetHeight() const { return height; }
 
+  // Remembers the current renderbuffer binding.
+  static void UpdateOldRBO();
+  static int GetOldRBO() { return oldRBO; }
+
  private:
   void Specify();
+
+  static int oldRBO;
 
   int sampleCount = 0;
   unsigned int id = 0;

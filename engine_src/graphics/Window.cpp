@@ -26,8 +26,6 @@ DisplaySize MonitorVideoSize;
 ViewportOrigin ViewportOffset;
 ViewportRect WindowViewport;
 
-void GLFWFocusCallback(GLFWwindow* window, int focused);  // GameSession.cpp
-
 namespace {
 
 constexpr const char* kWindowTitle = "MARLOW";

@@ -162,17 +162,15 @@ MethodCalls Bind() {
                      TypeidNames<Declared>::Get()};
 }
 
-template <auto Function, class Declared>
+template <auto Function, class R, class Declared, auto... Fixed>
 struct FunctionBinding;
 
-template <auto Function, class... P>
-struct FunctionBinding<Function, std::tuple<P...>> {
-  using R = typename FunctionTraits<decltype(Function)>::Result;
-
+template <auto Function, class R, class... P, auto... Fixed>
+struct FunctionBinding<Function, R, std::tuple<P...>, Fixed...> {
   static void Invoke(std::vector<variant>* arguments, variant* result) {
     CheckArgumentCount(arguments, sizeof...(P));
     auto call = [&](std::remove_const_t<P>&&... values) {
-      CallAndStore<R>(result, [&]() -> decltype(auto) { return Function(std::move(values)...); });
+      CallAndStore<R>(result, [&]() -> decltype(auto) { return Function(std::move(values)..., Fixed...); });
     };
     std::vector<variant> none;
     TakeThenCall<false, std::tuple<P...>, sizeof...(P)>(arguments ? *arguments : none, call);
@@ -181,10 +179,34 @@ struct FunctionBinding<Function, std::tuple<P...>> {
 
 template <auto Function>
 FunctionCalls BindFunction() {
-  using Params = typename FunctionTraits<decltype(Function)>::Params;
-  using Binding = FunctionBinding<Function, Params>;
-  return FunctionCalls{&Binding::Invoke, TypeidNames<Params>::Get()};
+  using Traits = FunctionTraits<decltype(Function)>;
+  using Binding = FunctionBinding<Function, typename Traits::Result, typename Traits::Params>;
+  return FunctionCalls{&Binding::Invoke, TypeidNames<typename Traits::Params>::Get()};
 }
+
+template <class Declared>
+struct DeclaredSignature;
+template <class R, class... P>
+struct DeclaredSignature<R(P...)> {
+  using Result = R;
+  using Params = std::tuple<P...>;
+};
+
+/// A function overload as registered, `Declared` = R(P...): the boxes are
+/// taken as P..., `Call` gets them followed by the fixed values of the
+/// parameters a shorter overload lacks, and its result is boxed as R (void
+/// drops it). `Call` is a function pointer or a captureless lambda, which
+/// lets an overloaded or by-reference function be registered as declared.
+template <class Declared, auto Call, auto... Fixed>
+FunctionCalls BindAs() {
+  using Signature = DeclaredSignature<Declared>;
+  using Binding = FunctionBinding<Call, typename Signature::Result, typename Signature::Params, Fixed...>;
+  return FunctionCalls{&Binding::Invoke, TypeidNames<typename Signature::Params>::Get()};
+}
+
+/// A captureless lambda forwarding to an overload set, for BindAs.
+#define QX_REFLECT_CALL(function) \
+  [](auto&&... a) -> decltype(auto) { return function(std::forward<decltype(a)>(a)...); }
 
 /// A field's offset (g++ keeps a data-member pointer as the byte offset) and
 /// its member pointer, boxed.

@@ -2,6 +2,7 @@
 // while there is none (before the session or after DestroyGameSession) every
 // one answers null or 0, and a walk's isEnd and moves answer 1 so it ends.
 // Records stay valid while the session lives.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,9 @@ Overload* Resolve(const std::vector<Overload*>& overloads, const char** texts, T
   for (Overload* overload : overloads) {
     if (overload->arguments.size() != count) continue;
     bool same = true;
-    for (std::size_t i = 0; same && i < count; ++i) same = parameterText(*overload->arguments[i]) == texts[i];
+    // One pass over each text: strcmp, not a length first and then the bytes.
+    for (std::size_t i = 0; same && i < count; ++i)
+      same = std::strcmp(parameterText(*overload->arguments[i]).c_str(), texts[i]) == 0;
     if (same) return overload;
   }
   return nullptr;

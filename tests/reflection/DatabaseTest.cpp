@@ -270,10 +270,12 @@ TEST_F(Database, EnumsCount68RegistrationsUnder67NamesAnd588Values) {
 
 TEST_F(Database, HandleFactories) {
   const auto& functions = db.FunctionsInOrder();
-  ASSERT_EQ(functions.size(), 306u);
-  EXPECT_EQ(db.Functions().size(), 306u);
+  // The 306 handle factories come first; the other free functions follow them.
+  ASSERT_GT(functions.size(), 306u);
+  EXPECT_EQ(db.Functions().size(), functions.size());
   EXPECT_EQ(functions.front()->qualifiedName, "QX::HandleSys<QX::Object>::GenerateHandle");
-  EXPECT_EQ(functions.back()->qualifiedName, "QX::HandleSys<rtti::EnumDecl>::GenerateNullHandle");
+  EXPECT_EQ(functions[305]->qualifiedName, "QX::HandleSys<rtti::EnumDecl>::GenerateNullHandle");
+  EXPECT_EQ(functions[306]->qualifiedName, "QX::ComponentHelper::PushToLuaStack");
 
   // The component factories follow their type numbers.
   const auto components = WalkEnum(GetEnumClassByName("QX::ComponentType"));

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "EngineExports.h"
 
@@ -142,6 +145,120 @@ TEST(EditorHost, WalksAndEditsALiveMaterial) {
 
   DestroyGameSession(session);
   EXPECT_EQ(GetTypeByName("Material"), nullptr) << "nothing answers once the session is gone";
+  fs::remove_all(scratch);
+}
+
+// "R Q::F (  A ,  B  )": the name is the last blank-free run before " (",
+// counting blanks inside template brackets as part of it.
+std::string QualifiedName(const std::string& signature) {
+  const std::string head = signature.substr(0, signature.find(" ("));
+  int depth = 0;
+  for (std::size_t i = head.size(); i-- > 0;) {
+    if (head[i] == '>') ++depth;
+    if (head[i] == '<') --depth;
+    if (head[i] == ' ' && depth == 0) return head.substr(i + 1);
+  }
+  return head;
+}
+
+int ArgumentCount(const std::string& signature) {
+  const std::string list = signature.substr(signature.find(" ("));
+  if (list == " ( )") return 0;
+  int commas = 0, depth = 0;
+  for (char c : list) {
+    if (c == '<') ++depth;
+    if (c == '>') --depth;
+    if (c == ',' && depth == 0) ++commas;
+  }
+  return commas + 1;
+}
+
+// Names whose functions belong to parts of the engine that do not exist yet.
+const std::set<std::string> kWaiting{
+    "QX::Sprite::AttemptToFixZLayers",
+    "QX::tnt::SetGhostedWithLayers",
+    "QX::GLProgram::GetCurrentlyBoundProgram_ptr",
+    "QX::DrawDebugLine",
+    "QX::DrawDebugPoint",
+    "QX::AutoplayStateMachine::State::GetRandomState",
+    "QX::EventSys<QX::GameSession>::RetargetConnectionFunctorOnStack",
+    "QX::EventSys<QX::Object>::RetargetConnectionFunctorOnStack",
+    "QX::EventSys<QX::Space>::RetargetConnectionFunctorOnStack",
+    "QX::ObjectPresets::CreateBasicObject",
+    "QX::ObjectPresets::CreatePresetObject",
+    "QX::ObjectPresets::CreateCamera",
+    "QX::animation_state_listener",
+};
+
+TEST(EditorHost, FindsEveryFreeFunctionWithItsOverloadsInOrder) {
+  Engine engine;
+  ASSERT_NE(engine.library, nullptr) << dlerror();
+  QX_BIND(engine, CreateGameSession);
+  QX_BIND(engine, DestroyGameSession);
+  QX_BIND(engine, GetFunctionByName);
+  QX_BIND(engine, FunctionDecl_GetName);
+  QX_BIND(engine, FunctionDecl_GetOverloadIterator);
+  QX_BIND(engine, FunctionOverloadIterator_Dereference);
+  QX_BIND(engine, FunctionOverloadIterator_Increment);
+  QX_BIND(engine, FunctionOverloadIterator_Free);
+  QX_BIND(engine, FunctionOverload_GetQualName);
+  QX_BIND(engine, FunctionOverload_GetArgumentCount);
+  QX_BIND(engine, FunctionDecl_ResolveOverload);
+  QX_BIND(engine, FunctionDecl_ResolveOverload_typeID);
+  ASSERT_NE(GetFunctionByName, nullptr);
+
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<std::string>> expected;
+  std::ifstream table(QX_FIXTURES_DIR "/reflection/free-functions.txt");
+  ASSERT_TRUE(table);
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string name = QualifiedName(line);
+    if (!expected.count(name)) order.push_back(name);
+    expected[name].push_back(line);
+  }
+  ASSERT_EQ(order.size(), 80u);
+
+  const fs::path scratch = fs::temp_directory_path() / "quill-tests" / ("FreeFunctions-" + std::to_string(getpid()));
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  QX::GameSession* session = CreateGameSession((scratch / "config.json").c_str());
+  ASSERT_NE(session, nullptr);
+
+  int present = 0;
+  for (const std::string& name : order) {
+    rtti::FunctionDecl* function = GetFunctionByName(name.c_str());
+    if (!function) {
+      EXPECT_TRUE(kWaiting.count(name)) << name << " is missing";
+      continue;
+    }
+    ++present;
+    EXPECT_FALSE(kWaiting.count(name)) << name << " has arrived: take it off the waiting list";
+    EXPECT_EQ(FunctionDecl_GetName(function), name);
+    std::vector<std::string> signatures;
+    std::vector<int> counts;
+    QX::ExportTypes::Iter it = FunctionDecl_GetOverloadIterator(function);
+    do {
+      rtti::FunctionOverload* overload = FunctionOverloadIterator_Dereference(it);
+      if (!overload) break;
+      signatures.push_back(FunctionOverload_GetQualName(overload));
+      counts.push_back(FunctionOverload_GetArgumentCount(overload));
+    } while (!FunctionOverloadIterator_Increment(it, function));
+    FunctionOverloadIterator_Free(it);
+    EXPECT_EQ(signatures, expected[name]) << name;
+    std::vector<int> expectedCounts;
+    for (const std::string& signature : expected[name]) expectedCounts.push_back(ArgumentCount(signature));
+    EXPECT_EQ(counts, expectedCounts) << name;
+  }
+  EXPECT_EQ(present, 80 - static_cast<int>(kWaiting.size()));
+
+  rtti::FunctionDecl* degToRad = GetFunctionByName("QX::tnt::DegToRad");
+  const char* byText[] = {"float", ""};
+  const char* byTypeid[] = {typeid(float).name(), ""};
+  ASSERT_NE(FunctionDecl_ResolveOverload(degToRad, byText), nullptr);
+  EXPECT_EQ(FunctionDecl_ResolveOverload(degToRad, byText), FunctionDecl_ResolveOverload_typeID(degToRad, byTypeid));
+
+  DestroyGameSession(session);
   fs::remove_all(scratch);
 }
 

@@ -24,6 +24,19 @@ public:
     bool doRumble = false;
     float timeForRumble = 0.0f;
     float _time = 0.0f;
+
+    float GetFadeInLeft() const { return fadeInLeft; }
+    float GetFadeInRight() const { return fadeInRight; }
+    float GetFadeOutLeft() const { return fadeOutLeft; }
+    float GetFadeOutRight() const { return fadeOutRight; }
+    unsigned short GetLeftMotorIntensity() const { return leftMotorVal; }
+    unsigned short GetRightMotorIntensity() const { return rightMotorVal; }
+    void SetFadeInLeft(float t) { fadeInLeft = t; }
+    void SetFadeOutLeft(float t) { fadeOutLeft = t; }
+    void SetFadeOutRight(float t) { fadeOutRight = t; }
+    void SetTimeForRumble(float t) { timeForRumble = t; }
+    void SetLeftMotorIntensity(unsigned short value) { leftMotorVal = value; }
+    void SetRightMotorIntensity(unsigned short value) { rightMotorVal = value; }
 };
 
 }  // namespace QX

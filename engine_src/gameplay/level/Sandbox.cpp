@@ -5,8 +5,12 @@
 
 namespace QX::Sandbox {
 
-void RunSetup(GameSession* session) { session->CreateSpace("main"); }
+void RunSetup(GameSession* session) { CurrSandboxSetup(session); }
 
-void RunLoop(GameSession*, float) {}
+void RunLoop(GameSession* session, float dt) { CurrSandboxLoop(session, dt); }
+
+void CurrSandboxSetup(GameSession* session) { session->CreateSpace("main"); }
+
+void CurrSandboxLoop(GameSession*, float) {}
 
 }  // namespace QX::Sandbox

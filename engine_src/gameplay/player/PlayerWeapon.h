@@ -13,6 +13,9 @@ public:
 
     ComponentType component_id = StaticType;
     int StartType = 0;  // saved and editable; the weapon does not read it
+    float charge = 0.0f;  // how far a throw is charged; not saved
+
+    bool IsCharging() const { return charge > 0.25f; }
 };
 
 }  // namespace QX

@@ -11,6 +11,7 @@ namespace rtti::content {
 void RegisterAll(rtti_container& db);
 
 void RegisterBuiltinsAndHandles(rtti_container& db);
+void RegisterFreeFunctions(rtti_container& db);
 void RegisterColliderThroughMaterial(rtti_container& db);
 void RegisterEnums(rtti_container& db);
 

@@ -7,6 +7,7 @@ namespace rtti::content {
 // so the order is part of what the database answers.
 void RegisterAll(rtti_container& db) {
   RegisterBuiltinsAndHandles(db);
+  RegisterFreeFunctions(db);
   RegisterColliderThroughMaterial(db);
   RegisterEnums(db);
 }

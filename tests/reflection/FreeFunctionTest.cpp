@@ -1,0 +1,319 @@
+// The registered free functions: overload order, what their texts resolve to,
+// and what their invokers do with real engine objects.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "EngineExports.h"
+#include "HiddenGLContext.h"
+#include "core/AllComponents.h"
+#include "core/GameSession.h"
+#include "core/Object.h"
+#include "core/Space.h"
+#include "core/Timer.h"
+#include "physics/PhysicsSimulation.h"
+#include "reflection/FunctionDecl.h"
+#include "reflection/TypeDecl.h"
+#include "reflection/Variant.h"
+#include "graphics/Texture.h"
+#include "serialization/Assets.h"
+#include "serialization/ResourceManager.h"
+
+namespace rtti::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using QX::GameObjHandle;
+using QX::SpaceHandle;
+using QX::TransformHandle;
+using Strings = std::vector<std::string>;
+
+// A session (whose database is the current one) on a scratch settings file.
+class FreeFunctions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    scratch = fs::temp_directory_path() / "quill-free-functions" / info->name();
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    session = new QX::GameSession((scratch / "config.json").c_str());
+    QX::gGameSession = session;
+  }
+  void TearDown() override {
+    QX::gGameSession = nullptr;
+    DestroyGameSession(session);
+    fs::remove_all(scratch);
+  }
+
+  static FunctionOverload* Overload(const char* name, std::size_t index = 0) {
+    FunctionDecl* function = GetFunctionByName(name);
+    EXPECT_NE(function, nullptr) << name;
+    return function ? function->overloads.at(index) : nullptr;
+  }
+
+  static variant Call(const char* name, std::size_t index, std::vector<variant> arguments) {
+    variant result;
+    Overload(name, index)->invoker(&arguments, &result);
+    return result;
+  }
+
+  fs::path scratch;
+  QX::GameSession* session = nullptr;
+};
+
+std::vector<std::size_t> ArgumentCounts(const char* name) {
+  std::vector<std::size_t> counts;
+  for (FunctionOverload* overload : GetFunctionByName(name)->overloads) counts.push_back(overload->arguments.size());
+  return counts;
+}
+
+TEST_F(FreeFunctions, NamesHoldTheirOverloadsInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::size_t> counts;
+  };
+  const Case cases[] = {
+      {"QX::tnt::CastBeam", {4, 5, 6, 7, 8, 9}},
+      {"QX::tnt::PlayCue", {2, 3, 4, 5}},
+      {"QX::tnt::SetForward", {2, 3}},
+      {"QX::Material::BindDefaultSpecTexture", {0, 1}},
+      {"QX::GLFWWindowResized", {3, 3}},
+      {"QX::ComponentHelper::GetComponentID", {1, 1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ArgumentCounts(c.name), c.counts) << c.name;
+
+  FunctionDecl* resized = GetFunctionByName("QX::GLFWWindowResized");
+  ASSERT_EQ(resized->overloads.size(), 2u);
+  EXPECT_EQ(resized->overloads[0]->signature, "void QX::GLFWWindowResized (  GLFWwindow * ,  int ,  int  )");
+  EXPECT_EQ(resized->overloads[1]->signature, resized->overloads[0]->signature);
+
+  const char* pools[] = {"QX::Light, 60, 30, false",       "Phys::RigidBody, 100, 4096, false",
+                         "Phys::PhysCollider, 120, 4096, false", "Phys::Ellipse, 40, 128, false",
+                         "Phys::Polygon, 72, 4096, false", "QX::Object, 776, 30, false"};
+  for (const char* pool : pools) {
+    const std::string name = std::string("QX::Memory::Manager<") + pool + ">::Page_imp<false>::IsValidInstance";
+    FunctionDecl* function = GetFunctionByName(name.c_str());
+    ASSERT_NE(function, nullptr) << name;
+    ASSERT_EQ(function->overloads.size(), 2u);
+    EXPECT_EQ(function->overloads[0]->signature, "bool " + name + " (  void *  )");
+    EXPECT_EQ(function->overloads[1]->signature, "bool " + name + " (  char *  )");
+  }
+}
+
+// "int", "float" and "double" are the only texts with a type when the free
+// functions are entered; a pointer, a handle or a later class stays null.
+TEST_F(FreeFunctions, OnlyTheBuiltInNumberTextsResolve) {
+  std::ifstream table(QX_FIXTURES_DIR "/reflection/free-functions.txt");
+  ASSERT_TRUE(table);
+  int checked = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string head = line.substr(0, line.find(" ("));
+    std::string name = head.substr(head.rfind(' ') + 1);
+    if (name.find("Page_imp") != std::string::npos) name = head.substr(head.find("QX::Memory"));
+    FunctionDecl* function = GetFunctionByName(name.c_str());
+    if (!function) continue;  // waits for its part of the engine
+    for (FunctionOverload* overload : function->overloads) {
+      if (overload->signature != line) continue;
+      const std::string returnText = head.substr(0, head.size() - name.size() - 1);
+      const bool builtin = returnText == "int" || returnText == "float" || returnText == "double";
+      ASSERT_EQ(overload->returnType.Get() != nullptr, builtin) << line;
+      if (builtin) {
+        EXPECT_EQ(overload->returnType->name, returnText);
+      }
+      for (ArgumentDecl* argument : overload->arguments) {
+        const std::string& text = argument->typeName;
+        const bool number = text == "int" || text == "float" || text == "double";
+        ASSERT_EQ(argument->type.Get() != nullptr, number) << line << ": " << text;
+        if (number) {
+          EXPECT_EQ(argument->type->name, text);
+        }
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 92);
+  EXPECT_EQ(Overload("QX::uint_128::genRandomUUID")->returnType.Get(), nullptr);
+}
+
+TEST_F(FreeFunctions, ComponentIdsAreBoxedAsTheirEnum) {
+  struct Case {
+    std::string name;
+    int id;
+  };
+  for (const Case& c : {Case{"Sprite", 1}, Case{"", 149}, Case{"NoSuchThing", 149}}) {
+    std::vector<variant> arguments{variant(c.name)};
+    variant result;
+    Overload("QX::ComponentHelper::GetComponentID", 1)->invoker(&arguments, &result);
+    EXPECT_EQ(static_cast<int>(variant_cast<QX::ComponentType>(result)), c.id) << c.name;
+    EXPECT_EQ(variant_cast<std::string>(arguments[0]), c.name) << "a free function copies its text";
+  }
+}
+
+TEST_F(FreeFunctions, PaddedSizeWrapsInThirtyTwoBits) {
+  const std::pair<int, int> cases[] = {{0, 4}, {1, 8}, {3, 8}, {4, 8}, {5, 12}, {8, 12}, {-1, 4}, {-4, 0},
+                                       {2147483647, -2147483644}};
+  for (const auto& [size, padded] : cases)
+    EXPECT_EQ(variant_cast<int>(Call("QX::Memory::PaddedSize", 0, {variant(size)})), padded) << size;
+}
+
+TEST_F(FreeFunctions, AnAngleMustBeBoxedAsDouble) {
+  EXPECT_THROW(Call("QX::tnt::RotateVector", 0, {variant(glm::vec2(1, 0)), variant(1.0f)}),
+               InvalidVariantCastException);
+  const glm::vec2 turned =
+      variant_cast<glm::vec2>(Call("QX::tnt::RotateVector", 0, {variant(glm::vec2(1, 0)), variant(3.14159265358979 / 2)}));
+  EXPECT_NEAR(turned.x, 0.0f, 1e-6f);
+  EXPECT_NEAR(turned.y, 1.0f, 1e-6f);
+}
+
+TEST_F(FreeFunctions, ColourConversionsWorkOnBytes) {
+  const glm::vec3 grey = variant_cast<glm::vec3>(Call("QX::HsvToRgb", 0, {variant(glm::vec3(0, 0, 0.5f))}));
+  EXPECT_EQ(grey, glm::vec3(128.0f / 255.0f));
+  const glm::vec3 red = variant_cast<glm::vec3>(Call("QX::RgbToHsv", 0, {variant(glm::vec3(1, 0, 0))}));
+  EXPECT_EQ(red, glm::vec3(0, 1, 1));
+  const glm::vec3 back = variant_cast<glm::vec3>(Call("QX::HsvToRgb", 0, {variant(red)}));
+  EXPECT_EQ(back, glm::vec3(1, 0, 0));
+}
+
+TEST_F(FreeFunctions, ReturnedTransformsHoldOneReferenceEach) {
+  SpaceHandle space = session->CreateSpace("GAMEPLAY");
+  GameObjHandle a = space->CreateObject("a");
+  GameObjHandle b = space->CreateObject("b");
+  TransformHandle ta = a->CreateComponent<QX::Transform>()->GetHandle();
+  TransformHandle tb = b->CreateComponent<QX::Transform>()->GetHandle();
+  const int countA = ta.RefCount(), countB = tb.RefCount(), objectA = a.RefCount();
+
+  std::vector<variant> arguments{variant(std::vector<GameObjHandle>{a, b})};
+  variant result;
+  Overload("QX::tnt::GetTransformsFromGameObjects")->invoker(&arguments, &result);
+  const auto& transforms = variant_cast<std::vector<TransformHandle>>(result);
+  ASSERT_EQ(transforms.size(), 2u);
+  EXPECT_EQ(transforms[0], ta);
+  EXPECT_EQ(ta.RefCount(), countA + 1);
+  EXPECT_EQ(tb.RefCount(), countB + 1);
+  EXPECT_EQ(a.RefCount(), objectA + 1) << "the argument's box keeps its copy";
+  result = variant();
+  EXPECT_EQ(ta.RefCount(), countA);
+}
+
+TEST_F(FreeFunctions, TheShortestBeamIsTheLongestWithItsDefaults) {
+  SpaceHandle space = session->CreateSpace("GAMEPLAY");
+  GameObjHandle box = space->CreateObject("box");
+  QX::Transform* boxTransform = box->CreateComponent<QX::Transform>();
+  boxTransform->SetLocalTranslation({3, 0});
+  Phys::PhysicsSimulation* sim = space->GetPhysicsSim();
+  Phys::PhysCollider* collider =
+      sim->CreateCollider(boxTransform->GetSimTransform(), box.Get(), &Phys::BasePolygon::UnitBox());
+  Phys::RigidBody* body = sim->CreateRigidBody(boxTransform->GetSimTransform(), collider, nullptr);
+  body->mode = 1;
+  body->ComputeMass();
+
+  GameObjHandle beam = space->CreateObject("beam");
+  QX::Transform* t = beam->CreateComponent<QX::Transform>();
+  auto cast = [&](std::size_t overload, std::vector<variant> extra) {
+    t->SetLocalScale({1, 1});
+    t->SetRotation(0.0f);
+    std::vector<variant> arguments{variant(space), variant(t->GetHandle()), variant(glm::vec2(0, 1)),
+                                   variant(glm::vec2(3, -4))};
+    for (variant& v : extra) arguments.push_back(std::move(v));
+    variant result(7);
+    Overload("QX::tnt::CastBeam", overload)->invoker(&arguments, &result);
+    EXPECT_EQ(variant_cast<int>(result), 7) << "a void call leaves the slot";
+    return std::make_tuple(t->GetWorldTranslation(), t->GetWorldScale(), t->GetLocalRotation());
+  };
+  const auto shortest = cast(0, {});
+  const auto longest = cast(5, {variant(0.2f), variant(static_cast<const Strings*>(nullptr)),
+                                variant(static_cast<glm::vec2*>(nullptr)), variant(static_cast<GameObjHandle*>(nullptr)),
+                                variant(300.0f)});
+  EXPECT_EQ(shortest, longest);
+  EXPECT_FLOAT_EQ(std::get<1>(shortest).y, 0.2f);
+  EXPECT_NEAR(std::get<1>(shortest).x, 3.5f * 2.2f, 1e-3f) << "stopped at the box's near side";
+  const auto wider = cast(1, {variant(0.5f)});
+  EXPECT_FLOAT_EQ(std::get<1>(wider).y, 0.5f);
+}
+
+TEST_F(FreeFunctions, TheResizeCallbackRecordsTheSize) {
+  Call("QX::GLFWWindowResized", 1, {variant(static_cast<GLFWwindow*>(nullptr)), variant(800), variant(600)});
+  int width = 0, height = 0;
+  session->getWndSize(&width, &height);
+  EXPECT_EQ(width, 800);
+  EXPECT_EQ(height, 600);
+}
+
+TEST_F(FreeFunctions, TheSandboxHooksForwardToTheCurrentSandbox) {
+  Call("QX::Sandbox::RunSetup", 0, {variant(session)});
+  EXPECT_TRUE(session->GetSpaceByName("main"));
+}
+
+TEST_F(FreeFunctions, AShortDefaultTextureBinderUsesItsUnit) {
+  QX_REQUIRE_GL();
+  session->GetResourceManager().setup();
+  Call("QX::Material::BindDefaultSpecTexture", 0, {});
+  QX::TextureAsset* specular = session->GetResourceManager().getDefaultSpecular();
+  ASSERT_NE(specular, nullptr);
+  ASSERT_NE(specular->getTex(), nullptr);
+  const GLint name = static_cast<GLint>(specular->getTex()->id);
+  session->GetResourceManager().ReleaseTexture(specular);
+  GLint active = 0, bound = 0;
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+  EXPECT_EQ(active, GL_TEXTURE0) << "the binder leaves unit 0 active";
+  glActiveTexture(GL_TEXTURE1);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glActiveTexture(GL_TEXTURE0);
+  EXPECT_NE(name, 0);
+  EXPECT_EQ(bound, name);
+}
+
+// The one-line accessors the class registrations bind.
+TEST_F(FreeFunctions, DefaultAssetGettersCountTheirOwnDefaultOnly) {
+  QX_REQUIRE_GL();
+  QX::ResourceManager& manager = session->GetResourceManager();
+  manager.setup();
+  QX::AssetBase* defaults[] = {manager.getDefaultTexture(), manager.getDefaultCollider(),
+                               manager.getDefaultPhysicsMaterial(), manager.getDefaultNormal(),
+                               manager.getDefaultSpecular(), manager.getDefaultEmissive()};
+  std::vector<int> before;
+  for (QX::AssetBase* asset : defaults) before.push_back(asset ? asset->refCount : -1);
+  manager.getDefaultSpecular();
+  manager.getDefaultSpecular();
+  for (std::size_t i = 0; i < std::size(defaults); ++i) {
+    if (!defaults[i]) continue;
+    // The emissive default may share the specular's file, never its asset.
+    EXPECT_EQ(defaults[i]->refCount, before[i] + (defaults[i] == defaults[4] ? 2 : 0)) << i;
+  }
+}
+
+TEST_F(FreeFunctions, AccessorsReadTheirMembers) {
+  QX::Timer timer;
+  timer.Pause();
+  timer.SetEndTime(timer.GetTime());
+  EXPECT_FALSE(timer.Ended()) << "exactly at the end time is not past it";
+  timer.SetEndTime(timer.GetTime() - 0.001f);
+  EXPECT_TRUE(timer.Ended());
+
+  QX::SpriteAnimation animation;
+  animation.frameDiv = {3.9f, -2.7f};
+  EXPECT_EQ(animation.GetFrameDivX(), 3);
+  EXPECT_EQ(animation.GetFrameDivY(), -2);
+
+  QX::PlayerWeapon weapon;
+  weapon.charge = 0.25f;
+  EXPECT_FALSE(weapon.IsCharging());
+  weapon.charge = 0.2501f;
+  EXPECT_TRUE(weapon.IsCharging());
+
+  // A broken setting falls back to 16 samples instead of failing the window.
+  session->GetConfig()["Samples"] = "abc";
+  EXPECT_EQ(session->GetSamples(), 16);
+  session->GetConfig().erase("Samples");
+  EXPECT_EQ(session->GetSamples(), 16);
+}
+
+}  // namespace
+}  // namespace rtti::testing

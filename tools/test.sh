@@ -16,7 +16,15 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 jobs="$(nproc)"
+# A sanitizer build's largest files take about 1.6 GB each to compile: keep the
+# compile jobs within the machine's memory.
+per_job_mb=1200
+[[ "${1:-}" == "--sanitize" ]] && per_job_mb=2000
+mem_mb="$(awk '/MemTotal/ {print int($2 / 1024)}' /proc/meminfo)"
+build_jobs=$(( mem_mb / per_job_mb ))
+(( build_jobs > jobs )) && build_jobs=$jobs
+(( build_jobs < 1 )) && build_jobs=1
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$build_jobs"
 cd "$build"
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$jobs" --timeout 300

@@ -22,7 +22,11 @@ bash "$root/tools/setup.sh"
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQX_FUZZ=ON -DQX_BUILD_TESTS=OFF -DQX_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+# Sanitizer builds take up to about 2 GB a compile job: stay within memory.
+jobs=$(( $(awk '/MemTotal/ {print int($2 / 1024)}' /proc/meminfo) / 2000 ))
+(( jobs > $(nproc) )) && jobs=$(nproc)
+(( jobs < 1 )) && jobs=1
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"

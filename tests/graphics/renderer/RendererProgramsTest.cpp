@@ -8,6 +8,7 @@
 #include "HiddenGLContext.h"
 #include "OffscreenFrame.h"
 #include "graphics/GLProgram.h"
+#include "graphics/SSBOWrapper.h"
 #include "graphics/VAOWrapper.h"
 #include "graphics/shaders/ShaderSources.h"
 
@@ -160,6 +161,86 @@ TEST_F(RendererProgramsTest, CompositeWithEqualVignetteEdgesAndNoTablesChangesNo
   program->GetUniform("cclut_t").SetFloat(0.5f);
   const Frame frame = DrawScreen(*program, {Filled(0.6f)});
   EXPECT_TRUE(frame.RegionNear(0, 0, kSize, kSize, Rgba{153, 153, 153, 255}, 1));
+}
+
+TEST_F(RendererProgramsTest, ALitSpritesClipDepthFollowsItsLayer) {
+  std::unique_ptr<GLProgram> program = Build(Named("gbuffer"));
+  const std::vector<glm::vec3> corners{{1, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {1, -1, 0}};
+  const std::vector<int> sprite(4, 0);
+  const std::vector<glm::mat4> matrices{glm::mat4(1.0f)};
+  VAOWrapper quad;
+  quad.Bind();
+  quad.AddVBO(VBOWrapper(corners, VBOType::NonStaticVec3), 1);
+  quad.AddVBO(VBOWrapper(sprite, VBOType::NonStaticInt), 4);
+  VAOWrapper::Unbind();
+  quad.AttachEBO(EBOWrapper(std::vector<unsigned>{0, 1, 2, 0, 2, 3}, EBOUsageType::Dynamic));
+  SSBOWrapper transforms(matrices, VBOType::NonStatic4x4MatArray);
+  struct Case {
+    int layer;
+    float clipZ;
+  };
+  for (const Case c : {Case{0, 0.5f}, Case{1600, 0.0f}, Case{-1600, 1.0f}}) {
+    OffscreenFrame target(kSize, kSize);
+    target.Clear(glm::vec4(0.0f), 0.25f);  // not a value any case expects
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    program->Bind();
+    program->GetUniform("world").SetMat4(glm::mat4(1.0f));
+    program->GetUniform("view").SetMat4(glm::mat4(1.0f));
+    program->GetUniform("zlayer").SetInt(c.layer);
+    program->GetUniform("Mode").SetInt(1);
+    program->BindSSBO(transforms, "MatrixBuffer", 12);
+    glDisable(GL_BLEND);
+    quad.Bind();
+    quad.DrawElements(6);
+    VAOWrapper::Unbind();
+    float depth = -1.0f;
+    glReadPixels(kSize / 2, kSize / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    EXPECT_NEAR(depth * 2.0f - 1.0f, c.clipZ, 1e-4f) << c.layer;
+    glDepthFunc(GL_LESS);
+    glDisable(GL_DEPTH_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+}
+
+TEST_F(RendererProgramsTest, TheOpaquePassDropsPixelsThatAreNotSolid) {
+  std::unique_ptr<GLProgram> program = Build(Named("gbuffer"));
+  const std::vector<glm::vec3> corners{{1, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {1, -1, 0}};
+  const std::vector<int> sprite(4, 0);
+  const std::vector<glm::vec4> white(4, glm::vec4(1.0f));
+  const std::vector<glm::mat4> matrices{glm::mat4(1.0f)};
+  VAOWrapper quad;
+  quad.Bind();
+  quad.AddVBO(VBOWrapper(corners, VBOType::NonStaticVec3), 1);
+  quad.AddVBO(VBOWrapper(white, VBOType::NonStaticVec4), 2);
+  quad.AddVBO(VBOWrapper(sprite, VBOType::NonStaticInt), 4);
+  VAOWrapper::Unbind();
+  quad.AttachEBO(EBOWrapper(std::vector<unsigned>{0, 1, 2, 0, 2, 3}, EBOUsageType::Dynamic));
+  SSBOWrapper transforms(matrices, VBOType::NonStatic4x4MatArray);
+  const GLuint texture = Filled(1.0f, 0.98f);
+  struct Case {
+    bool transp;
+    Rgba expected;
+  };
+  for (const Case c : {Case{false, {128, 128, 128, 255}}, Case{true, {255, 255, 255, 250}}}) {
+    OffscreenFrame target(kSize, kSize);
+    target.Clear(glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    program->Bind();
+    program->GetUniform("world").SetMat4(glm::mat4(1.0f));
+    program->GetUniform("view").SetMat4(glm::mat4(1.0f));
+    program->GetUniform("Mode").SetInt(0);
+    program->GetUniform("transp").SetBool(c.transp);
+    program->BindSSBO(transforms, "MatrixBuffer", 12);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    quad.Bind();
+    quad.DrawElements(6);
+    VAOWrapper::Unbind();
+    EXPECT_TRUE(target.Read().PixelNear(kSize / 2, kSize / 2, c.expected, 2)) << c.transp;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "graphics/Sprite.h"
 #include "graphics/debugRenderer.h"
 #include "serialization/ResourceManager.h"
 #include "spine/spine.h"
@@ -161,9 +162,9 @@ void Skeleton::Initialize() {
     CreateSubobjects();
 }
 
-bool Skeleton::BuildRecord(spSlot* slot, int drawOrder, SkeletonSubobject& record) {
+std::unique_ptr<Mesh> Skeleton::BuildRecord(spSlot* slot, int drawOrder, SkeletonSubobject& record) {
     const spMeshAttachment* mesh = MeshOf(slot);
-    if (mesh == nullptr) return false;
+    if (mesh == nullptr) return nullptr;
     ComputeWorldVertices(slot);
     const int count = mesh->super.worldVerticesLength / 2;
     std::vector<glm::vec3> positions(static_cast<std::size_t>(count));
@@ -175,8 +176,9 @@ bool Skeleton::BuildRecord(spSlot* slot, int drawOrder, SkeletonSubobject& recor
         texCoords[static_cast<std::size_t>(j)] = glm::vec2(mesh->uvs[2 * j], 1.0f - mesh->uvs[2 * j + 1]);
     }
     std::vector<unsigned> indices(mesh->triangles, mesh->triangles + mesh->trianglesCount);
-    record.mesh = std::make_unique<Mesh>(std::move(positions), std::move(colours), std::move(texCoords),
-                                         std::move(indices));
+    auto made = std::make_unique<Mesh>(std::move(positions), std::move(colours), std::move(texCoords),
+                                       std::move(indices));
+    record.mesh = made.get();
     const spAtlasPage* page = spAttachment_getAtlasPage(slot->attachment);
     record.texturePath =
         page != nullptr && page->rendererObject != nullptr ? static_cast<const char*>(page->rendererObject) : "";
@@ -187,7 +189,7 @@ bool Skeleton::BuildRecord(spSlot* slot, int drawOrder, SkeletonSubobject& recor
     record.zOffset = drawOrder;
     record.slot = slot;
     record.hidden = false;
-    return true;
+    return made;
 }
 
 void Skeleton::CreateSubobjects() {
@@ -195,11 +197,17 @@ void Skeleton::CreateSubobjects() {
     for (int i = 0; i < skeleton->slotsCount; ++i) {
         spSlot* slot = skeleton->drawOrder[i];
         SkeletonSubobject record;
-        if (!BuildRecord(slot, i, record) || record.texturePath.empty()) continue;
+        std::unique_ptr<Mesh> mesh = BuildRecord(slot, i, record);
+        if (mesh == nullptr || record.texturePath.empty()) continue;
         GameObjHandle handle = space->CreateObject(kSubobjectPrefix + record.slotName);
         Object* object = handle.Get();
         object->CreateComponent<Transform>();
         FollowOwner(owner, handle);
+        Sprite* sprite = object->CreateComponent<Sprite>();
+        sprite->SetMesh(mesh.release());
+        sprite->SetTextureAbsolutePath(record.texturePath.c_str());
+        sprite->vprop_SetTransparencySorted(true);
+        if (sprite->GetZlayer() != SkeletonZLayer + i) sprite->SetZlayer(SkeletonZLayer + i);
         // Made again from the skeleton file whenever the level loads.
         object->serializable = false;
         object->InitializeObject();
@@ -219,26 +227,41 @@ void Skeleton::ComputeWorldVertices(spSlot* slot) {
 void Skeleton::RefreshSubobjects() {
     const glm::vec2 origin = OwnerTranslation();
     for (auto& [name, record] : subobjects) {
+        Object* object = record.object.Get();
+        Sprite* sprite = object != nullptr ? object->GetComponent<Sprite>() : nullptr;
+        if (sprite == nullptr) continue;
         spSlot* slot = record.slot;
         const spMeshAttachment* mesh = MeshOf(slot);
         if (mesh == nullptr) {
             // Nothing to draw from until a mesh returns.
+            if (!record.hidden) sprite->SetVisible(false);
             record.hidden = true;
             record.attachmentName = AttachmentName(slot);
             continue;
         }
         if (record.hidden || record.attachmentName != AttachmentName(slot)) {
             SkeletonSubobject rebuilt;
-            BuildRecord(slot, record.drawOrder, rebuilt);
+            std::unique_ptr<Mesh> made = BuildRecord(slot, record.drawOrder, rebuilt);
             rebuilt.object = record.object;
+            rebuilt.zOffset = record.zOffset;
+            if (rebuilt.texturePath != record.texturePath) sprite->SetTextureAbsolutePath(rebuilt.texturePath.c_str());
+            sprite->SetMesh(made.release());
+            if (record.hidden) sprite->SetVisible(true);
             record = std::move(rebuilt);
         }
         ComputeWorldVertices(slot);
         std::vector<glm::vec3>& positions = record.mesh->positions;
         const std::size_t count = std::min(positions.size(), static_cast<std::size_t>(mesh->super.worldVerticesLength / 2));
-        for (std::size_t j = 0; j < count; ++j)
-            positions[j] = glm::vec3(worldVertices[2 * j] - origin.x, worldVertices[2 * j + 1] - origin.y, 0.0f);
+        for (std::size_t j = 0; j < count; ++j) {
+            const glm::vec3 p(worldVertices[2 * j] - origin.x, worldVertices[2 * j + 1] - origin.y, 0.0f);
+            // Outside a batch the batch copies the mesh when the sprite joins one.
+            if (sprite->batch != nullptr)
+                sprite->SetVertex(static_cast<unsigned>(j), p);
+            else
+                positions[j] = p;
+        }
         if (record.followOwner) FollowOwner(owner, record.object);
+        sprite->SetZlayer(SkeletonZLayer + record.zOffset);
     }
 }
 

@@ -29,8 +29,9 @@ namespace QX {
 
 /// What a mesh slot's sub-object shows.
 struct SkeletonSubobject {
-    /// The vertices written each frame: the slot's world vertices relative to the owner.
-    std::unique_ptr<Mesh> mesh;
+    /// The sub-object's sprite's mesh (the sprite owns it): the slot's world
+    /// vertices relative to the owner, written each frame.
+    Mesh* mesh = nullptr;
     /// The atlas page's image file.
     std::string texturePath;
     std::string slotName;
@@ -40,7 +41,7 @@ struct SkeletonSubobject {
     int followsSlot = 0;
     int zOffset = 0;
     bool followOwner = true;
-    /// Set while the slot shows no mesh; the sub-object keeps its last mesh unseen.
+    /// Set while the slot shows no mesh; the sprite is hidden meanwhile.
     bool hidden = false;
     /// The slot by name, so a changed draw order still finds it.
     spSlot* slot = nullptr;
@@ -132,8 +133,8 @@ private:
     void Fail(std::string why);
     void ReleaseRuntime();
     void CreateSubobjects();
-    /// The record for the mesh the slot shows now; false when it shows none.
-    bool BuildRecord(spSlot* slot, int drawOrder, SkeletonSubobject& record);
+    /// The record and a new mesh for what the slot shows now; null when it shows no mesh.
+    std::unique_ptr<Mesh> BuildRecord(spSlot* slot, int drawOrder, SkeletonSubobject& record);
     void RefreshSubobjects();
     /// Fills `worldVertices` with the slot's mesh world vertices.
     void ComputeWorldVertices(spSlot* slot);

@@ -41,9 +41,15 @@ TEST_F(SkeletonComponentTest, OneSubobjectPerMeshSlotNoneForARegion) {
   EXPECT_EQ(leg, skeleton->GetSubobjectList()[0].Get());
   EXPECT_FALSE(leg->serializable);
   EXPECT_NE(leg->GetComponent<Transform>(), nullptr);
+  Sprite* sprite = leg->GetComponent<Sprite>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_TRUE(sprite->vprop_GetTransparencySorted());
+  EXPECT_EQ(sprite->GetZlayer(), skeleton->GetSkeletonZLayer() + 1);
 
   const SkeletonSubobject& record = skeleton->subobjects.at("leg");
   ASSERT_NE(record.mesh, nullptr);
+  EXPECT_EQ(sprite->GetMesh(), record.mesh);
+  EXPECT_EQ(sprite->elementCount, 4);
   EXPECT_EQ(record.mesh->elements, 4);
   EXPECT_EQ(record.mesh->indices, (std::vector<unsigned>{0, 1, 2, 0, 2, 3}));
   EXPECT_EQ(record.slotName, "leg");
@@ -66,7 +72,8 @@ TEST_F(SkeletonComponentTest, VerticesAreWorldVerticesLessTheOwnerMirroredByFlip
   rig->GetComponent<Transform>()->SetWorldTranslation(at);
   skeleton->Update(0.1f);
   const std::vector<float> world = WorldVertices(skeleton, "leg");
-  const std::vector<glm::vec3>& positions = skeleton->subobjects.at("leg").mesh->positions;
+  Sprite* sprite = skeleton->GetSubobject("leg")->GetComponent<Sprite>();
+  const std::vector<glm::vec3>& positions = sprite->GetMesh()->positions;
   ASSERT_EQ(positions.size(), 4u);
   std::vector<glm::vec3> unflipped = positions;
   for (std::size_t j = 0; j < 4; ++j) {
@@ -238,11 +245,15 @@ TEST_F(SkeletonComponentTest, EditorUpdateRefreshesWithoutTimeAndHidesWhileNoMes
   spSkeleton* sk = skeleton->GetInternalSkeleton();
   spSkeleton_setAttachment(sk, "leg", nullptr);
   skeleton->EditorUpdate();
+  Sprite* sprite = skeleton->GetSubobject("leg")->GetComponent<Sprite>();
   EXPECT_TRUE(skeleton->subobjects.at("leg").hidden);
+  EXPECT_FALSE(sprite->GetVisible());
   EXPECT_EQ(skeleton->subobjects.at("leg").mesh->elements, 4);
   spSkeleton_setAttachment(sk, "leg", "leg");
   skeleton->EditorUpdate();
   EXPECT_FALSE(skeleton->subobjects.at("leg").hidden);
+  EXPECT_TRUE(sprite->GetVisible());
+  EXPECT_EQ(sprite->GetMesh(), skeleton->subobjects.at("leg").mesh);
   EXPECT_TRUE(skeleton->GetSubobject("leg"));
 
   // The swing clears the leg at 2.5 s; the frame after, the mesh is back.

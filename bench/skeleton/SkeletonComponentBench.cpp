@@ -1,7 +1,10 @@
 // Twenty copies of the shipped player rig playing two mixing tracks, one frame:
-// through Skeleton components in a space (posing plus the refresh of their
-// mesh sub-objects) against the same twenty posed through the skeleton layer
-// alone. Goal: the components at most 1.5 times the bare posing.
+// through Skeleton components in a space (posing, the refresh of their mesh
+// sub-objects' sprites and the batch rebuild that uploads them, nothing
+// rasterised) against the same twenty posed through the skeleton layer alone.
+// Goal: the components at most 1.5 times the bare posing.
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
 #include <spine/spine.h>
 #include <unistd.h>
@@ -16,12 +19,34 @@
 #include "core/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
+#include "graphics/DeferredRenderer.h"
 
 namespace {
 
 constexpr int kCount = 20;
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kScale = 0.0015f;
+constexpr int kWidth = 1280, kHeight = 720;
+
+// A hidden window's GL context for the batches' buffers.
+GLFWwindow* Window() {
+  static GLFWwindow* window = [] {
+    if (!glfwInit()) return static_cast<GLFWwindow*>(nullptr);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    GLFWwindow* made = glfwCreateWindow(kWidth, kHeight, "bench", nullptr, nullptr);
+    if (made == nullptr) return made;
+    glfwMakeContextCurrent(made);
+    glewExperimental = GL_TRUE;
+    glewInit();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return made;
+  }();
+  return window;
+}
 
 // Mixes that never finish keep both tracks cross-fading every frame.
 void MixForever(spAnimationState* state, spSkeleton* skeleton) {
@@ -35,15 +60,23 @@ void MixForever(spAnimationState* state, spSkeleton* skeleton) {
 }
 
 void BM_SkeletonComponents20(benchmark::State& bench) {
+  if (Window() == nullptr) {
+    bench.SkipWithError("no GL 4.3 context (run under Xvfb)");
+    return;
+  }
   const auto dir = std::filesystem::temp_directory_path() / ("quill-skeleton-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto* session = new QX::GameSession((dir / "config.json").c_str());
   session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
+  QX::gGameSession = session;
+  session->GetResourceManager().setup();
+  session->forceWindowSize(kWidth, kHeight);
+  session->SetPixelsPerUnit(43);  // the camera holds all twenty
   QX::Space* space = session->CreateSpace("GAMEPLAY").Get();
   int subobjects = 0;
   for (int i = 0; i < kCount; ++i) {
     QX::Object* object = space->CreateObject("Player" + std::to_string(i)).Get();
-    object->CreateComponent<QX::Transform>()->SetWorldTranslation({static_cast<float>(i), 0.0f});
+    object->CreateComponent<QX::Transform>()->SetWorldTranslation({static_cast<float>(i) - 9.5f, 0.0f});
     object->CreateComponent<QX::Skeleton>("Skeleton_Player.atlas", "Skeleton_Player.json", "NOT SET", kScale);
     object->InitializeObject();
     QX::Skeleton* skeleton = object->GetComponent<QX::Skeleton>();
@@ -54,8 +87,13 @@ void BM_SkeletonComponents20(benchmark::State& bench) {
     MixForever(skeleton->GetAnimationState(), skeleton->GetInternalSkeleton());
     subobjects += static_cast<int>(skeleton->GetSubobjectList().size());
   }
-  for (auto _ : bench) space->Update(kStep);
+  space->Update(kStep);  // batches made
+  for (auto _ : bench) {
+    space->Update(kStep);
+    space->GetRenderer()->Update();
+  }
   bench.counters["subobjects"] = subobjects;
+  QX::gGameSession = nullptr;
   DestroyGameSession(session);
   std::filesystem::remove_all(dir);
 }
@@ -87,7 +125,7 @@ void BM_SkeletonLayer20(benchmark::State& bench) {
     for (std::size_t i = 0; i < posed.size(); ++i) {
       spSkeleton* skeleton = posed[i].skeleton;
       spSkeleton_setToSetupPose(skeleton);
-      skeleton->x = static_cast<float>(i);
+      skeleton->x = static_cast<float>(i) - 9.5f;
       spSkeleton_update(skeleton, kStep);
       spAnimationState_update(posed[i].state, kStep);
       spAnimationState_apply(posed[i].state, skeleton);

@@ -52,8 +52,8 @@ Space::Space(std::string spaceName, GameSession* owner)
       debugDraw(NewDebugRenderer()),
       physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)),
       contactRelay(std::make_unique<ContactRelay>(*physicsSim)),
-      globalFeedback(NewGlobalFeedback()),
-      levelSwitchManager(NewLevelSwitchManager()),
+      globalFeedback(NewGlobalFeedback(this)),
+      levelSwitchManager(NewLevelSwitchManager(this)),
       renderer(NewDeferredRenderer(rendererSettings)) {
 #define QX_MAKE_COMPONENT_POOL(cls, updated) \
   componentManagers[static_cast<int>(ComponentType::cls)] = std::make_unique<ComponentPool<cls>>();
@@ -176,6 +176,7 @@ void Space::CarryOutLevelChanges() {
         Reset();
       } else {
         if (AudioSystem* audio = GetSoundSpace()) audio->StopSFXGroup();
+        NoteLevelRead(this, change.level);
         ReadLevelFile(change.level);
       }
     } catch (const std::exception& e) {
@@ -246,6 +247,7 @@ void Space::Update(float dt) {
     if (session != nullptr) session->GetRumbleManager().setBothMotorMult(0.0f);
     return;
   }
+  UpdateLevelServices(this, scaled, dt);
   contactRelay->Step(scaled);
   UpdateAllComponents(scaled);
 }

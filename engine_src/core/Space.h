@@ -40,6 +40,7 @@ class Sprite;
 class debugRenderer;
 class GlobalFeedback;
 class LevelSwitchManager;
+class Space;
 
 /// Makes and deletes a space's debug renderer where its type is complete
 /// (graphics/SpaceRendering.cpp).
@@ -56,14 +57,19 @@ struct DeferredRendererDeleter {
 
 /// Makes and deletes a space's level services where their types are complete
 /// (gameplay/level/SpaceServices.cpp).
-GlobalFeedback* NewGlobalFeedback();
+GlobalFeedback* NewGlobalFeedback(Space* owner);
 struct GlobalFeedbackDeleter {
   void operator()(GlobalFeedback* feedback) const noexcept;
 };
-LevelSwitchManager* NewLevelSwitchManager();
+LevelSwitchManager* NewLevelSwitchManager(Space* owner);
 struct LevelSwitchManagerDeleter {
   void operator()(LevelSwitchManager* manager) const noexcept;
 };
+/// The level services' share of a space's frame, run before its physics:
+/// `dt` is the scaled step, `unscaledDt` the step the space was given.
+void UpdateLevelServices(Space* space, float dt, float unscaledDt);
+/// Tells the level services which level file the space is about to read.
+void NoteLevelRead(Space* space, const std::string& levelName);
 
 class Space : public HandleFuncs<Space>, public EventSys<Space> {
  public:

@@ -1,17 +1,394 @@
 #include "gameplay/level/GlobalFeedback.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "audio/AudioEffect.h"
+#include "audio/AudioSystem.h"
+#include "audio/DSPTypes.h"
+#include "core/GameSession.h"
 #include "core/Object.h"
+#include "core/Space.h"
+#include "core/Transform.h"
 #include "gameplay/player/CameraController.h"
 
 namespace QX {
 
+namespace {
+
+constexpr float kPi = 3.1415927f;
+constexpr float kLowPassLevel = 0.8f;
+
+// 1 - cos(p pi/2); the fraction is not clamped, so the frame that crosses the end overshoots a little.
+float Ease(float p) { return 1.0f - std::cos(p * kPi * 0.5f); }
+
+template <class V>
+V EaseBetween(V start, V target, float p) {
+    return start + (target - start) * Ease(p);
+}
+
+Transform* TransformOf(const GameObjHandle& object) {
+    Object* o = object.Get();
+    return o != nullptr ? o->GetComponent<Transform>() : nullptr;
+}
+
+}  // namespace
+
+CameraController* GlobalFeedback::Controller() const {
+    Object* o = camera.Get();
+    return o != nullptr ? o->GetComponent<CameraController>() : nullptr;
+}
+
+void GlobalFeedback::CaptureDefaults() {
+    defaultVignette = glm::vec2(0.6f, 0.3f);
+    defaultClearColor = space->clearColor;
+    defaultTimeScale = space->timeScale;
+}
+
+void GlobalFeedback::Start() {
+    camera = space->GetObjectByName("Camera");
+    CaptureDefaults();
+    if (CameraController* controller = Controller()) {
+        defaultZoom = controller->defaultZoom;
+        started = true;
+    } else {
+        enabled = false;
+    }
+}
+
 void GlobalFeedback::SetCamera(GameObjHandle cameraObject) {
     camera = std::move(cameraObject);
-    if (Object* object = camera.Get())
-        if (auto* controller = object->GetComponent<CameraController>())
-            defaultZoom = controller->defaultZoom;
+    if (CameraController* controller = Controller()) defaultZoom = controller->defaultZoom;
+    // Start does not run once a camera registered, so the defaults are taken here.
+    if (!started) CaptureDefaults();
     enabled = true;
     started = true;
+}
+
+void GlobalFeedback::ReFetchCamera() { camera = space->GetObjectByName("Camera"); }
+
+void GlobalFeedback::ChangeClearColor(glm::vec4 colour) { space->clearColor = colour; }
+
+void GlobalFeedback::SetTimeScale(float scale) { ChangeTimeStep(scale); }
+
+void GlobalFeedback::ChangeTimeStep(float scale) {
+    space->timeScale = scale;
+    if (AudioSystem* audio = space->GetSoundSpace())
+        if (AudioEffect* lowPass = audio->GetDSP(static_cast<FMOD_DSP_TYPE>(MY_LOWPASS))) {
+            lowPass->SetIntensity(scale);
+            lowPass->SetLevel(kLowPassLevel);
+        }
+}
+
+void GlobalFeedback::ChangeCameraZoom(float zoomTo) {
+    if (CameraController* controller = Controller()) controller->GoalZoom = zoomTo;
+}
+
+void GlobalFeedback::ChangeCameraInitialPos(glm::vec2 position) {
+    focus.start = position;
+    if (CameraController* controller = Controller()) controller->cameraPosition = position;
+}
+
+void GlobalFeedback::FlashClearColor(glm::vec4 colour, float interval, float length) {
+    clearFlash.colour = colour;
+    clearFlash.interval = interval;
+    clearFlash.nextToggle = interval;
+    clearFlash.timer = 0.0f;
+    clearFlash.length = length;
+    clearFlash.showing = false;
+    clearFlash.active = true;
+    space->clearColor = colour;
+}
+
+void GlobalFeedback::SetCameraShake(float strength, float second, float length) {
+    shake.strength = strength;
+    shake.second = second;
+    shake.length = length;
+    shake.timer = 0.0f;
+    shake.active = true;
+    if (CameraController* controller = Controller()) controller->Shake(strength, second, length);
+}
+
+void GlobalFeedback::AddCameraShake(float strength, float second, float length) {
+    shake.strength += strength;
+    shake.second += second;
+    shake.length = length;
+    shake.timer = 0.0f;
+    if (CameraController* controller = Controller()) controller->Shake(shake.strength, shake.second, length);
+    shake.active = true;
+}
+
+void GlobalFeedback::FocusCamera(glm::vec2 target, float moveTime, float hold) {
+    Transform* transform = TransformOf(camera);
+    CameraController* controller = Controller();
+    if (transform == nullptr || controller == nullptr) return;
+    controller->SetDisabledCamera(true);
+    focus.target = target;
+    focus.start = transform->GetWorldTranslation();
+    focus.moveTime = moveTime;
+    focus.hold = hold;
+    focus.timer = 0.0f;
+    focus.phase = 0;
+    focus.active = true;
+}
+
+void GlobalFeedback::ZoomCamera(float time, float zoomTo) {
+    zoom.length = time;
+    zoom.target = zoomTo;
+    zoom.timer = 0.0f;
+    CameraController* controller = Controller();
+    zoom.start = controller != nullptr ? controller->defaultZoom : defaultZoom;
+    zoom.active = true;
+}
+
+void GlobalFeedback::ZoomCameraThenBack(float zoomTo, float moveTime, float hold) {
+    CameraController* controller = Controller();
+    if (controller == nullptr) return;
+    zoomBack.target = zoomTo;
+    zoomBack.start = controller->defaultZoom;
+    zoomBack.moveTime = moveTime;
+    zoomBack.hold = hold;
+    zoomBack.timer = 0.0f;
+    zoomBack.phase = 0;
+    zoomBack.active = true;
+}
+
+void GlobalFeedback::SlowTime(float target, float hold, float rateIn, float rateOut) {
+    // A target of 0 would never come back: the way back advances by the scaled time.
+    slow.target = std::max(target, kStutterTimeScale);
+    slow.holdLength = hold;
+    slow.rateIn = rateIn;
+    slow.rateOut = rateOut;
+    slow.holdTimer = 0.0f;
+    slow.phase = 0;
+    slow.active = true;
+}
+
+void GlobalFeedback::StutterOnce(float length) {
+    stutter.active = true;
+    stutter.length = length;
+    stutter.timer = 0.0f;
+    stutter.resumesSlow = slow.active;
+    slow.active = false;
+    SetTimeScale(kStutterTimeScale);
+}
+
+void GlobalFeedback::StutterTime(float length, float interval, float stutterLength) {
+    stutterSeries.interval = interval;
+    stutterSeries.next = interval;
+    stutterSeries.length = length;
+    stutterSeries.timer = 0.0f;
+    stutterSeries.stutterLength = stutterLength;
+    stutterSeries.active = true;
+    stutterSeries.resumesSlow = slow.active;
+    slow.active = false;
+}
+
+void GlobalFeedback::RumbleController(float intensity, float length) {
+    if (!std::isfinite(intensity) || !std::isfinite(length)) {
+        std::cerr << "RumbleController: intensity " << intensity << " and length " << length
+                  << " must be finite; no rumble" << std::endl;
+        return;
+    }
+    rumble.intensity = intensity;
+    rumble.active = true;
+    rumble.timer.Reset();
+    rumble.timer.SetEndTime(length);
+}
+
+void GlobalFeedback::CancelShakeEffect() {
+    if (CameraController* controller = Controller()) controller->Shake(0.0f, 0.0f, 0.0f);
+    shake.active = false;
+}
+
+void GlobalFeedback::CancelZoomEffect() {
+    if (CameraController* controller = Controller()) controller->GoalZoom = defaultZoom;
+    zoom.active = false;
+}
+
+void GlobalFeedback::CancelClearColorEffect() {
+    space->clearColor = defaultClearColor;
+    clearFlash.active = false;
+}
+
+void GlobalFeedback::CancelTimeEffects() {
+    SetTimeScale(defaultTimeScale);
+    slow.active = false;
+    stutterSeries.active = false;
+}
+
+void GlobalFeedback::CancelFocusCamera() {
+    // Only a running focus has moved the camera and switched its controller off.
+    if (!focus.active) return;
+    focus.active = false;
+    if (Transform* transform = TransformOf(camera)) transform->SetWorldTranslation(focus.start);
+    if (CameraController* controller = Controller()) controller->SetDisabledCamera(false);
+}
+
+void GlobalFeedback::CancelAllEffects() {
+    CancelShakeEffect();
+    CancelZoomEffect();
+    CancelClearColorEffect();
+    CancelTimeEffects();
+    CancelFocusCamera();
+}
+
+void GlobalFeedback::Update(float dt, float unscaledDt) {
+    if (!enabled) return;
+    if (!started) {
+        Start();
+        return;
+    }
+    UpdateRumble();
+    if (clearFlash.active) UpdateClearFlash(dt);
+    if (stutterSeries.active) UpdateStutterSeries(unscaledDt);
+    if (zoom.active) UpdateZoom(dt);
+    if (slow.active) UpdateSlowMotion(dt, unscaledDt);
+    if (stutter.active) UpdateStutter(unscaledDt);
+    if (focus.active) UpdateFocus(dt);
+    if (zoomBack.active) UpdateZoomThenBack(dt);
+    if (shake.active) UpdateShake(dt);
+}
+
+void GlobalFeedback::UpdateRumble() {
+    if (!rumble.active) return;
+    const float t = rumble.timer.GetTime();
+    const float length = rumble.timer.endTime;
+    // A length of 0 or less is over at once.
+    float s = length > 0.0f ? std::sin(std::min(t, length) / length * kPi) : 0.0f;
+    if (s < 0.0f) s = 0.0f;
+    if (GameSession* session = space->GetSession())
+        session->GetRumbleManager().setBothMotorMult((std::sqrt(s) + s) * 0.5f * rumble.intensity);
+    if (t > length || length <= 0.0f) rumble.active = false;
+}
+
+void GlobalFeedback::UpdateClearFlash(float dt) {
+    clearFlash.timer += dt;
+    if (clearFlash.timer > clearFlash.nextToggle) {
+        const bool wasShowing = clearFlash.showing;
+        clearFlash.showing = !clearFlash.showing;
+        clearFlash.nextToggle += clearFlash.interval;
+        space->clearColor = wasShowing ? clearFlash.colour : defaultClearColor;
+    }
+    if (clearFlash.timer > clearFlash.length) CancelClearColorEffect();
+}
+
+void GlobalFeedback::UpdateStutterSeries(float unscaledDt) {
+    stutterSeries.timer += unscaledDt;
+    if (stutterSeries.timer > stutterSeries.next) {
+        stutterSeries.next += stutterSeries.interval;
+        StutterOnce(stutterSeries.stutterLength);
+    }
+    if (stutterSeries.timer > stutterSeries.length) {
+        SetTimeScale(defaultTimeScale);
+        stutterSeries.active = false;
+        if (stutterSeries.resumesSlow) slow.active = true;
+    }
+}
+
+void GlobalFeedback::UpdateZoom(float dt) {
+    zoom.timer += dt;
+    CameraController* controller = Controller();
+    if (zoom.length <= 0.0f || zoom.timer > zoom.length) {
+        if (controller != nullptr) controller->GoalZoom = zoom.target;
+        zoom.active = false;
+        return;
+    }
+    if (controller != nullptr) controller->GoalZoom = EaseBetween(zoom.start, zoom.target, zoom.timer / zoom.length);
+}
+
+void GlobalFeedback::UpdateSlowMotion(float dt, float unscaledDt) {
+    float& scale = space->timeScale;
+    if (slow.phase == 0) {
+        SetTimeScale(slow.target > scale ? scale + slow.rateIn * dt : scale - slow.rateIn * dt);
+        if (scale - slow.target < 0.001f) {
+            scale = slow.target;
+            slow.phase = 1;
+            ChangeTimeStep(slow.target);
+            if (AudioSystem* audio = space->GetSoundSpace())
+                if (AudioEffect* lowPass = audio->GetDSP(static_cast<FMOD_DSP_TYPE>(MY_LOWPASS)))
+                    lowPass->SetIntensity(1.0f);
+        }
+    } else if (slow.phase == 1) {
+        slow.holdTimer += unscaledDt;
+        ChangeTimeStep(slow.target);
+        if (slow.holdTimer > slow.holdLength) slow.phase = 2;
+    } else {
+        SetTimeScale(1.0f > scale ? scale + slow.rateOut * dt : scale - slow.rateOut * dt);
+        if (1.0f - scale < 0.001f) {
+            ChangeTimeStep(1.0f);
+            slow.active = false;
+        }
+    }
+}
+
+void GlobalFeedback::UpdateStutter(float unscaledDt) {
+    stutter.timer += unscaledDt;
+    SetTimeScale(kStutterTimeScale);
+    if (stutter.timer >= stutter.length) {
+        SetTimeScale(defaultTimeScale);
+        stutter.active = false;
+        if (stutter.resumesSlow) slow.active = true;
+    }
+}
+
+void GlobalFeedback::UpdateFocus(float dt) {
+    focus.timer += dt;
+    if (focus.phase == 1) {
+        if (focus.timer > focus.hold) {
+            std::swap(focus.start, focus.target);
+            focus.timer = 0.0f;
+            focus.phase = 2;
+        }
+        return;
+    }
+    const float leg = focus.moveTime * 0.5f;
+    const bool over = leg <= 0.0f || focus.timer > leg;
+    if (Transform* transform = TransformOf(camera)) {
+        const glm::vec2 at = leg > 0.0f ? EaseBetween(focus.start, focus.target, focus.timer / leg) : focus.target;
+        transform->SetWorldTranslation(at);
+        if (CameraController* controller = Controller()) controller->target = at;
+    }
+    if (!over) return;
+    if (focus.phase == 0) {
+        focus.timer = 0.0f;
+        focus.phase = 1;
+    } else {
+        if (CameraController* controller = Controller()) controller->SetDisabledCamera(false);
+        focus.active = false;
+    }
+}
+
+void GlobalFeedback::UpdateZoomThenBack(float dt) {
+    zoomBack.timer += dt;
+    if (zoomBack.phase == 1) {
+        if (zoomBack.timer > zoomBack.hold) {
+            std::swap(zoomBack.start, zoomBack.target);
+            zoomBack.timer = 0.0f;
+            zoomBack.phase = 2;
+        }
+        return;
+    }
+    const float leg = zoomBack.moveTime * 0.5f;
+    if (CameraController* controller = Controller())
+        controller->GoalZoom =
+            leg > 0.0f ? EaseBetween(zoomBack.start, zoomBack.target, zoomBack.timer / leg) : zoomBack.target;
+    if (leg > 0.0f && zoomBack.timer <= leg) return;
+    if (zoomBack.phase == 0) {
+        zoomBack.timer = 0.0f;
+        zoomBack.phase = 1;
+    } else {
+        zoomBack.active = false;
+    }
+}
+
+void GlobalFeedback::UpdateShake(float dt) {
+    shake.timer += dt;
+    if (shake.timer > shake.length) {
+        shake.strength = shake.second = shake.length = shake.timer = 0.0f;
+        shake.active = false;
+    }
 }
 
 }  // namespace QX

@@ -1,21 +1,139 @@
 #pragma once
-// The space's screen effects. So far it only knows the space's camera.
+// The space's whole-screen and whole-game feedback. Each timed effect is a
+// record with an active flag; Update advances the active ones. So far the
+// effects that need only the camera and the clocks: shake, zooms, the camera
+// focus, clear-colour flashes, slow motion, stutters and rumble.
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "core/Handle.h"
+#include "core/Timer.h"
 
 namespace QX {
 
-/// Owned by its space; the camera controller registers the camera with it.
+class CameraController;
+class Space;
+
+/// Owned by its space, which updates it first in each unpaused frame.
 class GlobalFeedback {
 public:
-    /// Takes the camera object and its controller's default zoom, and counts
-    /// as started.
+    /// The time scale of a stutter, and the least a slow motion may go to.
+    static constexpr float kStutterTimeScale = 0.01f;
+
+    explicit GlobalFeedback(Space* owner) : space(owner) {}
+
+    /// Captures the defaults; without a camera that has a controller the
+    /// feedback stays disabled.
+    void Start();
+    /// `dt` is the space's scaled step, `unscaledDt` the step the space was given.
+    void Update(float dt, float unscaledDt);
+    /// Takes the camera object and its controller's default zoom, captures the
+    /// defaults as Start does, and counts as started.
     void SetCamera(GameObjHandle cameraObject);
+    void ReFetchCamera();
+
+    void ChangeClearColor(glm::vec4 colour);
+    void ChangeTimeStep(float scale);
+    void ChangeCameraZoom(float zoom);
+    void ChangeCameraInitialPos(glm::vec2 position);
+
+    void FlashClearColor(glm::vec4 colour, float interval, float length);
+    void SetCameraShake(float strength, float second, float length);
+    void AddCameraShake(float strength, float second, float length);
+    void FocusCamera(glm::vec2 target, float moveTime, float hold);
+    void ZoomCamera(float time, float zoom);
+    void ZoomCameraThenBack(float zoom, float moveTime, float hold);
+    void SlowTime(float target, float hold, float rate) { SlowTime(target, hold, rate, rate); }
+    void SlowTime(float target, float hold, float rateIn, float rateOut);
+    void StutterOnce(float length);
+    void StutterTime(float length, float interval, float stutterLength);
+    void RumbleController(float intensity, float length);
+
+    void CancelShakeEffect();
+    void CancelZoomEffect();
+    void CancelClearColorEffect();
+    void CancelTimeEffects();
+    void CancelFocusCamera();
+    void CancelAllEffects();
+
+    bool IsEnabled() const { return enabled; }
+    bool IsStarted() const { return started; }
+    float GetDefaultTimeScale() const { return defaultTimeScale; }
+    bool IsSlowing() const { return slow.active; }
+    bool IsStuttering() const { return stutter.active; }
+    bool IsRumbling() const { return rumble.active; }
+    bool IsZooming() const { return zoom.active; }
+    bool IsFocusing() const { return focus.active; }
+    bool IsShaking() const { return shake.active; }
 
     GameObjHandle camera;
     float defaultZoom = 1.0f;
-    bool enabled = false;
+    bool enabled = true;
     bool started = false;
+
+private:
+    CameraController* Controller() const;
+    void CaptureDefaults();
+    void SetTimeScale(float scale);
+    void UpdateClearFlash(float dt);
+    void UpdateStutterSeries(float unscaledDt);
+    void UpdateZoom(float dt);
+    void UpdateSlowMotion(float dt, float unscaledDt);
+    void UpdateStutter(float unscaledDt);
+    void UpdateFocus(float dt);
+    void UpdateZoomThenBack(float dt);
+    void UpdateRumble();
+    void UpdateShake(float dt);
+
+    Space* space;
+    struct {
+        Timer timer;
+        float intensity = 0.0f;
+        bool active = false;
+    } rumble;
+    struct {
+        float strength = 0.0f, second = 0.0f, timer = 0.0f, length = 0.0f;
+        bool active = false;
+    } shake;
+    struct {
+        glm::vec4 colour{0.0f};
+        float interval = 0.0f, nextToggle = 0.0f, timer = 0.0f, length = 0.0f;
+        bool showing = true, active = false;
+    } clearFlash;
+    struct {
+        float interval = 0.0f, next = 0.0f, timer = 0.0f, length = 0.0f, stutterLength = 0.0f;
+        bool active = false, resumesSlow = false;
+    } stutterSeries;
+    struct {
+        float length = 0.0f, timer = 0.0f;
+        bool active = false, resumesSlow = false;
+    } stutter;
+    struct {
+        float timer = 0.0f, length = 0.0f, target = 0.0f, start = 0.0f;
+        bool active = false;
+    } zoom;
+    struct {
+        float holdTimer = 0.0f, holdLength = 0.0f, target = 0.0f;
+        bool active = false;
+        int phase = 0;
+        float rateIn = 0.0f, rateOut = 0.0f;
+    } slow;
+    struct {
+        float timer = 0.0f, moveTime = 0.0f;
+        glm::vec2 target{0.0f}, start{0.0f};
+        float hold = 0.0f;
+        int phase = 0;
+        bool active = false;
+    } focus;
+    struct {
+        float timer = 0.0f, moveTime = 0.0f, target = 0.0f, start = 0.0f, hold = 0.0f;
+        int phase = 0;
+        bool active = false;
+    } zoomBack;
+    glm::vec2 defaultVignette{0.6f, 0.3f};
+    glm::vec4 defaultClearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float defaultTimeScale = 1.0f;
 };
 
 }  // namespace QX

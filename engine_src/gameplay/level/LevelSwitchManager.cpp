@@ -1,0 +1,243 @@
+#include "gameplay/level/LevelSwitchManager.h"
+
+#include <iostream>
+
+#include "core/Events.h"
+#include "core/GameSession.h"
+#include "core/Object.h"
+#include "core/Space.h"
+#include "core/Transform.h"
+#include "gameplay/level/GlobalFeedback.h"
+#include "gameplay/level/LevelSwitchTrigger.h"
+#include "gameplay/player/CameraController.h"
+#include "gameplay/player/PlayerController.h"
+#include "ui/HudPopUpType.h"
+
+namespace QX {
+
+namespace {
+
+Object* FindObject(Space* space, const std::string& name) {
+    return space != nullptr ? space->GetObjectByName(name).Get() : nullptr;
+}
+
+void PlaceAt(Object* object, glm::vec2 position) {
+    if (object == nullptr) return;
+    if (Transform* transform = object->GetComponent<Transform>()) transform->SetWorldTranslation(position);
+}
+
+// The title card shown while the fade of a full switch opens.
+int TitleCardOf(const std::string& level) {
+    if (level == "Asylum_Intro.json") return LEVEL_ASYLUM;
+    if (level == "Asylum_Sewers.json") return LEVEL_SEWERS;
+    if (level == "Forest_01.json") return LEVEL_FOREST;
+    return -1;
+}
+
+}  // namespace
+
+void LevelSwitchManager::LoadLevel(const std::string& newLevel, const std::string& newSpawnPoint) {
+    switching = true;
+    levelName = newLevel;
+    lastLevelLoaded = newLevel;
+    spawnPointName = newSpawnPoint;
+    switchTimer = 0.0f;
+    switchStageLength = 0.0f;
+    switchStage = 0;
+    SendPopUp(HIDE_EVERYTHING);
+}
+
+void LevelSwitchManager::QuickLoadLevel(const std::string& newLevel) {
+    levelName = newLevel;
+    quickSwitching = true;
+    quickStage = 0;
+    SendPopUp(HIDE_EVERYTHING);
+}
+
+void LevelSwitchManager::ReloadLevel(glm::vec2 position, int healthBuddies) {
+    reloading = true;
+    reloadStage = 0;
+    reloadTimer = 0.0f;
+    reloadPosition = position;
+    respawnHealth = healthBuddies;
+    SendPopUp(HIDE_EVERYTHING);
+    SendPopUp(LOADING);
+}
+
+void LevelSwitchManager::AddObjectPositionToReload(const std::string& name, glm::vec2 position) {
+    objectPositions[name] = position;
+}
+
+void LevelSwitchManager::AddSwitchStateToReload(const std::string& name, bool state) { switchStates[name] = state; }
+
+void LevelSwitchManager::UpdatePlayerReloadInfo(bool weapon, bool attacking, bool grapple) {
+    weaponOn = weapon;
+    attackingOn = attacking;
+    grappleEnabled = grapple;
+}
+
+void LevelSwitchManager::SetLastLevelLoaded(const std::string& name) {
+    lastLevelLoaded = name;
+    // What was recorded in one level means nothing to the same-named objects of another.
+    if (name != tablesLevel) {
+        objectPositions.clear();
+        switchStates.clear();
+        tablesLevel = name;
+    }
+}
+
+void LevelSwitchManager::MoveObjectsIntoPlace() {
+    if (Object* found = FindObject(space, "Player")) {
+        PlaceAt(found, reloadPosition);
+        if (auto* controller = found->GetComponent<PlayerController>()) {
+            controller->grappleEnabled = grappleEnabled;
+            controller->attackingOn = attackingOn;
+        }
+    }
+    // Switch states are kept for the grapple switch, which cannot take them yet.
+    for (const auto& [name, position] : objectPositions) PlaceAt(FindObject(space, name), position);
+    if (Object* camera = FindObject(space, "Camera")) {
+        if (auto* controller = camera->GetComponent<CameraController>()) {
+            controller->defaultZoom = reloadCameraZoom;
+            controller->target = reloadPosition;
+        }
+        PlaceAt(camera, reloadPosition);
+    }
+}
+
+void LevelSwitchManager::Update(float dt) {
+    if (reloading)
+        UpdateReload(dt);
+    else if (switching)
+        UpdateSwitch(dt);
+    else if (quickSwitching)
+        UpdateQuickSwitch();
+}
+
+void LevelSwitchManager::UpdateReload(float dt) {
+    switch (reloadStage) {
+        case 0:
+            space->GetGlobalFeedback()->CancelAllEffects();
+            LoadIntoSpace(lastLevelLoaded);
+            reloadStage = 1;
+            break;
+        case 1:
+            reloadStage = 2;
+            reloadTimer = 0.0f;
+            SetClearColorBlack();
+            space->GetGlobalFeedback()->ReFetchCamera();
+            break;
+        case 2:
+            if (FindObject(space, "Player") == nullptr) {
+                // A level that no longer reads, or has no player, must not leave the screen closed.
+                reloadTimer += dt;
+                if (reloadTimer > kMissingPlayerTime) {
+                    std::cerr << "Reloading level \"" << lastLevelLoaded << "\": no \"Player\" after "
+                              << kMissingPlayerTime << " s; the view opens without one" << std::endl;
+                    SendPopUp(HIDE_LOADING);
+                    reloading = switching = IsRespawn = false;
+                }
+                break;
+            }
+            MoveObjectsIntoPlace();
+            SendPopUp(HIDE_LOADING);
+            reloadStage = 3;
+            reloadTimer = 0.0f;
+            break;
+        default:
+            reloadTimer += dt;
+            if (reloadTimer > kReloadHoldTime) reloading = switching = IsRespawn = false;
+            break;
+    }
+}
+
+void LevelSwitchManager::UpdateSwitch(float dt) {
+    switch (switchStage) {
+        case 0:
+            player = space->GetObjectByName("Player");
+            switchTimer = 0.0f;
+            switchStageLength = kFadeTime;
+            switchStage = 1;
+            break;
+        case 1:
+            switchTimer += dt;
+            if (switchTimer > switchStageLength) {
+                SendPopUp(LOADING);
+                if (levelName == "MainMenu.json" && space->GetSession() != nullptr)
+                    if (Space* hud = space->GetSession()->GetSpaceByName("HUD").Get()) hud->Destroy();
+                switchStage = 2;
+            }
+            break;
+        case 2:
+            space->GetGlobalFeedback()->CancelAllEffects();
+            LoadIntoSpace(levelName);
+            switchStage = 3;
+            switchTimer = 0.0f;
+            switchStageLength = 0.004f;
+            break;
+        case 3: {
+            switchTimer += dt;
+            SetClearColorBlack();
+            if (switchTimer <= switchStageLength) break;
+            space->GetGlobalFeedback()->ReFetchCamera();
+            player = space->GetObjectByName("Player");
+            spawnPoint = space->GetObjectByName(spawnPointName);
+            const LevelSwitchTrigger* trigger =
+                spawnPoint.Get() != nullptr ? spawnPoint.Get()->GetComponent<LevelSwitchTrigger>() : nullptr;
+            if (trigger != nullptr) PlaceAt(player.Get(), trigger->_SpawnLocation);
+            switchTimer = 0.0f;
+            switchStageLength = trigger != nullptr ? trigger->_PlayerLockedControlTime : kFadeTime;
+            switchStage = 4;
+            break;
+        }
+        case 4:
+            switchStage = 5;
+            SendPopUp(HIDE_LOADING);
+            break;
+        default: {
+            switchTimer += dt;
+            const int card = TitleCardOf(levelName);
+            if (card >= 0) SendPopUp(card);
+            if (switchTimer > switchStageLength) switching = false;
+            break;
+        }
+    }
+}
+
+void LevelSwitchManager::UpdateQuickSwitch() {
+    switch (quickStage) {
+        case 0:
+            SendPopUp(BLACK_SCREEN);
+            space->GetGlobalFeedback()->CancelAllEffects();
+            quickStage = 1;
+            break;
+        case 1:
+            LoadIntoSpace(levelName);
+            quickStage = 2;
+            break;
+        case 2:
+            SetClearColorBlack();
+            space->GetGlobalFeedback()->ReFetchCamera();
+            quickStage = 3;
+            break;
+        default:
+            SendPopUp(HIDE_BLACK_SCREEN);
+            quickSwitching = false;
+            break;
+    }
+}
+
+void LevelSwitchManager::SendPopUp(int type) {
+    if (space == nullptr || space->GetSession() == nullptr) return;
+    Space* hud = space->GetSession()->GetSpaceByName("HUD").Get();
+    if (hud == nullptr || hud->IsDead()) return;
+    HudPopUpEvent event;
+    event.m_Type = static_cast<HudPopUpType>(type);
+    hud->Dispatch(&event);
+}
+
+void LevelSwitchManager::SetClearColorBlack() { space->clearColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f); }
+
+void LevelSwitchManager::LoadIntoSpace(const std::string& level) { space->LoadLevelFile(level); }
+
+}  // namespace QX

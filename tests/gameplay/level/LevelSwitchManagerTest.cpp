@@ -1,0 +1,214 @@
+// The level switch manager's three sequences, stepped one space update at a
+// time in frames of 1/60 s, with a "HUD" space recording the pop-ups it gets.
+#include <algorithm>
+#include <typeinfo>
+#include <vector>
+
+#include "../../core/levels/LevelTestSupport.h"
+#include "core/EventFunctors.h"
+#include "core/Events.h"
+#include "core/Transform.h"
+#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/player/CameraController.h"
+#include "ui/HudPopUpType.h"
+
+namespace QX::Testing {
+namespace {
+
+class PopUpRecorder final : public EventFunctors::FunctorBase {
+ public:
+  explicit PopUpRecorder(std::vector<int>* into) : seen(into) { type = HudPopUpEvent::StaticType; }
+  void Invoke(const EventBase* event) override { seen->push_back(static_cast<const HudPopUpEvent*>(event)->m_Type); }
+  const std::type_info& EventClass() const override { return typeid(HudPopUpEvent); }
+
+ private:
+  std::vector<int>* seen;
+};
+
+class LevelSwitchManagerTest : public LevelTest {
+ protected:
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  void SetUp() override {
+    LevelTest::SetUp();
+    fs::copy(QX_FIXTURES_DIR "/levelswitch", assets / "Levels", fs::copy_options::recursive);
+    hud = session->CreateSpace("HUD").Get();
+    hud->AddFunctor(new PopUpRecorder(&popUps));
+    manager = space->GetLevelSwitchManager();
+  }
+
+  // One update of the space; what it printed is kept.
+  void Step(int n = 1) {
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < n; ++i) space->Update(kStep);
+    complaints = ::testing::internal::GetCapturedStderr();
+  }
+
+  glm::vec2 At(const std::string& name) {
+    Object* o = space->GetObjectByName(name).Get();
+    return o != nullptr ? o->GetComponent<Transform>()->GetWorldTranslation() : glm::vec2(-1000.0f);
+  }
+
+  Space* hud = nullptr;
+  LevelSwitchManager* manager = nullptr;
+  std::vector<int> popUps;
+};
+
+TEST_F(LevelSwitchManagerTest, LoadingAFileNamesTheLastLevelLoaded) {
+  Load(space, "Checkpoints.json");
+  EXPECT_EQ(manager->GetLastLevelLoaded(), "Checkpoints.json");
+}
+
+TEST_F(LevelSwitchManagerTest, ReloadRunsItsStagesAndRestoresTheCheckpoint) {
+  Load(space, "Checkpoints.json");
+  manager->AddObjectPositionToReload("Box", {5.0f, 6.0f});
+  manager->AddObjectPositionToReload("Gone", {1.0f, 1.0f});
+  manager->SetReloadCameraZoom(2.0f);
+  space->GetObjectByName("Box").Get()->GetComponent<Transform>()->SetWorldTranslation({-9.0f, 0.0f});
+  manager->ReloadLevel({3.0f, 4.0f}, 0);
+  EXPECT_EQ(popUps, (std::vector<int>{HIDE_EVERYTHING, LOADING}));
+
+  Step();  // stage 0 asks for the load, which waits for the next update
+  EXPECT_EQ(manager->GetReloadStage(), 1);
+  EXPECT_EQ(space->GetPendingLevel(), "Checkpoints.json");
+  Step();  // the load is in place before stage 1 runs
+  EXPECT_EQ(manager->GetReloadStage(), 2);
+  EXPECT_EQ(At("Box"), glm::vec2(1.0f, 1.0f));
+  EXPECT_EQ(space->clearColor, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  Step();
+  EXPECT_EQ(manager->GetReloadStage(), 3);
+  EXPECT_EQ(At("Player"), glm::vec2(3.0f, 4.0f));
+  EXPECT_EQ(At("Box"), glm::vec2(5.0f, 6.0f));
+  EXPECT_EQ(At("Camera"), glm::vec2(3.0f, 4.0f));
+  EXPECT_EQ(popUps.back(), HIDE_LOADING);
+
+  // The player is held 1.3 s after the objects are in place.
+  Step(77);
+  EXPECT_TRUE(manager->GetIsReloading());
+  Step(2);
+  EXPECT_FALSE(manager->GetIsReloading());
+}
+
+TEST_F(LevelSwitchManagerTest, ReloadWaitsForAPlayerThatArrivesLate) {
+  Load(space, "NoPlayer.json");
+  manager->ReloadLevel({2.0f, 2.0f}, 3);
+  Step(10);
+  EXPECT_EQ(manager->GetReloadStage(), 2);
+  Object* late = space->CreateObject("Player").Get();
+  late->CreateComponent<Transform>();
+  Step();
+  EXPECT_EQ(manager->GetReloadStage(), 3);
+  EXPECT_EQ(At("Player"), glm::vec2(2.0f, 2.0f));
+}
+
+TEST_F(LevelSwitchManagerTest, ReloadWithoutAPlayerOpensTheViewAfterFiveSeconds) {
+  Load(space, "NoPlayer.json");
+  manager->IsRespawn = true;
+  manager->ReloadLevel({0.0f, 0.0f}, 0);
+  Step(2 + 299);
+  EXPECT_TRUE(manager->GetIsReloading());
+  Step(2);
+  EXPECT_FALSE(manager->GetIsReloading());
+  EXPECT_FALSE(manager->IsRespawn);
+  EXPECT_NE(complaints.find("NoPlayer.json"), std::string::npos) << complaints;
+  EXPECT_EQ(popUps.back(), HIDE_LOADING);
+}
+
+TEST_F(LevelSwitchManagerTest, RecordedStatesBelongToTheirLevel) {
+  Load(space, "Checkpoints.json");
+  manager->AddObjectPositionToReload("Box", {5.0f, 6.0f});
+  manager->AddSwitchStateToReload("Lever", true);
+  Load(space, "Checkpoints.json");  // the same level again keeps them
+  EXPECT_EQ(manager->GetObjectPositions().size(), 1u);
+  Load(space, "NoPlayer.json");
+  EXPECT_TRUE(manager->GetObjectPositions().empty());
+  EXPECT_TRUE(manager->GetSwitchStates().empty());
+  EXPECT_NE(At("Box"), glm::vec2(5.0f, 6.0f));
+}
+
+TEST_F(LevelSwitchManagerTest, FullSwitchPlacesThePlayerAndShowsTheTitleCardEachFrame) {
+  Load(space, "Checkpoints.json");
+  manager->LoadLevel("Asylum_Sewers.json", "Entry");
+  EXPECT_TRUE(manager->GetIsSwitchintg());
+  Step();  // stage 0
+  int fading = 0;
+  while (manager->GetSwitchStage() == 1 && fading < 200) {
+    Step();
+    ++fading;
+  }
+  EXPECT_NEAR(fading, 91, 1);  // past 1.5 s
+  EXPECT_EQ(manager->GetSwitchStage(), 2);
+  EXPECT_EQ(popUps, (std::vector<int>{HIDE_EVERYTHING, LOADING}));
+  Step();  // stage 2 asks for the load
+  Step();  // loaded; stage 3 passes its 0.004 s at once
+  EXPECT_EQ(manager->GetSwitchStage(), 4);
+  EXPECT_EQ(At("Player"), glm::vec2(7.0f, 1.0f));
+  Step();
+  EXPECT_EQ(popUps.back(), HIDE_LOADING);
+  // The spawn point locks for 0.5 s: the card goes out every frame until then.
+  int frames = 0;
+  while (manager->GetIsSwitchintg() && frames < 100) {
+    Step();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 31, 1);
+  const auto cards = std::count(popUps.begin(), popUps.end(), static_cast<int>(LEVEL_SEWERS));
+  EXPECT_EQ(cards, frames);
+}
+
+TEST_F(LevelSwitchManagerTest, SwitchToTheMainMenuDestroysTheHud) {
+  Load(space, "Checkpoints.json");
+  manager->LoadLevel("MainMenu.json", "Nowhere");
+  Step(1 + 91);
+  EXPECT_TRUE(hud->IsDead());
+  EXPECT_EQ(popUps, (std::vector<int>{HIDE_EVERYTHING, LOADING}));
+  int frames = 0;
+  while (manager->GetIsSwitchintg() && frames < 200) {
+    Step();
+    ++frames;
+  }
+  EXPECT_FALSE(manager->GetIsSwitchintg());
+  EXPECT_EQ(popUps.size(), 2u);
+  // No spawn point: the player stays where the file put it, locked 1.5 s.
+  EXPECT_EQ(At("Player"), glm::vec2(2.0f, 2.0f));
+  EXPECT_GE(frames, 2 + 90);
+}
+
+TEST_F(LevelSwitchManagerTest, QuickSwitchTakesFourUpdates) {
+  Load(space, "Checkpoints.json");
+  manager->QuickLoadLevel("NoPlayer.json");
+  Step(2);
+  EXPECT_EQ(space->GetPendingLevel(), "NoPlayer.json");
+  Step();
+  EXPECT_TRUE(manager->GetIsQuickSwitching());
+  EXPECT_EQ(At("Player"), glm::vec2(-1000.0f));
+  Step();
+  EXPECT_FALSE(manager->GetIsQuickSwitching());
+  EXPECT_EQ(popUps, (std::vector<int>{HIDE_EVERYTHING, BLACK_SCREEN, HIDE_BLACK_SCREEN}));
+  EXPECT_EQ(manager->GetLastLevelLoaded(), "NoPlayer.json");
+}
+
+TEST_F(LevelSwitchManagerTest, AReloadTakesOverARunningSwitch) {
+  Load(space, "Checkpoints.json");
+  manager->LoadLevel("Asylum_Sewers.json", "Entry");
+  Step(5);
+  manager->ReloadLevel({1.0f, 2.0f}, 0);
+  Step(3 + 80);
+  EXPECT_FALSE(manager->GetIsReloading());
+  EXPECT_FALSE(manager->GetIsSwitchintg());
+  EXPECT_EQ(manager->GetSwitchStage(), 1);  // abandoned where it was
+}
+
+TEST_F(LevelSwitchManagerTest, APausedSpaceHoldsItsSequences) {
+  Load(space, "Checkpoints.json");
+  manager->QuickLoadLevel("NoPlayer.json");
+  space->Pause();
+  Step(5);
+  EXPECT_EQ(manager->GetQuickStage(), 0);
+  space->Unpause();
+  Step();
+  EXPECT_EQ(manager->GetQuickStage(), 1);
+}
+
+}  // namespace
+}  // namespace QX::Testing

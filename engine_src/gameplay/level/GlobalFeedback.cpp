@@ -333,54 +333,45 @@ void GlobalFeedback::UpdateStutter(float unscaledDt) {
     }
 }
 
-void GlobalFeedback::UpdateFocus(float dt) {
-    focus.timer += dt;
-    if (focus.phase == 1) {
-        if (focus.timer > focus.hold) {
-            std::swap(focus.start, focus.target);
-            focus.timer = 0.0f;
-            focus.phase = 2;
+template <class V>
+template <class Apply>
+bool GlobalFeedback::ThereAndBack<V>::Advance(float dt, Apply&& apply) {
+    timer += dt;
+    if (phase == 1) {
+        if (timer > hold) {
+            std::swap(start, target);
+            timer = 0.0f;
+            phase = 2;
         }
-        return;
+        return false;
     }
-    const float leg = focus.moveTime * 0.5f;
-    const bool over = leg <= 0.0f || focus.timer > leg;
-    if (Transform* transform = TransformOf(camera)) {
-        const glm::vec2 at = leg > 0.0f ? EaseBetween(focus.start, focus.target, focus.timer / leg) : focus.target;
-        transform->SetWorldTranslation(at);
-        if (CameraController* controller = Controller()) controller->target = at;
+    const float leg = moveTime * 0.5f;
+    apply(leg > 0.0f ? EaseBetween(start, target, timer / leg) : target);
+    if (leg > 0.0f && timer <= leg) return false;
+    timer = 0.0f;
+    if (phase == 0) {
+        phase = 1;
+        return false;
     }
-    if (!over) return;
-    if (focus.phase == 0) {
-        focus.timer = 0.0f;
-        focus.phase = 1;
-    } else {
+    active = false;
+    return true;
+}
+
+void GlobalFeedback::UpdateFocus(float dt) {
+    const bool back = focus.Advance(dt, [this](glm::vec2 at) {
+        if (Transform* transform = TransformOf(camera)) {
+            transform->SetWorldTranslation(at);
+            if (CameraController* controller = Controller()) controller->target = at;
+        }
+    });
+    if (back)
         if (CameraController* controller = Controller()) controller->SetDisabledCamera(false);
-        focus.active = false;
-    }
 }
 
 void GlobalFeedback::UpdateZoomThenBack(float dt) {
-    zoomBack.timer += dt;
-    if (zoomBack.phase == 1) {
-        if (zoomBack.timer > zoomBack.hold) {
-            std::swap(zoomBack.start, zoomBack.target);
-            zoomBack.timer = 0.0f;
-            zoomBack.phase = 2;
-        }
-        return;
-    }
-    const float leg = zoomBack.moveTime * 0.5f;
-    if (CameraController* controller = Controller())
-        controller->GoalZoom =
-            leg > 0.0f ? EaseBetween(zoomBack.start, zoomBack.target, zoomBack.timer / leg) : zoomBack.target;
-    if (leg > 0.0f && zoomBack.timer <= leg) return;
-    if (zoomBack.phase == 0) {
-        zoomBack.timer = 0.0f;
-        zoomBack.phase = 1;
-    } else {
-        zoomBack.active = false;
-    }
+    zoomBack.Advance(dt, [this](float value) {
+        if (CameraController* controller = Controller()) controller->GoalZoom = value;
+    });
 }
 
 void GlobalFeedback::UpdateShake(float dt) {

@@ -119,18 +119,20 @@ private:
         int phase = 0;
         float rateIn = 0.0f, rateOut = 0.0f;
     } slow;
-    struct {
+    /// A move there (half the move time), a hold, and the move back.
+    template <class V>
+    struct ThereAndBack {
         float timer = 0.0f, moveTime = 0.0f;
-        glm::vec2 target{0.0f}, start{0.0f};
+        V target{}, start{};
         float hold = 0.0f;
         int phase = 0;
         bool active = false;
-    } focus;
-    struct {
-        float timer = 0.0f, moveTime = 0.0f, target = 0.0f, start = 0.0f, hold = 0.0f;
-        int phase = 0;
-        bool active = false;
-    } zoomBack;
+        /// Advances and hands each eased value to `apply`; true once back.
+        template <class Apply>
+        bool Advance(float dt, Apply&& apply);
+    };
+    ThereAndBack<glm::vec2> focus;
+    ThereAndBack<float> zoomBack;
     glm::vec2 defaultVignette{0.6f, 0.3f};
     glm::vec4 defaultClearColor{0.0f, 0.0f, 0.0f, 1.0f};
     float defaultTimeScale = 1.0f;

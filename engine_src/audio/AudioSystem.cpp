@@ -6,6 +6,7 @@
 
 #include "audio/AudioEffect.h"
 #include "audio/DSPTypes.h"
+#include "audio/Music.h"
 #include "audio/SoundCache.h"
 #include "core/GameSession.h"
 #include "core/Random.h"
@@ -103,6 +104,8 @@ AudioSystem::AudioSystem(GameSession* owner, int channels) : maxChannels(channel
 }
 
 AudioSystem::~AudioSystem() {
+  delete music;
+  music = nullptr;
   for (auto& entry : effects) delete entry.second;
   effects.clear();
   effectList.clear();
@@ -222,6 +225,23 @@ void AudioSystem::LoadCuePool(std::string fileName) {
 
 void AudioSystem::SaveCuePool(std::string fileName) {
   if (session) SaveCuePoolFile(cuePool, session->GetSoundDirectory(), fileName);
+}
+
+void AudioSystem::PlayMusic(const char* name, float volume, float fadeSeconds) {
+  if (!name) {
+    if (music) music->Stop();
+    return;
+  }
+  if (music && music->GetName() == name) return;
+  auto* next = new Music(name, volume, fadeSeconds, this);
+  // The old music fades out over its own length while the new one fades in.
+  delete music;
+  music = next;
+  music->Play();
+}
+
+void AudioSystem::SetMusicVolume(int index, float volume) {
+  if (music) music->SetVolume(index, volume);
 }
 
 void AudioSystem::PlayCue(CueData* cue) {

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "audio/CuePool.h"
+#include "core/Handle.h"
 #include "fmod.hpp"
 
 namespace QX {
 
 class AudioEffect;
 class GameSession;
+class Music;
+class AudioSystem;
+class CollisionEvent;
 class SoundCache;
 
 /// What PlaySound reports about the sound it started.
@@ -30,6 +34,11 @@ const std::string& ChooseCueFile(CueTrackData& track);
 float TrackVolume(CueTrackData& track);
 /// "pitch" spread by up to "randPitch" either way.
 float TrackPitch(CueTrackData& track);
+
+/// The audio system of the object's space; null without one.
+AudioSystem* AudioSystemOf(const GameObjHandle& owner);
+/// Whether the contact's other object is a player (has a PlayerController).
+bool IsPlayerContact(const CollisionEvent* event);
 
 class AudioSystem {
  public:
@@ -77,6 +86,12 @@ class AudioSystem {
   /// Plays the cue once, without a position, in a new group of its own.
   void PlayCue(CueData* cue);
 
+  /// Cross-fades to the music `name`: null stops the current one (it stays
+  /// current), the current name does nothing, even when stopped.
+  void PlayMusic(const char* name, float volume = 1.0f, float fadeSeconds = 2.0f);
+  void SetMusicVolume(int index, float volume);
+  Music* GetMusic() const { return music; }
+
   /// Stores the result; a failure prints "FMOD ERROR: <code> - <text>".
   void ErrorCheck(FMOD_RESULT result);
 
@@ -95,6 +110,7 @@ class AudioSystem {
   std::unordered_map<int, std::string> errorTexts;
   GameSession* session;
   std::vector<FMOD::ChannelGroup*> groups;
+  Music* music = nullptr;
 
  private:
   void ReleaseSilentGroups();

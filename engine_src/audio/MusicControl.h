@@ -1,5 +1,5 @@
 #pragma once
-
+// Switches the music when the player touches the object.
 #include <string>
 
 #include "core/Component.h"
@@ -8,10 +8,16 @@
 
 namespace QX {
 
+class CollisionEvent;
+
 /// Component type 123.
 class MusicControl : public Component, public HandleFuncs<MusicControl> {
 public:
     static constexpr ComponentType StaticType = ComponentType::MusicControl;
+
+    void Initialize() override;
+    void Update(float) {}
+    void OnCollision(const CollisionEvent* event);
 
     ComponentType component_id = StaticType;
     float Volume = 0.5f;

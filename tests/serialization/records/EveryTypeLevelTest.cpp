@@ -48,6 +48,9 @@ Json::Value EveryTypeRecord() {
     body["component_id"] = i;
     record[r->Name()] = body;
   }
+  // The trigger names a file, and starting it rebuilds the emitter's cue as a
+  // positional one: the emitter is given as positional so it reads back the same.
+  record["AudioEmitter"]["_positional"] = true;
   return record;
 }
 

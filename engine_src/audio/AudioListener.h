@@ -14,6 +14,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::AudioListener;
 
     AudioListener();
+    /// Never leaves itself as the most recent listener, even when ended without Destroy.
+    ~AudioListener() override;
     void Update(float dt);
     void Destroy() override;
 

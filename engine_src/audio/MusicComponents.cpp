@@ -73,6 +73,10 @@ AudioListener::AudioListener() {
   gListenerExists = true;
 }
 
+AudioListener::~AudioListener() {
+  if (gMostRecentListener == this) gMostRecentListener = nullptr;
+}
+
 bool AudioListener::ListenerExists() { return gListenerExists; }
 AudioListener* AudioListener::MostRecent() { return gListenerExists ? gMostRecentListener : nullptr; }
 

@@ -162,6 +162,17 @@ MethodCalls Bind() {
                      TypeidNames<Declared>::Get()};
 }
 
+/// A fixed argument as a shorter overload passes it. A float is given as a
+/// function returning it, since not every compiler takes floats as template
+/// arguments.
+template <auto V>
+constexpr auto FixedArgument() {
+  if constexpr (std::is_pointer_v<decltype(V)> && std::is_function_v<std::remove_pointer_t<decltype(V)>>)
+    return V();
+  else
+    return V;
+}
+
 template <auto Function, class R, class Declared, auto... Fixed>
 struct FunctionBinding;
 
@@ -170,7 +181,8 @@ struct FunctionBinding<Function, R, std::tuple<P...>, Fixed...> {
   static void Invoke(std::vector<variant>* arguments, variant* result) {
     CheckArgumentCount(arguments, sizeof...(P));
     auto call = [&](std::remove_const_t<P>&&... values) {
-      CallAndStore<R>(result, [&]() -> decltype(auto) { return Function(std::move(values)..., Fixed...); });
+      CallAndStore<R>(result,
+                      [&]() -> decltype(auto) { return Function(std::move(values)..., FixedArgument<Fixed>()...); });
     };
     std::vector<variant> none;
     TakeThenCall<false, std::tuple<P...>, sizeof...(P)>(arguments ? *arguments : none, call);

@@ -42,6 +42,10 @@ using QX::TransformHandle;
 using reg::BindAs;
 using Strings = std::vector<std::string>;
 
+// The float defaults of the shorter overloads (see FixedArgument).
+constexpr float Fixed0_2() { return 0.2f; }
+constexpr float Fixed300() { return 300.0f; }
+
 // The registered pools' pages all test a slot the same way, whatever they hold.
 using PoolPage = QX::Memory::Manager<QX::Object>::Page;
 
@@ -101,9 +105,9 @@ void RegisterFreeFunctions(rtti_container& db) {
       {"float", "QX::tnt::randBetween", "(float,float)", BindAs<float(float, float), &QX::tnt::randBetween>()},
       {"int", "QX::tnt::randBetween_int", "(int,int)", BindAs<int(int, int), &QX::tnt::randBetween_int>()},
       {"void", "QX::tnt::PlayCue", "(QX::AudioEmitter *,std::vector<std::string>)",
-       BindAs<void(QX::AudioEmitter*, Strings), &QX::tnt::PlayCue, true, 0.2f, false>()},
+       BindAs<void(QX::AudioEmitter*, Strings), &QX::tnt::PlayCue, true, &Fixed0_2, false>()},
       {"void", "QX::tnt::PlayCue", "(QX::AudioEmitter *,std::vector<std::string>,bool)",
-       BindAs<void(QX::AudioEmitter*, Strings, bool), &QX::tnt::PlayCue, 0.2f, false>()},
+       BindAs<void(QX::AudioEmitter*, Strings, bool), &QX::tnt::PlayCue, &Fixed0_2, false>()},
       {"void", "QX::tnt::PlayCue", "(QX::AudioEmitter *,std::vector<std::string>,bool,float)",
        BindAs<void(QX::AudioEmitter*, Strings, bool, float), &QX::tnt::PlayCue, false>()},
       {"void", "QX::tnt::PlayCue", "(QX::AudioEmitter *,std::vector<std::string>,bool,float,bool)",
@@ -117,24 +121,24 @@ void RegisterFreeFunctions(rtti_container& db) {
       {"float", "QX::tnt::RadToDeg", "(float)", BindAs<float(float), &QX::tnt::RadToDeg>()},
       {"float", "QX::tnt::AngleFromVec", "(glm::vec2)", BindAs<float(vec2), &QX::tnt::AngleFromVec>()},
       {"void", "QX::tnt::CastBeam", "(SpaceHandle,TransformHandle,glm::vec2,glm::vec2)",
-       BindAs<void(SpaceHandle, TransformHandle, vec2, vec2), &QX::tnt::CastBeam, 0.2f, nullptr, nullptr, nullptr,
-              300.0f>()},
+       BindAs<void(SpaceHandle, TransformHandle, vec2, vec2), &QX::tnt::CastBeam, &Fixed0_2, nullptr, nullptr, nullptr,
+              &Fixed300>()},
       {"void", "QX::tnt::CastBeam", "(SpaceHandle,TransformHandle,glm::vec2,glm::vec2,float)",
        BindAs<void(SpaceHandle, TransformHandle, vec2, vec2, float), &QX::tnt::CastBeam, nullptr, nullptr, nullptr,
-              300.0f>()},
+              &Fixed300>()},
       {"void", "QX::tnt::CastBeam",
        "(SpaceHandle,TransformHandle,glm::vec2,glm::vec2,float,const std::vector<std::string> *)",
        BindAs<void(SpaceHandle, TransformHandle, vec2, vec2, float, const Strings*), &QX::tnt::CastBeam, nullptr,
-              nullptr, 300.0f>()},
+              nullptr, &Fixed300>()},
       {"void", "QX::tnt::CastBeam",
        "(SpaceHandle,TransformHandle,glm::vec2,glm::vec2,float,const std::vector<std::string> *,glm::vec2 *)",
        BindAs<void(SpaceHandle, TransformHandle, vec2, vec2, float, const Strings*, vec2*), &QX::tnt::CastBeam,
-              nullptr, 300.0f>()},
+              nullptr, &Fixed300>()},
       {"void", "QX::tnt::CastBeam",
        "(SpaceHandle,TransformHandle,glm::vec2,glm::vec2,float,const std::vector<std::string> *,glm::vec2 *,"
        "GameObjHandle *)",
        BindAs<void(SpaceHandle, TransformHandle, vec2, vec2, float, const Strings*, vec2*, GameObjHandle*),
-              &QX::tnt::CastBeam, 300.0f>()},
+              &QX::tnt::CastBeam, &Fixed300>()},
       {"void", "QX::tnt::CastBeam",
        "(SpaceHandle,TransformHandle,glm::vec2,glm::vec2,float,const std::vector<std::string> *,glm::vec2 *,"
        "GameObjHandle *,float)",

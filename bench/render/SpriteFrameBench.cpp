@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "HiddenBenchWindow.h"
 #include "EngineExports.h"
 #include "core/GameSession.h"
 #include "core/Object.h"
@@ -26,24 +27,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kPixelsPerUnit = 43;  // 0.75 units are 32 pixels
 constexpr float kSpriteSize = 0.75f;
 
-GLFWwindow* Window() {
-  static GLFWwindow* window = [] {
-    if (!glfwInit()) return static_cast<GLFWwindow*>(nullptr);
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    GLFWwindow* made = glfwCreateWindow(kWidth, kHeight, "bench", nullptr, nullptr);
-    if (made == nullptr) return made;
-    glfwMakeContextCurrent(made);
-    glewExperimental = GL_TRUE;
-    glewInit();
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    return made;
-  }();
-  return window;
-}
+GLFWwindow* Window() { return HiddenBenchWindow(kWidth, kHeight); }
 
 struct Placement {
   glm::vec2 position;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "HiddenBenchWindow.h"
 #include "EngineExports.h"
 #include "core/AllComponents.h"
 #include "core/GameSession.h"
@@ -29,24 +30,7 @@ constexpr float kScale = 0.0015f;
 constexpr int kWidth = 1280, kHeight = 720;
 
 // A hidden window's GL context for the batches' buffers.
-GLFWwindow* Window() {
-  static GLFWwindow* window = [] {
-    if (!glfwInit()) return static_cast<GLFWwindow*>(nullptr);
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    GLFWwindow* made = glfwCreateWindow(kWidth, kHeight, "bench", nullptr, nullptr);
-    if (made == nullptr) return made;
-    glfwMakeContextCurrent(made);
-    glewExperimental = GL_TRUE;
-    glewInit();
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    return made;
-  }();
-  return window;
-}
+GLFWwindow* Window() { return HiddenBenchWindow(kWidth, kHeight); }
 
 // Mixes that never finish keep both tracks cross-fading every frame.
 void MixForever(spAnimationState* state, spSkeleton* skeleton) {

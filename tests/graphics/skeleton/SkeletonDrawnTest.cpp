@@ -21,19 +21,7 @@ int Pixel(float world) { return int(32.0f + world * 8.0f); }
 
 class SkeletonDrawnTest : public testing::SpriteScene {
  protected:
-  Frame Draw() {
-    OffscreenFrame target(64, 64);
-    target.Clear({0.0f, 0.0f, 0.0f, 1.0f});
-    FramebufferWrapper::UpdateOldFBO();
-    for (Sprite* sprite : Sprite::Registry()) sprite->flubdate();
-    Renderer().Update();
-    Renderer().RenderFrame(kWorld, glm::vec4(0, 0, 100, 1), glm::mat4(1.0f));
-    target.Bind();
-    Frame frame = target.Read();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    FramebufferWrapper::UpdateOldFBO();
-    return frame;
-  }
+  Frame Draw() { return DrawScene(64, {0.0f, 0.0f, 0.0f, 1.0f}, kWorld); }
 };
 
 // The fixture's leg (a blue region of its page) drawn through its sub-object's sprite.

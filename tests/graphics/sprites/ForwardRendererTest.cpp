@@ -29,20 +29,7 @@ class ForwardRendererTest : public testing::SpriteScene {
     sprite->SetTint(tint);
     return sprite;
   }
-  Frame Draw(glm::vec4 clear) {
-    OffscreenFrame target(kSize, kSize);
-    EXPECT_TRUE(target.IsComplete());
-    target.Clear(clear);
-    FramebufferWrapper::UpdateOldFBO();
-    for (Sprite* sprite : Sprite::Registry()) sprite->flubdate();
-    Renderer().Update();
-    Renderer().RenderFrame(kWorld, glm::vec4(0, 0, 100, 1), glm::mat4(1.0f));
-    target.Bind();
-    Frame frame = target.Read();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    FramebufferWrapper::UpdateOldFBO();
-    return frame;
-  }
+  Frame Draw(glm::vec4 clear) { return DrawScene(kSize, clear, kWorld); }
 };
 
 TEST_F(ForwardRendererTest, AddingASpriteBatchesItAtOnce) {

@@ -9,11 +9,13 @@
 
 #include "EngineExports.h"
 #include "HiddenGLContext.h"
+#include "OffscreenFrame.h"
 #include "core/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "graphics/DeferredRenderer.h"
+#include "graphics/FramebufferWrapper.h"
 #include "graphics/Sprite.h"
 
 namespace QX::testing {
@@ -62,6 +64,23 @@ class SpriteScene : public GLTest {
   }
 
   DeferredRenderer& Renderer() { return *space->GetRenderer(); }
+
+  // One frame of the space's renderer drawn into a size x size target
+  // cleared to `clear`, viewed through `world`, and read back.
+  Frame DrawScene(int size, glm::vec4 clear, const glm::mat4& world) {
+    OffscreenFrame target(size, size);
+    EXPECT_TRUE(target.IsComplete());
+    target.Clear(clear);
+    FramebufferWrapper::UpdateOldFBO();
+    for (Sprite* sprite : Sprite::Registry()) sprite->flubdate();
+    Renderer().Update();
+    Renderer().RenderFrame(world, glm::vec4(0, 0, 100, 1), glm::mat4(1.0f));
+    target.Bind();
+    Frame frame = target.Read();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    FramebufferWrapper::UpdateOldFBO();
+    return frame;
+  }
 
   GameSession* session = nullptr;
   std::unique_ptr<Space> space;

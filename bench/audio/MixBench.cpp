@@ -10,7 +10,7 @@
 
 #include <sndfile.h>
 
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 
 namespace {
 

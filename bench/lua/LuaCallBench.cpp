@@ -1,7 +1,7 @@
 // A bound member function called 1,000,000 times from a Lua loop, against the
 // same call through a hand-written lua_CFunction. Prints both and the ratio.
 
-#include <luabridge/LuaBridge.h>
+#include <binding/LuaBinding.h>
 
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "graphics/Input.h"
-#include "luabridge/LuaBridge.h"
+#include "binding/LuaBinding.h"
 #include "scripting/LuaUtil.h"
 #include "scripting/ScriptComponent.h"
 

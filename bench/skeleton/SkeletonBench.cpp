@@ -4,7 +4,7 @@
 // Goals: under 10 microseconds a frame; the player rig (half the bones) at most
 // 0.7 times the 60-bone frame.
 #include <benchmark/benchmark.h>
-#include <spine/spine.h>
+#include <runtime/SkeletonRuntime.h>
 
 #include <algorithm>
 #include <cmath>

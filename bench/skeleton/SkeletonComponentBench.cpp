@@ -6,7 +6,7 @@
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
-#include <spine/spine.h>
+#include <runtime/SkeletonRuntime.h>
 #include <unistd.h>
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // One effect of the audio system's fixed chain: a library effect unit that
 // gameplay fades in by level and steers by one intensity value.
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 
 namespace QX {
 

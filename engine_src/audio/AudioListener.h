@@ -4,7 +4,7 @@
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 
 namespace QX {
 

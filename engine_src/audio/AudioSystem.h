@@ -9,7 +9,7 @@
 
 #include "audio/CuePool.h"
 #include "core/Handle.h"
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 
 namespace QX {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 
 namespace QX {
 

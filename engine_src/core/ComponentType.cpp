@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "luabridge/Stack.h"
-#include "luabridge/Userdata.h"
+#include "binding/Stack.h"
+#include "binding/Userdata.h"
 
 #include "audio/AudioCueTrigger.h"
 #include "audio/AudioEmitter.h"

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "luabridge/LuaRef.h"
+#include "binding/LuaRef.h"
 
 #include "core/Events.h"
 #include "core/Handle.h"

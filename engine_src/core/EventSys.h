@@ -13,7 +13,7 @@
 #include "core/Events.h"
 #include "core/Handle.h"
 #include "core/SafePoint.h"
-#include "luabridge/LuaException.h"
+#include "binding/LuaException.h"
 
 struct lua_State;
 

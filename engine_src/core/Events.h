@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "luabridge/LuaRef.h"
+#include "binding/LuaRef.h"
 
 #include "core/Handle.h"
 

@@ -8,7 +8,7 @@
 
 #include "LuaKeys.h"
 #include "core/EventFunctors.h"
-#include "luabridge/LuaRef.h"
+#include "binding/LuaRef.h"
 
 namespace QX::EventFunctors {
 

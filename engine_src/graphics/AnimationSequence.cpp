@@ -5,7 +5,7 @@
 
 #include "core/Object.h"
 #include "graphics/Skeleton.h"
-#include "spine/spine.h"
+#include "runtime/SkeletonRuntime.h"
 
 namespace QX {
 

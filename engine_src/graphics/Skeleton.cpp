@@ -16,7 +16,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/debugRenderer.h"
 #include "serialization/ResourceManager.h"
-#include "spine/spine.h"
+#include "runtime/SkeletonRuntime.h"
 
 namespace QX {
 

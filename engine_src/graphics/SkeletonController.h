@@ -10,7 +10,7 @@
 #include "core/Object.h"
 #include "graphics/AnimationSequence.h"
 #include "graphics/Skeleton.h"
-#include "spine/AnimationState.h"
+#include "runtime/AnimationState.h"
 
 namespace QX {
 

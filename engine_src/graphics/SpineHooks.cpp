@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "spine/Atlas.h"
-#include "spine/Extension.h"
+#include "runtime/Atlas.h"
+#include "runtime/Extension.h"
 
 extern "C" {
 

@@ -22,7 +22,7 @@
 #include "core/Transform.h"
 #include "gameplay/player/PlayerController.h"
 #include "graphics/Input.h"
-#include "luabridge/LuaBridge.h"
+#include "binding/LuaBinding.h"
 #include "physics/Body.h"
 #include "physics/RigidBody.h"
 #include "scripting/LuaUtil.h"

@@ -2,7 +2,7 @@
 // One loaded script: its Init function and its environment table, and the
 // metamethods that give every script environment its globals.
 
-#include "luabridge/LuaRef.h"
+#include "binding/LuaRef.h"
 
 struct lua_State;
 

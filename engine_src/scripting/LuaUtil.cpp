@@ -2,7 +2,7 @@
 
 #include "core/GameSession.h"
 #include "graphics/Input.h"
-#include "luabridge/LuaBridge.h"
+#include "binding/LuaBinding.h"
 
 namespace QX::LuaUtil {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <SOIL/SOIL.h>
-#include <spine/spine.h>
+#include <runtime/SkeletonRuntime.h>
 
 #include <algorithm>
 #include <cmath>

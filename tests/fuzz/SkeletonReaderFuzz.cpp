@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "spine/spine.h"
+#include "runtime/SkeletonRuntime.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fmod_common.h"
+#include "api/AudioApiTypes.h"
 
 namespace QX::Audio {
 

@@ -3,7 +3,7 @@
 // are clamped to their ranges; the mixer calls Process with its lock held.
 #include <memory>
 
-#include "fmod_common.h"
+#include "api/AudioApiTypes.h"
 
 namespace QX::Audio {
 

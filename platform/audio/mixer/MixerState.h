@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "effects/Effect.h"
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 
 namespace QX::Audio {
 

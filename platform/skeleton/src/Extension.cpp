@@ -1,4 +1,4 @@
-#include <spine/Extension.h>
+#include <runtime/Extension.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the skeleton runtime and the C++ types behind its opaque
 // or extended structs.
-#include <spine/spine.h>
+#include <runtime/SkeletonRuntime.h>
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@ extern "C" {
 #include <string>
 
 #include "InputTestSupport.h"
-#include "luabridge/LuaBridge.h"
+#include "binding/LuaBinding.h"
 
 namespace QX::Input {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../../core/levels/LevelTestSupport.h"
-#include "spine/spine.h"
+#include "runtime/SkeletonRuntime.h"
 
 namespace QX::Testing {
 

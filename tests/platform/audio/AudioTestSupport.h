@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 
 namespace QX::AudioTest {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh Lua state with the standard libraries and the test classes.
 
-#include <luabridge/LuaBridge.h>
+#include <binding/LuaBinding.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Hooks a host would supply, recording what the runtime asked of them.
-#include <spine/spine.h>
+#include <runtime/SkeletonRuntime.h>
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // type is a published class: by value as a copy, by pointer or reference as
 // the object itself (const pointers as constant objects).
 
-#include "luabridge/Userdata.h"
+#include "binding/Userdata.h"
 
 #include <cmath>
 #include <cstdint>

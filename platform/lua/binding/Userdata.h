@@ -3,8 +3,8 @@
 // userdata refers to an object it does not own. Both start with a Userdata
 // header whose stored pointer is the bound object.
 
-#include "luabridge/ClassInfo.h"
-#include "luabridge/LuaException.h"
+#include "binding/ClassInfo.h"
+#include "binding/LuaException.h"
 
 #include <iostream>
 #include <new>

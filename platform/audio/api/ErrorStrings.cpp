@@ -1,5 +1,5 @@
 // Texts printed after "FMOD ERROR: <code> - ".
-#include "fmod_common.h"
+#include "api/AudioApiTypes.h"
 
 namespace {
 

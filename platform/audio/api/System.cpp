@@ -6,7 +6,7 @@
 #include "decode/SoundFile.h"
 #include "decode/StreamSource.h"
 #include "decode/Streamer.h"
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 #include "mixer/Mixer.h"
 #include "mixer/Spatializer.h"
 #include "output/AudioOutput.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 #include "decode/StreamSource.h"
 #include "mixer/Envelope.h"
 #include "mixer/Mixer.h"

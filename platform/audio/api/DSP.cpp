@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 #include "mixer/Mixer.h"
 
 namespace FMOD {

@@ -4,7 +4,7 @@
 // Every call returns an FMOD_RESULT (FMOD_OK on success). Objects are made by
 // the system and live until System::release, except effects (DSP::release).
 // Calls are made from one game thread; mixing runs on the output's thread.
-#include "fmod_common.h"
+#include "api/AudioApiTypes.h"
 
 namespace QX::Audio {
 class Mixer;

@@ -2,7 +2,7 @@
 // The native functions behind published classes: the lookup metamethods and
 // the callers that turn a Lua call into a C++ call.
 
-#include "luabridge/LuaRef.h"
+#include "binding/LuaRef.h"
 
 #include <cstring>
 #include <exception>

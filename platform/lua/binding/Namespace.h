@@ -7,7 +7,7 @@
 // use) and the static table's metatable (static functions, "__call"). The
 // static table itself is the name published in the namespace.
 
-#include "luabridge/CFunctions.h"
+#include "binding/CFunctions.h"
 
 #include <memory>
 #include <stdexcept>

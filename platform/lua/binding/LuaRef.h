@@ -2,7 +2,7 @@
 // LuaRef: a registry reference to one Lua value. Copying takes a new
 // reference, destruction releases it; calls run in protected mode.
 
-#include "luabridge/Stack.h"
+#include "binding/Stack.h"
 
 #include <iostream>
 #include <string>

@@ -1,7 +1,7 @@
 #include <climits>
 #include <cmath>
 
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 #include "mixer/Mixer.h"
 
 namespace FMOD {

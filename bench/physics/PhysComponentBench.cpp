@@ -14,8 +14,8 @@
 #include "core/AllComponents.h"
 #include "core/Object.h"
 #include "core/Space.h"
-#include "physics/PhysTransform.h"
-#include "physics/PhysicsSimulation.h"
+#include "physics/Phys/PhysTransform.h"
+#include "physics/Phys/PhysicsSimulation.h"
 
 namespace {
 

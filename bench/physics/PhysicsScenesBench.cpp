@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "physics/PhysTransform.h"
-#include "physics/PhysicsSimulation.h"
+#include "physics/Phys/PhysTransform.h"
+#include "physics/Phys/PhysicsSimulation.h"
 
 namespace {
 

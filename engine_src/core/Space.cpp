@@ -17,7 +17,7 @@
 #include "core/GameSession.h"
 #include "core/SafePoint.h"
 #include "graphics/ParticleCache.h"
-#include "physics/PhysicsSimulation.h"
+#include "physics/Phys/PhysicsSimulation.h"
 
 namespace QX {
 

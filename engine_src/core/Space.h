@@ -20,8 +20,8 @@
 #include "core/MemoryManager.h"
 #include "core/Object.h"
 #include "core/RendererSettings.h"
-#include "physics/AABB.h"
-#include "physics/BoundingCircle.h"
+#include "physics/Phys/AABB.h"
+#include "physics/Phys/BoundingCircle.h"
 
 namespace Phys {
 class PhysicsSimulation;

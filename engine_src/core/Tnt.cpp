@@ -11,7 +11,7 @@
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "graphics/Sprite.h"
-#include "physics/PhysicsSimulation.h"
+#include "physics/Phys/PhysicsSimulation.h"
 
 namespace QX::tnt {
 namespace {

@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/Handle.h"
-#include "physics/RayCast.h"
+#include "physics/Phys/RayCast.h"
 
 namespace QX {
 

@@ -11,7 +11,7 @@
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
-#include "physics/PhysTransform.h"
+#include "physics/Phys/PhysTransform.h"
 
 namespace QX {
 

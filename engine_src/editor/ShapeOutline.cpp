@@ -6,7 +6,7 @@
 
 #include "core/Space.h"
 #include "graphics/debugRenderer.h"
-#include "physics/Shapes.h"
+#include "physics/Phys/Shapes.h"
 
 namespace QX {
 namespace {

@@ -12,9 +12,9 @@
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
-#include "physics/AABB.h"
-#include "physics/CollisionLayers.h"
-#include "physics/ContactListener.h"
+#include "physics/Phys/AABB.h"
+#include "physics/Phys/CollisionLayers.h"
+#include "physics/Phys/ContactListener.h"
 #include "serialization/PhysColliderProxyObject.h"
 
 namespace Phys {

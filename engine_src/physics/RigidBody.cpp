@@ -7,9 +7,9 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/Collider.h"
-#include "physics/PhysicsSimulation.h"
+#include "physics/Phys/PhysicsSimulation.h"
 #include "serialization/Assets.h"
 #include "serialization/ResourceManager.h"
 

@@ -23,7 +23,7 @@
 #include "gameplay/player/PlayerController.h"
 #include "graphics/Input.h"
 #include "binding/LuaBinding.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/RigidBody.h"
 #include "scripting/LuaUtil.h"
 #include "scripting/ScriptComponent.h"

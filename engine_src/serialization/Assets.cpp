@@ -8,8 +8,8 @@
 #include <glm/vec2.hpp>
 
 #include "graphics/Texture.h"
-#include "physics/PhysicsMaterial.h"
-#include "physics/Shapes.h"
+#include "physics/Phys/PhysicsMaterial.h"
+#include "physics/Phys/Shapes.h"
 #include "qx_os/FileSystem.h"
 #include "serialization/ResourceManager.h"
 

@@ -17,7 +17,7 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Timer.h"
-#include "physics/PhysicsSimulation.h"
+#include "physics/Phys/PhysicsSimulation.h"
 #include "reflection/FunctionDecl.h"
 #include "reflection/TypeDecl.h"
 #include "reflection/Variant.h"

@@ -19,7 +19,7 @@ extern "C" {
 #include "core/Transform.h"
 #include "graphics/Input.h"
 #include "physics/Collider.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/RigidBody.h"
 #include "scripting/LuaUtil.h"
 #include "scripting/ScriptComponent.h"

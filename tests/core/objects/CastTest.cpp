@@ -10,7 +10,7 @@
 #include "core/Space.h"
 #include "core/TagSystem.h"
 #include "core/Tnt.h"
-#include "physics/PhysicsSimulation.h"
+#include "physics/Phys/PhysicsSimulation.h"
 
 namespace QX {
 namespace {

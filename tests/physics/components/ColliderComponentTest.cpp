@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ComponentWorld.h"
-#include "physics/Manifold.h"
-#include "physics/Shapes.h"
+#include "physics/Phys/Manifold.h"
+#include "physics/Phys/Shapes.h"
 
 namespace QX {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "graphics/debugRenderer.h"
-#include "physics/PhysicsSimulation.h"
+#include "physics/Phys/PhysicsSimulation.h"
 
 namespace QX {
 namespace {

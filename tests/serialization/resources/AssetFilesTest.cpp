@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ResourceTestSupport.h"
-#include "physics/PhysicsMaterial.h"
-#include "physics/Shapes.h"
+#include "physics/Phys/PhysicsMaterial.h"
+#include "physics/Phys/Shapes.h"
 #include "graphics/Texture.h"
 #include "serialization/Assets.h"
 

@@ -9,7 +9,7 @@
 #include "graphics/Texture.h"
 #include "serialization/Assets.h"
 #include "serialization/Material.h"
-#include "physics/Shapes.h"
+#include "physics/Phys/Shapes.h"
 
 namespace QX::testing {
 namespace {

@@ -243,6 +243,7 @@ void Space::Update(float dt) {
   BuildProjection();
   DestroyQueuedObjects();
   BuildViewMatrices(session != nullptr ? session->GetPixelsPerUnitVec2() : glm::vec2(1.0f, 1.0f));
+  SetLightCullingBounds(renderer.get(), cameraAABB);
   if (paused) {
     if (session != nullptr) session->GetRumbleManager().setBothMotorMult(0.0f);
     return;

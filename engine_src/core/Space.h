@@ -51,6 +51,10 @@ struct DebugRendererDeleter {
 /// The space's renderer, likewise; null without a current GL context.
 DeferredRenderer* NewDeferredRenderer(RendererSettings& settings);
 void ResetDeferredRenderer(DeferredRenderer* renderer);
+/// The camera rectangle the renderer's lights are culled against.
+void SetLightCullingBounds(DeferredRenderer* renderer, const Phys::AABB& bounds);
+/// Sends a level's vignette to the renderer's composite.
+void SetRendererVignette(DeferredRenderer* renderer, glm::vec2 vignette);
 struct DeferredRendererDeleter {
   void operator()(DeferredRenderer* renderer) const noexcept;
 };

@@ -188,6 +188,7 @@ void Space::ReadLevel(const Json::Value& document, Space* space) {
   ReadArchetypeInstances(document, *space);
   DeserializeMember(document, &space->clearColor, "clear_color");
   Protected("renderer", [&] { Deserialize(document["renderer"], &space->rendererSettings); });
+  SetRendererVignette(space->renderer.get(), space->rendererSettings.vignette);
 }
 
 void Space::WriteLevel(Json::Value& document, Space* space) {

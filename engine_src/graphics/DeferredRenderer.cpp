@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "graphics/Sprite.h"
@@ -33,7 +34,7 @@ void BindUnit(int unit, GLenum target, GLuint texture) {
 }  // namespace
 
 DeferredRenderer::DeferredRenderer(RendererSettings& levelSettings)
-    : outputTarget(0, 1, false, 0, 0), settings(levelSettings) {
+    : outputTarget(0, 1, false, 0, 0), settings(levelSettings), lighting_manager(*this) {
   // Making the target binds it; the caller's framebuffer comes back at the end.
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -45,6 +46,7 @@ DeferredRenderer::DeferredRenderer(RendererSettings& levelSettings)
   screenQuad.AddVBO(VBOWrapper(texCoords, VBOType::StaticVec2), 1);
   VAOWrapper::Unbind();
   screenQuad.AttachEBO(EBOWrapper(quad, EBOUsageType::Dynamic));
+  BuildLightVolume();
 
   BuildProgram(compositeProgram, Shaders::screen_vert, Shaders::composite_frag);
   SetSampler(compositeProgram, "ccLUT", 1);
@@ -91,14 +93,57 @@ void DeferredRenderer::Reset() {
   transparent.Reset();
 }
 
-void DeferredRenderer::SetVignette(glm::vec2 values) {
-  vignette = values;
-  if (compositeProgram.HasUniform("vignette_values")) {
-    GLProgram* bound = GLProgram::GetCurrentlyBoundProgram_ptr();
-    compositeProgram.Bind();
-    compositeProgram.GetUniform("vignette_values").SetVec2(values);
-    if (bound != nullptr) bound->Bind();
+void DeferredRenderer::BuildLightVolume() {
+  // Shared by every renderer: a fan from point 0 over the 15-gon inscribed in
+  // the unit circle (point 15 repeats point 0; the first triangle is empty).
+  static std::vector<glm::vec2> points;
+  static std::vector<unsigned> indices;
+  if (points.empty()) {
+    const float a = 0.41887903f;
+    for (int i = 0; i <= 15; ++i) points.emplace_back(std::cos(float(i) * a), std::sin(float(i) * a));
+    for (unsigned i = 0; i < 15; ++i) indices.insert(indices.end(), {0u, i, i + 1});
+    indices.insert(indices.end(), {0u, 15u, 1u});
   }
+  lightVolume.Bind();
+  lightVolume.AddVBO(VBOWrapper(points, VBOType::StaticVec2), 0);
+  lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 1, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<int>(), VBOType::StaticInt), 2, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 3, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 4, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 5, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<glm::mat4>(), VBOType::NonStatic4x4MatArray), 6, 1);
+  VAOWrapper::Unbind();
+  lightVolume.AttachEBO(EBOWrapper(indices, EBOUsageType::Dynamic));
+}
+
+template <class Write>
+void DeferredRenderer::SetCompositeUniform(const char* name, Write write) {
+  if (!compositeProgram.HasUniform(name)) return;
+  GLProgram* bound = GLProgram::GetCurrentlyBoundProgram_ptr();
+  compositeProgram.Bind();
+  write(compositeProgram.GetUniform(name));
+  if (bound != nullptr) bound->Bind();
+}
+
+void DeferredRenderer::SetChromaticRed(glm::vec2 offset) {
+  SetCompositeUniform("rOffset", [&](Uniform& u) { u.SetVec2(offset); });
+}
+
+void DeferredRenderer::SetChromaticGreen(glm::vec2 offset) {
+  SetCompositeUniform("gOffset", [&](Uniform& u) { u.SetVec2(offset); });
+}
+
+void DeferredRenderer::SetChromaticBlue(glm::vec2 offset) {
+  SetCompositeUniform("bOffset", [&](Uniform& u) { u.SetVec2(offset); });
+}
+
+void DeferredRenderer::SetFilmGrainAmount(float amount) {
+  SetCompositeUniform("fg_intensity", [&](Uniform& u) { u.SetFloat(amount); });
+}
+
+void DeferredRenderer::SetVignette(glm::vec2 values) {
+  settings.vignette = values;  // saved with the level
+  SetCompositeUniform("vignette_values", [&](Uniform& u) { u.SetVec2(values); });
 }
 
 void DeferredRenderer::RenderFrame(const glm::mat4& world, glm::vec4, const glm::mat4& view) {

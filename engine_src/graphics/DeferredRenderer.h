@@ -12,6 +12,7 @@
 #include "graphics/ForwardRenderer.h"
 #include "graphics/FramebufferWrapper.h"
 #include "graphics/GLProgram.h"
+#include "graphics/LightingManager.h"
 #include "graphics/RenderObject.h"
 #include "graphics/VAOWrapper.h"
 
@@ -35,8 +36,18 @@ class DeferredRenderer {
   /// Destroys every layer of both render objects, their batches with them.
   void Reset();
 
+  // Screen effects: each writes one uniform of the composite program, where
+  // the value lives.
+  void SetChromaticRed(glm::vec2 offset);
+  void SetChromaticGreen(glm::vec2 offset);
+  void SetChromaticBlue(glm::vec2 offset);
+  void SetFilmGrainAmount(float amount);
   void SetVignette(glm::vec2 values);
-  glm::vec2 GetVignette() const { return vignette; }
+  glm::vec2 GetVignette() const { return settings.vignette; }
+
+  /// The light volume: a unit 15-gon with six per-instance buffers.
+  VAOWrapper& GetCircleWrapper() { return lightVolume; }
+  LightingManager& GetLightingManager() { return lighting_manager; }
 
   ForwardRenderer& GetOpaque() { return opaque; }
   RenderObject& GetTransparent() { return transparent; }
@@ -48,15 +59,19 @@ class DeferredRenderer {
  private:
   void RenderForward(const glm::mat4& world, const glm::mat4& view);
   void Composite();
+  template <class Write>
+  void SetCompositeUniform(const char* name, Write write);
+  void BuildLightVolume();
 
   ForwardRenderer opaque;
   GLProgram compositeProgram{"composite"};
   GLProgram forwardProgram{"forward sprites"};
   FramebufferWrapper outputTarget;
   VAOWrapper screenQuad;
+  VAOWrapper lightVolume;
   RenderObject transparent;
-  glm::vec2 vignette{0.0f, 0.0f};
   RendererSettings& settings;
+  LightingManager lighting_manager;  // after the light volume it draws
 };
 
 }  // namespace QX

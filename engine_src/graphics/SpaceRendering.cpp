@@ -24,6 +24,14 @@ void ResetDeferredRenderer(DeferredRenderer* renderer) {
   if (renderer != nullptr) renderer->Reset();
 }
 
+void SetLightCullingBounds(DeferredRenderer* renderer, const Phys::AABB& bounds) {
+  if (renderer != nullptr) renderer->GetLightingManager().cam_bounding = bounds;
+}
+
+void SetRendererVignette(DeferredRenderer* renderer, glm::vec2 vignette) {
+  if (renderer != nullptr) renderer->SetVignette(vignette);
+}
+
 void DeferredRendererDeleter::operator()(DeferredRenderer* renderer) const noexcept { delete renderer; }
 
 void Space::addSpriteToRender(Sprite* sprite) {

@@ -11,7 +11,7 @@
 
 #include "core/MemoryManager.h"
 #include "graphics/Light.h"
-#include "physics/AABB.h"
+#include "physics/Phys/AABB.h"
 
 namespace QX {
 

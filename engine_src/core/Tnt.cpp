@@ -143,6 +143,8 @@ bool HasTagInVector(const GameObjHandle& o, const std::vector<std::string>& tags
   return false;
 }
 
+float Ease(float p) { return 1.0f - std::cos(p * 3.1415927f * 0.5f); }
+
 float randBetween(float a, float b) {
   const float lo = std::min(a, b), hi = std::max(a, b);
   if (hi == lo) return lo;

@@ -61,6 +61,10 @@ std::vector<TransformHandle> GetTransformsFromGameObjects(const std::vector<Game
 /// True when the live object o carries one of the tags; false for an empty list.
 bool HasTagInVector(const GameObjHandle& o, const std::vector<std::string>& tags);
 
+/// The gameplay ease 1 - cos(p pi / 2); p is not clamped, so a step past the
+/// end overshoots a little.
+float Ease(float p);
+
 /// Uniform between the two values, either order, both ends reachable.
 float randBetween(float a, float b);
 int randBetween_int(int a, int b);

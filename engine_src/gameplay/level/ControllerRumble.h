@@ -6,10 +6,26 @@
 
 namespace QX {
 
-/// Component type 127.
+/// Component type 127: a game-pad rumble, endless or timed with fades in and
+/// out per motor.
 class ControllerRumble : public Component, public HandleFuncs<ControllerRumble> {
 public:
     static constexpr ComponentType StaticType = ComponentType::ControllerRumble;
+
+    void Initialize() override { doRumble = false; }
+    void Start();
+    /// Stops and lets the motors go: the pad would otherwise keep the last speeds.
+    void Stop();
+    void Update(float dt);
+    void Rumble(float dt);
+    void SetRumble(unsigned short left, unsigned short right) {
+        leftMotorVal = left;
+        rightMotorVal = right;
+    }
+    /// Sends the current speeds to the session's pad.
+    void SetRumble();
+    void SetFadeInRight(float t) { fadeInRight = t; }
+    float GetTimeForRumble() const { return timeForRumble; }
 
     ComponentType component_id = StaticType;
     // Motor speeds, 65535 = full; a file value keeps its low 16 bits.

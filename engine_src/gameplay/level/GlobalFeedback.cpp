@@ -11,6 +11,7 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "core/Tnt.h"
 #include "gameplay/player/CameraController.h"
 
 namespace QX {
@@ -20,8 +21,7 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kLowPassLevel = 0.8f;
 
-// 1 - cos(p pi/2); the fraction is not clamped, so the frame that crosses the end overshoots a little.
-float Ease(float p) { return 1.0f - std::cos(p * kPi * 0.5f); }
+using tnt::Ease;
 
 template <class V>
 V EaseBetween(V start, V target, float p) {

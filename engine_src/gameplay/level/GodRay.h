@@ -8,10 +8,14 @@
 
 namespace QX {
 
-/// Component type 57.
+/// Component type 57: a light shaft sprite that waits, fades out, waits, fades
+/// back in, with random waits and fade lengths.
 class GodRay : public Component, public HandleFuncs<GodRay> {
 public:
     static constexpr ComponentType StaticType = ComponentType::GodRay;
+
+    void Initialize() override;
+    void Update(float dt);
 
     ComponentType component_id = StaticType;
     glm::vec4 initialColor{0.0f, 0.0f, 0.0f, 0.0f};

@@ -6,10 +6,12 @@
 
 namespace QX {
 
-/// Component type 91.
+/// Component type 91: deletes its object once the object's animation has played.
 class VisualEffect : public Component, public HandleFuncs<VisualEffect> {
 public:
     static constexpr ComponentType StaticType = ComponentType::VisualEffect;
+
+    void Update(float dt);
 
     ComponentType component_id = StaticType;
 };

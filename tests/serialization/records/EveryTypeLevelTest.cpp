@@ -51,6 +51,14 @@ Json::Value EveryTypeRecord() {
   // The trigger names a file, and starting it rebuilds the emitter's cue as a
   // positional one: the emitter is given as positional so it reads back the same.
   record["AudioEmitter"]["_positional"] = true;
+  // Starting a god ray takes the sprite's colour and rolls its first wait and
+  // fade length between its bounds (equal bounds give them back); starting a
+  // rumble stops it. The record holds what a start leaves.
+  Json::Value& ray = record["GodRay"];
+  ray["initialColor"] = record["Sprite"]["tintColor"];
+  ray["maxDelay"] = ray["FadeDelay"] = ray["minDelay"];
+  ray["maxFadeTime"] = ray["FadeRate"] = ray["minFadeTime"];
+  record["ControllerRumble"]["doRumble"] = false;
   return record;
 }
 

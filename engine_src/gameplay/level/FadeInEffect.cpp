@@ -10,7 +10,7 @@ namespace QX {
 
 void FadeInEffect::Initialize() {
   if (IsLightFade) {
-    if (LightComponent* light = OwnerLight(*this)) m_InitIntensity = LightIntensity(*light);
+    if (LightComponent* light = OwnerLight(*this)) m_InitIntensity = light->GetIntensity();
   } else if (Sprite* sprite = OwnerSprite(*this)) {
     initialColor = sprite->GetColor();
   }
@@ -49,21 +49,21 @@ void FadeInEffect::Update(float dt) {
     return;
   }
   if (!FirstFadeFrame) {
-    if (light != nullptr) m_InitIntensity = LightIntensity(*light);
+    if (light != nullptr) m_InitIntensity = light->GetIntensity();
     FirstFadeFrame = true;
   }
   fadeDelay -= dt;
-  const float now = light != nullptr ? LightIntensity(*light) : sprite->GetColor().a;
+  const float now = light != nullptr ? light->GetIntensity() : sprite->GetColor().a;
   if (fadeDelay > 0.0f || now >= goalAlpha) return;
   fadeDelay = 0.0f;
   if (light != nullptr) {
     m_Timer += dt;
     const float value = tnt::Ease(m_Timer / fadeTime) * (goalAlpha - m_InitIntensity) + m_InitIntensity;
     if (value < goalAlpha) {
-      SetLightIntensity(*light, value);
+      light->SetIntensity(value);
       return;
     }
-    SetLightIntensity(*light, goalAlpha);
+    light->SetIntensity(goalAlpha);
   } else {
     // The sprite's fade-in is a straight line in alpha.
     const float alpha = now + dt / fadeTime;

@@ -10,7 +10,7 @@ namespace QX {
 
 void FadeOutEffect::Initialize() {
   if (IsLightFade) {
-    if (LightComponent* light = OwnerLight(*this)) m_InitIntensity = LightIntensity(*light);
+    if (LightComponent* light = OwnerLight(*this)) m_InitIntensity = light->GetIntensity();
   } else if (Sprite* sprite = OwnerSprite(*this)) {
     initialColor = sprite->GetColor();
   }
@@ -44,16 +44,16 @@ void FadeOutEffect::Update(float dt) {
   fadeDelay -= dt;
   if (fadeDelay > 0.0f) return;
   if (!FirstFadeFrame) {
-    m_InitIntensity = light != nullptr ? LightIntensity(*light) : sprite->GetColor().a;
+    m_InitIntensity = light != nullptr ? light->GetIntensity() : sprite->GetColor().a;
     FirstFadeFrame = true;
   }
   fadeDelay = 0.0f;
   m_Timer += dt;
   const float value = tnt::Ease(m_Timer / fadeTime) * (goalAlpha - m_InitIntensity) + m_InitIntensity;
   if (light != nullptr) {
-    SetLightIntensity(*light, value);
+    light->SetIntensity(value);
     if (value > goalAlpha) return;
-    SetLightIntensity(*light, goalAlpha);
+    light->SetIntensity(goalAlpha);
   } else {
     glm::vec4 tint = sprite->GetColor();
     tint.a = value;

@@ -14,7 +14,7 @@ void LightFlicker::Initialize() { GetSpace()->Connect(this, &LightFlicker::OnEnv
 void LightFlicker::Start() {
   timer.Reset();
   nextToggle = 1.0f;
-  if (LightComponent* light = OwnerLight(*this)) baseIntensity = LightIntensity(*light);
+  if (LightComponent* light = OwnerLight(*this)) baseIntensity = light->GetIntensity();
   if (startOff) {
     lit = enabled = false;
     currentRate = 20.0f;
@@ -45,7 +45,7 @@ void LightFlicker::Update(float dt) {
     currentRate = flickerRate;
   else if (enabled)
     currentRate -= 10.0f * dt;
-  SetLightIntensity(*light, !enabled ? 0.0f : lit ? baseIntensity : 0.3f * baseIntensity);
+  light->SetIntensity(!enabled ? 0.0f : lit ? baseIntensity : 0.3f * baseIntensity);
 }
 
 void LightFlicker::OnEnvironmentTrigger(const EnvironmentTriggerEvent* event) {

@@ -18,10 +18,6 @@ LightComponent* OwnerLight(const Component& c) {
   return owner != nullptr ? owner->GetComponent<LightComponent>() : nullptr;
 }
 
-float LightIntensity(const LightComponent& light) { return light.intensity; }
-
-void SetLightIntensity(LightComponent& light, float value) { light.intensity = value; }
-
 bool OwnerHasLook(const Component& c, bool light, const char* who, const char* what) {
   if (light ? OwnerLight(c) != nullptr : OwnerSprite(c) != nullptr) return true;
   const Object* owner = c.GetOwner().Get();

@@ -15,9 +15,6 @@ Sprite* OwnerSprite(const Component& c);
 /// The owner's light, or null.
 LightComponent* OwnerLight(const Component& c);
 
-float LightIntensity(const LightComponent& light);
-void SetLightIntensity(LightComponent& light, float value);
-
 /// True when the owner has the sprite (or, with light, the light) an effect
 /// drives; otherwise prints "<who>: object "<name>" has no <Sprite|LightComponent>; <what>".
 bool OwnerHasLook(const Component& c, bool light, const char* who, const char* what);

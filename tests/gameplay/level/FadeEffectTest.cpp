@@ -60,13 +60,13 @@ TEST_F(FadeEffectTest, LightFadesAreEasedAndEndOnTheGoal) {
   out->IsLightFade = true;
   out->StartFadeOut(0.0f, 1.0f, 1.0f, false);
   Frames(30);
-  EXPECT_NEAR(LightOf(in)->intensity, 2.0f + 2.0f * tnt::Ease(0.5f), 0.05f);
-  EXPECT_NEAR(LightOf(out)->intensity, 4.0f - 3.0f * tnt::Ease(0.5f), 0.05f);
+  EXPECT_NEAR(LightOf(in)->GetIntensity(), 2.0f + 2.0f * tnt::Ease(0.5f), 0.05f);
+  EXPECT_NEAR(LightOf(out)->GetIntensity(), 4.0f - 3.0f * tnt::Ease(0.5f), 0.05f);
   Frames(32);
   EXPECT_FALSE(in->isActive);
-  EXPECT_EQ(LightOf(in)->intensity, 4.0f);
+  EXPECT_EQ(LightOf(in)->GetIntensity(), 4.0f);
   EXPECT_FALSE(out->IsArmed());
-  EXPECT_EQ(LightOf(out)->intensity, 1.0f);
+  EXPECT_EQ(LightOf(out)->GetIntensity(), 1.0f);
 }
 
 TEST_F(FadeEffectTest, ALightFadeInBelowThePresentIntensityNeverRuns) {
@@ -74,7 +74,7 @@ TEST_F(FadeEffectTest, ALightFadeInBelowThePresentIntensityNeverRuns) {
   in->IsLightFade = true;
   in->StartFadeIn(0.0f, 1.0f, 2.0f, false);
   Frames(120);
-  EXPECT_EQ(LightOf(in)->intensity, 3.0f);
+  EXPECT_EQ(LightOf(in)->GetIntensity(), 3.0f);
   EXPECT_TRUE(in->isActive);
 }
 

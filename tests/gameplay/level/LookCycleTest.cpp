@@ -114,7 +114,7 @@ TEST_F(GodRayTest, WaitsThenFadesOutAndBackIn) {
 
 TEST_F(LightFlickerTest, StartOffStaysDarkUntilItsTrigger) {
   Object* o = MakeObject("Lamp", {0.0f, 0.0f});
-  o->CreateComponent<LightComponent>()->intensity = 5.0f;
+  o->CreateComponent<LightComponent>()->SetIntensity(5.0f);
   auto* flicker = o->CreateComponent<LightFlicker>();
   flicker->startOff = true;
   flicker->TriggerTurnOn = "LightsOn";
@@ -127,16 +127,16 @@ TEST_F(LightFlickerTest, StartOffStaysDarkUntilItsTrigger) {
   EXPECT_TRUE(flicker->started);
   for (int i = 0; i < 120; ++i) {
     Frames(1);
-    ASSERT_EQ(LightOf(flicker)->intensity, 0.0f) << "frame " << i;
+    ASSERT_EQ(LightOf(flicker)->GetIntensity(), 0.0f) << "frame " << i;
   }
   space->Dispatch(&other);
   Frames(60);
-  EXPECT_EQ(LightOf(flicker)->intensity, 0.0f);
+  EXPECT_EQ(LightOf(flicker)->GetIntensity(), 0.0f);
   space->Dispatch(&on);
   bool full = false, dim = false;
   for (int i = 0; i < 600; ++i) {
     Frames(1);
-    const float value = LightOf(flicker)->intensity;
+    const float value = LightOf(flicker)->GetIntensity();
     full = full || value == 5.0f;
     dim = dim || value == 1.5f;
     ASSERT_TRUE(value == 5.0f || value == 1.5f) << value;
@@ -146,7 +146,7 @@ TEST_F(LightFlickerTest, StartOffStaysDarkUntilItsTrigger) {
   EXPECT_FLOAT_EQ(flicker->currentRate, flicker->flickerRate);  // slowed from 20 to the rest rate
   space->Dispatch(&other);
   Frames(1);
-  EXPECT_EQ(LightOf(flicker)->intensity, 0.0f);
+  EXPECT_EQ(LightOf(flicker)->GetIntensity(), 0.0f);
 }
 
 TEST_F(LightFlickerTest, WaitsForALight) {

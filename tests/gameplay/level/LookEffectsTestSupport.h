@@ -25,7 +25,7 @@ class LookFixture : public CameraFixture {
   template <class T>
   T* LightWith(const std::string& name, float intensity) {
     Object* o = MakeObject(name, {0.0f, 0.0f});
-    o->CreateComponent<LightComponent>()->intensity = intensity;
+    o->CreateComponent<LightComponent>()->SetIntensity(intensity);
     T* c = o->CreateComponent<T>();
     o->InitializeObject();
     return c;

@@ -19,6 +19,7 @@ class Music;
 class AudioSystem;
 class CollisionEvent;
 class SoundCache;
+struct WaveformImage;
 
 /// What PlaySound reports about the sound it started.
 struct SOUND_DATA {
@@ -91,6 +92,14 @@ class AudioSystem {
   void PlayMusic(const char* name, float volume = 1.0f, float fadeSeconds = 2.0f);
   void SetMusicVolume(int index, float volume);
   Music* GetMusic() const { return music; }
+
+  /// Draws the image's sound into a new picture at `path`. A file already
+  /// there is left as it is; a sound that is missing or cannot be read (a
+  /// stream) gives no file and a message. True when the picture was written.
+  bool WriteWaveformImage(WaveformImage& image, const std::string& path);
+  /// The editor's request: the picture of the sound `fileName` (a name inside
+  /// the sound folder, anything else is refused) as that file + ".bmp".
+  bool WriteImageFromSound(const std::string& fileName);
 
   /// Stores the result; a failure prints "FMOD ERROR: <code> - <text>".
   void ErrorCheck(FMOD_RESULT result);

@@ -1,6 +1,10 @@
 // The editor host's entry points.
 // These answer as a host expects when nothing is loaded: null, 0 or false.
+#include <exception>
+#include <iostream>
+
 #include "EngineExports.h"
+#include "editor/EditorInterfaceManager.h"
 
 void key_event(QX::EditorInterfaceManager*, int, int, int, int) {}
 
@@ -34,7 +38,17 @@ rtti::TypeDecl* get_component_type_from_position(QX::EditorInterfaceManager*, in
   return nullptr;
 }
 
-void editor_command(QX::EditorInterfaceManager*, const char*) {}
+// A failed command prints its reason on standard output, as editor hosts read it.
+void editor_command(QX::EditorInterfaceManager* manager, const char* command) {
+  if (!manager || !command) return;
+  try {
+    manager->RunCommand(command);
+  } catch (const std::exception& e) {
+    std::cout << e.what() << std::endl;
+  } catch (...) {
+    std::cerr << "Unknown exception thrown in editor_command" << std::endl;
+  }
+}
 
 void select_object(QX::EditorInterfaceManager*, QX::Object*) {}
 

@@ -1,6 +1,8 @@
 #pragma once
 // The editor's side of the engine when an external editor hosts it: the
 // edited space, object records, selection, tools and command table.
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "core/Handle.h"
@@ -25,6 +27,12 @@ class EditorInterfaceManager {
   void SetEditingMode(bool editing) { frozenEditingMode = editing; }
   glm::ivec2 GetRecordedCursor() const { return cursorScreen; }
   GameSession* GetSession() const { return session; }
+
+  /// Runs a command text: its name and argument split at the first blank
+  /// (without one the whole text is both). Unknown names are ignored.
+  void RunCommand(const std::string& text);
+  /// "write_image_from_sound": the waveform picture of the named sound.
+  void WriteImageFromSound(std::string fileName);
 
  private:
   bool frozenEditingMode = false;

@@ -125,8 +125,12 @@ int RemoveStaleTemporaries(const std::string& path) {
   return removed;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents,
-                         std::string* error) {
+namespace {
+
+// The contents go to a temporary beside `path`, which is then renamed over it,
+// or (with `keepExisting`) linked to it, which fails where a file already is.
+bool WriteThroughTemporary(const std::string& path, const std::string& contents, bool keepExisting,
+                           std::string* error) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what + " '" + path + "': " + std::strerror(errno);
     return false;
@@ -144,13 +148,25 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents,
     errno = saved;
     return fail("cannot write");
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int saved = errno;
-    std::remove(temp.c_str());
-    errno = saved;
-    return fail("cannot replace");
-  }
+  const bool placed = keepExisting ? ::link(temp.c_str(), path.c_str()) == 0
+                                   : std::rename(temp.c_str(), path.c_str()) == 0;
+  const int saved = errno;
+  if (!placed || keepExisting) std::remove(temp.c_str());
+  errno = saved;
+  if (!placed) return fail(keepExisting && saved == EEXIST ? "will not replace" : "cannot replace");
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& contents,
+                         std::string* error) {
+  return WriteThroughTemporary(path, contents, false, error);
+}
+
+bool WriteNewFileAtomically(const std::string& path, const std::string& contents,
+                            std::string* error) {
+  return WriteThroughTemporary(path, contents, true, error);
 }
 
 }  // namespace QX::OS

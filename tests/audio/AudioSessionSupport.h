@@ -35,7 +35,7 @@ class AudioSessionTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
     // Full volumes, so a mix reads a cue's own volumes.
     std::ofstream(dir / "config.json") << R"({"game_settings": [)"
-                                       << R"({"KEY": "ASSET_DIR", "VAL": ")" << QX_FIXTURES_DIR << R"(/audio"},)"
+                                       << R"({"KEY": "ASSET_DIR", "VAL": ")" << AssetDir() << R"("},)"
                                        << R"({"KEY": "MasterVolume", "VAL": "10"},)"
                                        << R"({"KEY": "MusicVolume", "VAL": "10"},)"
                                        << R"({"KEY": "SFXVolume", "VAL": "10"},)"
@@ -48,6 +48,9 @@ class AudioSessionTest : public ::testing::Test {
     ASSERT_NE(audio, nullptr);
     ASSERT_NE(audio->system, nullptr);
   }
+
+  // The folder holding "sound/"; a test that writes there gives a scratch copy.
+  virtual std::string AssetDir() { return std::string(QX_FIXTURES_DIR) + "/audio"; }
 
   void TearDown() override {
     gGameSession = nullptr;

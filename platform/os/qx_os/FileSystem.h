@@ -31,6 +31,11 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& path);
 bool WriteFileAtomically(const std::string& path, const std::string& contents,
                          std::string* error = nullptr);
 
+// As WriteFileAtomically, but a file already at `path` is never replaced:
+// then nothing is written, false is returned and `error` says so.
+bool WriteNewFileAtomically(const std::string& path, const std::string& contents,
+                            std::string* error = nullptr);
+
 // Deletes the temporaries that writes of `path` killed half-way left beside
 // it: those of processes that no longer run, or untouched for an hour. The
 // file itself and the temporaries of writes still running are left alone.

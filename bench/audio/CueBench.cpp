@@ -6,20 +6,15 @@
 // BM_CueStarts: 256 AudioEmitter::Play of one-track cues, against
 // BM_BarePlays: 256 plays with the same calls on the mixer layer.
 // The four run interleaved and repeated; the ratios of the medians are printed.
-#include <benchmark/benchmark.h>
-#include <sndfile.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "AudioBenchSupport.h"
 #include "EngineExports.h"
 #include "audio/AudioEmitter.h"
 #include "audio/AudioSystem.h"
@@ -32,8 +27,8 @@
 namespace {
 
 using namespace QX;
+using namespace QX::AudioBench;
 
-constexpr int kRate = 44100;
 constexpr int kVoices = 64;
 constexpr int kStarts = 256;
 constexpr unsigned kFrameSamples = kRate / 60;  // 735
@@ -41,14 +36,7 @@ constexpr int kFrames = 600;                     // 10 s
 const FMOD_VECTOR kZero{0.0f, 0.0f, 0.0f};
 FMOD_VECTOR kRolloff[3] = {{0.0f, 1.0f, 0.0f}, {20.0f, 0.5f, 0.0f}, {100.0f, 0.0f, 0.0f}};
 
-std::map<std::string, std::vector<double>> gSeconds;  // per repetition, one iteration's time
-std::map<std::string, double> gLevel;                 // RMS of the last mixed frame: the two mixes should be alike
-
-double Rms(const std::vector<float>& v) {
-  double sum = 0.0;
-  for (float x : v) sum += double(x) * x;
-  return std::sqrt(sum / double(v.size()));
-}
+std::map<std::string, double> gLevel;  // RMS of the last mixed frame: the two mixes should be alike
 
 std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "quill-audio-cue-bench"; }
 
@@ -56,20 +44,8 @@ std::filesystem::path Folder() { return std::filesystem::temp_directory_path() /
 std::string PrepareAssets() {
   const auto dir = Folder();
   std::filesystem::create_directories(dir / "sound");
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  std::vector<float> tone(kRate * 2);
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(2.0f * 3.14159265f * 330.0f * float(i) / kRate);
-  SNDFILE* f = sf_open((dir / "sound" / "tone.wav").c_str(), SFM_WRITE, &info);
-  sf_writef_float(f, tone.data(), static_cast<sf_count_t>(tone.size()));
-  sf_close(f);
-  std::ofstream(dir / "config.json") << R"({"game_settings": [{"KEY": "ASSET_DIR", "VAL": ")" << dir.string()
-                                     << R"("}, {"KEY": "MasterVolume", "VAL": "10"}, {"KEY": "SFXVolume", "VAL": "10"},)"
-                                     << R"( {"KEY": "MusicVolume", "VAL": "10"}, {"KEY": "MinFps", "VAL": "60"},)"
-                                     << R"( {"KEY": "PixelsPerUnit", "VAL": "64"}, {"KEY": "AspectRatio", "VAL": "16:9"}]})";
-  return (dir / "config.json").string();
+  WriteTone(dir / "sound" / "tone.wav", 330.0f, 2.0f, 0.3f, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  return WriteConfig(dir);
 }
 
 void Listen(FMOD::System* system) {
@@ -113,36 +89,14 @@ struct EmitterScene {
   std::vector<AudioEmitter*> emitters;
 };
 
-// The mixer layer alone, with the audio system's group tree and dry effect chain.
-struct BareScene {
+// The mixer layer alone with the tone loaded as a 3-D sound.
+struct BareScene : BareMixer {
   BareScene() {
-    ::setenv("QX_AUDIO_OUTPUT", "null", 1);
-    const std::string config = PrepareAssets();
-    FMOD_System_Create(&system);
-    system->init(512, FMOD_INIT_NORMAL, nullptr);
-    system->getMasterChannelGroup(&master);
-    system->createChannelGroup("SFX", &sfx);
-    const FMOD_DSP_TYPE chain[] = {FMOD_DSP_TYPE_HIGHPASS,   FMOD_DSP_TYPE_CHORUS, FMOD_DSP_TYPE_DISTORTION,
-                                   FMOD_DSP_TYPE_FLANGE,     FMOD_DSP_TYPE_TREMOLO, FMOD_DSP_TYPE_PITCHSHIFT,
-                                   FMOD_DSP_TYPE_ECHO,       FMOD_DSP_TYPE_SFXREVERB};
-    AddDry(master, FMOD_DSP_TYPE_LOWPASS);
-    for (FMOD_DSP_TYPE t : chain) AddDry(sfx, t);
+    PrepareAssets();
     system->createSound((Folder() / "sound" / "tone.wav").c_str(), FMOD_3D, nullptr, &sound);
     Listen(system);
   }
-  ~BareScene() { system->release(); }
-  void AddDry(FMOD::ChannelGroup* g, FMOD_DSP_TYPE t) {
-    FMOD::DSP* d = nullptr;
-    system->createDSPByType(t, &d);
-    g->addDSP(-1, d);
-    d->setWetDryMix(1.0f, 0.0f, 1.0f);
-  }
-  FMOD::ChannelGroup* NewGroup() {
-    FMOD::ChannelGroup* g = nullptr;
-    system->createChannelGroup("sfx", &g);
-    sfx->addGroup(g, true, nullptr);
-    return g;
-  }
+  FMOD::ChannelGroup* NewGroup() { return BareMixer::NewGroup(sfx); }
   // The calls an emitter's Play makes for one track.
   FMOD::Channel* Start(FMOD::ChannelGroup* g, const FMOD_VECTOR& pos, bool loop, float pitch) {
     FMOD::Channel* c = nullptr;
@@ -157,22 +111,8 @@ struct BareScene {
     c->setPaused(false);
     return c;
   }
-  FMOD::System* system = nullptr;
-  FMOD::ChannelGroup* master = nullptr;
-  FMOD::ChannelGroup* sfx = nullptr;
   FMOD::Sound* sound = nullptr;
 };
-
-template <class Body>
-void Timed(benchmark::State& state, const char* name, Body&& body) {
-  double total = 0.0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  gSeconds[name].push_back(total / static_cast<double>(state.iterations()));
-}
 
 void BM_EmitterCues(benchmark::State& state) {
   EmitterScene scene(kVoices);
@@ -250,31 +190,10 @@ BENCHMARK(BM_BareMixer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitio
 BENCHMARK(BM_CueStarts)->Unit(benchmark::kMicrosecond)->Iterations(500)->Repetitions(31);
 BENCHMARK(BM_BarePlays)->Unit(benchmark::kMicrosecond)->Iterations(500)->Repetitions(31);
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-void Goal(const char* what, const char* a, const char* b, double goal) {
-  const double ma = Median(gSeconds[a]), mb = Median(gSeconds[b]);
-  if (ma <= 0.0 || mb <= 0.0) return;
-  const double ratio = ma / mb;
-  std::printf("%s: median %s %.3f ms / %s %.3f ms = %.2f; goal <= %.2f: %s\n", what, a, ma * 1e3, b, mb * 1e3, ratio,
-              goal, ratio <= goal ? "met" : "NOT met");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Compared cases interleave unless the caller says otherwise.
-  std::vector<char*> args(argv, argv + argc);
-  static char interleave[] = "--benchmark_enable_random_interleaving=true";
-  args.push_back(interleave);
-  int n = static_cast<int>(args.size());
-  benchmark::Initialize(&n, args.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  RunInterleaved(argc, argv);
   Goal("emitter cues against the bare mixer (10 s of 64 voices)", "BM_EmitterCues", "BM_BareMixer", 1.15);
   Goal("cue starts against bare plays (256 starts)", "BM_CueStarts", "BM_BarePlays", 2.0);
   if (gLevel.size() == 2)

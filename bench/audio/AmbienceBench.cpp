@@ -23,7 +23,7 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 
 namespace {
 

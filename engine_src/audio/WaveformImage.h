@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fmod.hpp"
+#include "api/AudioApi.h"
 
 namespace QX {
 

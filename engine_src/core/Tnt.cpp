@@ -11,7 +11,9 @@
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "graphics/Sprite.h"
+#include "physics/Collider.h"
 #include "physics/Phys/PhysicsSimulation.h"
+#include "physics/RigidBody.h"
 
 namespace QX::tnt {
 namespace {
@@ -196,6 +198,13 @@ void SetForward(TransformHandle t, glm::vec2 d, bool flip) {
   const double x = n.x, y = n.y;
   const double angle = flip ? std::atan2(x, -y) : std::atan2(y, x);
   t->SetRotation(static_cast<float>(angle));
+}
+
+void SetGhostedWithLayers(GameObjHandle o) {
+  Object* object = o.Get();
+  if (object == nullptr) return;
+  if (RigidBody* body = object->GetComponent<RigidBody>()) body->lock_position();
+  if (Collider* collider = object->GetComponent<Collider>()) collider->setGhost(true);
 }
 
 void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a, float b, bool c) {

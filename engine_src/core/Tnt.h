@@ -85,6 +85,9 @@ void CastBeam(SpaceHandle space, TransformHandle beam, glm::vec2 direction, glm:
 /// angle 0, or pi with flip.
 void SetForward(TransformHandle t, glm::vec2 d, bool flip = false);
 
+/// Locks o's body in place and makes its collider a ghost; missing components are skipped.
+void SetGhostedWithLayers(GameObjHandle o);
+
 /// Plays one of the cues at random on the emitter; nothing for an empty list.
 void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a = true, float b = 0.2f,
              bool c = false);

@@ -20,6 +20,7 @@
 #include "core/Space.h"
 #include "core/Timer.h"
 #include "core/Tnt.h"
+#include "gameplay/ObjectPresets.h"
 #include "gameplay/level/Sandbox.h"
 #include "graphics/ColorConversion.h"
 #include "graphics/CorrectionTexture.h"
@@ -39,12 +40,16 @@ using glm::vec3;
 using QX::GameObjHandle;
 using QX::SpaceHandle;
 using QX::TransformHandle;
+using QX::ObjectPresets::ObjectType;
+namespace ObjectPresets = QX::ObjectPresets;
 using reg::BindAs;
 using Strings = std::vector<std::string>;
 
 // The float defaults of the shorter overloads (see FixedArgument).
 constexpr float Fixed0_2() { return 0.2f; }
 constexpr float Fixed300() { return 300.0f; }
+constexpr float Fixed0() { return 0.0f; }
+constexpr float Fixed1() { return 1.0f; }
 
 // The registered pools' pages all test a slot the same way, whatever they hold.
 using PoolPage = QX::Memory::Manager<QX::Object>::Page;
@@ -112,6 +117,8 @@ void RegisterFreeFunctions(rtti_container& db) {
        BindAs<void(QX::AudioEmitter*, Strings, bool, float), &QX::tnt::PlayCue, false>()},
       {"void", "QX::tnt::PlayCue", "(QX::AudioEmitter *,std::vector<std::string>,bool,float,bool)",
        BindAs<void(QX::AudioEmitter*, Strings, bool, float, bool), &QX::tnt::PlayCue>()},
+      {"void", "QX::tnt::SetGhostedWithLayers", "(GameObjHandle)",
+       BindAs<void(GameObjHandle), &QX::tnt::SetGhostedWithLayers>()},
       {"std::vector<TransformHandle>", "QX::tnt::GetTransformsFromGameObjects", "(std::vector<GameObjHandle>)",
        BindAs<std::vector<TransformHandle>(std::vector<GameObjHandle>), &QX::tnt::GetTransformsFromGameObjects>()},
       {"float", "QX::tnt::AngleBetween", "(glm::vec2,glm::vec2)", BindAs<float(vec2, vec2), &QX::tnt::AngleBetween>()},
@@ -216,6 +223,44 @@ void RegisterFreeFunctions(rtti_container& db) {
        BindAs<void(QX::GameSession*), &QX::Sandbox::CurrSandboxSetup>()},
       {"void", "QX::Sandbox::CurrSandboxLoop", "(QX::GameSession *,float)",
        BindAs<void(QX::GameSession*, float), &QX::Sandbox::CurrSandboxLoop>()},
+
+      {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject", "(const char *,SpaceHandle,bool)",
+       BindAs<GameObjHandle(const char*, SpaceHandle, bool), &ObjectPresets::CreateBasicObject, &Fixed0, &Fixed0,
+              &Fixed1, &Fixed1>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject", "(const char *,SpaceHandle,bool,float)",
+       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float), &ObjectPresets::CreateBasicObject, &Fixed0,
+              &Fixed1, &Fixed1>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject", "(const char *,SpaceHandle,bool,float,float)",
+       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float, float), &ObjectPresets::CreateBasicObject,
+              &Fixed1, &Fixed1>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject", "(const char *,SpaceHandle,bool,float,float,float)",
+       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float, float, float), &ObjectPresets::CreateBasicObject,
+              &Fixed1>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject",
+       "(const char *,SpaceHandle,bool,float,float,float,float)",
+       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float, float, float, float),
+              &ObjectPresets::CreateBasicObject>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject", "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *)",
+       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*), &ObjectPresets::CreatePresetObject, &Fixed0,
+              &Fixed0, &Fixed1, &Fixed1>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject",
+       "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *,float)",
+       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float), &ObjectPresets::CreatePresetObject,
+              &Fixed0, &Fixed1, &Fixed1>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject",
+       "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *,float,float)",
+       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float, float), &ObjectPresets::CreatePresetObject,
+              &Fixed1, &Fixed1>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject",
+       "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *,float,float,float)",
+       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float, float, float),
+              &ObjectPresets::CreatePresetObject, &Fixed1>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject",
+       "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *,float,float,float,float)",
+       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float, float, float, float),
+              &ObjectPresets::CreatePresetObject>()},
+      {"GameObjHandle", "QX::ObjectPresets::CreateCamera", "(SpaceHandle,float,float)",
+       BindAs<GameObjHandle(SpaceHandle, float, float), &ObjectPresets::CreateCamera>()},
   };
   reg::RegisterFunctions(db, rows);
 }

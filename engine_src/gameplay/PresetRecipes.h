@@ -1,0 +1,73 @@
+#pragma once
+// The recipes of the object presets and the small steps they share. A recipe
+// gets an object holding its Transform (and, for every kind but the player,
+// a "Blank.png" sprite), adds the rest and initialises the object once.
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "core/Object.h"
+#include "graphics/ParticleSystemData.h"
+
+namespace QX {
+class AudioEmitter;
+class Collider;
+class ParticleEmitter;
+class Sprite;
+}  // namespace QX
+
+namespace QX::ObjectPresets::detail {
+
+using Recipe = void (*)(Object& object);
+
+// Steps of the recipes.
+void Init(Object& object);
+/// Locks the body in place and makes the collider a ghost.
+void Ghosted(Object& object);
+/// Layer numbers of 64 and above change nothing.
+void AddLayer(Collider& collider, int layer);
+void AddIgnoreLayer(Collider& collider, int layer);
+/// A positional cue of one track playing the file named.
+void SetCue(AudioEmitter& emitter, const char* cue, float volume);
+/// Every emitter a recipe sets up explodes its particles.
+void SetUpEmitter(ParticleEmitter& emitter, EmitterShape shape, float width = 0.0f, float height = 0.0f);
+/// The sorted, textured "Particle_Lamp.png" system several glows share.
+void SetLampSystem(ParticleSystemData& system, bool looping);
+void SetColours(ParticleSystemData& system, glm::vec4 start, glm::vec4 first, glm::vec4 second, glm::vec4 third,
+                glm::vec4 end);
+Sprite& SpriteOf(Object& object);
+
+// Player.
+void BuildPlayer(Object& object);
+
+// Props, level art, utility objects, the player's weapon and particle effects.
+void BuildLatch(Object& object);
+void BuildWall(Object& object);
+void BuildBoulder(Object& object);
+void BuildBoulderHexagon(Object& object);
+void BuildBoulderEllipse(Object& object);
+void BuildJackBody(Object& object);
+void BuildJackShirt(Object& object);
+void BuildForeground(Object& object);
+void BuildCameraTrigger(Object& object);
+void BuildCameraAnchor(Object& object);
+void BuildCoverUp(Object& object);
+void BuildGenericTrigger(Object& object);
+void BuildSerializer(Object& object);
+void BuildPlayerWeapon(Object& object);
+void BuildWeakSpotOtherParticles(Object& object);
+void BuildBeam(Object& object);
+void BuildStaminaBar(Object& object);
+void BuildSpikeImage(Object& object);
+void BuildSpikeImageWithParticles(Object& object);
+void BuildBubbleParticles(Object& object);
+void BuildGenericParticles(Object& object);
+void BuildGenericParticlesTemporary(Object& object);
+void BuildDashParticles(Object& object);
+
+// Projectiles and health objects.
+void BuildHealthBuddy(Object& object);
+void BuildSpearPlayer(Object& object);
+void BuildHealthPoint(Object& object);
+void BuildAirplanePilot(Object& object);
+
+}  // namespace QX::ObjectPresets::detail

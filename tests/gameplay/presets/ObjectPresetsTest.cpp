@@ -1,0 +1,303 @@
+// Objects built in code: every kind's components, the settings a recipe
+// writes after initialisation, and the calls' edges.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../player/CameraTestSupport.h"
+#include "audio/AudioEmitter.h"
+#include "audio/AudioListener.h"
+#include "gameplay/ObjectPresets.h"
+#include "graphics/LightComponent.h"
+#include "graphics/ParticleEmitter.h"
+#include "graphics/ParticleSystemData.h"
+#include "graphics/Skeleton.h"
+#include "graphics/Sprite.h"
+#include "physics/Collider.h"
+#include "physics/Phys/Body.h"
+#include "physics/Phys/PhysCollider.h"
+#include "physics/RigidBody.h"
+
+namespace QX::Testing {
+namespace {
+
+using CT = ComponentType;
+using namespace ObjectPresets;
+
+// Assets: one small image under each name a recipe gives, the two physics materials.
+class ObjectPresetsTest : public CameraFixture {
+ protected:
+  void SetUp() override {
+    CameraFixture::SetUp();
+    session->GetConfig()["ASSET_DIR"] = QX_FIXTURES_DIR "/presets";
+    session->GetResourceManager().setup();
+  }
+
+  Object* Make(ObjectType type, glm::vec2 at = {0.0f, 0.0f}, glm::vec2 scale = {1.0f, 1.0f}) {
+    GameObjHandle h = CreatePresetObject(type, space->GetHandle(), "Made", at.x, at.y, scale.x, scale.y);
+    return h.Get();
+  }
+
+  static std::set<CT> ComponentsOf(const Object* o) {
+    std::set<CT> held;
+    for (int t = 0; t < COMPONENT_NUM; ++t)
+      if (o->GetComponent(t) != nullptr) held.insert(static_cast<CT>(t));
+    return held;
+  }
+
+  static std::string Names(const std::set<CT>& types) {
+    std::string out;
+    for (CT t : types) out += std::string(ComponentHelper::GetComponentName(t)) + " ";
+    return out;
+  }
+};
+
+struct KindRow {
+  ObjectType type;
+  std::set<CT> components;  // besides Transform and, but for the player, Sprite
+  const char* texture;
+};
+
+// Kinds whose recipes wait for the parts they centre on are the blank object for now.
+const std::vector<KindRow>& Kinds() {
+  static const std::vector<KindRow> rows = {
+      {_Player,
+       {CT::PlayerController, CT::Collider, CT::Skeleton, CT::PlayerSkeletonController, CT::AudioEmitter,
+        CT::CheatsController, CT::Feedback, CT::LightComponent, CT::RigidBody},
+       nullptr},
+      {_Latch, {CT::Collider, CT::Latch, CT::AudioEmitter}, "Grapple_temp.png"},
+      {_Wall, {CT::Collider}, "Blank.png"},
+      {_BirdHead, {}, "Blank.png"},
+      {_BirdNode, {}, "Blank.png"},
+      {_Boulder, {CT::Collider, CT::RigidBody}, "dflt.png"},  // "asdasdasd" names no texture
+      {_BoulderChild, {}, "Blank.png"},
+      {_BoulderHexagon, {CT::Collider, CT::RigidBody}, "Blank.png"},
+      {_BoulderEllipse, {CT::Collider, CT::RigidBody}, "Circle.png"},
+      {_JackHead, {}, "Blank.png"},
+      {_JackBox, {}, "Blank.png"},
+      {_JackHand, {}, "Blank.png"},
+      {_JackBody, {CT::Collider}, "Marble.png"},
+      {_JackBullet, {}, "Blank.png"},
+      {_JackShirt, {CT::SpriteAnimation}, "SpriteSheet_DoctorTorso.png"},
+      {_PrototypeLevel_Foreground, {}, "Backdrop_Demo.png"},
+      {_PrototypeLevel_Midground, {}, "Blank.png"},
+      {_PrototypeLevel_Background, {}, "Blank.png"},
+      {_CameraControl_Trigger, {CT::CameraTrigger, CT::Collider, CT::RigidBody}, "Blank.png"},
+      {_CameraControl_Anchor, {}, "Blank.png"},
+      {_Effects_Ring, {}, "Blank.png"},
+      {_HealthBuddy,
+       {CT::Collider, CT::HealthBuddies, CT::Feedback, CT::RigidBody, CT::LightComponent, CT::AudioEmitter},
+       "Prop_HealthBuddy.png"},
+      {_Spider, {}, "Blank.png"},
+      {_CoverUp, {}, "Blank.png"},
+      {_Book, {}, "Blank.png"},
+      {_GenericTrigger, {CT::RigidBody, CT::Collider}, "Blank.png"},
+      {_Serializer, {CT::TestComponent}, "Blank.png"},
+      {_MovingPlatform, {}, "Blank.png"},
+      {_Spear, {}, "Blank.png"},
+      {_SpearPlayer, {CT::Collider, CT::Feedback, CT::RigidBody, CT::AudioEmitter}, "Spear_Player.png"},
+      {_Bomb, {}, "Blank.png"},
+      {_Explosion, {}, "Blank.png"},
+      {_PlayerWeapon,
+       {CT::Collider, CT::PlayerWeapon, CT::AudioEmitter, CT::RigidBody, CT::ParticleSystemData,
+        CT::ParticleEmitter},
+       "Spike.png"},
+      {_PlayerWeaponNode, {}, "Blank.png"},
+      {_WeakSpot, {}, "Blank.png"},
+      {_WeakSpot_OtherParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
+      {_HealthPoint, {CT::Feedback}, "Circle.png"},
+      {_Beam, {CT::ParticleSystemData, CT::ParticleEmitter}, "Blank.png"},
+      {_Spear_Ammo, {}, "Blank.png"},
+      {_Airplane_Pilot, {CT::Collider, CT::Feedback, CT::RigidBody}, "Blank.png"},
+      {_Missile, {}, "Blank.png"},
+      {_StaminaBar, {}, "Blank.png"},
+      {_FlyingProjectile, {}, "Blank.png"},
+      {_FlyingProjectile_NoHeart, {}, "Blank.png"},
+      {_NodeGeneric, {}, "Blank.png"},
+      {_SpikeImage, {}, "Spike.png"},
+      {_SpikeImageWithParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Spike.png"},
+      {_BubbleParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
+      {_GenericParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
+      {_GenericParticlesTemporary, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
+      {_Spike, {}, "Blank.png"},
+      {_SpikeBullet, {}, "Blank.png"},
+      {_BreakableObject, {}, "Blank.png"},
+      {_DashParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
+      {_Default, {}, "Blank.png"},
+  };
+  return rows;
+}
+
+TEST_F(ObjectPresetsTest, EveryKindHasItsComponents) {
+  ASSERT_EQ(Kinds().size(), static_cast<std::size_t>(kObjectTypeCount));
+  for (std::size_t i = 0; i < Kinds().size(); ++i) {
+    const KindRow& row = Kinds()[i];
+    ASSERT_EQ(row.type, static_cast<ObjectType>(i));
+    SCOPED_TRACE("kind " + std::to_string(i));
+    Object* o = Make(row.type);
+    ASSERT_NE(o, nullptr);
+    std::set<CT> expected = row.components;
+    expected.insert(CT::Transform);
+    if (row.texture != nullptr) expected.insert(CT::Sprite);
+    EXPECT_EQ(Names(ComponentsOf(o)), Names(expected));
+    if (row.texture != nullptr) {
+      EXPECT_EQ(o->GetComponent<Sprite>()->getTexName(), row.texture);
+    }
+    // Initialised: colliders and bodies live in the simulation.
+    if (auto* c = o->GetComponent<Collider>()) {
+      EXPECT_NE(c->GetSimCollider(), nullptr);
+    }
+    if (auto* b = o->GetComponent<RigidBody>()) {
+      EXPECT_NE(b->GetSimBody(), nullptr);
+    }
+  }
+}
+
+TEST_F(ObjectPresetsTest, OutOfRangeNumbersAreTheBlankObject) {
+  for (int n : {55, 200, -1}) {
+    Object* o = Make(static_cast<ObjectType>(n));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(Names(ComponentsOf(o)), Names({CT::Transform, CT::Sprite}));
+    EXPECT_EQ(o->GetComponent<Sprite>()->getTexName(), "Blank.png");
+  }
+}
+
+TEST_F(ObjectPresetsTest, RecipeScalesReplaceTheCallersOthersKeepIt) {
+  struct Case {
+    ObjectType type;
+    glm::vec2 scale;
+  };
+  const Case cases[] = {
+      {_PlayerWeapon, {3.0f, 3.0f}},
+      {_SpearPlayer, {5.0f, 0.5f}},
+      {_Wall, {2.0f, 4.0f}},
+      {_Default, {2.0f, 4.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Object* o = Make(c.type, {1.0f, 2.0f}, {2.0f, 4.0f});
+    EXPECT_EQ(o->GetComponent<Transform>()->GetWorldScale(), c.scale);
+    EXPECT_EQ(o->GetComponent<Transform>()->GetWorldTranslation(), glm::vec2(1.0f, 2.0f));
+  }
+}
+
+TEST_F(ObjectPresetsTest, BasicObjectAndCamera) {
+  GameObjHandle basic = CreateBasicObject("Thing", space->GetHandle(), false);
+  EXPECT_EQ(Names(ComponentsOf(basic.Get())), Names({CT::Transform}));
+  EXPECT_EQ(basic->GetComponent<Transform>()->GetLocalTranslation(), glm::vec2(0.0f, 0.0f));
+  EXPECT_EQ(basic->GetComponent<Transform>()->GetLocalScale(), glm::vec2(1.0f, 1.0f));
+
+  GameObjHandle camera = CreateCamera(space->GetHandle(), 4.0f, -2.0f);
+  EXPECT_EQ(camera->name, "Camera");
+  EXPECT_TRUE(camera->HasTag("Camera"));
+  EXPECT_EQ(camera->GetComponent<Transform>()->GetWorldTranslation(), glm::vec2(4.0f, -2.0f));
+  EXPECT_EQ(Names(ComponentsOf(camera.Get())),
+            Names({CT::Transform, CT::Camera, CT::CameraController, CT::AudioListener}));
+}
+
+TEST_F(ObjectPresetsTest, PlayerWeaponReportsBodyModeThree) {
+  Object* o = Make(_PlayerWeapon);
+  auto* body = o->GetComponent<RigidBody>();
+  EXPECT_EQ(body->vpropGetBodyMode(), 3u);
+  EXPECT_EQ(body->GetSimBody()->mode, 1);
+  Phys::PhysCollider* sim = o->GetComponent<Collider>()->GetSimCollider();
+  EXPECT_EQ(sim->ignoreLayers, Phys::LayerBit(10));
+  EXPECT_EQ(sim->selfLayers, Phys::ColLayerMask{1});
+  EXPECT_TRUE(sim->ghost);
+  const Sprite* sprite = o->GetComponent<Sprite>();
+  EXPECT_TRUE(sprite->transparent_layer);
+  EXPECT_EQ(sprite->zlayer, 5);
+  EXPECT_EQ(sprite->tintColor, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(o->GetComponent<ParticleSystemData>()->texture_name, "Particle_Lamp.png");
+}
+
+TEST_F(ObjectPresetsTest, GhostedKindsAreLockedGhosts) {
+  for (ObjectType type : {_CameraControl_Trigger, _GenericTrigger, _HealthBuddy, _SpearPlayer, _Airplane_Pilot}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Object* o = Make(type);
+    EXPECT_TRUE(o->GetComponent<Collider>()->getGhost());
+    EXPECT_TRUE(o->GetComponent<RigidBody>()->is_positionally_locked());
+  }
+  EXPECT_TRUE(Make(_Latch)->GetComponent<Collider>()->getGhost());
+  EXPECT_TRUE(Make(_Latch)->HasTag("Latch"));
+  EXPECT_FALSE(Make(_Wall)->GetComponent<Collider>()->getGhost());
+}
+
+TEST_F(ObjectPresetsTest, ParticlePresetsLoopButTheTemporaryBurst) {
+  struct Case {
+    ObjectType type;
+    EmitterShape shape;
+    bool looping;
+    bool visible;
+  };
+  const Case cases[] = {
+      {_WeakSpot_OtherParticles, EmitterShape::POINT_EMITTER, true, false},
+      {_SpikeImageWithParticles, EmitterShape::LINE_EMITTER, true, true},
+      {_BubbleParticles, EmitterShape::LINE_EMITTER, true, false},
+      {_GenericParticles, EmitterShape::POINT_EMITTER, true, false},
+      {_GenericParticlesTemporary, EmitterShape::POINT_EMITTER, false, false},
+      {_DashParticles, EmitterShape::CIRCLE_EMITTER, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Object* o = Make(c.type);
+    EXPECT_EQ(o->GetComponent<ParticleEmitter>()->shape, c.shape);
+    EXPECT_EQ(o->GetComponent<ParticleEmitter>()->emission, EmissionBehavior::EXPLOSION);
+    EXPECT_EQ(o->GetComponent<ParticleSystemData>()->looping, c.looping);
+    EXPECT_EQ(o->GetComponent<Sprite>()->GetVisible(), c.visible);
+  }
+  const ParticleSystemData* burst = Make(_GenericParticlesTemporary)->GetComponent<ParticleSystemData>();
+  EXPECT_EQ(burst->numParticles, 1000);
+  EXPECT_EQ(burst->emissionRate, 100u);
+  EXPECT_FLOAT_EQ(Make(_BubbleParticles)->GetComponent<ParticleEmitter>()->width, 5.0f);
+  EXPECT_EQ(Make(_DashParticles)->GetComponent<ParticleSystemData>()->texture_name, "Smoke.png");
+}
+
+TEST_F(ObjectPresetsTest, HealthBuddyLightAndCue) {
+  Object* o = Make(_HealthBuddy);
+  const LightComponent* light = o->GetComponent<LightComponent>();
+  EXPECT_FLOAT_EQ(light->intensity, 5.0f);
+  EXPECT_FLOAT_EQ(light->radius, 10.0f);
+  EXPECT_EQ(light->depth, 1);
+  EXPECT_EQ(light->color, glm::vec3(1.0f, 0.0f, 0.0f));
+  const AudioEmitter* emitter = o->GetComponent<AudioEmitter>();
+  EXPECT_EQ(emitter->CueName, "HealthBuddyObtain");
+  EXPECT_TRUE(emitter->playOnStart);
+  EXPECT_EQ(o->GetComponent<Sprite>()->zlayer, 50);
+  EXPECT_TRUE(Make(_HealthPoint)->HasTag("HealthPoint"));
+}
+
+TEST_F(ObjectPresetsTest, ANullNameIsEmptyADeadSpaceGivesNoObject) {
+  GameObjHandle unnamed = CreatePresetObject(_Wall, space->GetHandle(), nullptr);
+  ASSERT_TRUE(unnamed);
+  EXPECT_EQ(unnamed->name, "");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(CreatePresetObject(_Wall, SpaceHandle(), "Lost"));
+  EXPECT_FALSE(CreateBasicObject("Lost", SpaceHandle(), true));
+  EXPECT_FALSE(CreateCamera(SpaceHandle(), 0.0f, 0.0f));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("\"Lost\""), std::string::npos);
+}
+
+class PlayerPresetTest : public ObjectPresetsTest {};
+
+TEST_F(PlayerPresetTest, EllipseColliderOffsetsMaterialAndSkeleton) {
+  Object* o = Make(_Player, {2.0f, 3.0f});
+  EXPECT_EQ(o->GetComponent<Sprite>(), nullptr);
+  EXPECT_TRUE(o->HasTag("Player"));
+  const Collider* collider = o->GetComponent<Collider>();
+  EXPECT_TRUE(collider->getIsEllipse());
+  EXPECT_EQ(collider->vpropGetScaleOff(), glm::vec2(1.2f, 2.5f));
+  EXPECT_EQ(collider->vpropGetTlateOff(), glm::vec2(0.0f, 1.1f));
+  EXPECT_EQ(o->GetComponent<RigidBody>()->vpropGetPhysMatName(), "player.json");
+  const LightComponent* light = o->GetComponent<LightComponent>();
+  EXPECT_FLOAT_EQ(light->intensity, 0.5f);
+  EXPECT_FLOAT_EQ(light->radius, 25.0f);
+  EXPECT_EQ(o->GetComponent<AudioEmitter>()->_currentCue != nullptr, true);
+  const Skeleton* skeleton = o->GetComponent<Skeleton>();
+  EXPECT_EQ(skeleton->atlas_name, "Skeleton_Player.atlas");
+  EXPECT_EQ(skeleton->json_name, "Skeleton_Player.json");
+  EXPECT_FLOAT_EQ(skeleton->texture_scale, 0.0015f);
+}
+
+}  // namespace
+}  // namespace QX::Testing

@@ -176,7 +176,6 @@ int ArgumentCount(const std::string& signature) {
 // Names whose functions belong to parts of the engine that do not exist yet.
 const std::set<std::string> kWaiting{
     "QX::Sprite::AttemptToFixZLayers",
-    "QX::tnt::SetGhostedWithLayers",
     "QX::GLProgram::GetCurrentlyBoundProgram_ptr",
     "QX::DrawDebugLine",
     "QX::DrawDebugPoint",
@@ -184,9 +183,6 @@ const std::set<std::string> kWaiting{
     "QX::EventSys<QX::GameSession>::RetargetConnectionFunctorOnStack",
     "QX::EventSys<QX::Object>::RetargetConnectionFunctorOnStack",
     "QX::EventSys<QX::Space>::RetargetConnectionFunctorOnStack",
-    "QX::ObjectPresets::CreateBasicObject",
-    "QX::ObjectPresets::CreatePresetObject",
-    "QX::ObjectPresets::CreateCamera",
     "QX::animation_state_listener",
 };
 

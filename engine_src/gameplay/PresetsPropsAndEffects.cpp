@@ -12,7 +12,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteAnimation.h"
 #include "physics/Collider.h"
-#include "physics/Phys/PhysicsSimulation.h"
+#include "physics/Phys/Body.h"
 #include "physics/RigidBody.h"
 
 namespace QX::ObjectPresets::detail {

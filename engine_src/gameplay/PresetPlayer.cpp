@@ -23,10 +23,11 @@ void BuildPlayer(Object& object) {
     object.CreateComponent<CheatsController>();
     object.CreateComponent<Feedback>();
     auto* light = object.CreateComponent<LightComponent>();
-    light->color = {1.0f, 1.0f, 1.0f};
-    light->depth = 1;
-    light->intensity = 0.5f;
-    light->radius = 25.0f;
+    // Before Init: the colour setter needs the light that Init attaches, the others are stored.
+    light->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    light->SetDepth(1);
+    light->SetIntensity(0.5f);
+    light->SetRadius(25.0f);
     auto* body = object.CreateComponent<RigidBody>();
     Init(object);
     collider->vpropSetScaleOff({1.2f, 2.5f});

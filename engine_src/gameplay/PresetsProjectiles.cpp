@@ -30,10 +30,10 @@ void BuildHealthBuddy(Object& object) {
     emitter->CueName = "HealthBuddyObtain";
     emitter->playOnStart = true;
     Init(object);
-    light->intensity = 5.0f;
-    light->radius = 10.0f;
-    light->depth = 1;
-    light->color = {1.0f, 0.0f, 0.0f};
+    light->SetIntensity(5.0f);
+    light->SetRadius(10.0f);
+    light->SetDepth(1);
+    light->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
     Ghosted(object);
     SpriteOf(object).SetZlayer(50);
 }

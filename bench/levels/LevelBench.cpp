@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/AllComponents.h"
+#include "core/session/AllComponents.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "serialization/ComponentRecord.h"

@@ -11,7 +11,7 @@
 
 #include "EngineExports.h"
 #include "core/EventSys.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

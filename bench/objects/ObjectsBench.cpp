@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/AllComponents.h"
+#include "core/session/AllComponents.h"
 #include "core/Object.h"
 #include "core/Space.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AllComponents.h"
+#include "core/session/AllComponents.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "physics/Phys/PhysTransform.h"

@@ -15,7 +15,7 @@
 
 #include "HiddenBenchWindow.h"
 #include "EngineExports.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

@@ -16,8 +16,8 @@
 
 #include "HiddenBenchWindow.h"
 #include "EngineExports.h"
-#include "core/AllComponents.h"
-#include "core/GameSession.h"
+#include "core/session/AllComponents.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "graphics/DeferredRenderer.h"

@@ -8,7 +8,7 @@
 #include "audio/DSPTypes.h"
 #include "audio/Music.h"
 #include "audio/SoundCache.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Random.h"
 
 namespace QX {

@@ -9,11 +9,13 @@ extern "C" {
 #include <lua.h>
 }
 
-#include "core/AllComponents.h"
 #include "core/Events.h"
-#include "core/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Space.h"
 #include "core/TagSystem.h"
+#include "core/Transform.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
 
 namespace QX {
 namespace {
@@ -36,19 +38,6 @@ void LinkNodes(T* parent, T* child, NodeLink link) {
 }
 
 }  // namespace
-
-template <class T>
-void Object::DestroyComponent(Component* component) {
-    T* typed = static_cast<T*>(component);
-    typed->~T();
-    detail::ComponentManagerOf(space.Get(), T::StaticType)->deleteblock(typed);
-}
-
-const std::array<Object::ComponentDestroyer, COMPONENT_NUM> Object::componentDestroyers = {
-#define QX_COMPONENT_DESTROYER(name, updated) &Object::DestroyComponent<name>,
-    QX_FOR_EACH_COMPONENT(QX_COMPONENT_DESTROYER)
-#undef QX_COMPONENT_DESTROYER
-};
 
 Object::Object() { id.randomize(); }
 
@@ -128,7 +117,7 @@ void Object::Delete() {
     while (!tags.empty()) {
         const std::string tag = *tags.begin();
         if (session != nullptr)
-            session->GetTagSystem()->Remove(tag, GetHandle());
+            SessionServices::Tags(*session).Remove(tag, GetHandle());
         // A tag the registry did not list would otherwise never leave the set.
         tags.erase(tag);
     }
@@ -233,19 +222,19 @@ int Object::ComponentLookupExtensionProperty(lua_State* L) {
             lua_pushnil(L);
         return 1;
     }
-    if (ScriptComponent* scripts = GetComponent<ScriptComponent>()) {
+    if (Component* scripts = components[static_cast<int>(ComponentType::ScriptComponent)]) {
         // The name stays reachable after the arguments are popped: keep a copy.
         const std::string name = key != nullptr ? key : "";
         lua_settop(L, -3);
-        scripts->PushScript(L, name);
+        PushScriptOf(*scripts, L, name);
         return 1;
     }
     lua_pushnil(L);
     return 1;
 }
 
-void Object::AddTag(std::string tag) { GetGameSession()->GetTagSystem()->Add(std::move(tag), GetHandle()); }
+void Object::AddTag(std::string tag) { SessionServices::Tags(*GetGameSession()).Add(std::move(tag), GetHandle()); }
 
-void Object::RemoveTag(std::string tag) { GetGameSession()->GetTagSystem()->Remove(std::move(tag), GetHandle()); }
+void Object::RemoveTag(std::string tag) { SessionServices::Tags(*GetGameSession()).Remove(std::move(tag), GetHandle()); }
 
 }  // namespace QX

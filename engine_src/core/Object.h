@@ -38,6 +38,10 @@ Memory::Manager_base* ComponentManagerOf(Space* space, ComponentType type);
 /// (or CreateObjectForRecord).
 /// Destroying it destroys its components in type order and removes every
 /// connection they made, on whatever owner they were made.
+/// Pushes the script called `name` of a script component, as
+/// ScriptComponent::PushScript; defined with it (scripting/ScriptComponent.cpp).
+void PushScriptOf(Component& scripts, lua_State* L, const std::string& name);
+
 class Object : public HandleFuncs<Object>, public EventSys<Object> {
 public:
     /// Draws a fresh random identifier.
@@ -143,10 +147,15 @@ public:
 
     /// Ends a component of type T held in its slot: destructor, then pool slot back.
     template <class T>
-    void DestroyComponent(Component* component);
+    void DestroyComponent(Component* component) {
+        T* typed = static_cast<T*>(component);
+        typed->~T();
+        detail::ComponentManagerOf(space.Get(), T::StaticType)->deleteblock(typed);
+    }
 
     using ComponentDestroyer = void (Object::*)(Component*);
-    /// Entry k destroys a component of type k.
+    /// Entry k destroys a component of type k: the destroy column of the
+    /// component table (core/session/ComponentType.cpp).
     static const std::array<ComponentDestroyer, COMPONENT_NUM> componentDestroyers;
 
     const ArchetypeAsset* instanceOf = nullptr;

@@ -7,11 +7,14 @@
 #include <string>
 #include <utility>
 
-#include "core/AllComponents.h"
+#include "core/ComponentTable.h"
 #include "core/Object.h"
 #include "core/ObjectIDCodec.h"
 #include "core/RecordSource.h"
 #include "core/Space.h"
+#include "core/Transform.h"
+#include "physics/Collider.h"
+#include "physics/RigidBody.h"
 #include "serialization/ComponentRecord.h"
 #include "serialization/FieldCodecs.h"
 #include "serialization/PhysColliderProxyObject.h"
@@ -20,20 +23,6 @@
 
 namespace QX {
 namespace {
-
-using Creator = Component* (*)(Object&);
-
-template <class T>
-Component* CreateOf(Object& object) {
-    return object.CreateComponent<T>();
-}
-
-// Entry k adds a component of type k to an object.
-constexpr std::array<Creator, COMPONENT_NUM> kCreators = {
-#define QX_COMPONENT_CREATOR(name, updated) &CreateOf<name>,
-    QX_FOR_EACH_COMPONENT(QX_COMPONENT_CREATOR)
-#undef QX_COMPONENT_CREATOR
-};
 
 // A collider record that names no layers keeps the record's own {0} for both,
 // where an absent key would otherwise read as the empty set: such colliders
@@ -47,7 +36,7 @@ void KeepAbsentLayers(const Json::Value& value, PhysColliderProxyObject& proxy) 
 
 void ReadComponent(Object& object, ComponentType type, const Json::Value& value) {
     const RecordPlace place(RecordPlace::Level::Component, ComponentHelper::GetComponentName(type));
-    Component* component = kCreators[static_cast<int>(type)](object);
+    Component* component = ComponentFunctions(type).create(object);
     switch (type) {
         case ComponentType::Transform: {
             TransformSerializationProxy record;

@@ -11,12 +11,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
-#include "audio/AudioSystem.h"
-#include "core/AllComponents.h"
+#include "core/ComponentTable.h"
 #include "core/ComponentPool.h"
-#include "core/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/SafePoint.h"
-#include "graphics/ParticleCache.h"
+#include "physics/Collider.h"
 #include "physics/Phys/PhysicsSimulation.h"
 
 namespace QX {
@@ -32,13 +31,6 @@ namespace {
 
 constexpr float kEditorFrozenStep = 1.0f / 60.0f;
 
-template <class T>
-concept HasFlubdate = requires(T& c, float dt) { c.flubdate(dt); };
-template <class T>
-concept HasUpdate = requires(T& c, float dt) { c.Update(dt); };
-template <class T>
-concept HasEditorUpdate = requires(T& c) { c.EditorUpdate(); };
-
 int LiveCount(const Memory::Manager<Object>& pool) {
   int live = 0;
   for (int p = 0; p < pool.PageCount(); ++p) live += Memory::Manager<Object>::SlotsPerPage - pool.GetPage(p).freeCount;
@@ -48,17 +40,14 @@ int LiveCount(const Memory::Manager<Object>& pool) {
 }  // namespace
 
 Space::Space(std::string spaceName, GameSession* owner)
-    : session(owner), name(std::move(spaceName)), particleCache(std::make_unique<ParticleCache>(this)),
+    : session(owner), name(std::move(spaceName)), particleCache(NewParticleCache(this)),
       debugDraw(NewDebugRenderer()),
       physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)),
       contactRelay(std::make_unique<ContactRelay>(*physicsSim)),
       globalFeedback(NewGlobalFeedback(this)),
       levelSwitchManager(NewLevelSwitchManager(this)),
       renderer(NewDeferredRenderer(rendererSettings)) {
-#define QX_MAKE_COMPONENT_POOL(cls, updated) \
-  componentManagers[static_cast<int>(ComponentType::cls)] = std::make_unique<ComponentPool<cls>>();
-  QX_FOR_EACH_COMPONENT(QX_MAKE_COMPONENT_POOL)
-#undef QX_MAKE_COMPONENT_POOL
+  for (int type = 0; type < COMPONENT_NUM; ++type) componentManagers[type] = kComponentTypes[type].makePool();
 }
 
 Space::~Space() {
@@ -73,16 +62,16 @@ Memory::Manager_base* Space::GetComponentManager(ComponentType type) const {
   return componentManagers[static_cast<int>(type)].get();
 }
 
-AudioSystem* Space::GetSoundSpace() const { return session ? session->GetSessionSoundSpace() : nullptr; }
+AudioSystem* Space::GetSoundSpace() const { return session ? SessionServices::SoundSpace(*session) : nullptr; }
 
 void Space::Pause() {
   paused = true;
-  if (AudioSystem* audio = GetSoundSpace()) audio->SetPaused(true);
+  if (AudioSystem* audio = GetSoundSpace()) SetSoundPaused(audio, true);
 }
 
 void Space::Unpause() {
   paused = false;
-  if (AudioSystem* audio = GetSoundSpace()) audio->SetPaused(false);
+  if (AudioSystem* audio = GetSoundSpace()) SetSoundPaused(audio, false);
 }
 
 template <class... IdSource>
@@ -142,13 +131,13 @@ void Space::DestroyAllObjects() {
 }
 
 void Space::Reset() {
-  if (AudioSystem* audio = GetSoundSpace()) audio->StopSFXGroup();
+  if (AudioSystem* audio = GetSoundSpace()) StopSoundEffects(audio);
   DestroyAllObjects();
   unmadeInstances.clear();
   ReleaseQueuedHandles();
   physicsSim->RequestBroadPhaseRebuild();
   clearColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-  particleCache->Reset();
+  ResetParticleCache(particleCache.get());
   ResetDeferredRenderer(renderer.get());
 }
 
@@ -175,7 +164,7 @@ void Space::CarryOutLevelChanges() {
       if (change.clear) {
         Reset();
       } else {
-        if (AudioSystem* audio = GetSoundSpace()) audio->StopSFXGroup();
+        if (AudioSystem* audio = GetSoundSpace()) StopSoundEffects(audio);
         NoteLevelRead(this, change.level);
         ReadLevelFile(change.level);
       }
@@ -196,7 +185,7 @@ const std::string& Space::GetPendingLevel() const {
 
 glm::vec2 Space::WindowSize() const {
   int w = gWindowWidth, h = gWindowHeight;
-  if (session != nullptr) session->getWndSize(&w, &h);
+  if (session != nullptr) SessionServices::WindowSize(*session, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -214,7 +203,7 @@ void Space::BuildViewMatrices(glm::vec2 displayScale) {
             glm::rotate(identity, viewRot, glm::vec3(0.0f, 0.0f, 1.0f));
   viewMat[2][2] = 1.0f;  // the z zoom starts at 0
 
-  const float p = session != nullptr ? static_cast<float>(session->GetPixelsPerUnit()) : displayScale.x;
+  const float p = session != nullptr ? static_cast<float>(SessionServices::PixelsPerUnit(*session)) : displayScale.x;
   actual_view = glm::inverse(glm::translate(identity, -viewPos / p) *
                              glm::rotate(identity, -viewRot, glm::vec3(0.0f, 0.0f, 1.0f)));
 
@@ -242,10 +231,10 @@ void Space::Update(float dt) {
   elapsedTime += scaled;
   BuildProjection();
   DestroyQueuedObjects();
-  BuildViewMatrices(session != nullptr ? session->GetPixelsPerUnitVec2() : glm::vec2(1.0f, 1.0f));
+  BuildViewMatrices(session != nullptr ? SessionServices::PixelScale(*session) : glm::vec2(1.0f, 1.0f));
   SetLightCullingBounds(renderer.get(), cameraAABB);
   if (paused) {
-    if (session != nullptr) session->GetRumbleManager().setBothMotorMult(0.0f);
+    if (session != nullptr) SessionServices::StopRumble(*session);
     return;
   }
   UpdateLevelServices(this, scaled, dt);
@@ -253,51 +242,31 @@ void Space::Update(float dt) {
   UpdateAllComponents(scaled);
 }
 
-template <class T>
-void Space::UpdateComponents(float dt) {
-  if constexpr (!HasFlubdate<T> && !HasUpdate<T>) {
-    if (updateObserver == nullptr) return;  // nothing to call
-  }
-  auto* pool = static_cast<ComponentPool<T>*>(componentManagers[static_cast<int>(T::StaticType)].get());
-  pool->ForEachOccupantLive([&](T* component) {
-    if (updateObserver != nullptr) updateObserver(observerContext, T::StaticType, component, dt);
-    if constexpr (HasFlubdate<T>)
-      component->flubdate(dt);
-    else if constexpr (HasUpdate<T>)
-      component->Update(dt);
-  });
+void Space::UpdateComponents(ComponentType type, float dt) {
+  const ComponentTypeFunctions& functions = ComponentFunctions(type);
+  if (!functions.steps && updateObserver == nullptr) return;  // nothing to call
+  functions.update(*componentManagers[static_cast<int>(type)], dt, {updateObserver, observerContext});
 }
 
-template <class T>
-void Space::EditorUpdateComponents() {
-  if constexpr (!HasEditorUpdate<T>) {
-    if (updateObserver == nullptr) return;
-  }
-  auto* pool = static_cast<ComponentPool<T>*>(componentManagers[static_cast<int>(T::StaticType)].get());
-  pool->ForEachOccupantLive([&](T* component) {
-    if (updateObserver != nullptr) updateObserver(observerContext, T::StaticType, component, 0.0f);
-    if constexpr (HasEditorUpdate<T>) component->EditorUpdate();
-  });
+void Space::EditorUpdateComponents(ComponentType type) {
+  const ComponentTypeFunctions& functions = ComponentFunctions(type);
+  if (!functions.editorSteps && updateObserver == nullptr) return;
+  functions.editorUpdate(*componentManagers[static_cast<int>(type)], {updateObserver, observerContext});
 }
 
 void Space::UpdateAllComponents(float dt) {
   // Sprites and lights first, with no time; then every updated class in type order.
-  UpdateComponents<Sprite>(0.0f);
-  UpdateComponents<LightComponent>(0.0f);
-#define QX_UPDATE_ENTRY(cls, updated) \
-  if constexpr (updated) UpdateComponents<cls>(dt);
-  QX_FOR_EACH_COMPONENT(QX_UPDATE_ENTRY)
-#undef QX_UPDATE_ENTRY
+  UpdateComponents(ComponentType::Sprite, 0.0f);
+  UpdateComponents(ComponentType::LightComponent, 0.0f);
+  for (int type = 0; type < COMPONENT_NUM; ++type)
+    if (detail::kComponentUpdated[type]) UpdateComponents(static_cast<ComponentType>(type), dt);
 }
 
 void Space::EditorUpdateAllComponents() {
-  EditorUpdateComponents<Sprite>();
-  EditorUpdateComponents<SpriteAnimation>();
-  EditorUpdateComponents<ParticleSystemData>();
-  EditorUpdateComponents<ParticleEmitter>();
-  EditorUpdateComponents<LightComponent>();
-  EditorUpdateComponents<TestComponent>();
-  EditorUpdateComponents<Skeleton>();
+  for (ComponentType type : {ComponentType::Sprite, ComponentType::SpriteAnimation, ComponentType::ParticleSystemData,
+                             ComponentType::ParticleEmitter, ComponentType::LightComponent,
+                             ComponentType::TestComponent, ComponentType::Skeleton})
+    EditorUpdateComponents(type);
 }
 
 void Space::EditorUpdateFrozen() {
@@ -310,9 +279,9 @@ void Space::EditorUpdateFrozen() {
     object->~Object();
     objectManager.deleteblock(object);
   }
-  particleCache->Update(kEditorFrozenStep);
+  UpdateParticleCache(particleCache.get(), kEditorFrozenStep);
   ReleaseQueuedHandles();
-  const float p = session != nullptr ? static_cast<float>(session->GetPixelsPerUnit()) : 1.0f;
+  const float p = session != nullptr ? static_cast<float>(SessionServices::PixelsPerUnit(*session)) : 1.0f;
   BuildViewMatrices(glm::vec2(p, p));
   EditorUpdateAllComponents();
 }
@@ -325,7 +294,7 @@ glm::vec2 Space::convertScreenToWorld(int x, int y) const {
 }
 
 glm::vec2 Space::getMouseScreenPos() const {
-  return session != nullptr ? session->getMouseScreenPos() : glm::vec2(0.0f, 0.0f);
+  return session != nullptr ? SessionServices::MouseScreenPos(*session) : glm::vec2(0.0f, 0.0f);
 }
 
 glm::vec2 Space::getMouseWorldPos() const {

@@ -48,6 +48,13 @@ debugRenderer* NewDebugRenderer();
 struct DebugRendererDeleter {
   void operator()(debugRenderer* renderer) const noexcept;
 };
+/// The space's particle systems, likewise.
+ParticleCache* NewParticleCache(Space* owner);
+void ResetParticleCache(ParticleCache* cache);
+void UpdateParticleCache(ParticleCache* cache, float dt);
+struct ParticleCacheDeleter {
+  void operator()(ParticleCache* cache) const noexcept;
+};
 /// The space's renderer, likewise; null without a current GL context.
 DeferredRenderer* NewDeferredRenderer(RendererSettings& settings);
 void ResetDeferredRenderer(DeferredRenderer* renderer);
@@ -69,6 +76,10 @@ LevelSwitchManager* NewLevelSwitchManager(Space* owner);
 struct LevelSwitchManagerDeleter {
   void operator()(LevelSwitchManager* manager) const noexcept;
 };
+/// The session's sound while a space pauses, resumes or empties, where the
+/// audio system is complete (audio/SpaceAudio.cpp).
+void SetSoundPaused(AudioSystem* audio, bool paused);
+void StopSoundEffects(AudioSystem* audio);
 /// The level services' share of a space's frame, run before its physics:
 /// `dt` is the scaled step, `unscaledDt` the step the space was given.
 void UpdateLevelServices(Space* space, float dt, float unscaledDt);
@@ -208,7 +219,7 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   float timeScale = 1.0f;
   std::string name;
   Phys::AABB cameraAABB;
-  std::unique_ptr<ParticleCache> particleCache;
+  std::unique_ptr<ParticleCache, ParticleCacheDeleter> particleCache;
   /// Debug lines and points drawn over the frame.
   std::unique_ptr<debugRenderer, DebugRendererDeleter> debugDraw;
   std::unique_ptr<Phys::PhysicsSimulation> physicsSim;
@@ -248,10 +259,9 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// Empties the space and reads the named level file into it.
   void ReadLevelFile(const std::string& levelName);
 
-  template <class T>
-  void UpdateComponents(float dt);
-  template <class T>
-  void EditorUpdateComponents();
+  /// One class's share of the frame step and of the editor's frozen frame.
+  void UpdateComponents(ComponentType type, float dt);
+  void EditorUpdateComponents(ComponentType type);
   void UpdateAllComponents(float dt);
   void EditorUpdateAllComponents();
   void ReleaseQueuedHandles();

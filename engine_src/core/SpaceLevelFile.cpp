@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/AllComponents.h"
-#include "core/GameSession.h"
 #include "core/LevelSaveThread.h"
 #include "core/Object.h"
 #include "core/RecordSource.h"
+#include "core/SessionServices.h"
 #include "core/Space.h"
+#include "core/Transform.h"
 #include "qx_os/FileSystem.h"
 #include "serialization/ArchetypeSerializationProxy.h"
 #include "serialization/AssetBase.h"
@@ -28,13 +28,13 @@ void Complain(const std::string& what) { std::cerr << RecordSource::Prefix() << 
 
 ResourceManager* ResourcesOf(const Space& space) {
   GameSession* session = space.GetSession();
-  return session != nullptr ? &session->GetResourceManager() : nullptr;
+  return session != nullptr ? &SessionServices::Resources(*session) : nullptr;
 }
 
 // The level's file: the name as given, then with ".json", below the levels
 // folder and its sub-folders; else the name itself as a path.
 std::string ResolveLevelPath(const Space& space, const std::string& levelName) {
-  const std::string assets = space.GetSession() != nullptr ? space.GetSession()->GetAssetDirectory() : std::string();
+  const std::string assets = space.GetSession() != nullptr ? SessionServices::AssetDirectory(*space.GetSession()) : std::string();
   if (!assets.empty()) {
     const std::string folder = assets + "/Levels/";
     for (const std::string& candidate : {levelName, levelName + ".json"}) {

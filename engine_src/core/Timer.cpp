@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/GameSession.h"
+#include "core/SessionServices.h"
 
 namespace QX {
 
 int gEveryTicks = 0;
 
-float CurrentTime() { return gGameSession ? gGameSession->GetElapsedTime() : 0.0f; }
+float CurrentTime() { return gGameSession ? SessionServices::ElapsedTime(*gGameSession) : 0.0f; }
 
 Timer::Timer() { Reset(); }
 
@@ -34,7 +34,7 @@ float Timer::GetPercentComplete() const { return GetTime() / endTime; }
 
 bool Every(int n) {
   const float t = CurrentTime();
-  const float dt = gGameSession ? gGameSession->GetLastFrameTime() : 0.0f;
+  const float dt = gGameSession ? SessionServices::LastFrameTime(*gGameSession) : 0.0f;
   const int now = static_cast<int>(10.0f * t);
   const int before = static_cast<int>(10.0f * (t - dt));
   const bool tick = now % 2 != 0 && before % 2 == 0;

@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "audio/AudioEmitter.h"
 #include "core/Object.h"
 #include "core/Random.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "graphics/Sprite.h"
 #include "physics/Collider.h"
 #include "physics/Phys/PhysicsSimulation.h"
 #include "physics/RigidBody.h"
@@ -38,12 +36,6 @@ const Phys::RayHit* FirstTaggedHit(const Phys::Ray& ray, const Phys::RayCastResu
   return nullptr;
 }
 
-// A beam is drawn in the transparent pass above the play field; the setters
-// re-file the sprite with the renderer.
-void RaiseBeamSprite(Sprite* sprite) {
-  sprite->vprop_SetTransparencySorted(true);
-  sprite->SetZlayer(3);
-}
 }  // namespace
 
 float AngleBetween(glm::vec2 a, glm::vec2 b) {
@@ -179,7 +171,7 @@ void CastBeam(SpaceHandle space, TransformHandle beam, glm::vec2 direction, glm:
   // A zero direction would store NaN in the transform and in every child of it.
   const float cosine = length > 0.0f ? std::clamp(s * direction.x / length, -1.0f, 1.0f) : 1.0f;
   beam->SetRotation(std::acos(cosine));
-  if (Sprite* sprite = beam->GetOwner()->GetComponent<Sprite>()) RaiseBeamSprite(sprite);
+  detail::RaiseBeamSprite(*beam->GetOwner());
 
   const Phys::Ray ray = GameplayRay(space, direction, origin, maxDistance);
   const Phys::RayCastResult hits = ray.Cast();
@@ -205,15 +197,6 @@ void SetGhostedWithLayers(GameObjHandle o) {
   if (object == nullptr) return;
   if (RigidBody* body = object->GetComponent<RigidBody>()) body->lock_position();
   if (Collider* collider = object->GetComponent<Collider>()) collider->setGhost(true);
-}
-
-void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a, float b, bool c) {
-  if (cues.empty()) return;
-  const std::string& name = cues[static_cast<std::size_t>(Rand()) % cues.size()];
-  // An object without an emitter stays silent.
-  if (!e) return;
-  e->SetCue(name.c_str(), b, a);
-  e->Play(c);
 }
 
 }  // namespace QX::tnt

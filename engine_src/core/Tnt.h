@@ -89,8 +89,16 @@ void SetForward(TransformHandle t, glm::vec2 d, bool flip = false);
 void SetGhostedWithLayers(GameObjHandle o);
 
 /// Plays one of the cues at random on the emitter; nothing for an empty list.
+/// Defined with the emitter (audio/TntCue.cpp).
 void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a = true, float b = 0.2f,
              bool c = false);
+
+namespace detail {
+/// CastBeam's step on the beam object's sprite, if it has one: drawn in the
+/// transparent pass above the play field. Defined with the sprite
+/// (graphics/TntBeam.cpp).
+void RaiseBeamSprite(Object& beamOwner);
+}  // namespace detail
 
 }  // namespace tnt
 }  // namespace QX

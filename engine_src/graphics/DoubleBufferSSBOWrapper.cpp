@@ -1,6 +1,6 @@
 #include "graphics/DoubleBufferSSBOWrapper.h"
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "graphics/SSBOWrapper.h"
 
 namespace QX {

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Settings.h"
 #include "qx_gamepad/GamePad.h"
 

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace QX {
 

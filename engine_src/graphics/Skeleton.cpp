@@ -9,7 +9,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

@@ -2,9 +2,10 @@
 // none of their headers.
 #include <GL/glew.h>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Space.h"
 #include "graphics/DeferredRenderer.h"
+#include "graphics/ParticleCache.h"
 #include "graphics/Texture.h"
 #include "graphics/debugRenderer.h"
 
@@ -13,6 +14,14 @@ namespace QX {
 debugRenderer* NewDebugRenderer() { return new debugRenderer(); }
 
 void DebugRendererDeleter::operator()(debugRenderer* renderer) const noexcept { delete renderer; }
+
+ParticleCache* NewParticleCache(Space* owner) { return new ParticleCache(owner); }
+
+void ResetParticleCache(ParticleCache* cache) { cache->Reset(); }
+
+void UpdateParticleCache(ParticleCache* cache, float dt) { cache->Update(dt); }
+
+void ParticleCacheDeleter::operator()(ParticleCache* cache) const noexcept { delete cache; }
 
 DeferredRenderer* NewDeferredRenderer(RendererSettings& settings) {
   // Spaces made without a window (tools, core tests) draw nothing.

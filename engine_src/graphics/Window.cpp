@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "EngineExports.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "graphics/WindowIcon.h"
 #include "core/Random.h"
 #include "qx_os/LibraryLoader.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/Events.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

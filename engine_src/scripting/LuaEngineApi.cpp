@@ -16,7 +16,7 @@
 #include "core/EventFunctors.h"
 #include "core/EventSys.h"
 #include "core/Events.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

@@ -2,7 +2,7 @@
 #include "EngineExports.h"
 #include "LuaKeys.h"
 #include "core/ExportGuard.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "scripting/ScriptComponent.h"
 
 lua_State* get_lua_state(QX::GameSession* session) {

@@ -7,7 +7,7 @@
 #include "LuaDiagnostics.h"
 #include "LuaKeys.h"
 #include "core/EventFunctors.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace QX {
 namespace {
@@ -226,5 +226,9 @@ void ScriptComponent::RemoveScript(std::string name) {
 }
 
 void ScriptComponent::Test() { std::cout << "Test" << std::endl; }
+
+void PushScriptOf(Component& scripts, lua_State* L, const std::string& name) {
+  static_cast<ScriptComponent&>(scripts).PushScript(L, name);
+}
 
 }  // namespace QX

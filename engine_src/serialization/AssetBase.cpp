@@ -5,7 +5,7 @@
 #include <iostream>
 #include <utility>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "serialization/ResourceManager.h"
 
 namespace QX {

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <utility>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "graphics/Texture.h"
 #include "qx_os/FileSystem.h"
 #include "serialization/Assets.h"

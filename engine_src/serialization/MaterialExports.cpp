@@ -1,7 +1,7 @@
 // Materials for the editor.
 #include "EngineExports.h"
 #include "core/ExportGuard.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "serialization/Material.h"
 #include "serialization/ResourceManager.h"
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "qx_os/FileSystem.h"
 #include "serialization/Assets.h"
 #include "serialization/Material.h"

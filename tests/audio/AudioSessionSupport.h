@@ -12,7 +12,7 @@
 #include "EngineExports.h"
 #include "audio/AudioEmitter.h"
 #include "audio/AudioSystem.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

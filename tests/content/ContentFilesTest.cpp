@@ -15,7 +15,7 @@
 
 #include "JsonText.h"
 #include "audio/CuePool.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Space.h"
 #include "decode/SoundFile.h"
 #include "graphics/CorrectionTexture.h"

@@ -6,7 +6,7 @@
 
 #include "EngineExports.h"
 #include "FuzzSupport.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "serialization/ResourceManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "EngineExports.h"
 #include "FuzzSupport.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Space.h"
 
 namespace {

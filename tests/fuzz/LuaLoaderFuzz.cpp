@@ -8,7 +8,7 @@ extern "C" {
 
 #include "EngineExports.h"
 #include "FuzzSupport.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace {
 

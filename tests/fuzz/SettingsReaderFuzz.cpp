@@ -4,7 +4,7 @@
 
 #include "EngineExports.h"
 #include "FuzzSupport.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "EngineExports.h"
 #include "HiddenGLContext.h"
-#include "core/AllComponents.h"
-#include "core/GameSession.h"
+#include "core/session/AllComponents.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Timer.h"

@@ -13,7 +13,7 @@ extern "C" {
 
 #include "EngineExports.h"
 #include "core/EventSys.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

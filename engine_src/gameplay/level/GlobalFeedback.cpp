@@ -7,7 +7,7 @@
 #include "audio/AudioEffect.h"
 #include "audio/AudioSystem.h"
 #include "audio/DSPTypes.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

@@ -1,6 +1,6 @@
 #include "gameplay/level/Sandbox.h"
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Space.h"
 
 namespace QX::Sandbox {

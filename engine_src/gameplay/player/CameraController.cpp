@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/Events.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

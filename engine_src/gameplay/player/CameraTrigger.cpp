@@ -1,7 +1,7 @@
 #include "gameplay/player/CameraTrigger.h"
 
 #include "core/Events.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

@@ -2,7 +2,7 @@
 // two handle factories of every handle type.
 #include <string>
 
-#include "core/AllComponents.h"
+#include "core/session/AllComponents.h"
 #include "core/ComponentType.h"
 #include "core/Object.h"
 #include "core/Space.h"

@@ -13,7 +13,7 @@
 #include "LuaKeys.h"
 #include "core/ComponentType.h"
 #include "core/EventSys.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/MemoryManager.h"
 #include "core/Object.h"
 #include "core/ObjectID.h"

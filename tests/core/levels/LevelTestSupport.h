@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "EngineExports.h"
-#include "core/AllComponents.h"
-#include "core/GameSession.h"
+#include "core/session/AllComponents.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 

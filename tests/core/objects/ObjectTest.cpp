@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ObjectsTestSupport.h"
-#include "core/AllComponents.h"
+#include "core/session/AllComponents.h"
 #include "core/ComponentPool.h"
 #include "core/Object.h"
 #include "core/Space.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "EngineExports.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace QX::Testing {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ObjectsTestSupport.h"
-#include "core/AllComponents.h"
+#include "core/session/AllComponents.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Tnt.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "ObjectsTestSupport.h"
-#include "core/AllComponents.h"
+#include "core/session/AllComponents.h"
 #include "core/Object.h"
 #include "core/Space.h"
 

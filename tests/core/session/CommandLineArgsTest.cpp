@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CommandLineArgs.h"
+#include "core/session/CommandLineArgs.h"
 
 namespace QX {
 namespace {

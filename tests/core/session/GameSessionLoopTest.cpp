@@ -6,7 +6,7 @@
 
 #include "SessionTestSupport.h"
 #include "core/Events.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Space.h"
 #include "EngineExports.h"
 #include "core/EventFunctors.h"

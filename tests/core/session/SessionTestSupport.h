@@ -11,7 +11,7 @@
 #include "EventRecorder.h"
 #include "core/EventSys.h"
 #include "EngineExports.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace QX::Testing {
 

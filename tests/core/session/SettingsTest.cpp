@@ -8,7 +8,7 @@
 
 #include "SessionTestSupport.h"
 #include "audio/AudioSystem.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace QX {
 namespace {

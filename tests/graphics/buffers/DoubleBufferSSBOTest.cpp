@@ -6,7 +6,7 @@
 
 #include "HiddenGLContext.h"
 #include "OffscreenFrame.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace QX {
 namespace {

@@ -7,7 +7,7 @@
 #include "EventRecorder.h"
 #include "InputTestSupport.h"
 #include "core/EventFunctors.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace QX::Input {
 namespace {

@@ -10,7 +10,7 @@
 #include "EngineExports.h"
 #include "HiddenGLContext.h"
 #include "OffscreenFrame.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

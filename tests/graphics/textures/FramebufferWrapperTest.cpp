@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "HiddenGLContext.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 namespace QX {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "EngineExports.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "graphics/Window.h"
 #include "graphics/WindowIcon.h"
 

@@ -3,7 +3,7 @@
 
 #include "HiddenGLContext.h"
 #include "OffscreenFrame.h"
-#include "core/AllComponents.h"
+#include "core/session/AllComponents.h"
 #include "core/Events.h"
 #include "core/Object.h"
 #include "core/Space.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "EngineExports.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "serialization/ComponentRecord.h"

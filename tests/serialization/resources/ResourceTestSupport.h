@@ -8,7 +8,7 @@
 #include <string>
 
 #include "EngineExports.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "serialization/ResourceManager.h"
 
 namespace QX::testing {

@@ -12,6 +12,7 @@
 
 #include "core/EventSys.h"
 #include "core/Handle.h"
+#include "core/SessionServices.h"
 #include "core/Settings.h"
 #include "core/TagSystem.h"
 #include "graphics/RumbleManager.h"
@@ -163,13 +164,9 @@ class GameSession : public EventSys<GameSession> {
   ClockFunction clock_ = &SteadyClockNow;
 };
 
-// The session created last; timers, the resource manager and input read it.
-extern GameSession* gGameSession;
+// gGameSession, gWindowWidth, gWindowHeight: core/SessionServices.h.
 // The quit request the main loop reads.
 extern bool gQuitGame;
-// The window's client size as last forced or applied.
-extern int gWindowWidth;
-extern int gWindowHeight;
 
 // The window callbacks; both find the session through the window's user pointer.
 void GLFWFocusCallback(GLFWwindow* window, int focused);

@@ -1,4 +1,4 @@
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -13,7 +13,8 @@ extern "C" {
 }
 
 #include "audio/AudioSystem.h"
-#include "core/CommandLineArgs.h"
+#include "core/session/CommandLineArgs.h"
+#include "core/EventSysLua.h"
 #include "core/Events.h"
 #include "core/SafePoint.h"
 #include "core/Space.h"
@@ -355,5 +356,7 @@ void GLFWFocusCallback(GLFWwindow* window, int focused) {
   auto* session = static_cast<GameSession*>(glfwGetWindowUserPointer(window));
   if (session && (focused == 0 || focused == 1)) session->SetFocus(focused == 1);
 }
+
+template void EventSys<GameSession>::LuaConnect(double, luabridge::LuaRef);
 
 }  // namespace QX

@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "audio/AudioSystem.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "graphics/FramebufferWrapper.h"
 #include "graphics/Window.h"
 #include "qx_os/FileSystem.h"

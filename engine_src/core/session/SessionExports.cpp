@@ -12,11 +12,11 @@ extern "C" {
 #include <new>
 
 #include "EngineExports.h"
-#include "core/CommandLineArgs.h"
+#include "core/session/CommandLineArgs.h"
 #include "core/ComponentType.h"
 #include "core/Events.h"
 #include "core/ExportGuard.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Space.h"
 #include "editor/EditorInterfaceManager.h"
 

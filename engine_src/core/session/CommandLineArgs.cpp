@@ -1,4 +1,4 @@
-#include "core/CommandLineArgs.h"
+#include "core/session/CommandLineArgs.h"
 
 #include <sstream>
 

@@ -1,5 +1,8 @@
+// The component table: every class's name, pool, create, destroy, frame
+// steps and Lua push, made here where every class is complete.
 #include "core/ComponentType.h"
 
+#include <memory>
 #include <unordered_map>
 
 #include "binding/Stack.h"
@@ -14,7 +17,10 @@
 #include "audio/MusicControl.h"
 #include "audio/SoundScapeManager.h"
 #include "audio/SoundScapeTrigger.h"
+#include "core/ComponentPool.h"
+#include "core/ComponentTable.h"
 #include "core/HideMouse.h"
+#include "core/Object.h"
 #include "core/Transform.h"
 #include "gameplay/enemies/Airplane.h"
 #include "gameplay/enemies/AirplaneSingle.h"
@@ -182,15 +188,61 @@ void PushAs(Component* c, lua_State* L) {
     luabridge::Stack<typename HandleSys<X>::Handle>::push(L, static_cast<X*>(c)->GetHandle());
 }
 
-using Pusher = void (*)(Component*, lua_State*);
+template <class T>
+concept HasFlubdate = requires(T& c, float dt) { c.flubdate(dt); };
+template <class T>
+concept HasUpdate = requires(T& c, float dt) { c.Update(dt); };
+template <class T>
+concept HasEditorUpdate = requires(T& c) { c.EditorUpdate(); };
 
-constexpr Pusher pushers[COMPONENT_NUM] = {
-#define QX_COMPONENT_PUSHER(name, updated) &PushAs<name>,
-    QX_FOR_EACH_COMPONENT(QX_COMPONENT_PUSHER)
-#undef QX_COMPONENT_PUSHER
-};
+template <class T>
+std::unique_ptr<Memory::Manager_base> MakePool() {
+    return std::make_unique<ComponentPool<T>>();
+}
+
+template <class T>
+Component* CreateOf(Object& object) {
+    return object.CreateComponent<T>();
+}
+
+template <class T>
+void UpdateAll(Memory::Manager_base& pool, float dt, const ComponentVisitor& visitor) {
+    static_cast<ComponentPool<T>&>(pool).ForEachOccupantLive([&](T* component) {
+        if (visitor.observe != nullptr) visitor.observe(visitor.context, T::StaticType, component, dt);
+        if constexpr (HasFlubdate<T>)
+            component->flubdate(dt);
+        else if constexpr (HasUpdate<T>)
+            component->Update(dt);
+    });
+}
+
+template <class T>
+void EditorUpdateAll(Memory::Manager_base& pool, const ComponentVisitor& visitor) {
+    static_cast<ComponentPool<T>&>(pool).ForEachOccupantLive([&](T* component) {
+        if (visitor.observe != nullptr) visitor.observe(visitor.context, T::StaticType, component, 0.0f);
+        if constexpr (HasEditorUpdate<T>) component->EditorUpdate();
+    });
+}
+
+template <class T>
+constexpr ComponentTypeFunctions FunctionsOf() {
+    return {static_cast<int>(sizeof(T)), &MakePool<T>, &CreateOf<T>, &UpdateAll<T>, HasFlubdate<T> || HasUpdate<T>,
+            &EditorUpdateAll<T>, HasEditorUpdate<T>, &PushAs<T>};
+}
 
 }  // namespace
+
+constinit const std::array<ComponentTypeFunctions, COMPONENT_NUM> kComponentTypes = {{
+#define QX_COMPONENT_FUNCTIONS(name, updated) FunctionsOf<name>(),
+    QX_FOR_EACH_COMPONENT(QX_COMPONENT_FUNCTIONS)
+#undef QX_COMPONENT_FUNCTIONS
+}};
+
+const std::array<Object::ComponentDestroyer, COMPONENT_NUM> Object::componentDestroyers = {
+#define QX_COMPONENT_DESTROYER(name, updated) &Object::DestroyComponent<name>,
+    QX_FOR_EACH_COMPONENT(QX_COMPONENT_DESTROYER)
+#undef QX_COMPONENT_DESTROYER
+};
 
 namespace ComponentHelper {
 
@@ -217,7 +269,7 @@ const char* GetComponentName(ComponentType type) {
 
 void PushToLuaStack(Component* c, ComponentType type, lua_State* L) {
     if (IsValidComponentId(type))
-        pushers[static_cast<int>(type)](c, L);
+        kComponentTypes[static_cast<int>(type)].pushToLua(c, L);
 }
 
 }  // namespace ComponentHelper

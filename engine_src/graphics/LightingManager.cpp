@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "graphics/DeferredRenderer.h"
 #include "graphics/GLProgram.h"
 #include "graphics/VAOWrapper.h"

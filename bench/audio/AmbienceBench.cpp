@@ -19,7 +19,7 @@
 #include "EngineExports.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundScapeManager.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"

@@ -1,7 +1,7 @@
 #include "editor/EditorInterfaceManager.h"
 
 #include "audio/AudioSystem.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Space.h"
 
 namespace QX {

@@ -1,6 +1,6 @@
 #include "gameplay/level/ControllerRumble.h"
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 

@@ -4,20 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iostream>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "graphics/Sprite.h"
+#include "graphics/Window.h"
 #include "graphics/shaders/ShaderSources.h"
 
 namespace QX {
 
 namespace {
 
-void BuildProgram(GLProgram& program, const EmbeddedShader& vertex, const EmbeddedShader& fragment) {
+bool BuildProgram(GLProgram& program, const EmbeddedShader& vertex, const EmbeddedShader& fragment) {
   program.ClearShaders();
   program.AddShader(vertex, GL_VERTEX_SHADER);
   program.AddShader(fragment, GL_FRAGMENT_SHADER);
-  program.Initialize();
+  return program.Initialize();
 }
 
 void SetSampler(GLProgram& program, const char* name, int unit) {
@@ -26,16 +30,34 @@ void SetSampler(GLProgram& program, const char* name, int unit) {
   program.GetUniform(name).SetInt(unit);
 }
 
+void SetIfPresent(GLProgram& program, const char* name, float value) {
+  if (program.HasUniform(name)) program.GetUniform(name).SetFloat(value);
+}
+
 void BindUnit(int unit, GLenum target, GLuint texture) {
   glActiveTexture(GLenum(GL_TEXTURE0 + unit));
   glBindTexture(target, texture);
 }
 
+void BindColourTargets(const FramebufferWrapper& target, int count) {
+  for (int i = 0; i < count; ++i) BindUnit(i, GL_TEXTURE_2D, target.GetColorTarget(i).GetID());
+}
+
+bool EditorHostsEngine() { return gGameSession != nullptr && gGameSession->GetEditorInterface() != nullptr; }
+
 }  // namespace
 
 DeferredRenderer::DeferredRenderer(RendererSettings& levelSettings)
-    : outputTarget(0, 1, false, 0, 0), settings(levelSettings), lighting_manager(*this) {
-  // Making the target binds it; the caller's framebuffer comes back at the end.
+    : sceneTarget(0, 2, true, 0, 0),
+      gbuffer(0, 4, true, 0, 0),
+      transparentGBuffer(0, 4, true, 0, 0),
+      transparentLitTarget(0, 1, false, 0, 0),
+      bloomTargetA(0, 1, false, 0, 0),
+      bloomTargetB(0, 1, false, 0, 0),
+      outputTarget(0, 1, false, 0, 0),
+      settings(levelSettings),
+      lighting_manager(*this) {
+  // Making the targets binds them; the caller's framebuffer comes back at the end.
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   const std::vector<glm::vec2> corners{{-1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
@@ -47,12 +69,100 @@ DeferredRenderer::DeferredRenderer(RendererSettings& levelSettings)
   VAOWrapper::Unbind();
   screenQuad.AttachEBO(EBOWrapper(quad, EBOUsageType::Dynamic));
   BuildLightVolume();
+  glFinish();
+  BuildPrograms();
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+}
 
+DeferredRenderer::~DeferredRenderer() {
+  if (!timerQueries.empty()) glDeleteQueries(GLsizei(timerQueries.size()), timerQueries.data());
+}
+
+void DeferredRenderer::BuildPrograms() {
+  // The composite and the light program fall back to the built-in sources
+  // once; any other failure is reported (by the program, with its log) and
+  // the frame is drawn unlit, since a driver refusing a shader must not end
+  // the game.
+  if (!BuildProgram(compositeProgram, Shaders::screen_vert, Shaders::composite_frag)) BuildCompositeFromBuiltIn();
+  bool ready = BuildProgram(lightProgram, Shaders::light_vert, Shaders::light_frag) ||
+               BuildProgram(lightProgram, Shaders::light_vert, Shaders::light_frag);
+  ready = BuildProgram(gbufferProgram, Shaders::sprite_lit_vert, Shaders::gbuffer_frag) && ready;
+  ready = BuildProgram(ambientProgram, Shaders::screen_vert, Shaders::ambient_frag) && ready;
+  const bool forward = BuildProgram(forwardProgram, Shaders::sprite_vert, Shaders::forward_frag);
+  ready = BuildProgram(blurProgram, Shaders::screen_vert, Shaders::blur_frag) && ready;
+  ready = BuildProgram(brightPassProgram, Shaders::screen_vert, Shaders::bright_frag) && ready;
+  ready = BuildProgram(toneMapProgram, Shaders::screen_vert, Shaders::tonemap_frag) && ready;
+  ready = BuildProgram(copyProgram, Shaders::screen_vert, Shaders::copy_frag) && ready;
+  ready = BuildProgram(transparentLitProgram, Shaders::sprite_lit_vert, Shaders::transparent_lit_frag) && ready;
+  litReady = ready && forward;
+  if (!ready)
+    std::cerr << "The lit frame's programs did not all build; levels are drawn unlit.\n";
+  SetSamplers();
+  GLProgram* bound = GLProgram::GetCurrentlyBoundProgram_ptr();
+  if (bound != nullptr) bound->Unbind();
+  glUseProgram(0);
+}
+
+void DeferredRenderer::BuildCompositeFromBuiltIn() {
+  compositeProgram.Release();
+  compositeProgram.SetName("composite");
   BuildProgram(compositeProgram, Shaders::screen_vert, Shaders::composite_frag);
+}
+
+void DeferredRenderer::SetSamplers() {
+  SetSampler(lightProgram, "diff_col", 0);
+  SetSampler(lightProgram, "spec_norm", 1);
+  SetSampler(lightProgram, "position_tex", 2);
   SetSampler(compositeProgram, "ccLUT", 1);
   SetSampler(compositeProgram, "ccLUT2", 2);
-  BuildProgram(forwardProgram, Shaders::sprite_vert, Shaders::forward_frag);
-  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+  for (GLProgram* program : {&gbufferProgram, &transparentLitProgram}) {
+    SetSampler(*program, "Specular", 1);
+    SetSampler(*program, "Normal", 2);
+    SetSampler(*program, "Emissive", 3);
+  }
+  SetSampler(ambientProgram, "normals", 1);
+  SetSampler(ambientProgram, "emissive", 3);
+  SetSampler(toneMapProgram, "scene", 1);
+}
+
+bool DeferredRenderer::Initialize() {
+  GLProgram* bound = GLProgram::GetCurrentlyBoundProgram_ptr();
+  compositeProgram.Release();
+  compositeProgram.SetName("the level's renderer record (\"deferred_vert\", \"deferred_frag\")");
+  compositeProgram.AddShader(settings.deferredVertex.c_str(), GL_VERTEX_SHADER);
+  compositeProgram.AddShader(settings.deferredFragment.c_str(), GL_FRAGMENT_SHADER);
+  const bool built = compositeProgram.Initialize();
+  if (!built) BuildCompositeFromBuiltIn();
+  // A new program starts from its defaults: the tables' units and the level's
+  // vignette go to it again.
+  SetSampler(compositeProgram, "ccLUT", 1);
+  SetSampler(compositeProgram, "ccLUT2", 2);
+  SetVignette(settings.vignette);
+  if (bound != nullptr && bound != &compositeProgram) bound->Bind();
+  return built;
+}
+
+void DeferredRenderer::BuildLightVolume() {
+  // Shared by every renderer: a fan from point 0 over the 15-gon inscribed in
+  // the unit circle (point 15 repeats point 0; the first triangle is empty).
+  static std::vector<glm::vec2> points;
+  static std::vector<unsigned> indices;
+  if (points.empty()) {
+    const float a = 0.41887903f;
+    for (int i = 0; i <= 15; ++i) points.emplace_back(std::cos(float(i) * a), std::sin(float(i) * a));
+    for (unsigned i = 0; i < 15; ++i) indices.insert(indices.end(), {0u, i, i + 1});
+    indices.insert(indices.end(), {0u, 15u, 1u});
+  }
+  lightVolume.Bind();
+  lightVolume.AddVBO(VBOWrapper(points, VBOType::StaticVec2), 0);
+  lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 1, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<int>(), VBOType::StaticInt), 2, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 3, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 4, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 5, 1);
+  lightVolume.AddVBO(VBOWrapper(std::vector<glm::mat4>(), VBOType::NonStatic4x4MatArray), 6, 1);
+  VAOWrapper::Unbind();
+  lightVolume.AttachEBO(EBOWrapper(indices, EBOUsageType::Dynamic));
 }
 
 void DeferredRenderer::AddSpriteToRender(Sprite* sprite) {
@@ -93,29 +203,6 @@ void DeferredRenderer::Reset() {
   transparent.Reset();
 }
 
-void DeferredRenderer::BuildLightVolume() {
-  // Shared by every renderer: a fan from point 0 over the 15-gon inscribed in
-  // the unit circle (point 15 repeats point 0; the first triangle is empty).
-  static std::vector<glm::vec2> points;
-  static std::vector<unsigned> indices;
-  if (points.empty()) {
-    const float a = 0.41887903f;
-    for (int i = 0; i <= 15; ++i) points.emplace_back(std::cos(float(i) * a), std::sin(float(i) * a));
-    for (unsigned i = 0; i < 15; ++i) indices.insert(indices.end(), {0u, i, i + 1});
-    indices.insert(indices.end(), {0u, 15u, 1u});
-  }
-  lightVolume.Bind();
-  lightVolume.AddVBO(VBOWrapper(points, VBOType::StaticVec2), 0);
-  lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 1, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<int>(), VBOType::StaticInt), 2, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 3, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 4, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 5, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<glm::mat4>(), VBOType::NonStatic4x4MatArray), 6, 1);
-  VAOWrapper::Unbind();
-  lightVolume.AttachEBO(EBOWrapper(indices, EBOUsageType::Dynamic));
-}
-
 template <class Write>
 void DeferredRenderer::SetCompositeUniform(const char* name, Write write) {
   if (!compositeProgram.HasUniform(name)) return;
@@ -146,12 +233,72 @@ void DeferredRenderer::SetVignette(glm::vec2 values) {
   SetCompositeUniform("vignette_values", [&](Uniform& u) { u.SetVec2(values); });
 }
 
-void DeferredRenderer::RenderFrame(const glm::mat4& world, glm::vec4, const glm::mat4& view) {
+// Colour grading -------------------------------------------------------------
+
+std::string DeferredRenderer::OutputColorPath(const std::string& assetDirectory, const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return {};
+  const std::filesystem::path relative(name);
+  if (relative.is_absolute() || relative.has_root_path()) return {};
+  for (const auto& part : relative)
+    if (part == "..") return {};
+  std::filesystem::path path = std::filesystem::path(assetDirectory) / relative;
+  if (path.extension() != ".tga") path += ".tga";
+  return path.string();
+}
+
+CorrectionTexture* DeferredRenderer::CachedTable(const std::string& name) {
+  const std::string assets = gGameSession != nullptr ? gGameSession->GetAssetDirectory() : std::string();
+  const std::string path = assets + "/" + name;
+  auto& entry = lutCache[path];
+  // An unreadable file gives the identity table, without a word.
+  if (!entry) entry = std::make_unique<CorrectionTexture>(32, name.empty() ? std::string() : path);
+  return entry.get();
+}
+
+void DeferredRenderer::ReloadColorCorrection() { colorLUT1 = CachedTable(settings.colorCorrectionInput); }
+
+void DeferredRenderer::ReloadColorCorrection2() { colorLUT2 = CachedTable(settings.colorCorrectionInput2); }
+
+void DeferredRenderer::ClearColorCorrectionLookupCache() {
+  colorLUT1 = nullptr;
+  colorLUT2 = nullptr;
+  lutCache.clear();
+  ReloadColorCorrection();
+  ReloadColorCorrection2();
+}
+
+void DeferredRenderer::WriteGradingTemplate() {
+  outputColorRequested = false;
+  const std::string assets = gGameSession != nullptr ? gGameSession->GetAssetDirectory() : std::string(".");
+  const std::string path = OutputColorPath(assets, ColorCorrectionOutput);
+  if (path.empty()) {
+    std::cerr << "The colour template name \"" << ColorCorrectionOutput
+              << "\" is not a file name below the asset folder; nothing written.\n";
+    return;
+  }
+  outputTarget.SaveToImage(path, true, colorLUT1);
+}
+
+void DeferredRenderer::BindLookupTables() {
+  BindUnit(1, colorLUT1 != nullptr ? GL_TEXTURE_3D : GL_TEXTURE_2D, colorLUT1 != nullptr ? colorLUT1->GetID() : 0);
+  if (compositeProgram.HasUniform("tex1bound")) compositeProgram.GetUniform("tex1bound").SetBool(colorLUT1 != nullptr);
+  BindUnit(2, colorLUT2 != nullptr ? GL_TEXTURE_3D : GL_TEXTURE_2D, colorLUT2 != nullptr ? colorLUT2->GetID() : 0);
+  if (compositeProgram.HasUniform("tex2bound")) compositeProgram.GetUniform("tex2bound").SetBool(colorLUT2 != nullptr);
+  if (compositeProgram.HasUniform("cclut_t"))
+    compositeProgram.GetUniform("cclut_t").SetFloat(settings.colorCorrectionInterpolation);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+// Frames ---------------------------------------------------------------------
+
+void DeferredRenderer::RenderFrame(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view) {
   // Without a window size there is no target to draw into, and sampling the
   // empty one would blacken the frame.
   if (outputTarget.GetWidth() <= 0 || outputTarget.GetHeight() <= 0) return;
-  // The lit frame is not built yet: every level draws the forward frame.
-  RenderForward(world, view);
+  if (settings.oldRenderer || !litReady)
+    RenderForward(world, view);
+  else
+    RenderLit(world, camPos, view);
 }
 
 void DeferredRenderer::RenderForward(const glm::mat4& world, const glm::mat4& view) {
@@ -172,27 +319,228 @@ void DeferredRenderer::RenderForward(const glm::mat4& world, const glm::mat4& vi
     ZLayerBatchContainer& layer = takeClear ? clear[t++] : solid[s++];
     layer.Render(world, view, false);
   }
-  Composite();
-}
-
-void DeferredRenderer::Composite() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnablei(GL_BLEND, 0);
   compositeProgram.Bind();
   BindUnit(0, GL_TEXTURE_2D, outputTarget.GetColorTarget(0).GetID());
-  // Grading tables arrive with the lit frame; until then both pass colours through.
-  BindUnit(1, GL_TEXTURE_2D, 0);
-  if (compositeProgram.HasUniform("tex1bound")) compositeProgram.GetUniform("tex1bound").SetBool(false);
-  BindUnit(2, GL_TEXTURE_2D, 0);
-  if (compositeProgram.HasUniform("tex2bound")) compositeProgram.GetUniform("tex2bound").SetBool(false);
-  if (compositeProgram.HasUniform("cclut_t"))
-    compositeProgram.GetUniform("cclut_t").SetFloat(settings.colorCorrectionInterpolation);
-  glActiveTexture(GL_TEXTURE0);
+  BindLookupTables();
   FramebufferWrapper::Bind_Backbuffer();
   glDisable(GL_DEPTH_TEST);
+  DrawScreenQuad();
+}
+
+void DeferredRenderer::DrawScreenQuad() {
   screenQuad.Bind();
   screenQuad.DrawElements(6);
   VAOWrapper::Unbind();
+}
+
+void DeferredRenderer::AmbientPass() {
+  ambientProgram.Bind();
+  ambientSent = settings.ambientLight * (settings.ambientIntensity / 100.0f);
+  ambientProgram.GetUniform("ambient_color").SetVec4(ambientSent);
+  DrawScreenQuad();
+  ambientProgram.Unbind();
+}
+
+void DeferredRenderer::LightPass(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view) {
+  glBlendFunc(GL_ONE, GL_ONE);
+  lightProgram.Bind();
+  lighting_manager.RenderLights(world, camPos, view);
+  lightProgram.Unbind();
+}
+
+void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view) {
+  layerOrder.clear();
+  if (EditorHostsEngine()) WindowViewport = ViewportRect{0, 0, 1280, 720};
+  FramebufferWrapper::Bind_Backbuffer();
+  glViewport(0, 0, outputTarget.GetWidth(), outputTarget.GetHeight());
+  glEnable(GL_BLEND);
+  glDisablei(GL_BLEND, 1);
+  glDisablei(GL_BLEND, 2);
+
+  // G-buffer: opaque sprites front to back, so hidden fragments fail early.
+  BeginPass("G-buffer");
+  gbufferProgram.Bind();
+  lighting_manager.PrepareLights(world, camPos, view);
+  if (gbufferProgram.HasUniform("view")) gbufferProgram.GetUniform("view").SetMat4(view);
+  gbufferProgram.GetUniform("transp").SetBool(false);
+  gbuffer.Bind();
+  gbuffer.ClearDepth();
+  gbuffer.Clear(glm::vec4(0.0f), 0);
+  gbuffer.Clear(glm::vec4(0.0f), 1);
+  gbuffer.Clear(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 2);
+  opaque.Render(world, view, true, false);
+  for (auto layer = opaque.GetLayers().rbegin(); layer != opaque.GetLayers().rend(); ++layer)
+    layerOrder.push_back(layer->GetLayer());
+  gbufferProgram.Unbind();
+  BindColourTargets(gbuffer, 4);
+
+  // Ambient light over the lit scene's clear colour, then every light added.
+  BeginPass("ambient");
+  sceneTarget.Bind();
+  sceneTarget.Clear(settings.clearColor, 0);
+  sceneTarget.ClearDepth();
+  glDisable(GL_DEPTH_TEST);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  settings.ambientLight.a = 1.0f;
+  AmbientPass();
+  BeginPass("lights");
+  LightPass(world, camPos, view);
+
+  // Transparent layers over the lit scene, depth-tested against the opaque
+  // sprites without writing depth.
+  BeginPass("transparent");
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  gbufferProgram.Bind();
+  gbufferProgram.GetUniform("transp").SetBool(true);
+  gbufferProgram.Unbind();
+  if (settings.transparentPass) {
+    transparentGBuffer.Bind();
+    glDepthMask(GL_TRUE);  // the copied depth is written, then kept
+    transparentGBuffer.ClearDepth();
+    gbuffer.BlitDepthTo(transparentGBuffer);
+    glDepthMask(GL_FALSE);
+    for (ZLayerBatchContainer& layer : transparent.GetLayers()) {
+      layerOrder.push_back(layer.GetLayer() + kTransparentMark);
+      transparentGBuffer.Bind();
+      for (int i = 0; i < 4; ++i) transparentGBuffer.Clear(glm::vec4(0.0f), i);
+      gbufferProgram.Bind();
+      if (gbufferProgram.HasUniform("world")) gbufferProgram.GetUniform("world").SetMat4(world);
+      layer.Render(world, view, true);
+      gbufferProgram.Unbind();
+      BindColourTargets(transparentGBuffer, 4);
+      transparentLitTarget.Bind();
+      transparentLitTarget.Clear(glm::vec4(0.0f), 0);
+      glBlendFunc(GL_ONE, GL_ONE);
+      AmbientPass();
+      LightPass(world, camPos, view);
+      copyProgram.Bind();
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE);
+      BindUnit(0, GL_TEXTURE_2D, transparentLitTarget.GetColorTarget(0).GetID());
+      sceneTarget.Bind();
+      glDisable(GL_DEPTH_TEST);
+      DrawScreenQuad();
+      copyProgram.Unbind();
+    }
+  } else if (!transparent.GetLayers().empty()) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    gbuffer.BlitDepthTo(sceneTarget);
+    glDepthMask(GL_FALSE);
+    sceneTarget.Bind();
+    transparentLitProgram.Bind();
+    transparentLitProgram.GetUniform("world").SetMat4(world);
+    if (transparentLitProgram.HasUniform("view")) transparentLitProgram.GetUniform("view").SetMat4(view);
+    transparentLitProgram.GetUniform("ambient_light")
+        .SetVec4(settings.ambientLight * (settings.ambientIntensity / 100.0f));
+    transparentLitProgram.GetUniform("num_lights").SetInt(lighting_manager.GetLightCount());
+    lighting_manager.BindBlocks();
+    for (ZLayerBatchContainer& layer : transparent.GetLayers()) {
+      layerOrder.push_back(layer.GetLayer() + kTransparentMark);
+      layer.Render(world, view, true);
+    }
+    transparentLitProgram.Unbind();
+  }
+  glDepthMask(GL_TRUE);
+  BindColourTargets(sceneTarget, 2);
+
+  // Bloom: what is brighter than the threshold, blurred both ways.
+  BeginPass("bright pass");
+  glBlendFunc(GL_ONE, GL_ONE);
+  brightPassProgram.Bind();
+  SetIfPresent(brightPassProgram, "threshold", settings.bloomThreshold);
+  bloomTargetA.Bind();
+  // The pass writes every pixel with blending off: no clear needed.
+  glDisablei(GL_BLEND, 0);
+  DrawScreenQuad();
+  glEnablei(GL_BLEND, 0);
+  brightPassProgram.Unbind();
+  glActiveTexture(GL_TEXTURE0);
+  BeginPass("blur");
+  blurProgram.Bind();
+  glDisablei(GL_BLEND, 0);
+  for (int i = 0; i < settings.bloomPasses; ++i) {
+    blurProgram.GetUniform("horizontal").SetBool(true);
+    BindUnit(0, GL_TEXTURE_2D, bloomTargetA.GetColorTarget(0).GetID());
+    bloomTargetB.Bind();
+    DrawScreenQuad();
+    blurProgram.GetUniform("horizontal").SetBool(false);
+    BindUnit(0, GL_TEXTURE_2D, bloomTargetB.GetColorTarget(0).GetID());
+    bloomTargetA.Bind();
+    DrawScreenQuad();
+  }
+  glEnablei(GL_BLEND, 0);
+  blurProgram.Unbind();
+
+  // Tone map, added to the clear colour.
+  BeginPass("tone map");
+  BindUnit(0, GL_TEXTURE_2D, bloomTargetA.GetColorTarget(0).GetID());
+  BindUnit(1, GL_TEXTURE_2D, sceneTarget.GetColorTarget(0).GetID());
+  outputTarget.Bind();
+  outputTarget.Clear(settings.clearColor, 0);
+  toneMapProgram.Bind();
+  SetIfPresent(toneMapProgram, "exposure", settings.exposure);
+  SetIfPresent(toneMapProgram, "bloomIntensity", settings.bloomIntensity);
+  DrawScreenQuad();
+  toneMapProgram.Unbind();
+
+  BindUnit(0, GL_TEXTURE_2D, outputTarget.GetColorTarget(0).GetID());
+  if (outputColorRequested) WriteGradingTemplate();
+
+  // Composite into the window's viewport.
+  BeginPass("composite");
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  compositeProgram.Bind();
+  BindUnit(0, GL_TEXTURE_2D, outputTarget.GetColorTarget(0).GetID());
+  BindLookupTables();
+  if (compositeProgram.HasUniform("gameTime") &&
+      compositeProgram.GetUniform("gameTime").GetUniformType() == UniformType::Float && gGameSession != nullptr)
+    compositeProgram.GetUniform("gameTime").SetFloat(gGameSession->GetElapsedTime());
+  if (WindowViewport.width > 0 && WindowViewport.height > 0)
+    glViewport(WindowViewport.x, WindowViewport.y, WindowViewport.width, WindowViewport.height);
+  FramebufferWrapper::Bind_Backbuffer();
+  glDisable(GL_DEPTH_TEST);
+  DrawScreenQuad();
+  EndPasses();
+
+  BindUnit(2, GL_TEXTURE_3D, 0);
+  BindUnit(1, GL_TEXTURE_3D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  compositeProgram.Unbind();
+  glEnablei(GL_BLEND, 1);
+  glEnablei(GL_BLEND, 2);
+}
+
+// Pass timing ----------------------------------------------------------------
+
+void DeferredRenderer::BeginPass(const char* name) {
+  if (!passTiming) return;
+  if (!timedPasses.empty()) glEndQuery(GL_TIME_ELAPSED);
+  const std::size_t index = timedPasses.size();
+  if (timerQueries.size() <= index) {
+    timerQueries.push_back(0);
+    glGenQueries(1, &timerQueries.back());
+  }
+  timedPasses.push_back(name);
+  glBeginQuery(GL_TIME_ELAPSED, timerQueries[index]);
+}
+
+void DeferredRenderer::EndPasses() {
+  if (!passTiming || timedPasses.empty()) return;
+  glEndQuery(GL_TIME_ELAPSED);
+  passTimes.clear();
+  for (std::size_t i = 0; i < timedPasses.size(); ++i) {
+    GLuint64 ns = 0;
+    glGetQueryObjectui64v(timerQueries[i], GL_QUERY_RESULT, &ns);
+    passTimes.push_back({timedPasses[i], double(ns) / 1e6});
+  }
+  timedPasses.clear();
 }
 
 }  // namespace QX

@@ -1,14 +1,19 @@
 #pragma once
-// A space's renderer: its opaque and transparent render objects, the programs
-// and targets of the frame, and the level's render settings (kept by the space,
-// filled by the level reader).
+// A space's renderer: its opaque and transparent render objects, its lights,
+// the programs and targets of the lit frame, the colour-grading tables, and
+// the level's render settings (kept by the space, filled by the level reader).
+#include <array>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "core/RendererSettings.h"
+#include "graphics/CorrectionTexture.h"
 #include "graphics/ForwardRenderer.h"
 #include "graphics/FramebufferWrapper.h"
 #include "graphics/GLProgram.h"
@@ -24,6 +29,7 @@ class DeferredRenderer {
  public:
   /// `settings` outlives the renderer (the space's own record).
   explicit DeferredRenderer(RendererSettings& settings);
+  ~DeferredRenderer();
   DeferredRenderer(const DeferredRenderer&) = delete;
   DeferredRenderer& operator=(const DeferredRenderer&) = delete;
 
@@ -31,10 +37,15 @@ class DeferredRenderer {
   void RemoveSpriteFromAddQueue(Sprite* sprite);
   void Update();
   void InitializeNewObjects();
-  /// Draws the space's frame into the bound back buffer.
+  /// Draws the space's frame into the bound back buffer: lit, or unlit when
+  /// the level asks for the old renderer or a lit-frame program failed.
   void RenderFrame(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view);
   /// Destroys every layer of both render objects, their batches with them.
   void Reset();
+  /// Rebuilds the composite from the level's "deferred_vert" and
+  /// "deferred_frag"; when they do not make a program the built-in one comes
+  /// back and the result is false.
+  bool Initialize();
 
   // Screen effects: each writes one uniform of the composite program, where
   // the value lives.
@@ -45,33 +56,115 @@ class DeferredRenderer {
   void SetVignette(glm::vec2 values);
   glm::vec2 GetVignette() const { return settings.vignette; }
 
+  // Colour grading.
+  /// Writes the next frame, with an identity table under it, as a grading
+  /// template to "ColorCorrectionOutput" below the asset folder.
+  void OutputColor() { outputColorRequested = true; }
+  void ReloadColorCorrection();
+  void ReloadColorCorrection2();
+  void ClearColorCorrectionLookupCache();
+  std::string ColorCorrectionOutput_get() const { return ColorCorrectionOutput; }
+  void ColorCorrectionOutput_set(std::string name) { ColorCorrectionOutput = std::move(name); }
+  std::string ColorCorrectionInput_get() const { return settings.colorCorrectionInput; }
+  void ColorCorrectionInput1_set(std::string name) { settings.colorCorrectionInput = std::move(name); }
+  std::string ColorCorrectionInput2_get() const { return settings.colorCorrectionInput2; }
+  void ColorCorrectionInput2_set(std::string name) { settings.colorCorrectionInput2 = std::move(name); }
+  CorrectionTexture* GetColorLUT1() const { return colorLUT1; }
+  CorrectionTexture* GetColorLUT2() const { return colorLUT2; }
+  std::size_t GetLookupCacheSize() const { return lutCache.size(); }
+  /// The file a grading template named `name` goes to under `assetDirectory`;
+  /// empty for an absolute name or one with a ".." part. ".tga" is forced.
+  static std::string OutputColorPath(const std::string& assetDirectory, const std::string& name);
+
   /// The light volume: a unit 15-gon with six per-instance buffers.
   VAOWrapper& GetCircleWrapper() { return lightVolume; }
   LightingManager& GetLightingManager() { return lighting_manager; }
+  /// False when a program of the lit frame failed to build; the forward
+  /// frame is drawn instead.
+  bool LitFrameReady() const { return litReady; }
+
+  // Per-pass GPU times of the lit frame (timer queries), for benchmarks.
+  void SetPassTiming(bool on) { passTiming = on; }
+  struct PassTime {
+    const char* name;
+    double milliseconds;
+  };
+  /// The passes of the last frame drawn with timing on.
+  const std::vector<PassTime>& GetPassTimes() const { return passTimes; }
 
   ForwardRenderer& GetOpaque() { return opaque; }
   RenderObject& GetTransparent() { return transparent; }
   GLProgram& GetForwardProgram() { return forwardProgram; }
   GLProgram& GetCompositeProgram() { return compositeProgram; }
+  GLProgram& GetAmbientProgram() { return ambientProgram; }
   FramebufferWrapper& GetOutputTarget() { return outputTarget; }
+  FramebufferWrapper& GetSceneTarget() { return sceneTarget; }
+  FramebufferWrapper& GetGBuffer() { return gbuffer; }
   RendererSettings& Settings() { return settings; }
+  /// The colour the last lit frame's ambient pass was given.
+  glm::vec4 GetAmbientSent() const { return ambientSent; }
+  /// The layers the last lit frame drew, in order: the opaque ones, then the
+  /// transparent ones (as layer + 1,000,000, to tell them apart).
+  const std::vector<int>& GetLastLayerOrder() const { return layerOrder; }
+  static constexpr int kTransparentMark = 1000000;
 
  private:
+  void BuildPrograms();
+  void SetSamplers();
+  void BuildCompositeFromBuiltIn();
   void RenderForward(const glm::mat4& world, const glm::mat4& view);
+  void RenderLit(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view);
+  void BindLookupTables();
   void Composite();
+  void DrawScreenQuad();
+  void AmbientPass();
+  void LightPass(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view);
+  void WriteGradingTemplate();
+  CorrectionTexture* CachedTable(const std::string& name);
   template <class Write>
   void SetCompositeUniform(const char* name, Write write);
   void BuildLightVolume();
+  void BeginPass(const char* name);
+  void EndPasses();
 
   ForwardRenderer opaque;
+  // The ten programs.
+  GLProgram ambientProgram{"ambient"};
   GLProgram compositeProgram{"composite"};
+  GLProgram lightProgram{"light"};
+  GLProgram gbufferProgram{"G-buffer"};
   GLProgram forwardProgram{"forward sprites"};
+  GLProgram blurProgram{"blur"};
+  GLProgram brightPassProgram{"bright pass"};
+  GLProgram toneMapProgram{"tone map"};
+  GLProgram copyProgram{"copy"};
+  GLProgram transparentLitProgram{"transparent lighting"};
+  // The seven targets, half-float colour at window size.
+  FramebufferWrapper sceneTarget;
+  FramebufferWrapper gbuffer;
+  FramebufferWrapper transparentGBuffer;
+  FramebufferWrapper transparentLitTarget;
+  FramebufferWrapper bloomTargetA;
+  FramebufferWrapper bloomTargetB;
   FramebufferWrapper outputTarget;
   VAOWrapper screenQuad;
+  CorrectionTexture* colorLUT1 = nullptr;  // in lutCache
+  CorrectionTexture* colorLUT2 = nullptr;
   VAOWrapper lightVolume;
   RenderObject transparent;
+  bool outputColorRequested = false;
+  std::unordered_map<std::string, std::unique_ptr<CorrectionTexture>> lutCache;
   RendererSettings& settings;
+  std::string ColorCorrectionOutput;
   LightingManager lighting_manager;  // after the light volume it draws
+  bool litReady = false;
+  glm::vec4 ambientSent{0.0f};
+  std::vector<int> layerOrder;
+
+  bool passTiming = false;
+  std::vector<unsigned> timerQueries;
+  std::vector<const char*> timedPasses;
+  std::vector<PassTime> passTimes;
 };
 
 }  // namespace QX

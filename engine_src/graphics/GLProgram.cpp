@@ -55,6 +55,19 @@ GLProgram::~GLProgram() {
   if (gBoundProgram == this) gBoundProgram = nullptr;  // no dangling record
 }
 
+void GLProgram::Release() {
+  ClearShaders();
+  if (program != 0) glDeleteProgram(program);
+  program = 0;
+  uniforms.clear();
+  storageBindings.clear();
+  sourceFiles.clear();
+  if (gBoundProgram == this) {
+    gBoundProgram = nullptr;
+    glUseProgram(0);
+  }
+}
+
 int GLProgram::StageOf(GLenum type) {
   for (int stage = 0; stage < kStages; ++stage)
     if (kStageTypes[stage] == type) return stage;

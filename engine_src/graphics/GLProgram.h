@@ -72,6 +72,9 @@ class GLProgram {
   static void InsertCustomBehavior(std::string& source, const char* path);
   /// Deletes every compiled shader and forgets every source.
   void ClearShaders();
+  /// Deletes the program and forgets its uniforms and blocks, so it can be
+  /// built again from new sources.
+  void Release();
 
  private:
   static constexpr int kStages = 6;

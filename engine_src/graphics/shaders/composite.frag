@@ -25,8 +25,8 @@ vec3 Lookup(sampler3D table, vec3 c) {
 void main() {
   // Each step is skipped where it would change nothing: one fetch per pixel
   // for a frame without aberration, grain or grading.
-  // The target is the window's size: the pixel's own texel, unfiltered.
-  vec4 centre = texelFetch(screenTexture, ivec2(gl_FragCoord.xy), 0);
+  // The pixel's own texel, unfiltered, wherever the viewport sits.
+  vec4 centre = texelFetch(screenTexture, ivec2(uv * vec2(textureSize(screenTexture, 0))), 0);
   // Blending nothing over the frame changes nothing; skip the blend.
   if (centre.a <= 0.0) discard;
   vec3 rgb = centre.rgb;

@@ -39,6 +39,7 @@ class SpriteScene : public GLTest {
     space = std::make_unique<Space>("Sprites", session);
     ASSERT_NE(space->GetRenderer(), nullptr);
     space->cameraAABB = Phys::AABB({-100.0f, -100.0f}, {100.0f, 100.0f});
+    space->rendererSettings.oldRenderer = true;  // sprite tests read the unlit frame
   }
 
   void TearDown() override {

@@ -1,0 +1,284 @@
+// The lit frame: sprites in the G-buffer lit by ambient and point lights,
+// transparent layers, bloom, tone map and composite, read back from a
+// 64 x 64 target; the renderer's settings, setters, tables and templates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <json/json.h>
+
+#include "../sprites/SpriteSceneSupport.h"
+#include "editor/EditorInterfaceManager.h"
+#include "graphics/LightComponent.h"
+#include "graphics/TgaImage.h"
+#include "graphics/Window.h"
+
+namespace QX {
+namespace {
+
+using testing::Frame;
+using testing::Rgba;
+
+namespace fs = std::filesystem;
+
+constexpr int kSize = 64;
+// 8 x 8 world units over the target: 8 pixels a unit, the origin at pixel 32.
+const glm::mat4 kWorld = glm::ortho(-4.0f, 4.0f, -4.0f, 4.0f, -1.0f, 1.0f);
+int Pixel(float world) { return int(32.0f + world * 8.0f); }
+
+// The tone map of an ambient-lit white sprite: h = 0.1 at exposure 0.1.
+float ToneMap(float h) {
+  const float x = std::max(0.0f, h - 0.004f);
+  return x * (6.2f * x + 0.5f) / (x * (6.2f * x + 1.7f) + 0.06f);
+}
+
+class DeferredRendererTest : public testing::SpriteScene {
+ protected:
+  void SetUp() override {
+    SpriteScene::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    RendererSettings& s = space->rendererSettings;
+    // Every key a level would write.
+    s.oldRenderer = false;
+    s.clearColor = {0, 0, 0, 1};
+    s.ambientLight = {0.1f, 0.1f, 0.1f, 1.0f};
+    s.ambientIntensity = 100.0f;
+    s.exposure = 0.1f;
+    s.bloomPasses = 5;
+    s.bloomThreshold = 1.0f;
+    s.bloomIntensity = 1.0f;
+    Renderer().GetLightingManager().cam_bounding = Phys::AABB({-4, -4}, {4, 4});
+    Renderer().SetVignette({0, 0});  // as a level without a vignette loads
+    assets = fs::temp_directory_path() / "quill-lit-assets" /
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(assets);
+    fs::create_directories(assets);
+    session->GetConfig()["ASSET_DIR"] = assets.string();
+  }
+  void TearDown() override {
+    if (session != nullptr && session->GetEditorInterface() != nullptr) {
+      delete session->GetEditorInterface();
+      session->SetEditorInterface(nullptr);
+    }
+    SpriteScene::TearDown();
+  }
+
+  Sprite* Wall(glm::vec2 at = {0, 0}, glm::vec2 scale = {8, 8}, int layer = 0) {
+    return MakeSprite(at, scale, layer, testing::FixtureTexture("white_8x8.png"));
+  }
+  LightComponent* Lamp(glm::vec2 at, glm::vec4 colour, float radius, float intensity) {
+    GameObjHandle object = space->CreateObject("lamp");
+    object->CreateComponent<Transform>()->SetLocalTranslation(at);
+    auto* lamp = object->CreateComponent<LightComponent>();
+    lamp->radius = radius;
+    object->InitializeObject();
+    lamp->SetColor(colour);
+    lamp->SetIntensity(intensity);
+    lamp->SetDepth(1);  // in front of the sprites at depth 0
+    lamp->flubdate(0.0f);
+    return lamp;
+  }
+  Frame Draw() { return DrawScene(kSize, {0, 0, 0, 1}, kWorld); }
+
+  fs::path assets;
+};
+
+const int kAmbient = int(std::lround(ToneMap(0.1f) * 255.0f));
+
+TEST_F(DeferredRendererTest, TheTenProgramsBuildAndTheLitFrameIsReady) {
+  EXPECT_TRUE(Renderer().LitFrameReady());
+  EXPECT_NE(Renderer().GetCompositeProgram().GetID(), 0u);
+  EXPECT_NE(Renderer().GetAmbientProgram().GetID(), 0u);
+  EXPECT_EQ(Renderer().GetCircleWrapper().GetEBO().GetElementCount(), 48u);
+  EXPECT_EQ(Renderer().GetCircleWrapper().GetVBOCount(), 7u);
+}
+
+TEST_F(DeferredRendererTest, ASmallSceneIsRedUnderARedLightFallingOffToAmbient) {
+  Wall();
+  Lamp({-2, 0}, {1, 0, 0, 1}, 2.0f, 250.0f);
+  const Frame frame = Draw();
+  const Rgba centre = frame.At(Pixel(-2), Pixel(0));
+  const Rgba near = frame.At(Pixel(-1), Pixel(0));
+  EXPECT_GT(centre.r, 200) << centre;
+  EXPECT_NEAR(centre.g, kAmbient, 4) << centre;
+  EXPECT_NEAR(centre.b, kAmbient, 4) << centre;
+  EXPECT_LT(near.r, centre.r) << near;
+  EXPECT_GT(near.r, kAmbient + 10) << near;
+  // Beyond the light's disc only the ambient light is left.
+  EXPECT_TRUE(frame.PixelNear(Pixel(3), Pixel(0), Rgba{kAmbient, kAmbient, kAmbient, 255}, 3));
+  EXPECT_TRUE(frame.PixelNear(Pixel(3), Pixel(3.5f), Rgba{kAmbient, kAmbient, kAmbient, 255}, 3));
+}
+
+TEST_F(DeferredRendererTest, RadiusZeroAndEqualVignetteEdgesLeaveTheAmbientFrame) {
+  Wall();
+  Lamp({0, 0}, {1, 1, 1, 1}, 0.0f, 250.0f);
+  Renderer().SetVignette({0, 0});
+  const Frame frame = Draw();
+  const Rgba ambient{kAmbient, kAmbient, kAmbient, 255};
+  EXPECT_EQ(frame.CountNear(ambient, 3), kSize * kSize);
+}
+
+TEST_F(DeferredRendererTest, TheAmbientColourIsScaledByItsPercentWithAlphaOne) {
+  space->rendererSettings.ambientLight = {0.2f, 0.2f, 0.2f, 0.5f};
+  space->rendererSettings.ambientIntensity = 100.0f;
+  Wall();
+  Draw();
+  const glm::vec4 sent = Renderer().GetAmbientSent();
+  EXPECT_NEAR(sent.r, 0.2f, 1e-6f);
+  EXPECT_NEAR(sent.a, 1.0f, 1e-6f);
+  EXPECT_FLOAT_EQ(space->rendererSettings.ambientLight.a, 1.0f);
+}
+
+TEST_F(DeferredRendererTest, BloomSpreadsABrightSpriteUnlessThereAreNoPasses) {
+  space->rendererSettings.bloomThreshold = 0.05f;
+  Wall({0, 0}, {2, 2});
+  const Frame blurred = Draw();
+  space->rendererSettings.bloomPasses = 0;
+  const Frame plain = Draw();
+  // Just outside the sprite: the blurred bloom reaches it, the unblurred one not.
+  EXPECT_GT(blurred.At(Pixel(1.1f), Pixel(0)).r, 5);
+  EXPECT_LE(plain.At(Pixel(1.1f), Pixel(0)).r, 1);
+  EXPECT_GT(plain.At(Pixel(0), Pixel(0)).r, blurred.At(Pixel(3), Pixel(3)).r);
+}
+
+TEST_F(DeferredRendererTest, ATransparentSpriteIsDrawnAfterEveryOpaqueOneEvenOnALowerLayer) {
+  Wall({-2, 0}, {2, 2}, 5);
+  Wall({2, 0}, {2, 2}, 2);
+  Sprite* glass = Wall({0, 0}, {2, 2}, -3);
+  glass->vprop_SetTransparencySorted(true);
+  ASSERT_TRUE(glass->transparent_layer);
+  const Frame frame = Draw();
+  const std::vector<int> expected{5, 2, -3 + DeferredRenderer::kTransparentMark};
+  EXPECT_EQ(Renderer().GetLastLayerOrder(), expected);
+  EXPECT_TRUE(frame.PixelNear(Pixel(0), Pixel(0), Rgba{kAmbient, kAmbient, kAmbient, 255}, 4))
+      << "the transparent sprite is lit by the ambient light";
+}
+
+TEST_F(DeferredRendererTest, WithoutTablesColoursPassAndHalfwayBetweenTwoTablesAverages) {
+  Wall();
+  const Frame untouched = Draw();
+  EXPECT_EQ(Renderer().GetColorLUT1(), nullptr);
+  EXPECT_TRUE(untouched.PixelNear(Pixel(0), Pixel(0), Rgba{kAmbient, kAmbient, kAmbient, 255}, 3));
+
+  // Table 2 maps everything to black; table 1 is missing, so the identity.
+  ASSERT_TRUE(SaveTga((assets / "black.tga").string(), 1024, 32, std::vector<unsigned char>(1024 * 32 * 4, 0)));
+  Renderer().ColorCorrectionInput1_set("missing.tga");
+  Renderer().ColorCorrectionInput2_set("black.tga");
+  Renderer().ClearColorCorrectionLookupCache();
+  ASSERT_NE(Renderer().GetColorLUT1(), nullptr);
+  ASSERT_NE(Renderer().GetColorLUT2(), nullptr);
+  EXPECT_EQ(Renderer().GetLookupCacheSize(), 2u);
+  const int first = Draw().At(Pixel(0), Pixel(0)).r;
+  space->rendererSettings.colorCorrectionInterpolation = 1.0f;
+  EXPECT_LE(Draw().At(Pixel(0), Pixel(0)).r, 2);
+  space->rendererSettings.colorCorrectionInterpolation = 0.5f;
+  EXPECT_NEAR(Draw().At(Pixel(0), Pixel(0)).r, first / 2.0, 2.0);
+  // A reload takes the cached table.
+  CorrectionTexture* cached = Renderer().GetColorLUT2();
+  Renderer().ReloadColorCorrection2();
+  EXPECT_EQ(Renderer().GetColorLUT2(), cached);
+}
+
+TEST_F(DeferredRendererTest, OutputColorWritesOneTemplateAtTheNextFrameAndThenNone) {
+  Wall();
+  Renderer().ColorCorrectionOutput_set("graded");
+  Renderer().OutputColor();
+  Draw();
+  const fs::path written = assets / "graded.tga";
+  ASSERT_TRUE(fs::exists(written));
+  fs::remove(written);
+  Draw();
+  EXPECT_FALSE(fs::exists(written));
+
+  Renderer().ColorCorrectionOutput_set("../escaped");
+  Renderer().OutputColor();
+  ::testing::internal::CaptureStderr();
+  Draw();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("../escaped"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(assets.parent_path() / "escaped.tga"));
+}
+
+TEST(DeferredRendererPaths, TemplateNamesStayBelowTheAssetFolder) {
+  struct Case {
+    const char* name;
+    const char* path;
+  } cases[] = {{"x", "/a/x.tga"},       {"grade/t.tga", "/a/grade/t.tga"}, {"t.png", "/a/t.png.tga"},
+               {"../x", ""},           {"a/../../x", ""},                 {"/etc/x", ""},
+               {"", ""},               {"a\\..\\x", ""}};
+  for (const Case& c : cases) EXPECT_EQ(DeferredRenderer::OutputColorPath("/a", c.name), c.path) << c.name;
+}
+
+TEST_F(DeferredRendererTest, EffectSettersWriteTheCompositeUniforms) {
+  Renderer().SetChromaticRed({0.01f, 0.02f});
+  Renderer().SetChromaticGreen({0.03f, 0.04f});
+  Renderer().SetChromaticBlue({0.05f, 0.06f});
+  Renderer().SetFilmGrainAmount(0.25f);
+  Renderer().SetVignette({0.7f, 0.2f});
+  struct Case {
+    const char* uniform;
+    int count;
+    float values[2];
+  } cases[] = {{"rOffset", 2, {0.01f, 0.02f}}, {"gOffset", 2, {0.03f, 0.04f}}, {"bOffset", 2, {0.05f, 0.06f}},
+               {"fg_intensity", 1, {0.25f, 0}}, {"vignette_values", 2, {0.7f, 0.2f}}};
+  const GLuint program = Renderer().GetCompositeProgram().GetID();
+  for (const Case& c : cases) {
+    float read[2] = {0, 0};
+    glGetUniformfv(program, glGetUniformLocation(program, c.uniform), read);
+    for (int i = 0; i < c.count; ++i) EXPECT_FLOAT_EQ(read[i], c.values[i]) << c.uniform;
+  }
+  EXPECT_EQ(Renderer().GetVignette(), glm::vec2(0.7f, 0.2f));
+  EXPECT_EQ(space->rendererSettings.vignette, glm::vec2(0.7f, 0.2f)) << "saved with the level";
+}
+
+TEST_F(DeferredRendererTest, InitializeWithoutALevelCompositeRestoresTheBuiltInOne) {
+  EXPECT_FALSE(Renderer().Initialize());
+  EXPECT_NE(Renderer().GetCompositeProgram().GetID(), 0u);
+  space->rendererSettings.deferredVertex = "#version 430\nvoid main() { gl_Position = vec4(0); }\n";
+  space->rendererSettings.deferredFragment = "#version 430\nthis is not glsl\n";
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(Renderer().Initialize());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("deferred_frag"), std::string::npos) << said;
+  EXPECT_NE(Renderer().GetCompositeProgram().GetID(), 0u);
+  Wall();
+  EXPECT_TRUE(Draw().PixelNear(Pixel(0), Pixel(0), Rgba{kAmbient, kAmbient, kAmbient, 255}, 3));
+}
+
+TEST_F(DeferredRendererTest, AnEditorHostGetsTheFinalCompositeIn1280By720) {
+  session->SetEditorInterface(new EditorInterfaceManager(session));
+  Wall();
+  Draw();
+  EXPECT_EQ(WindowViewport.x, 0);
+  EXPECT_EQ(WindowViewport.y, 0);
+  EXPECT_EQ(WindowViewport.width, 1280);
+  EXPECT_EQ(WindowViewport.height, 720);
+  WindowViewport = ViewportRect{0, 0, kSize, kSize};
+}
+
+TEST_F(DeferredRendererTest, TheSpaceHandsTheCameraRectangleAndTheLevelsVignetteOn) {
+  space->Update(1.0f / 60.0f);
+  const Phys::AABB& camera = space->getCameraAABB();
+  const Phys::AABB& lights = Renderer().GetLightingManager().cam_bounding;
+  EXPECT_EQ(lights.minX, camera.minX);
+  EXPECT_EQ(lights.maxY, camera.maxY);
+
+  Json::Value level;
+  level["renderer"]["vignette_internal"]["x"] = 0.5;
+  level["renderer"]["vignette_internal"]["y"] = 0.25;
+  Space::ReadLevel(level, space.get());
+  EXPECT_EQ(Renderer().GetVignette(), glm::vec2(0.5f, 0.25f));
+  float read[2] = {0, 0};
+  const GLuint program = Renderer().GetCompositeProgram().GetID();
+  glGetUniformfv(program, glGetUniformLocation(program, "vignette_values"), read);
+  EXPECT_FLOAT_EQ(read[0], 0.5f);
+  EXPECT_FLOAT_EQ(read[1], 0.25f);
+}
+
+}  // namespace
+}  // namespace QX

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "HiddenBenchWindow.h"
@@ -19,6 +21,8 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "graphics/DeferredRenderer.h"
+#include "graphics/LightComponent.h"
 #include "graphics/Sprite.h"
 
 namespace {
@@ -108,7 +112,19 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void SpriteFrameForward(benchmark::State& state) {
+// The lit frame's light: eight lamps of radius 4 spread over the view.
+void AddLights(QX::Space& space) {
+  for (int i = 0; i < 8; ++i) {
+    QX::GameObjHandle object = space.CreateObject("lamp");
+    object->CreateComponent<QX::Transform>()->SetLocalTranslation({-9.0f + 18.0f * float(i) / 7.0f, i % 2 ? 3.0f : -3.0f});
+    auto* lamp = object->CreateComponent<QX::LightComponent>();
+    lamp->radius = 4.0f;
+    object->InitializeObject();
+    lamp->SetColor({1.0f, 0.8f, 0.6f, 1.0f});
+  }
+}
+
+void SpriteFrame(benchmark::State& state, bool lit, bool bloomEverywhere = false) {
   if (Window() == nullptr) {
     state.SkipWithError("no GL 4.3 context (run under Xvfb)");
     return;
@@ -117,12 +133,24 @@ void SpriteFrameForward(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   auto* session = new QX::GameSession((dir / "config.json").c_str());
   QX::gGameSession = session;
+  // The scratch settings file may name another checkout's assets.
+  session->GetConfig()["ASSET_DIR"] = QX_DEFAULT_ASSET_DIR;
   session->GetResourceManager().setup();
   session->forceWindowSize(kWidth, kHeight);
   session->SetPixelsPerUnit(kPixelsPerUnit);
   {
     QX::Space space("Bench", session);
-    space.rendererSettings.oldRenderer = true;
+    // The lit frame with the default settings (5 bloom passes).
+    space.rendererSettings.oldRenderer = !lit;
+    if (lit) {
+      AddLights(space);
+      space.GetRenderer()->SetPassTiming(true);
+    }
+    // Every lit pixel blooms, so the blur runs (the default scene has nothing
+    // above the threshold, and the blur is skipped).
+    if (bloomEverywhere) space.rendererSettings.bloomThreshold = 0.0f;
+    std::map<std::string, double> passTotals;
+    double passSum = 0;
     const std::vector<Placement> scene = Scene(int(state.range(0)));
     const char* textures[] = {"BirdHead.png", "GrappleHandle.png"};
     for (const Placement& p : scene) {
@@ -157,7 +185,13 @@ void SpriteFrameForward(benchmark::State& state) {
       floorTotal += floorMs;
       engineTotal += engineMs;
       state.SetIterationTime((floorMs + engineMs) / 1000.0);
+      for (const auto& pass : space.GetRenderer()->GetPassTimes()) {
+        passTotals[pass.name] += pass.milliseconds;
+        passSum += pass.milliseconds;
+      }
     }
+    // Each pass's share of the lit frame's GPU time, in percent.
+    for (const auto& [name, ms] : passTotals) state.counters["pct_" + name] = passSum > 0 ? 100.0 * ms / passSum : 0.0;
     const double n = double(state.iterations());
     state.counters["floor_ms"] = floorTotal / n;
     state.counters["engine_ms"] = engineTotal / n;
@@ -168,7 +202,15 @@ void SpriteFrameForward(benchmark::State& state) {
   DestroyGameSession(session);
 }
 
+void SpriteFrameForward(benchmark::State& state) { SpriteFrame(state, false); }
+void SpriteFrameDeferred(benchmark::State& state) { SpriteFrame(state, true); }
+void SpriteFrameDeferredBloom(benchmark::State& state) { SpriteFrame(state, true, true); }
+
 BENCHMARK(SpriteFrameForward)->Name("SpriteFrame/Forward")->Arg(1000)->Arg(10000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(SpriteFrameDeferred)->Name("SpriteFrame/Deferred")->Arg(1000)->Arg(10000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(SpriteFrameDeferredBloom)->Name("SpriteFrame/DeferredBloom")->Arg(1000)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

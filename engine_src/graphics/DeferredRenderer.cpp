@@ -70,11 +70,13 @@ DeferredRenderer::DeferredRenderer(RendererSettings& levelSettings)
   screenQuad.AttachEBO(EBOWrapper(quad, EBOUsageType::Dynamic));
   BuildLightVolume();
   glFinish();
+  glGenQueries(1, &brightQuery);
   BuildPrograms();
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
 DeferredRenderer::~DeferredRenderer() {
+  glDeleteQueries(1, &brightQuery);
   if (!timerQueries.empty()) glDeleteQueries(GLsizei(timerQueries.size()), timerQueries.data());
 }
 
@@ -451,19 +453,24 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
 
   // Bloom: what is brighter than the threshold, blurred both ways.
   BeginPass("bright pass");
-  glBlendFunc(GL_ONE, GL_ONE);
   brightPassProgram.Bind();
   SetIfPresent(brightPassProgram, "threshold", settings.bloomThreshold);
+  if (brightPassProgram.HasUniform("discard_dark")) brightPassProgram.GetUniform("discard_dark").SetBool(true);
   bloomTargetA.Bind();
-  // The pass writes every pixel with blending off: no clear needed.
+  bloomTargetA.Clear(glm::vec4(0.0f), 0);
+  // Only bright pixels are written into the cleared target, so blending
+  // them on (one, one) is writing them; the query counts them.
   glDisablei(GL_BLEND, 0);
+  glBeginQuery(GL_ANY_SAMPLES_PASSED, brightQuery);
   DrawScreenQuad();
-  glEnablei(GL_BLEND, 0);
+  glEndQuery(GL_ANY_SAMPLES_PASSED);
   brightPassProgram.Unbind();
   glActiveTexture(GL_TEXTURE0);
   BeginPass("blur");
   blurProgram.Bind();
-  glDisablei(GL_BLEND, 0);
+  // A blur of nothing is nothing: with no bright pixel the passes are skipped
+  // on the GPU and the cleared target is the result.
+  glBeginConditionalRender(brightQuery, GL_QUERY_WAIT);
   for (int i = 0; i < settings.bloomPasses; ++i) {
     blurProgram.GetUniform("horizontal").SetBool(true);
     BindUnit(0, GL_TEXTURE_2D, bloomTargetA.GetColorTarget(0).GetID());
@@ -474,8 +481,10 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
     bloomTargetA.Bind();
     DrawScreenQuad();
   }
+  glEndConditionalRender();
   glEnablei(GL_BLEND, 0);
   blurProgram.Unbind();
+  glBlendFunc(GL_ONE, GL_ONE);
 
   // Tone map, added to the clear colour.
   BeginPass("tone map");

@@ -161,6 +161,7 @@ class DeferredRenderer {
   glm::vec4 ambientSent{0.0f};
   std::vector<int> layerOrder;
 
+  unsigned brightQuery = 0;  // any bright pixel this frame
   bool passTiming = false;
   std::vector<unsigned> timerQueries;
   std::vector<const char*> timedPasses;

@@ -29,9 +29,9 @@ void main() {
     return;
   }
   vec4 diffuse = texture(Texture, uv) * vertexColour;
-  diffuse.rgb = pow(diffuse.rgb, vec3(2.2));
   // The opaque pass keeps only solid pixels.
   if (!transp && diffuse.a < 0.99) discard;
+  diffuse.rgb = pow(diffuse.rgb, vec3(2.2));
   vec3 n = normalize(texture(Normal, uv).rgb * 2.0 - 1.0);
   n.b = n.b / max(normal_stuff, 0.01);
   diffuseOut = diffuse;

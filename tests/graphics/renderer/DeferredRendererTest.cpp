@@ -152,11 +152,16 @@ TEST_F(DeferredRendererTest, ATransparentSpriteIsDrawnAfterEveryOpaqueOneEvenOnA
   Sprite* glass = Wall({0, 0}, {2, 2}, -3);
   glass->vprop_SetTransparencySorted(true);
   ASSERT_TRUE(glass->transparent_layer);
-  const Frame frame = Draw();
-  const std::vector<int> expected{5, 2, -3 + DeferredRenderer::kTransparentMark};
-  EXPECT_EQ(Renderer().GetLastLayerOrder(), expected);
-  EXPECT_TRUE(frame.PixelNear(Pixel(0), Pixel(0), Rgba{kAmbient, kAmbient, kAmbient, 255}, 4))
-      << "the transparent sprite is lit by the ambient light";
+  // In one lit pass over all lights, and layer by layer through the G-buffer.
+  for (bool layerByLayer : {false, true}) {
+    space->rendererSettings.transparentPass = layerByLayer;
+    const Frame frame = Draw();
+    const std::vector<int> expected{5, 2, -3 + DeferredRenderer::kTransparentMark};
+    EXPECT_EQ(Renderer().GetLastLayerOrder(), expected) << layerByLayer;
+    EXPECT_TRUE(frame.PixelNear(Pixel(0), Pixel(0), Rgba{kAmbient, kAmbient, kAmbient, 255}, 4))
+        << "the transparent sprite is lit by the ambient light; layer by layer: " << layerByLayer;
+    EXPECT_TRUE(frame.PixelNear(Pixel(-2), Pixel(0), Rgba{kAmbient, kAmbient, kAmbient, 255}, 4)) << layerByLayer;
+  }
 }
 
 TEST_F(DeferredRendererTest, WithoutTablesColoursPassAndHalfwayBetweenTwoTablesAverages) {

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <vector>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "graphics/Sprite.h"
 #include "graphics/Window.h"
 #include "graphics/shaders/ShaderSources.h"

@@ -1,19 +1,59 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "core/Timer.h"
 
 namespace QX {
 
-/// Component type 61.
+class FractureObjectEvent;
+class Space;
+class Sprite;
+
+/// Component type 61: breaks the object's sprite into a grid of flung physics
+/// fragments on a FractureObjectEvent, then fades and deletes them.
 class Fracturing : public Component, public HandleFuncs<Fracturing> {
 public:
     static constexpr ComponentType StaticType = ComponentType::Fracturing;
+
+    void Initialize() override;
+    void Update(float dt);
+    void PerformDestruction(const FractureObjectEvent* event);
+    void ApplyFractureVelocities();
+    void ApplyFadingEffect(float dt);
+    void CheckCameraEnter();
+
+    void SetSlices(int n) { _NumSlices = glm::vec2(static_cast<float>(n)); }
+    void SetSlices(int columns, int rows) { _NumSlices = glm::vec2(columns, rows); }
+    void SetHasColliders(bool on) { _HasColliders = on; }
+    void SetCollidesWithPlayer(bool on) { _CollidesWithPlayer = on; }
+    void SetCollidesWithSelves(bool on) { _CollidesWithSelves = on; }
+    void SetSound(std::string name) { _SoundName = std::move(name); }
+    void SetWithSound(std::string name) { _SoundName = std::move(name); }
+    void SetArchetypeSpawn(std::string name) { _SpawnArchetype = std::move(name); }
+    void SetFadeDebrieFlag(bool on) { _FadeDebrie = on; }
+    void SetFadeDelay(float t) { _FadeDelay = t; }
+    void SetFadeTime(float t) { _FadeTime = t; }
+    void SetDestroyAfterFade(bool on) { _DestroyAfterFade = on; }
+    void SetKillOwnerOnFadeDone(bool on) { _KillOwnerOnFadeDone = on; }
+    void SetAlreadyFractured(bool on) { alreadyFractured = on; }
+    void SetVelMagRange(glm::vec2 range) { _VelMagRange = range; }
+    void SetVelAngleRange(glm::vec2 range) { _VelAngleRange = range; }
+    void SetFractureOnStart(bool on) { _FractureOnStart = on; }
+    void SetKillOwnerOnFracture(bool on) { _KillOwnerOnDestruct = on; }
+    void SetMoveOwnerOnDestruct(bool on) { _MoveOwnerOnDestruct = on; }
+    void SetHideOwnerOnDestruct(bool on) { _HideOwnerOnDestruct = on; }
+    void SetGravMull(float m) { _GravityMull = m; }
+
+    const std::vector<GameObjHandle>& GetFragments() const { return fragments; }
 
     ComponentType component_id = StaticType;
     glm::vec2 _NumSlices{0.0f, 0.0f};
@@ -38,6 +78,22 @@ public:
     bool _KillOwnerOnDestruct = false;
     bool _MoveOwnerOnDestruct = true;
     bool _FractureOnEnterCamera = false;
+
+    bool alreadyFractured = false;
+    float fadeClock = 0.0f;
+    bool started = false;
+    bool breakOnStartDone = false;
+    glm::vec4 savedTint{1.0f, 1.0f, 1.0f, 1.0f};
+    Timer timer;  // its end time is the re-break threshold
+    std::vector<std::array<glm::vec2, 4>> cells;
+    std::vector<GameObjHandle> fragments;
+
+private:
+    bool Gate();
+    void PlaySound();
+    /// False, with a message, when the texture's size is unknown.
+    bool BuildCells(const Sprite& sprite, std::vector<std::array<glm::vec2, 4>>& out) const;
+    GameObjHandle MakeFragment(Space& space);
 };
 
 }  // namespace QX

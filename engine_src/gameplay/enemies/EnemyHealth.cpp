@@ -1,0 +1,51 @@
+#include "gameplay/enemies/EnemyHealth.h"
+
+#include "core/Events.h"
+#include "core/Object.h"
+#include "gameplay/enemies/Spider.h"
+#include "gameplay/level/Feedback.h"
+#include "gameplay/level/Fracturing.h"
+
+namespace QX {
+
+void EnemyHealth::Initialize() { GetOwner()->Connect(this, &EnemyHealth::TimeToDie); }
+
+void EnemyHealth::TimeToDie(const KillYourselfEvent*) {
+  if (dying) return;
+  Object* owner = GetOwner().Get();
+  switch (m_MyEnemyType) {
+    case EnemyType::SPIDER:
+      Explode();
+      if (Spider* spider = owner->GetComponent<Spider>()) spider->Attacks = false;
+      break;
+    case EnemyType::DEFAULT:
+      Explode();
+      break;
+    default:
+      break;
+  }
+  dying = true;
+}
+
+void EnemyHealth::Explode() {
+  Object* owner = GetOwner().Get();
+  Fracturing* fracturing = owner->GetComponent<Fracturing>();
+  if (fracturing == nullptr) return;
+  fracturing->SetKillOwnerOnFadeDone(true);
+  fracturing->SetHideOwnerOnDestruct(true);
+  const FractureObjectEvent event;
+  owner->Dispatch(&event);
+}
+
+void EnemyHealth::Shake(float speed, float magnitude, float duration) {
+  if (Feedback* feedback = GetOwner()->GetComponent<Feedback>())
+    feedback->ShakeScale(speed, magnitude, duration, 2, "WHOLE_OBJECT");
+}
+
+void EnemyHealth::TimeThenDelete(float seconds) {
+  timer.Reset();
+  timer.Start();
+  timer.SetEndTime(seconds);
+}
+
+}  // namespace QX

@@ -1,0 +1,26 @@
+#pragma once
+// Enemies in a session with a "Player" and a "Camera", played in 1/60 s frames.
+#include <vector>
+
+#include "../level/LookEffectsTestSupport.h"
+#include "EventRecorder.h"
+
+namespace QX::Testing {
+
+class EnemyFixture : public LookFixture {
+ protected:
+  void SetUp() override {
+    LookFixture::SetUp();
+    player = MakeObject("Player", {-50.0f, 0.0f});
+    player->AddTag("Player");
+  }
+
+  static void Kill(Object* o) {
+    const KillYourselfEvent event;
+    o->Dispatch(&event);
+  }
+
+  Object* player = nullptr;
+};
+
+}  // namespace QX::Testing

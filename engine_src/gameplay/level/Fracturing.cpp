@@ -9,7 +9,7 @@
 #include "audio/AudioSystem.h"
 #include "audio/CuePool.h"
 #include "core/Events.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Random.h"
 #include "core/Space.h"

@@ -1,17 +1,85 @@
 #pragma once
 
+#include <list>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "gameplay/player/Direction.h"
+#include "gameplay/player/GrappleLine.h"
+
+namespace Phys {
+class RigidBody;
+}
 
 namespace QX {
 
-/// Component type 9.
+class CameraController;
+class CheckpointCollisionEvent;
+class Latch;
+class LightComponent;
+class PlayerSkeletonController;
+class PlayerWeapon;
+class ToggleInputEvent;
+
+/// A pulse of the player's light: rise to the A values, hold, settle to the B values.
+struct StaminaLightEffect {
+    glm::vec4 colorA{0.0f};
+    glm::vec4 colorB{0.0f};
+    glm::vec4 startColor{0.0f};
+    float intensityA = 0.0f, intensityB = 0.0f, startIntensity = 0.0f;
+    float radiusA = 0.0f, radiusB = 0.0f, startRadius = 0.0f;
+    float holdTime = 1.0f;
+    int phase = 0;  // 0 rise, 1 hold, 2 settle
+    float elapsed = 0.0f;
+    float duration = 1.0f;  // a rise or a settle lasts half of it
+};
+
+/// Component type 9: turns the input into the running, jumping and dashing of
+/// the object named "Player". Movement is in PlayerMovement.cpp, the dash and
+/// stamina in PlayerDash.cpp.
 class PlayerController : public Component, public HandleFuncs<PlayerController> {
 public:
     static constexpr ComponentType StaticType = ComponentType::PlayerController;
 
+    void Initialize() override;
+    void Update(float dt);
+
+    int GetHealth() const { return static_cast<int>(Buddies.size()); }
+    int GetMaxHealth() const;
+    float GetStamina() const { return staminaReady ? stamina : -1.0f; }
+    bool DrainStamina(float amount);
+    void StopDrainingStamina() { staminaReady = false; }
+    void StaminaUpdate(float dt);
+    void StaminaUsableEffect(float dt);
+    bool GetInvincible() const { return invincible; }
+    void SetInvincible(bool value) { invincible = value; }
+    const Latch* GetCurrentLatch() const;
+    bool IsGrounded() const { return grounded || wallLeft || wallRight; }
+    bool IsGroundedDown() const { return grounded; }
+    bool IsGroundedLong() const { return groundedLong || wallLeftLong || wallRightLong; }
+    bool IsGroundedDownLong() const { return groundedLong; }
+    void UpdateLatchVector();
+
+    void OnToggleInput(const ToggleInputEvent* event);
+    void OnCheckpointCollision(const CheckpointCollisionEvent* event);
+
+    // Movement (PlayerMovement.cpp).
+    void ReadInput();
+    /// Six probes from the player's feet and sides, `length` long.
+    void CheckGrounded(bool& down, bool& left, bool& right, float length, bool playLanding);
+    void UpdateHorizontalMovement();
+    void Jump();
+    void SpawnDust();
+    // Dash (PlayerDash.cpp).
+    void UpdateDash();
+
     ComponentType component_id = StaticType;
+    bool InputEnabled = true;
     bool grappleEnabled = false;
     bool attackingOn = false;
     float gravity = 5.4f;
@@ -25,12 +93,75 @@ public:
     float maxLatchRange = 35.0f;
     float minLatchRange = 3.5f;
     float grappleForce = 500.0f;
+    float frictionInAir = 8.0f;  // not in the record
     float staminaUsage = 120.0f;
     float maxStamina = 100.0f;
     float MovementTilt = 0.03f;
     float TiltSpeed = 0.5f;
+    bool bounceOffRatWall = false;  // not in the record
+    // The record keeps these two; nothing reads them.
     float currentTilt = 0.0f;
     float goalTilt = 0.0f;
+    bool attacking = false;
+    bool LockControls = false;
+    bool RedirectedDash = false;
+    bool DontClearInput = false;
+    Direction RedirectedDashDirection = Direction::UP;
+    bool weaponOn = false;
+    std::list<GameObjHandle> Buddies;
+
+    int hurtStage = 0;
+    float hurtTimer = 0.0f, hurtStepTime = 0.0f, hurtElapsed = 0.0f;
+    int deathStage = 0;
+    float deathTimer = 0.0f, deathStepTime = 0.0f;
+    glm::vec2 aimDirection{-99.0f, -99.0f};  // (-99, -99): never aimed
+    glm::vec2 dashDirection{0.0f, 0.0f};
+    int maxFallSpeed = -45;
+    std::vector<TransformHandle> latches;
+    TransformHandle dashParticles;
+    PlayerWeapon* weapon = nullptr;
+    StaminaLightEffect staminaLight;
+    bool grounded = false, wallLeft = false, wallRight = false;
+    bool groundedLong = false, wallLeftLong = false, wallRightLong = false;
+    float currentFriction = 12.0f;
+    float stamina = 100.0f;
+    bool staminaReady = true;
+    float lastDt = 0.0f;
+    float invincibleTimer = 0.0f;
+    bool hurt = false;
+    bool invincible = false;
+    float tiltTarget = 0.0f;
+    TransformHandle currentLatch;
+    GrappleLine latchLine;
+    GrappleLine tetherLine;
+    float latchLaunchBoost = 1.0f;
+    bool jumpInput = false;
+    int dashInput = 0;
+    float moveX = 0.0f, moveY = 0.0f;
+    float grappleInput = 0.0f, tetherInput = 0.0f;
+    bool started = false;
+    glm::vec2 respawnPosition{0.0f, 0.0f};
+    int respawnHealth = 0;
+    bool dead = false;
+    TransformHandle transform;
+    Phys::RigidBody* body = nullptr;
+    CameraController* camera = nullptr;
+    bool autoplay = false;
+    bool active = false;  // a light pulse runs
+    float previousStamina = 0.0f;
+
+private:
+    void Start();
+    /// Steps 7 and 8 of the update: no horizontal motion, the idle animation.
+    void HoldStill();
+    void UpdateInvincibility(float dt);
+    void PlaceDashParticles(float dt);
+    void PlayCue(const char* name);
+    PlayerSkeletonController* SkeletonController() const;
+    LightComponent* Light() const;
+    void SetLight(glm::vec4 colour, float intensity, float radius);
+    void StartLightPulse(glm::vec4 a, glm::vec4 b, float intensityA, float intensityB, float radiusA, float radiusB);
+    float WeaponCharge() const;
 };
 
 }  // namespace QX

@@ -1,0 +1,197 @@
+#include "gameplay/player/PlayerController.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "audio/AudioEmitter.h"
+#include "audio/AudioSystem.h"
+#include "core/Events.h"
+#include "core/GameSession.h"
+#include "core/Object.h"
+#include "core/Settings.h"
+#include "core/Space.h"
+#include "core/Tnt.h"
+#include "core/Transform.h"
+#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/player/CameraController.h"
+#include "gameplay/player/Latch.h"
+#include "gameplay/player/PlayerSkeletonController.h"
+#include "gameplay/player/PlayerWeapon.h"
+#include "graphics/LightComponent.h"
+#include "graphics/ParticleSystemData.h"
+#include "graphics/Skeleton.h"
+#include "graphics/Sprite.h"
+#include "physics/Body.h"
+#include "physics/RigidBody.h"
+
+namespace QX {
+
+void PlayerController::Initialize() {
+    if (Transform* t = GetOwner()->GetComponent<Transform>()) respawnPosition = t->GetWorldTranslation();
+}
+
+int PlayerController::GetMaxHealth() const {
+    GameSession* session = GetOwner()->GetGameSession();
+    if (session == nullptr) return 10000;
+    switch (static_cast<Difficulty>(session->GetGeneralSettings().DifficultySetting)) {
+        case Difficulty::EXTREME: return 0;
+        case Difficulty::HARD: return 1;
+        case Difficulty::NORMAL: return 3;
+        case Difficulty::EASY: return 7;
+    }
+    return 10000;
+}
+
+const Latch* PlayerController::GetCurrentLatch() const {
+    const Transform* latch = currentLatch.Get();
+    return latch != nullptr ? latch->GetOwner()->GetComponent<Latch>() : nullptr;
+}
+
+void PlayerController::UpdateLatchVector() {
+    GameSession* session = GetOwner()->GetGameSession();
+    latches = session != nullptr ? tnt::GetTransformsFromGameObjects(session->GetTagSystem()->Get("Latch"))
+                                 : std::vector<TransformHandle>();
+}
+
+void PlayerController::OnToggleInput(const ToggleInputEvent* event) { InputEnabled = event->SetInput; }
+
+void PlayerController::OnCheckpointCollision(const CheckpointCollisionEvent* event) {
+    respawnPosition = event->SpawnPos;
+    respawnHealth = GetHealth();
+    if (Space* space = GetSpace().Get())
+        space->GetLevelSwitchManager()->UpdatePlayerReloadInfo(weaponOn, attackingOn, grappleEnabled);
+}
+
+PlayerSkeletonController* PlayerController::SkeletonController() const {
+    return GetOwner()->GetComponent<PlayerSkeletonController>();
+}
+
+float PlayerController::WeaponCharge() const { return weapon != nullptr ? weapon->charge : 0.0f; }
+
+void PlayerController::PlayCue(const char* name) {
+    AudioEmitter* emitter = GetOwner()->GetComponent<AudioEmitter>();
+    AudioSystem* audio = GetSpace()->GetSoundSpace();
+    if (emitter == nullptr || audio == nullptr) return;
+    emitter->SetCurrentCue(audio->GetCuePool()->GetCue(name));
+    emitter->Play();
+}
+
+void PlayerController::Start() {
+    Object* owner = GetOwner().Get();
+    Space* space = GetSpace().Get();
+    owner->Connect(this, &PlayerController::OnToggleInput);
+    space->Connect(this, &PlayerController::OnCheckpointCollision);
+    // The collision and hit handlers come with the player's damage and health.
+
+    if (RigidBody* component = owner->GetComponent<RigidBody>()) body = component->GetSimBody();
+    if (body != nullptr) {
+        body->ignoreDrag = true;
+        body->LockRotation();
+        body->gravityMultiplier = gravity;
+    }
+    if (Transform* t = owner->GetComponent<Transform>()) transform = t->GetHandle();
+    if (Object* cameraObject = space->GetObjectByName("Camera").Get())
+        camera = cameraObject->GetComponent<CameraController>();
+
+    PlayerSpawnedEvent spawned;
+    spawned.PlayerHandle = GetOwner();
+    space->Dispatch(&spawned);
+
+    UpdateLatchVector();
+    InputEnabled = true;
+    // The weapon, the dash particles and the aiming beam are made from presets
+    // that do not exist yet; the steps using them skip while they are null.
+    if (!space->GetLevelSwitchManager()->IsRespawn)
+        space->GetLevelSwitchManager()->UpdatePlayerReloadInfo(weaponOn, attackingOn, grappleEnabled);
+}
+
+void PlayerController::PlaceDashParticles(float dt) {
+    Transform* particles = dashParticles.Get();
+    if (particles == nullptr || !transform) return;
+    const glm::vec2 p = transform->GetWorldTranslation();
+    particles->SetWorldTranslation({p.x + static_cast<float>(tnt::GetSign(aimDirection.x)), p.y + 1.3f});
+    ParticleSystemData* system = particles->GetOwner()->GetComponent<ParticleSystemData>();
+    if (system == nullptr) return;
+    if (!attacking)
+        system->emissionRate = 0;
+    else if (system->emissionRate < 400)
+        system->emissionRate = static_cast<unsigned>(static_cast<float>(system->emissionRate) + 600.0f * dt);
+}
+
+void PlayerController::HoldStill() {
+    if (body != nullptr) body->velocity.x = 0.0f;
+    if (PlayerSkeletonController* skeleton = SkeletonController()) skeleton->Idle();
+}
+
+void PlayerController::UpdateInvincibility(float dt) {
+    if (attacking) invincibleTimer = 0.3f;
+    if (invincibleTimer <= 0.0f) {
+        invincibleTimer = 0.0f;
+        if (hurt) {
+            if (Skeleton* skeleton = GetOwner()->GetComponent<Skeleton>()) {
+                for (const GameObjHandle& part : skeleton->GetSubobjectList()) {
+                    Object* object = part.Get();
+                    Sprite* sprite = object != nullptr ? object->GetComponent<Sprite>() : nullptr;
+                    if (sprite != nullptr) sprite->SetTint(glm::vec4(1.0f));
+                }
+            }
+        }
+        hurt = false;
+        invincible = false;
+    } else {
+        invincible = true;
+        invincibleTimer -= dt;
+    }
+}
+
+void PlayerController::Update(float dt) {
+    Space* space = GetSpace().Get();
+    if (!started) {
+        if (!space->GetObjectByName("Player")) return;
+        started = true;
+        Start();
+    }
+    if (transform && glm::length(transform->GetWorldTranslation()) > 10000.0f) {
+        GotHitEvent hit;
+        hit.ContactPoint = {0.0f, 0.0f};
+        hit.Damage = 10;
+        GetOwner()->Dispatch(&hit);
+    }
+    PlaceDashParticles(dt);
+    if (grounded) {
+        frictionNoInput = 10.0f;
+        frictionWithInput = 9.0f;
+    } else {
+        frictionNoInput = frictionWithInput = frictionInAir;
+    }
+    if (body != nullptr && body->velocity.y < static_cast<float>(maxFallSpeed))
+        body->velocity.y = static_cast<float>(maxFallSpeed);
+    StaminaUpdate(dt);
+    // Hurt, death and autoplay come with the player's damage and health; while
+    // they are not built `dead` and `hurt` stay false unless set from outside.
+    if (LockControls || dead) {
+        HoldStill();
+        return;
+    }
+    // Without a body or a Transform there is nothing to move.
+    if (body == nullptr || !transform) return;
+    body->allowSleep = false;
+    body->asleep = false;
+    lastDt = dt;
+    ReadInput();
+    UpdateInvincibility(dt);
+    if (std::abs(moveX) > 0.3f || std::abs(moveY) > 0.3f) aimDirection = tnt::normalize(glm::vec2(moveX, moveY));
+    CheckGrounded(grounded, wallLeft, wallRight, 1.2f, true);
+    CheckGrounded(groundedLong, wallLeftLong, wallRightLong, 2.4f, false);
+    if (grounded)
+        body->gravityMultiplier = 1.0f;
+    else
+        body->gravityMultiplier = WeaponCharge() > 0.25f && !staminaReady ? gravity * 0.25f : gravity;
+    UpdateHorizontalMovement();
+    Jump();
+    UpdateDash();
+    // Latches, the grapple line and the weapon tether come with the player's lines.
+}
+
+}  // namespace QX

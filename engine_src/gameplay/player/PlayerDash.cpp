@@ -1,0 +1,144 @@
+// The player's dash and the stamina it burns, shown by the player's light.
+#include <algorithm>
+#include <cmath>
+
+#include "core/Object.h"
+#include "core/Tnt.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/PlayerSkeletonController.h"
+#include "graphics/LightComponent.h"
+#include "graphics/Skeleton.h"
+#include "physics/Body.h"
+
+namespace QX {
+namespace {
+constexpr float kHalfPi = 1.5707964f;
+}
+
+bool PlayerController::DrainStamina(float amount) {
+    if (!staminaReady || !(stamina > 0.0f)) return false;
+    stamina = std::max(0.0f, stamina - amount);
+    return true;
+}
+
+void PlayerController::UpdateDash() {
+    if (!attackingOn) return;
+    PlayerSkeletonController* animation = SkeletonController();
+    const bool wanted = dashInput != 0 && staminaReady && stamina > 0.0f;
+    // From a full pool a dash spends at least 40 points.
+    if (!wanted && !(attacking && stamina > maxStamina - 40.0f)) {
+        if (attacking) staminaReady = false;
+        RedirectedDash = false;
+        attacking = false;
+        if (animation != nullptr) animation->Dash(false);
+        return;
+    }
+    if (animation != nullptr) animation->Dash(true);
+    if (attacking) {
+        if (staminaReady && stamina > 0.0f) stamina = std::max(0.0f, stamina - lastDt * staminaUsage);
+        if (body != nullptr) body->SetVelocity(dashDirection * attackSpeed);
+        return;
+    }
+    PlayCue("PlayerHoldFire");
+    if (!staminaReady || !(stamina > 0.0f)) return;
+    Skeleton* skeleton = GetOwner()->GetComponent<Skeleton>();
+    if (RedirectedDash) {
+        switch (RedirectedDashDirection) {
+            case Direction::UP: dashDirection = {0.0f, 1.0f}; break;
+            case Direction::DOWN: dashDirection = {0.0f, -1.0f}; break;
+            case Direction::LEFT:
+                dashDirection = {-1.0f, 0.0f};
+                if (skeleton != nullptr) skeleton->SetFlip(true);
+                break;
+            case Direction::RIGHT:
+                dashDirection = {1.0f, 0.0f};
+                if (skeleton != nullptr) skeleton->SetFlip(false);
+                break;
+        }
+    } else {
+        dashDirection = {static_cast<float>(tnt::GetSign(aimDirection.x)), 0.0f};
+        if (skeleton != nullptr) skeleton->SetFlip(aimDirection.x < 0.0f);
+    }
+    attacking = true;
+}
+
+LightComponent* PlayerController::Light() const { return GetOwner()->GetComponent<LightComponent>(); }
+
+void PlayerController::SetLight(glm::vec4 colour, float intensity, float radius) {
+    LightComponent* light = Light();
+    if (light == nullptr) return;
+    light->color = glm::vec3(colour);
+    light->intensity = intensity;
+    light->radius = radius;
+}
+
+void PlayerController::StartLightPulse(glm::vec4 a, glm::vec4 b, float intensityA, float intensityB, float radiusA,
+                                       float radiusB) {
+    StaminaLightEffect& e = staminaLight;
+    e.colorA = a;
+    e.colorB = b;
+    if (const LightComponent* light = Light()) {
+        e.startColor = glm::vec4(light->color, 1.0f);
+        e.startIntensity = light->intensity;
+        e.startRadius = light->radius;
+    }
+    e.intensityA = intensityA;
+    e.intensityB = intensityB;
+    e.radiusA = radiusA;
+    e.radiusB = radiusB;
+    e.holdTime = 0.05f;
+    e.duration = 0.25f;
+    e.phase = 0;
+    e.elapsed = 0.0f;
+    active = true;
+}
+
+void PlayerController::StaminaUpdate(float dt) {
+    if (active) StaminaUsableEffect(dt);
+    if (stamina < 0.01f && previousStamina > 0.01f)
+        StartLightPulse({1.0f, 0.0f, 0.0f, 0.8f}, {1.0f, 0.0f, 0.0f, 0.8f}, 10.0f, 2.0f, 1000.0f, 25.0f);
+    if (stamina >= maxStamina) {
+        if (!staminaReady)
+            StartLightPulse({0.25f, 1.0f, 0.25f, 0.8f}, {1.0f, 1.0f, 1.0f, 1.0f}, 10.0f, 0.5f, 500.0f, 25.0f);
+        staminaReady = true;
+        stamina = maxStamina;
+        if (LightComponent* light = Light()) light->intensity = 0.0f;
+    } else {
+        if (!staminaReady) stamina += 100.0f * dt;
+        if (!active) SetLight({1.0f, stamina / 100.0f, stamina / 100.0f, 1.0f}, stamina / 3.0f + 2.0f, stamina + 25.0f);
+    }
+    previousStamina = stamina;
+}
+
+void PlayerController::StaminaUsableEffect(float dt) {
+    StaminaLightEffect& e = staminaLight;
+    e.elapsed += dt;
+    if (e.phase == 1) {
+        if (e.elapsed > e.holdTime) {
+            e.startColor = e.colorA;
+            e.colorA = e.colorB;
+            e.startIntensity = e.intensityA;
+            e.intensityA = e.intensityB;
+            e.startRadius = e.radiusA;
+            e.radiusA = e.radiusB;
+            e.elapsed = 0.0f;
+            e.phase = 2;
+        }
+        return;
+    }
+    const float half = e.duration * 0.5f;
+    const float f = 1.0f - std::cos(e.elapsed / half * kHalfPi);
+    SetLight(e.startColor + (e.colorA - e.startColor) * f, e.startIntensity + (e.intensityA - e.startIntensity) * f,
+             e.startRadius + (e.radiusA - e.startRadius) * f);
+    if (e.elapsed > half) {
+        SetLight(e.colorA, e.intensityA, e.radiusA);
+        if (e.phase == 0) {
+            e.elapsed = 0.0f;
+            e.phase = 1;
+        } else {
+            active = false;
+        }
+    }
+}
+
+}  // namespace QX

@@ -4,9 +4,17 @@
 #include <iostream>
 
 #include "EngineExports.h"
+#include "core/ExportGuard.h"
+#include "core/GameSession.h"
 #include "editor/EditorInterfaceManager.h"
+#include "graphics/Input.h"
 
-void key_event(QX::EditorInterfaceManager*, int, int, int, int) {}
+// While the game plays, keys reach it as the window's own key callback gives
+// them; the editing shortcuts of frozen editing mode are not built yet.
+void key_event(QX::EditorInterfaceManager* manager, int key, int, int action, int mods) {
+  if (manager == nullptr || manager->IsEditingMode()) return;
+  QX::GuardExport("key_event", [&] { QX::Input::ApplyKeyAction(manager->GetSession(), key, action, mods); });
+}
 
 void mouse_moved_event(QX::EditorInterfaceManager*, int, int) {}
 

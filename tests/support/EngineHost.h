@@ -51,7 +51,7 @@ class EngineHost {
 
   // Sets the session up as an editor does; call after any folder settings.
   void Start() {
-    engine.initEditor(session);
+    editor = engine.initEditor(session);
     engine.SetupGameLoop(session);
   }
 
@@ -73,6 +73,7 @@ class EngineHost {
   Launcher::EngineExports engine;
   bool bound = false;
   GameSession* session = nullptr;
+  EditorInterfaceManager* editor = nullptr;  // made by Start
 };
 
 }  // namespace QX::Testing

@@ -22,7 +22,7 @@
 #include "graphics/ParticleSystemData.h"
 #include "graphics/Skeleton.h"
 #include "graphics/Sprite.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/RigidBody.h"
 
 namespace QX {

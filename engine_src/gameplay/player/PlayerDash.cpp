@@ -8,7 +8,7 @@
 #include "gameplay/player/PlayerSkeletonController.h"
 #include "graphics/LightComponent.h"
 #include "graphics/Skeleton.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 
 namespace QX {
 namespace {

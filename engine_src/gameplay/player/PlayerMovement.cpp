@@ -15,9 +15,9 @@
 #include "graphics/Skeleton.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteAnimation.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/Collider.h"
-#include "physics/RayCast.h"
+#include "physics/Phys/RayCast.h"
 
 namespace QX {
 namespace {

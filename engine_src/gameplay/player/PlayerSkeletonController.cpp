@@ -6,11 +6,11 @@
 #include "core/Object.h"
 #include "gameplay/player/PlayerController.h"
 #include "graphics/Skeleton.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/RigidBody.h"
-#include "spine/AnimationState.h"
-#include "spine/Constraint.h"
-#include "spine/Skeleton.h"
+#include "runtime/AnimationState.h"
+#include "runtime/Constraint.h"
+#include "runtime/Skeleton.h"
 
 namespace QX {
 namespace {

@@ -24,7 +24,9 @@ struct Sample {
 class PlayerHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    host = std::make_unique<Testing::EngineHost>(std::filesystem::temp_directory_path() / "quill-player-host");
+    // One folder a test: CTest runs them side by side.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    host = std::make_unique<Testing::EngineHost>(std::filesystem::temp_directory_path() / ("quill-player-host-" + name));
     ASSERT_TRUE(host->bound) << host->library.LastError();
     std::filesystem::copy(QX_ASSETS_DIR "/physics", host->dir / "assets" / "physics",
                           std::filesystem::copy_options::recursive);

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "PlayerTestSupport.h"
-#include "spine/AnimationState.h"
+#include "runtime/AnimationState.h"
 
 namespace QX::Testing {
 namespace {

@@ -21,7 +21,7 @@
 #include "graphics/Input.h"
 #include "graphics/LightComponent.h"
 #include "graphics/Skeleton.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/Collider.h"
 #include "physics/RigidBody.h"
 

@@ -67,9 +67,9 @@ LightComponent* PlayerController::Light() const { return GetOwner()->GetComponen
 void PlayerController::SetLight(glm::vec4 colour, float intensity, float radius) {
     LightComponent* light = Light();
     if (light == nullptr) return;
-    light->color = glm::vec3(colour);
-    light->intensity = intensity;
-    light->radius = radius;
+    light->SetColor(colour);
+    light->SetIntensity(intensity);
+    light->SetRadius(radius);
 }
 
 void PlayerController::StartLightPulse(glm::vec4 a, glm::vec4 b, float intensityA, float intensityB, float radiusA,
@@ -78,9 +78,9 @@ void PlayerController::StartLightPulse(glm::vec4 a, glm::vec4 b, float intensity
     e.colorA = a;
     e.colorB = b;
     if (const LightComponent* light = Light()) {
-        e.startColor = glm::vec4(light->color, 1.0f);
-        e.startIntensity = light->intensity;
-        e.startRadius = light->radius;
+        e.startColor = light->GetColor();
+        e.startIntensity = light->GetIntensity();
+        e.startRadius = light->GetRadius();
     }
     e.intensityA = intensityA;
     e.intensityB = intensityB;
@@ -102,7 +102,7 @@ void PlayerController::StaminaUpdate(float dt) {
             StartLightPulse({0.25f, 1.0f, 0.25f, 0.8f}, {1.0f, 1.0f, 1.0f, 1.0f}, 10.0f, 0.5f, 500.0f, 25.0f);
         staminaReady = true;
         stamina = maxStamina;
-        if (LightComponent* light = Light()) light->intensity = 0.0f;
+        if (LightComponent* light = Light()) light->SetIntensity(0.0f);
     } else {
         if (!staminaReady) stamina += 100.0f * dt;
         if (!active) SetLight({1.0f, stamina / 100.0f, stamina / 100.0f, 1.0f}, stamina / 3.0f + 2.0f, stamina + 25.0f);

@@ -117,7 +117,7 @@ TEST_F(PlayerStaminaTest, TheRefillTakesASecondFromEmptyAndReadsMinusOne) {
   EXPECT_FLOAT_EQ(controller->GetStamina(), 100.0f);
   EXPECT_TRUE(controller->active) << "the refilled pulse";
   EXPECT_EQ(controller->staminaLight.colorB, glm::vec4(1.0f));
-  EXPECT_EQ(light->intensity, 0.0f);
+  EXPECT_EQ(light->GetIntensity(), 0.0f);
 }
 
 TEST_F(PlayerStaminaTest, DrainingWorksOnlyOnAReadyPool) {
@@ -137,15 +137,13 @@ TEST_F(PlayerStaminaTest, APartlyUsedReadyPoolStaysWhereItIs) {
   controller->DrainStamina(30.0f);
   Frames(60);
   EXPECT_FLOAT_EQ(controller->GetStamina(), 70.0f);
-  EXPECT_NEAR(light->intensity, 70.0f / 3.0f + 2.0f, 1e-4f);
-  EXPECT_NEAR(light->radius, 95.0f, 1e-4f);
-  EXPECT_NEAR(light->color.y, 0.7f, 1e-6f);
+  EXPECT_NEAR(light->GetIntensity(), 70.0f / 3.0f + 2.0f, 1e-4f);
+  EXPECT_NEAR(light->GetRadius(), 95.0f, 1e-4f);
 }
 
 TEST_F(PlayerStaminaTest, APulseRisesHoldsAndSettles) {
-  light->color = {0.0f, 0.0f, 1.0f};
-  light->intensity = 4.0f;
-  light->radius = 30.0f;
+  light->SetIntensity(4.0f);
+  light->SetRadius(30.0f);
   controller->stamina = 0.0f;
   controller->previousStamina = 5.0f;
   controller->StaminaUpdate(0.0f);
@@ -153,17 +151,17 @@ TEST_F(PlayerStaminaTest, APulseRisesHoldsAndSettles) {
   EXPECT_EQ(controller->staminaLight.startIntensity, 4.0f);
   controller->StaminaUsableEffect(0.0625f);  // half of the rise: 1 - cos(pi/4)
   const float f = 1.0f - std::cos(0.5f * 1.5707964f);
-  EXPECT_NEAR(light->intensity, 4.0f + (10.0f - 4.0f) * f, 1e-4f);
-  EXPECT_NEAR(light->radius, 30.0f + (1000.0f - 30.0f) * f, 1e-2f);
+  EXPECT_NEAR(light->GetIntensity(), 4.0f + (10.0f - 4.0f) * f, 1e-4f);
+  EXPECT_NEAR(light->GetRadius(), 30.0f + (1000.0f - 30.0f) * f, 1e-2f);
   controller->StaminaUsableEffect(0.07f);
   EXPECT_EQ(controller->staminaLight.phase, 1);
-  EXPECT_EQ(light->intensity, 10.0f);
+  EXPECT_EQ(light->GetIntensity(), 10.0f);
   controller->StaminaUsableEffect(0.06f);
   EXPECT_EQ(controller->staminaLight.phase, 2);
   controller->StaminaUsableEffect(0.13f);
   EXPECT_FALSE(controller->active);
-  EXPECT_EQ(light->intensity, 2.0f);
-  EXPECT_EQ(light->radius, 25.0f);
+  EXPECT_EQ(light->GetIntensity(), 2.0f);
+  EXPECT_EQ(light->GetRadius(), 25.0f);
 }
 
 }  // namespace

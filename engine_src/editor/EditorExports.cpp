@@ -5,7 +5,7 @@
 
 #include "EngineExports.h"
 #include "core/ExportGuard.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "editor/EditorInterfaceManager.h"
 #include "graphics/Input.h"
 

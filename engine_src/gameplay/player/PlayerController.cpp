@@ -7,12 +7,13 @@
 #include "audio/AudioEmitter.h"
 #include "audio/AudioSystem.h"
 #include "core/Events.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Settings.h"
 #include "core/Space.h"
 #include "core/Tnt.h"
 #include "core/Transform.h"
+#include "gameplay/ObjectPresets.h"
 #include "gameplay/level/LevelSwitchManager.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/Latch.h"
@@ -100,8 +101,17 @@ void PlayerController::Start() {
 
     UpdateLatchVector();
     InputEnabled = true;
-    // The weapon, the dash particles and the aiming beam are made from presets
-    // that do not exist yet; the steps using them skip while they are null.
+    const glm::vec2 at = transform ? transform->GetWorldTranslation() : glm::vec2(0.0f);
+    if (Object* made = ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, GetSpace(), "PlayerWeapon",
+                                                         at.x, at.y, 1.0f, 1.0f)
+                           .Get())
+        weapon = made->GetComponent<PlayerWeapon>();
+    if (Object* made = ObjectPresets::CreatePresetObject(ObjectPresets::_DashParticles, GetSpace(), "dashParticles",
+                                                         at.x, at.y, 1.0f, 1.0f)
+                           .Get()) {
+        if (Transform* t = made->GetComponent<Transform>()) dashParticles = t->GetHandle();
+    }
+    // The aiming beam waits for the beam; the latch steps that draw it are not built.
     if (!space->GetLevelSwitchManager()->IsRespawn)
         space->GetLevelSwitchManager()->UpdatePlayerReloadInfo(weaponOn, attackingOn, grappleEnabled);
 }

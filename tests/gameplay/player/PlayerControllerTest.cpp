@@ -3,6 +3,8 @@
 #include "PlayerTestSupport.h"
 #include "core/Events.h"
 #include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/player/PlayerWeapon.h"
+#include "graphics/ParticleSystemData.h"
 
 namespace QX::Testing {
 namespace {
@@ -37,6 +39,28 @@ TEST_F(PlayerControllerTest, StartSetsUpTheBodyAndTellsTheSpace) {
   EXPECT_FLOAT_EQ(controller->frictionNoInput, 8.0f);
   Frames(5);
   EXPECT_EQ(spawned.size(), 1u) << "once";
+}
+
+TEST_F(PlayerControllerTest, StartMakesTheWeaponAndTheDashParticles) {
+  Standing();
+  controller->attackingOn = true;
+  Object* weapon = space->GetObjectByName("PlayerWeapon").Get();
+  Object* particles = space->GetObjectByName("dashParticles").Get();
+  ASSERT_NE(weapon, nullptr);
+  ASSERT_NE(particles, nullptr);
+  EXPECT_EQ(controller->weapon, weapon->GetComponent<PlayerWeapon>());
+  auto* system = particles->GetComponent<ParticleSystemData>();
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->emissionRate, 0u) << "not dashing";
+  const glm::vec2 p = At();
+  EXPECT_NEAR(particles->GetComponent<Transform>()->GetWorldTranslation().x, p.x - 1.0f, 1e-4f) << "never aimed: left";
+  EXPECT_NEAR(particles->GetComponent<Transform>()->GetWorldTranslation().y, p.y + 1.3f, 1e-4f);
+  Frame({keys.DashKey});
+  Frame({keys.DashKey});
+  EXPECT_EQ(system->emissionRate, 10u) << "600 a second, whole numbers";
+  Frames(40, {keys.DashKey});
+  EXPECT_EQ(system->emissionRate, 400u) << "raised while below 400";
+  EXPECT_EQ(space->GetObjectByName("PlayerWeapon").Get(), weapon) << "made once";
 }
 
 TEST_F(PlayerControllerTest, TheHealthLimitFollowsTheDifficulty) {

@@ -44,5 +44,33 @@ TEST(CameraHost, TheCameraEasesOntoARestingPlayer) {
   }
 }
 
+TEST(CameraHost, RunningThroughAZoomTriggerLeavesTheZoomAtItsValuePlusTheLead) {
+  Testing::EngineHost host(std::filesystem::temp_directory_path() / "quill-camera-host-trigger");
+  ASSERT_TRUE(host.bound) << host.library.LastError();
+  std::filesystem::copy(QX_ASSETS_DIR "/physics", host.dir / "assets" / "physics",
+                        std::filesystem::copy_options::recursive);
+  host.Start();
+  Space* space = host.LoadLevel(QX_FIXTURES_DIR "/camera/CameraTriggerRun.json");
+  ASSERT_NE(space, nullptr);
+  constexpr int kRight = 262;
+  host.Frames(10);
+  host.engine.key_event(host.editor, kRight, 0, 1, 0);
+  host.Frames(120);  // about 40 units: through the trigger at 8 to 12
+  host.engine.key_event(host.editor, kRight, 0, 0, 0);
+  host.Frames(600);
+  const auto saved = host.dir / "Settled.json";
+  host.engine.SaveLevelFromSpace(space, saved.c_str());
+  host.engine.SaveLevelFromSpace(space, (host.dir / "Join.json").c_str());
+  const Json::Value level = Testing::ReadJsonFile(saved);
+  float zoom = 0.0f, playerX = 0.0f;
+  for (const Json::Value& object : level["objects"]) {
+    if (object["name"] == "Camera") zoom = object["Transform"]["localscl"]["x"].asFloat();
+    if (object["name"] == "Player") playerX = object["Transform"]["localpos"]["x"].asFloat();
+  }
+  EXPECT_GT(playerX, 14.0f) << "the player ran past the trigger";
+  EXPECT_GE(zoom, 3.2f);
+  EXPECT_LE(zoom, 4.1f);
+}
+
 }  // namespace
 }  // namespace QX

@@ -1,5 +1,6 @@
-// One frame of 1,000 and 10,000 sprites at 1280 x 720 through a real space
-// (sprite updates, batch rebuilds, RenderSpace), against a floor of plain GL:
+// One frame (unlit, or lit with eight lights) of 1,000 and 10,000 sprites at
+// 1280 x 720 through a real space (sprite updates, batch rebuilds,
+// RenderSpace), against a floor of plain GL:
 // the same quads in one instanced draw with a pass-through vertex shader and
 // a colour-only fragment shader. Each iteration times one floor frame and one
 // engine frame, each ended by glFinish. Run under Xvfb.

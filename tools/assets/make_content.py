@@ -1073,12 +1073,30 @@ class Level:
     def write(self, out, rel, clear, ambient):
         doc = {"name": "GAMEPLAY", "objects": self.objects, "archetypes_required": [], "archetype_instances": [],
                "clear_color": vec(clear),
-               "renderer": {"vignette_internal": vec((0, 0)), "oldRenderer": False, "clearcolor": vec(clear),
-                            "ambientLight": vec(ambient), "AmbientLightIntensity": 0.6, "deferred_frag": "",
+               "renderer": {"vignette_internal": vec((0, 0)), "oldRenderer": False, "clearcolor": vec(lit_clear(clear)),
+                            "ambientLight": vec(ambient), "AmbientLightIntensity": 8.0, "deferred_frag": "",
                             "deferred_vert": "", "bloom_passes": 5, "exposure": 1.0, "bloom_threshold": 1.0,
                             "bloom_intensity": 1.0, "deferred_transparent_pass": False, "interp_cclut": 0.0,
                             "ColorCorrectionInput": "", "ColorCorrectionInput2": ""}}
         write_json(out, rel, doc)
+
+
+def tone_map(h):
+    """The lit frame's filmic curve (exposure 1, which the shader multiplies by 10)."""
+    x = max(0.0, h * 10.0 - 0.004)
+    return x * (6.2 * x + 0.5) / (x * (6.2 * x + 1.7) + 0.06)
+
+
+def lit_clear(colour):
+    """The lit scene's clear colour that the tone map (plus the clear itself) turns into `colour`."""
+    out = []
+    for c in colour[:3]:
+        lo, hi = 0.0, 1.0
+        for _ in range(60):
+            mid = (lo + hi) / 2
+            lo, hi = (mid, hi) if tone_map(mid) + mid < c else (lo, mid)
+        out.append(round(lo, 5))
+    return out + [1.0]
 
 
 def vec(v):
@@ -1103,9 +1121,11 @@ def collider():
             "slf_lyr": 1, "ellipse": False, "col_nm": "box.json", "ign_lyr": 1}
 
 
-def light(colour, intensity, radius, depth=0):
+def light(colour, intensity, radius, depth=1):
+    # In front of the sprites (depth 0), so it lights their faces; the
+    # brightness is "color_intensity" ("intensity" is stored, not used).
     return {"component_id": 8, "depth": depth, "color": vec(colour), "intensity": intensity,
-            "quadratic_vs_linear": 1.0, "radius": radius, "type": 0, "color_intensity": 1.0}
+            "quadratic_vs_linear": 1.0, "radius": radius, "type": 0, "color_intensity": intensity}
 
 
 def spawner(grapple, dash):

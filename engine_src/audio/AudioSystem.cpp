@@ -30,13 +30,13 @@ constexpr ChainLink kChain[] = {
     {MY_TREMOLO, false},    {MY_PITCHSHIFT, false}, {MY_ECHO, false}, {MY_REVERB, false},
 };
 
-// Property names read on every play, made once rather than per lookup.
-const std::string kIndex = "index";
-const std::string kPlayInOrder = "playInOrder";
-const std::string kVolume = "volume";
-const std::string kRandVol = "randVol";
-const std::string kPitch = "pitch";
-const std::string kRandPitch = "randPitch";
+// Property names read on every play, made and hashed once rather than per lookup.
+const PropertyName kIndex("index");
+const PropertyName kPlayInOrder("playInOrder");
+const PropertyName kVolume("volume");
+const PropertyName kRandVol("randVol");
+const PropertyName kPitch("pitch");
+const PropertyName kRandPitch("randPitch");
 
 std::string SoundFolder(GameSession* session) { return session ? session->GetSoundDirectory() : std::string(); }
 
@@ -44,8 +44,8 @@ std::string SoundFolder(GameSession* session) { return session ? session->GetSou
 
 const std::string& ChooseCueFile(CueTrackData& track) {
   const unsigned n = static_cast<unsigned>(track.filenames.size());
-  unsigned& index = track.properties[kIndex].propUnsigned;
-  if (track.properties[kPlayInOrder].propBool) {
+  unsigned& index = PropertyAt(track.properties, kIndex).propUnsigned;
+  if (PropertyAt(track.properties, kPlayInOrder).propBool) {
     ++index;
     if (index >= n) index = 0;
   } else {
@@ -57,13 +57,13 @@ const std::string& ChooseCueFile(CueTrackData& track) {
 // Reading "randVol" here while a new cue's defaults write "randVolume" is how
 // saved cue pools behave: such a track plays at exactly its volume.
 float TrackVolume(CueTrackData& track) {
-  const float spread = track.properties[kRandVol].propFloat;
-  return track.properties[kVolume].propFloat + RandomRange(-spread, spread);
+  const float spread = PropertyAt(track.properties, kRandVol).propFloat;
+  return PropertyAt(track.properties, kVolume).propFloat + RandomRange(-spread, spread);
 }
 
 float TrackPitch(CueTrackData& track) {
-  const float spread = track.properties[kRandPitch].propFloat;
-  return track.properties[kPitch].propFloat + RandomRange(-spread, spread);
+  const float spread = PropertyAt(track.properties, kRandPitch).propFloat;
+  return PropertyAt(track.properties, kPitch).propFloat + RandomRange(-spread, spread);
 }
 
 AudioSystem::AudioSystem(GameSession* owner, int channels) : maxChannels(channels), session(owner) {

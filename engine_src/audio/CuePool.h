@@ -16,7 +16,7 @@ namespace QX {
 /// One track of a cue: the files it chooses from and its properties.
 struct CueTrackData {
   std::vector<std::string> filenames;
-  std::unordered_map<std::string, KProperty> properties;
+  PropertyMap properties;
 
   /// "filenames" then "properties".
   static const RecordLayout<CueTrackData>& Layout();
@@ -24,7 +24,7 @@ struct CueTrackData {
 
 /// One cue: its own properties and its tracks in play order.
 struct CueData {
-  std::unordered_map<std::string, KProperty> properties;
+  PropertyMap properties;
   std::vector<CueTrackData> tracks;
 
   /// "properties" then "tracks".

@@ -244,9 +244,9 @@ struct Codec<std::vector<T>> {
 };
 
 // The first occurrence of a key wins, within one file and against what the map holds.
-template <class T>
-struct Codec<std::unordered_map<std::string, T>> {
-  static void Read(const Json::Value& v, std::unordered_map<std::string, T>& out) {
+template <class T, class Hash, class Equal>
+struct Codec<std::unordered_map<std::string, T, Hash, Equal>> {
+  static void Read(const Json::Value& v, std::unordered_map<std::string, T, Hash, Equal>& out) {
     for (Json::ArrayIndex i = 0; i < v.size(); ++i) {
       const Json::Value& entry = v[i];
       std::pair<std::string, T> item{};
@@ -255,7 +255,7 @@ struct Codec<std::unordered_map<std::string, T>> {
       out.insert(std::move(item));
     }
   }
-  static Json::Value Write(const std::unordered_map<std::string, T>& in) {
+  static Json::Value Write(const std::unordered_map<std::string, T, Hash, Equal>& in) {
     Json::Value out(Json::arrayValue);
     for (const auto& [key, value] : in) {
       Json::Value entry(Json::objectValue);

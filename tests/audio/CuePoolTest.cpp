@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "audio/AudioSystem.h"
 #include "audio/CuePool.h"
@@ -227,6 +228,19 @@ TEST_F(CuePoolFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
   EXPECT_FALSE(SaveCuePoolFile(SamplePool(), Folder() + "missing/", "AudioSystemCuePool.json"));
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("AudioSystemCuePool.json"),
             std::string::npos);
+}
+
+// The names hashed once reach the entries that names given as text reach, and
+// a missing one is added as 0, as a subscript by name would add it.
+TEST(CuePropertyNames, AHashedNameFindsWhatTheTextFindsAndAddsWhatIsMissing) {
+  PropertyMap properties;
+  properties["volume"].propFloat = 0.25f;
+  EXPECT_EQ(&PropertyAt(properties, PropertyName("volume")), &properties["volume"]);
+  KProperty& added = PropertyAt(properties, PropertyName("randPitch"));
+  EXPECT_EQ(added.propFloat, 0.0f);
+  EXPECT_EQ(&added, &properties.at("randPitch"));
+  EXPECT_EQ(properties.size(), 2u);
+  EXPECT_EQ(properties.count(std::string_view("volume")), 1u);
 }
 
 TEST(AudioSystemCuePool, WithoutASessionThereIsNoFolderToUse) {

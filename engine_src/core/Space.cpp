@@ -232,6 +232,7 @@ void Space::Update(float dt) {
   BuildProjection();
   DestroyQueuedObjects();
   BuildViewMatrices(session != nullptr ? SessionServices::PixelScale(*session) : glm::vec2(1.0f, 1.0f));
+  UpdateRendererWithParticleSystems();
   SetLightCullingBounds(renderer.get(), cameraAABB);
   if (paused) {
     if (session != nullptr) SessionServices::StopRumble(*session);

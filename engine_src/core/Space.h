@@ -115,6 +115,9 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// without a renderer.
   void addSpriteToRender(Sprite* sprite);
   void removeSpriteFromRender(Sprite* sprite);
+  /// Hands the particle systems made since the last frame to the renderer,
+  /// and takes the deleted ones out of it and destroys them.
+  void UpdateRendererWithParticleSystems();
   DeferredRenderer* GetRenderer() const { return renderer.get(); }
 
   /// Asked for while any space updates or an event is dispatched, the load

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/session/GameSession.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/Sprite.h"
 #include "graphics/Window.h"
 #include "graphics/shaders/ShaderSources.h"
@@ -183,6 +184,18 @@ void DeferredRenderer::RemoveSpriteFromAddQueue(Sprite* sprite) {
     transparent.RemoveSpriteFromAddQueue(sprite);
   else
     opaque.RemoveSpriteFromAddQueue(sprite);
+}
+
+void DeferredRenderer::AddParticleSystemToRender(ParticleSystem* system) {
+  if (system->GetTransparencySorted())
+    transparent.AddParticleSystemToRender(system);
+  else
+    opaque.AddParticleSystemToRender(system);
+}
+
+void DeferredRenderer::RemoveParticleSystemFromRender(ParticleSystem* system) {
+  transparent.RemoveParticleSystem(system);
+  opaque.RemoveParticleSystem(system);
 }
 
 void DeferredRenderer::Update() {

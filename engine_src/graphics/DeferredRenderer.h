@@ -23,6 +23,7 @@
 
 namespace QX {
 
+class ParticleSystem;
 class Sprite;
 
 class DeferredRenderer {
@@ -35,6 +36,10 @@ class DeferredRenderer {
 
   void AddSpriteToRender(Sprite* sprite);
   void RemoveSpriteFromAddQueue(Sprite* sprite);
+  /// To the transparent object when the system is transparency-sorted, else the opaque one.
+  void AddParticleSystemToRender(ParticleSystem* system);
+  /// Searched in both objects.
+  void RemoveParticleSystemFromRender(ParticleSystem* system);
   void Update();
   void InitializeNewObjects();
   /// Draws the space's frame into the bound back buffer: lit, or unlit when

@@ -1,5 +1,9 @@
 #pragma once
-
+// Where and how the particle effect of its object emits: the emitter shape,
+// the emission behaviour (with a custom behaviour's name and file) and the
+// start rotation. Each frame it moves the effect to its object and turns it
+// with the object. It reaches the effect only through the settings
+// component beside it and the space's particle cache.
 #include <string>
 
 #include "core/Component.h"
@@ -14,7 +18,13 @@ class ParticleEmitter : public Component, public HandleFuncs<ParticleEmitter> {
 public:
     static constexpr ComponentType StaticType = ComponentType::ParticleEmitter;
 
+    void Initialize() override;
+    void Destroy() override;
+    virtual void Update(float dt);
+    void EditorUpdate();
+
     ComponentType component_id = StaticType;
+    bool playing = false;
     int id = -1;
     bool spawnOnEdge = false;
     float width = 0.0f;
@@ -25,7 +35,25 @@ public:
     float startRotation = 0.0f;  // radians
     std::string custom_behavior_name;
     std::string custom_behavior_shader_name;
-    bool GetOriginFromTransform = false;
+    bool sendData = true;
+    bool setCustom = false;
+    bool GetOriginFromTransform = true;
+
+    void PauseEmitter();
+    void ResumeEmitter();
+    void RestartEmitter();
+    void SetPlaying(bool value);
+    void SetBehavior(EmissionBehavior behavior);
+    /// Switches the system to the named custom behaviour at once.
+    void SetCustomBehaviorName(std::string name);
+    /// Takes effect at the next custom set-up.
+    void SetCustomShaderBehaviorName(std::string name);
+    void SetEmitterWidth(float value);
+    void SetEmitterHeight(float value);
+    void SetEmitterShape(EmitterShape value);
+    void SetEmitterSpawningOnEdge(bool value);
+    void SetLineEmitterOption(LineEmitterOption value);
+    void SetEmitterStartRotation(float degrees);
 
     float GetEmitterWidth() const { return width; }
     float GetEmitterHeight() const { return height; }
@@ -33,6 +61,19 @@ public:
     EmissionBehavior GetBehavior() const { return emission; }
     std::string GetCustomBehaviorName() const { return custom_behavior_name; }
     std::string GetCustomShaderBehaviorName() const { return custom_behavior_shader_name; }
+    float GetEmitterStartRotation() const { return startRotation; }
+    LineEmitterOption GetLineEmitterOption() const { return lineOption; }
+    bool IsEmitterSpawningOnEdge() const { return spawnOnEdge; }
+    bool IsPlaying() const { return playing; }
+
+    /// ASSET_DIR + "/custom_shaders/" + the shader name.
+    std::string CustomShaderPath() const;
+    EmitterShapeOptions ShapeOptions() const;
+
+private:
+    ParticleSystemData* Settings() const;
+    ParticleCache* Cache() const;
+    void SetUpCustom(const std::string& name);
 };
 
 }  // namespace QX

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "graphics/ParticleSystem.h"
 #include "graphics/Sprite.h"
 #include "graphics/shaders/ShaderSources.h"
 
@@ -40,6 +41,19 @@ void RenderObject::RemoveSpriteFromAddQueue(Sprite* sprite) {
   if (found == addQueue.end()) return;
   std::swap(*found, addQueue.back());
   addQueue.pop_back();
+}
+
+void RenderObject::AddParticleSystemToRender(ParticleSystem* system) {
+  auto layer = std::lower_bound(layers.begin(), layers.end(), system->zlayer,
+                                [](const ZLayerBatchContainer& l, int z) { return l.GetLayer() < z; });
+  if (layer == layers.end() || layer->GetLayer() != system->zlayer)
+    layer = layers.insert(layer, ZLayerBatchContainer(system->zlayer));
+  layer->AddParticleSystemToZlayer(system);
+}
+
+void RenderObject::RemoveParticleSystem(ParticleSystem* system) {
+  for (ZLayerBatchContainer& layer : layers)
+    if (layer.GetLayer() == system->zlayer) layer.RemoveParticleSystem(system);
 }
 
 void RenderObject::Render(const glm::mat4& world, const glm::mat4& view, bool useCurrentProgram, bool ascending) {

@@ -10,6 +10,7 @@
 
 namespace QX {
 
+class ParticleSystem;
 class Sprite;
 
 class RenderObject {
@@ -26,6 +27,10 @@ class RenderObject {
   void UpdateBatches();
   void UpdateBuffers();
   void RemoveSpriteFromAddQueue(Sprite* sprite);
+  /// Into the layer of the system's zlayer, made at its sorted place when missing.
+  void AddParticleSystemToRender(ParticleSystem* system);
+  /// Nothing when no layer holds it.
+  void RemoveParticleSystem(ParticleSystem* system);
   void Render(const glm::mat4& world, const glm::mat4& view, bool useCurrentProgram, bool ascending);
   /// Destroys every layer (with its batches) and empties the add queue.
   void Reset();

@@ -6,6 +6,7 @@
 #include "core/Space.h"
 #include "graphics/DeferredRenderer.h"
 #include "graphics/ParticleCache.h"
+#include "graphics/ParticleSystem.h"
 #include "graphics/Texture.h"
 #include "graphics/debugRenderer.h"
 
@@ -49,6 +50,19 @@ void Space::addSpriteToRender(Sprite* sprite) {
 
 void Space::removeSpriteFromRender(Sprite* sprite) {
   if (renderer) renderer->RemoveSpriteFromAddQueue(sprite);
+}
+
+void Space::UpdateRendererWithParticleSystems() {
+  std::vector<ParticleSystem*>& added = particleCache->PendingAdd();
+  for (ParticleSystem* system : added)
+    if (system != nullptr && renderer) renderer->AddParticleSystemToRender(system);
+  added.clear();
+  std::vector<ParticleSystem*>& removed = particleCache->PendingRemoval();
+  for (ParticleSystem* system : removed) {
+    if (renderer) renderer->RemoveParticleSystemFromRender(system);
+    delete system;
+  }
+  removed.clear();
 }
 
 void Space::RenderSpace() {

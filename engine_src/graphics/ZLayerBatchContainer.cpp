@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/ParticleSystem.h"
 #include "graphics/Sprite.h"
 
 namespace QX {
@@ -33,7 +34,22 @@ void ZLayerBatchContainer::UpdateBatches() {
   }
 }
 
-void ZLayerBatchContainer::Render(const glm::mat4&, const glm::mat4&, bool useCurrentProgram) {
+void ZLayerBatchContainer::AddParticleSystemToZlayer(ParticleSystem* system) {
+  particleSystems[system->texture_name].push_back(system);
+}
+
+void ZLayerBatchContainer::RemoveParticleSystem(ParticleSystem* system) {
+  const auto list = particleSystems.find(system->texture_name);
+  if (list == particleSystems.end()) return;
+  const auto found = std::find(list->second.begin(), list->second.end(), system);
+  if (found == list->second.end()) return;
+  std::swap(*found, list->second.back());
+  list->second.pop_back();
+}
+
+void ZLayerBatchContainer::Render(const glm::mat4& world, const glm::mat4& view, bool useCurrentProgram) {
+  for (auto& [name, list] : particleSystems)
+    for (ParticleSystem* system : list) system->Render(world, view);
   // A caller that imposes its program is the G-buffer pass.
   for (auto& [texture, list] : batches)
     for (const auto& batch : list) batch->Render(useCurrentProgram);

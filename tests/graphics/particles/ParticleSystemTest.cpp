@@ -1,0 +1,209 @@
+// The GPU particle systems: ring capacity, the update and spawn passes read
+// back from storage, ageing, death, pausing and culling.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ParticleScene.h"
+
+namespace QX::testing {
+namespace {
+
+class ParticleSystemTest : public ParticleScene {
+ protected:
+  // A system made straight through the cache, handed over and ready.
+  ParticleSystem& Make(ParticleSystemData data) {
+    data.id = Cache().AddSystem(data);
+    space->UpdateRendererWithParticleSystems();
+    return *Cache().GetSystem(data.id);
+  }
+};
+
+TEST_F(ParticleSystemTest, CapacityIsWhatTheEmissionKeepsAliveAndAtLeastOne) {
+  struct Case {
+    int count;
+    unsigned rate;
+    float duration;
+    int capacity;
+  };
+  for (const Case& c : {Case{10000, 1000, 10.0f, 10000}, Case{10000, 1000, 2.0f, 4000}, Case{100, 1000, 1.0f, 100},
+                        Case{100, 0, 1.0f, 1}, Case{100, 10, 0.0f, 1}, Case{100, 3, 0.25f, 2}}) {
+    ParticleSystem& system = Make(Settings(c.count, c.rate, c.duration));
+    EXPECT_EQ(system.capacity, c.capacity) << c.count << " " << c.rate << " " << c.duration;
+    EXPECT_EQ(Alive(system), 0);
+    EXPECT_EQ(Read<int>(system.ParticleCount(), 4), (std::vector<int>{0, c.capacity, 0, 0}));
+    EXPECT_EQ(system.Size().GetElementCount(), unsigned(2 * c.capacity));
+  }
+}
+
+TEST_F(ParticleSystemTest, ASpawnWrapsAroundTheRingFromItsHead) {
+  ParticleSystem& system = Make(Settings(1000, 1000, 10.0f));
+  SetHead(system, 950);
+  system.newParticles = 100;
+  system.ComputeNewParticles();
+  EndFrame();
+  const std::vector<float> ages = Ages(system);
+  for (int i = 0; i < 1000; ++i) {
+    const bool filled = i >= 950 || i < 50;
+    if (filled)
+      EXPECT_NEAR(ages[std::size_t(i)], 0.1f, 1e-6f) << i;
+    else
+      EXPECT_EQ(ages[std::size_t(i)], -9.0f) << i;
+  }
+  EXPECT_EQ(Head(system), 50);
+}
+
+TEST_F(ParticleSystemTest, SixtyFourParticlesAreOneGroup) {
+  ParticleSystem& system = Make(Settings(1000, 1000, 10.0f));
+  system.newParticles = 64;
+  system.ComputeNewParticles();
+  EndFrame();
+  EXPECT_EQ(Alive(system), 64);
+  const std::vector<float> ages = Ages(system);
+  EXPECT_GT(ages[63], 0.0f);
+  EXPECT_EQ(ages[64], -9.0f);
+  EXPECT_EQ(Head(system), 64);
+}
+
+TEST_F(ParticleSystemTest, TheUpdatePassCoversEverySlotAndNothingBeyondTheCount) {
+  ParticleSystem& system = Make(Settings(1024, 1000, 10.0f));
+  ASSERT_EQ(system.capacity, 1024);
+  system.settings.emissionRate = 0;  // only the passes run here
+  system.newParticles = 1024;
+  system.ComputeNewParticles();
+  EndFrame();
+  // The program reads the count from the record: 1,000 slots out of 1,024.
+  const int record[4] = {0, 1000, 0, 0};
+  system.ParticleCount().UpdateSSBO(record, 4);
+  system.UpdateSystem(0.5f);  // the pass runs with the previous dt (0)
+  EndFrame();
+  system.UpdateSystem(0.5f);
+  EndFrame();
+  const std::vector<float> ages = Ages(system);
+  EXPECT_NEAR(ages[0], 0.6f, 1e-5f);
+  EXPECT_NEAR(ages[999], 0.6f, 1e-5f);  // in the second group of 512
+  for (int i = 1000; i < 1024; ++i) EXPECT_NEAR(ages[std::size_t(i)], 0.1f, 1e-5f) << i;
+}
+
+TEST_F(ParticleSystemTest, ThirtyASecondSpawnsEverySecondFrameAndTheHeadAdvances) {
+  ParticleSystem& system = Make(Settings(100, 30, 10.0f));
+  std::vector<int> alive, heads;
+  for (int frame = 0; frame < 6; ++frame) {
+    CacheFrame();
+    alive.push_back(Alive(system));
+    heads.push_back(Head(system));
+  }
+  EXPECT_EQ(alive, (std::vector<int>{0, 1, 1, 2, 2, 3}));
+  EXPECT_EQ(heads, (std::vector<int>{0, 1, 1, 2, 2, 3}));
+}
+
+TEST_F(ParticleSystemTest, ANonLoopingSystemFinishesAfterItsCapacity) {
+  ParticleSystemData data = Settings(100, 1000, 10.0f);
+  data.looping = false;
+  ParticleSystem& system = Make(data);
+  for (int frame = 0; frame < 7; ++frame) CacheFrame();
+  EXPECT_EQ(system.emittedCount, 112u);
+  EXPECT_FALSE(system.finished);
+  CacheFrame();
+  EXPECT_TRUE(system.finished);
+  CacheFrame();
+  EXPECT_EQ(system.emittedCount, 112u);
+  EXPECT_EQ(Alive(system), 100);
+  EXPECT_EQ(Cache().GetSystem(system.id), &system);  // playing in the editor: kept
+}
+
+TEST_F(ParticleSystemTest, AParticleDiesTheUpdateAfterItsAgeReachesItsLifetime) {
+  ParticleSystem& system = Make(Settings(10, 1, 0.3f));
+  ASSERT_EQ(system.capacity, 1);
+  system.newParticles = 1;
+  system.ComputeNewParticles();
+  EndFrame();
+  system.emittedCount = 1;
+  std::vector<float> ages;
+  for (int frame = 0; frame < 4; ++frame) {
+    system.UpdateSystem(0.1f);
+    EndFrame();
+    ages.push_back(Ages(system)[0]);
+  }
+  // Born aged 0.1; the first pass runs with dt 0.
+  EXPECT_NEAR(ages[0], 0.1f, 1e-5f);
+  EXPECT_NEAR(ages[1], 0.2f, 1e-5f);
+  EXPECT_NEAR(ages[2], 0.3f, 1e-5f);
+  EXPECT_EQ(ages[3], -9.0f);
+}
+
+TEST_F(ParticleSystemTest, PausedAndCulledSystemsStayFrozen) {
+  ParticleSystem& system = Make(Settings(100, 60, 10.0f));
+  for (int frame = 0; frame < 3; ++frame) CacheFrame();
+  const std::vector<float> before = Ages(system);
+  const int alive = Alive(system);
+  ASSERT_GT(alive, 0);
+
+  space->paused = true;
+  for (int frame = 0; frame < 2; ++frame) Cache().Update(kFrame), glMemoryBarrier(GL_ALL_BARRIER_BITS);
+  EXPECT_EQ(Ages(system), before);
+  space->paused = false;
+
+  space->cameraAABB = Phys::AABB({500.0f, 500.0f}, {600.0f, 600.0f});
+  const float elapsed = system.elapsedSinceSpawn;
+  for (int frame = 0; frame < 2; ++frame) Cache().Update(kFrame), glMemoryBarrier(GL_ALL_BARRIER_BITS);
+  EXPECT_TRUE(system.culled);
+  EXPECT_EQ(Ages(system), before);
+  EXPECT_EQ(system.elapsedSinceSpawn, elapsed);
+  EXPECT_EQ(Alive(system), alive);
+}
+
+struct EmitterCase {
+  const char* name;
+  EmitterShape shape;
+  bool onEdge;
+};
+
+class ParticleEmitterShapes : public ParticleSystemTest, public ::testing::WithParamInterface<EmitterCase> {};
+
+TEST_P(ParticleEmitterShapes, EdgeSpawnsLieOnTheEdge) {
+  ParticleSystemData data = Settings(512, 1000, 10.0f);
+  data.startPosition = {0.0f, 0.0f};
+  data.eso.shape = GetParam().shape;
+  data.eso.spawnOnEdge = GetParam().onEdge;
+  data.eso.width = 4.0f;
+  data.eso.height = 2.0f;
+  ParticleSystem& system = Make(data);
+  system.newParticles = 512;
+  system.ComputeNewParticles();
+  EndFrame();
+  const std::vector<float> positions = Read(system.StartPositions(), 1024);
+  int onEdge = 0, inside = 0;
+  for (std::size_t i = 0; i < 512; ++i) {
+    const float x = positions[2 * i], y = positions[2 * i + 1];
+    if (GetParam().shape == EmitterShape::RECTANGLE_EMITTER) {
+      ASSERT_LE(std::abs(x), 2.0f + 1e-4f);
+      ASSERT_LE(std::abs(y), 1.0f + 1e-4f);
+      const bool edge = std::abs(std::abs(x) - 2.0f) < 1e-4f || std::abs(std::abs(y) - 1.0f) < 1e-4f;
+      onEdge += edge;
+      inside += !edge;
+    } else {
+      // The ellipse of radii (width, height), not half of them.
+      const float r = (x / 4.0f) * (x / 4.0f) + (y / 2.0f) * (y / 2.0f);
+      ASSERT_LE(r, 1.0f + 1e-3f);
+      const bool edge = std::abs(r - 1.0f) < 1e-3f;
+      onEdge += edge;
+      inside += !edge;
+    }
+  }
+  if (GetParam().onEdge) {
+    EXPECT_EQ(onEdge, 512);
+  } else {
+    EXPECT_GT(inside, 400);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ParticleEmitterShapes,
+                         ::testing::Values(EmitterCase{"RectangleEdge", EmitterShape::RECTANGLE_EMITTER, true},
+                                           EmitterCase{"RectangleInside", EmitterShape::RECTANGLE_EMITTER, false},
+                                           EmitterCase{"CircleEdge", EmitterShape::CIRCLE_EMITTER, true},
+                                           EmitterCase{"CircleInside", EmitterShape::CIRCLE_EMITTER, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace QX::testing

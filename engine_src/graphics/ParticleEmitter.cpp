@@ -55,7 +55,6 @@ EmitterShapeOptions ParticleEmitter::ShapeOptions() const {
 void ParticleEmitter::Initialize() {
   ParticleSystemData* settings = Settings();
   if (settings == nullptr) return;
-  id = static_cast<int>(settings->id);
   playing = !settings->isPlayingInEditor;
   if (emission == EmissionBehavior::CUSTOM) setCustom = true;
   settings->SetEmitterShapeOptions(ShapeOptions());
@@ -63,8 +62,13 @@ void ParticleEmitter::Initialize() {
 
 void ParticleEmitter::Destroy() {}
 
+unsigned ParticleEmitter::SystemId() const {
+  const ParticleSystemData* settings = Settings();
+  return settings != nullptr ? settings->id : ParticleSystemData::kNoSystem;
+}
+
 void ParticleEmitter::SetUpCustom(const std::string& name) {
-  if (ParticleCache* cache = Cache()) cache->SetCustomBehaviorOnSystem(static_cast<unsigned>(id), CustomShaderPath(), name);
+  if (ParticleCache* cache = Cache()) cache->SetCustomBehaviorOnSystem(SystemId(), CustomShaderPath(), name);
 }
 
 void ParticleEmitter::Update(float) {
@@ -79,7 +83,6 @@ void ParticleEmitter::Update(float) {
     setCustom = false;
     SetUpCustom(custom_behavior_name);
   }
-  id = static_cast<int>(settings->id);
   if (sendData) {
     settings->SetEmitterShapeOptions(ShapeOptions());
     sendData = false;
@@ -92,17 +95,17 @@ void ParticleEmitter::EditorUpdate() {
   if (settings != nullptr && settings->isPlayingInEditor) Update(kEditorStep);
 }
 
-// An emitter without settings keeps the id -1, which names no system.
+// An emitter without settings names no system.
 void ParticleEmitter::PauseEmitter() {
-  if (ParticleCache* cache = Cache()) cache->PauseSystem(static_cast<unsigned>(id));
+  if (ParticleCache* cache = Cache()) cache->PauseSystem(SystemId());
 }
 
 void ParticleEmitter::ResumeEmitter() {
-  if (ParticleCache* cache = Cache()) cache->UnpauseSystem(static_cast<unsigned>(id));
+  if (ParticleCache* cache = Cache()) cache->UnpauseSystem(SystemId());
 }
 
 void ParticleEmitter::RestartEmitter() {
-  if (ParticleCache* cache = Cache()) cache->RestartSystem(static_cast<unsigned>(id));
+  if (ParticleCache* cache = Cache()) cache->RestartSystem(SystemId());
 }
 
 void ParticleEmitter::SetPlaying(bool value) {

@@ -25,6 +25,8 @@ public:
 
     ComponentType component_id = StaticType;
     bool playing = false;
+    /// Kept as the level stored it; the emitter reaches its system through
+    /// the settings component's id, which follows every rebuild.
     int id = -1;
     bool spawnOnEdge = false;
     float width = 0.0f;
@@ -73,6 +75,7 @@ public:
 private:
     ParticleSystemData* Settings() const;
     ParticleCache* Cache() const;
+    unsigned SystemId() const;
     void SetUpCustom(const std::string& name);
 };
 

@@ -219,6 +219,27 @@ void ParticleSystem::UpdateParticles() {
   glDispatchCompute(static_cast<GLuint>((capacity + kUpdateGroup - 1) / kUpdateGroup), 1, 1);
 }
 
+void ParticleSystem::SetEmissionUniforms(GLProgram& program) const {
+  const EmitterShapeOptions& eso = settings.eso;
+  SetIfPresent(program, "useIC", settings.activeIntermediateColors);
+  SetIfPresent(program, "spawnOnEdge", eso.spawnOnEdge);
+  SetIfPresent(program, "newParticles", newParticles);
+  SetIfPresent(program, "shapeType", AsInt(eso.shape));
+  SetIfPresent(program, "lineOption", AsInt(eso.lineOption));
+  SetIfPresent(program, "emissionType", AsInt(eso.emission));
+  SetIfPresent(program, "emitterSize", glm::vec2(eso.width, eso.height));
+  SetIfPresent(program, "translateSystem", settings.translateSystem);
+  SetIfPresent(program, "maxRandVel", settings.maxRandVel);
+  SetIfPresent(program, "minRandVel", settings.minRandVel);
+  SetIfPresent(program, "effectIntensity", settings.effectIntensity);
+  SetIfPresent(program, "maxRandSpeed", settings.maxRandSpeed);
+  SetIfPresent(program, "minRandSpeed", settings.minRandSpeed);
+  SetIfPresent(program, "timeWarmth", settings.timeWarmth);
+  SetIfPresent(program, "maxDuration", settings.duration);
+  SetIfPresent(program, "minDuration", settings.minDuration);
+  SetIfPresent(program, "startRotation", eso.startRotation);
+}
+
 void ParticleSystem::ComputeNewParticles() {
   ParticleCache* cache = space->GetParticleCache();
   if (cache == nullptr) return;
@@ -238,7 +259,6 @@ void ParticleSystem::ComputeNewParticles() {
   program.BindDoubleBufferSSBO(spins, "SpinBuffer", 28, 29);
   program.BindDoubleBufferSSBO(spinIntensities, "SpinIntensity", 30, 31);
 
-  const EmitterShapeOptions& eso = settings.eso;
   SetIfPresent(program, "startPosition", settings.startPosition);
   SetIfPresent(program, "minSize", settings.minSize);
   SetIfPresent(program, "maxSize", settings.maxSize);
@@ -248,23 +268,7 @@ void ParticleSystem::ComputeNewParticles() {
   SetIfPresent(program, "randomSeed", glm::vec2(seedX, seedY));
   SetIfPresent(program, "maxSpinInt", settings.maxSpinIntensity);
   SetIfPresent(program, "minSpinInt", settings.minSpinIntensity);
-  SetIfPresent(program, "useIC", settings.activeIntermediateColors);
-  SetIfPresent(program, "spawnOnEdge", eso.spawnOnEdge);
-  SetIfPresent(program, "newParticles", newParticles);
-  SetIfPresent(program, "shapeType", AsInt(eso.shape));
-  SetIfPresent(program, "lineOption", AsInt(eso.lineOption));
-  SetIfPresent(program, "emissionType", AsInt(eso.emission));
-  SetIfPresent(program, "emitterSize", glm::vec2(eso.width, eso.height));
-  SetIfPresent(program, "translateSystem", settings.translateSystem);
-  SetIfPresent(program, "maxRandVel", settings.maxRandVel);
-  SetIfPresent(program, "minRandVel", settings.minRandVel);
-  SetIfPresent(program, "effectIntensity", settings.effectIntensity);
-  SetIfPresent(program, "maxRandSpeed", settings.maxRandSpeed);
-  SetIfPresent(program, "minRandSpeed", settings.minRandSpeed);
-  SetIfPresent(program, "timeWarmth", settings.timeWarmth);
-  SetIfPresent(program, "maxDuration", settings.duration);
-  SetIfPresent(program, "minDuration", settings.minDuration);
-  SetIfPresent(program, "startRotation", eso.startRotation);
+  SetEmissionUniforms(program);
   glDispatchCompute(static_cast<GLuint>((newParticles + kSpawnGroup - 1) / kSpawnGroup), 1, 1);
   if (previous != nullptr) previous->Bind();
 }
@@ -288,7 +292,6 @@ void ParticleSystem::Render(const glm::mat4& world, const glm::mat4& view) {
   program.BindDoubleBufferRead(spins, "SpinBuffer", 25, current);
   program.BindDoubleBufferRead(spinIntensities, "SpinIntensity", 19, current);
 
-  const EmitterShapeOptions& eso = settings.eso;
   SetIfPresent(program, "startPosition", settings.translateSystem ? settings.startPosition : glm::vec2(0.0f));
   SetIfPresent(program, "startColor", settings.startColor);
   SetIfPresent(program, "endColor", settings.endColor);
@@ -296,25 +299,9 @@ void ParticleSystem::Render(const glm::mat4& world, const glm::mat4& view) {
   SetIfPresent(program, "transform", settings.transform);
   SetIfPresent(program, "zLayer", settings.zlayer);
   SetIfPresent(program, "view", view);
-  SetIfPresent(program, "useIC", settings.activeIntermediateColors);
-  SetIfPresent(program, "newParticles", newParticles);
-  SetIfPresent(program, "spawnOnEdge", eso.spawnOnEdge);
-  SetIfPresent(program, "shapeType", AsInt(eso.shape));
-  SetIfPresent(program, "lineOption", AsInt(eso.lineOption));
-  SetIfPresent(program, "emissionType", AsInt(eso.emission));
-  SetIfPresent(program, "emitterSize", glm::vec2(eso.width, eso.height));
-  SetIfPresent(program, "translateSystem", settings.translateSystem);
-  SetIfPresent(program, "maxRandVel", settings.maxRandVel);
-  SetIfPresent(program, "minRandVel", settings.minRandVel);
+  SetEmissionUniforms(program);
   SetIfPresent(program, "maxSpinIntensity", settings.maxSpinIntensity);
   SetIfPresent(program, "minSpinIntensity", settings.minSpinIntensity);
-  SetIfPresent(program, "effectIntensity", settings.effectIntensity);
-  SetIfPresent(program, "maxRandSpeed", settings.maxRandSpeed);
-  SetIfPresent(program, "minRandSpeed", settings.minRandSpeed);
-  SetIfPresent(program, "timeWarmth", settings.timeWarmth);
-  SetIfPresent(program, "maxDuration", settings.duration);
-  SetIfPresent(program, "minDuration", settings.minDuration);
-  SetIfPresent(program, "startRotation", eso.startRotation);
   SetIfPresent(program, "emissive_", settings.emissive_);
 
   quad.Bind();

@@ -92,6 +92,9 @@ class ParticleSystem {
 
  private:
   void UploadColors();
+  /// The emission values both the spawn and the render programs take, each
+  /// only when the program has it.
+  void SetEmissionUniforms(GLProgram& program) const;
   /// Binds the update program with its behaviour selected.
   void BindUpdateProgram();
   /// Carries the ring's head over to this frame's write buffer when no

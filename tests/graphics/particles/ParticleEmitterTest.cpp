@@ -41,7 +41,6 @@ TEST(ParticleEmitterDefaults, StartIdleAndFollowTheirObject) {
 
 TEST_F(ParticleEmitterTest, ShapeOptionsAreSentOnceAtTheNextUpdate) {
   Effect e = Make();
-  EXPECT_EQ(e.emitter->id, 0);
   e.emitter->SetEmitterShape(EmitterShape::CIRCLE_EMITTER);
   e.emitter->SetEmitterWidth(3.0f);
   e.emitter->SetEmitterHeight(2.0f);
@@ -84,12 +83,16 @@ TEST_F(ParticleEmitterTest, WithoutSettingsEveryOperationIsHarmless) {
   EXPECT_TRUE(Cache().GetSystem(0)->active);
 }
 
-TEST_F(ParticleEmitterTest, PlayingPausesAndResumesTheSystem) {
+TEST_F(ParticleEmitterTest, PlayingPausesAndResumesTheSystemAlsoAfterARebuild) {
   Effect e = Make();
   e.emitter->SetPlaying(false);
   EXPECT_FALSE(e.System(Cache())->active);
   e.emitter->SetPlaying(true);
   EXPECT_TRUE(e.System(Cache())->active);
+  e.data->SetZLayer(3);
+  e.emitter->SetPlaying(false);
+  EXPECT_FALSE(e.System(Cache())->active);
+  EXPECT_EQ(e.emitter->id, -1);  // the stored value, untouched
 }
 
 constexpr const char* kUpward =

@@ -285,6 +285,7 @@ void Space::EditorUpdateFrozen() {
   const float p = session != nullptr ? static_cast<float>(SessionServices::PixelsPerUnit(*session)) : 1.0f;
   BuildViewMatrices(glm::vec2(p, p));
   EditorUpdateAllComponents();
+  UpdateRendererWithParticleSystems();
 }
 
 glm::vec2 Space::convertScreenToWorld(int x, int y) const {

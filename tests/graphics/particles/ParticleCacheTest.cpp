@@ -137,6 +137,12 @@ TEST_F(ParticleCacheTest, AFinishedSystemOutsideTheEditorDeletesItself) {
   space->UpdateRendererWithParticleSystems();
 }
 
+TEST_F(ParticleCacheTest, AFrozenEditorFrameHandsSystemsOverToo) {
+  const unsigned id = Add();
+  space->EditorUpdateFrozen();
+  EXPECT_EQ(InRenderer(Cache().GetSystem(id)), 1);
+}
+
 TEST_F(ParticleCacheTest, ThePausedSpaceStillHandsSystemsOver) {
   const unsigned id = Add();
   space->Pause();

@@ -16,7 +16,7 @@
 
 #include "EngineExports.h"
 #include "HiddenBenchWindow.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Space.h"
 #include "graphics/DoubleBufferSSBOWrapper.h"
 #include "graphics/ParticleCache.h"

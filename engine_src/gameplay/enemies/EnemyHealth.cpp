@@ -2,6 +2,8 @@
 
 #include "core/Events.h"
 #include "core/Object.h"
+#include "core/Transform.h"
+#include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/Spider.h"
 #include "gameplay/level/Feedback.h"
 #include "gameplay/level/Fracturing.h"
@@ -14,10 +16,15 @@ void EnemyHealth::TimeToDie(const KillYourselfEvent*) {
   if (dying) return;
   Object* owner = GetOwner().Get();
   switch (m_MyEnemyType) {
-    case EnemyType::SPIDER:
+    case EnemyType::SPIDER: {
+      // A grapple latch where the spider hung.
+      const Transform* t = owner->GetComponent<Transform>();
+      const glm::vec2 at = t != nullptr ? t->GetWorldTranslation() : glm::vec2(0.0f);
+      ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, GetSpace(), "Latch", at.x, at.y, 1.0f, 1.0f);
       Explode();
       if (Spider* spider = owner->GetComponent<Spider>()) spider->Attacks = false;
       break;
+    }
     case EnemyType::DEFAULT:
       Explode();
       break;

@@ -4,6 +4,7 @@
 #include "gameplay/enemies/Spider.h"
 #include "gameplay/level/Feedback.h"
 #include "gameplay/level/Fracturing.h"
+#include "core/TagSystem.h"
 
 namespace QX::Testing {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(EnemyHealthTest, EachDeathKindOnce) {
     std::size_t fragments;
   };
   for (const Row row : {Row{EnemyType::DEFAULT, 4u}, Row{EnemyType::NONE, 0u}, Row{EnemyType::SPIDER, 4u}}) {
-    Object* o = MakeObject("Enemy", {0.0f, 0.0f}, {2.0f, 2.0f});
+    Object* o = MakeObject("Enemy", {3.0f, 4.0f}, {2.0f, 2.0f});
     Spider* spider = o->CreateComponent<Spider>();
     spider->Attacks = true;
     EnemyHealth* health = Enemy(o, row.type);
@@ -37,6 +38,12 @@ TEST_F(EnemyHealthTest, EachDeathKindOnce) {
     EXPECT_EQ(fracturing->GetFragments().size(), row.fragments);
     EXPECT_TRUE(health->IsDying());
     EXPECT_EQ(spider->Attacks, row.type != EnemyType::SPIDER);
+    Object* latch = space->GetObjectByName("Latch").Get();
+    EXPECT_EQ(latch != nullptr, row.type == EnemyType::SPIDER);
+    if (latch != nullptr) {
+      EXPECT_TRUE(latch->HasTag("Latch"));
+      EXPECT_EQ(latch->GetComponent<Transform>()->GetWorldTranslation(), glm::vec2(3.0f, 4.0f));
+    }
     if (row.fragments > 0) {
       EXPECT_TRUE(fracturing->_KillOwnerOnFadeDone);
       EXPECT_TRUE(fracturing->_HideOwnerOnDestruct);
@@ -46,6 +53,8 @@ TEST_F(EnemyHealthTest, EachDeathKindOnce) {
     fracturing->SetAlreadyFractured(false);
     Kill(o);
     EXPECT_EQ(fracturing->GetFragments(), first);
+    EXPECT_EQ(session->GetTagSystem()->Get("Latch").size(), row.type == EnemyType::SPIDER ? 1u : 0u);
+    for (const GameObjHandle& latch : session->GetTagSystem()->Get("Latch")) latch->Delete();
     o->Delete();
     Frames(1);
   }

@@ -2,11 +2,14 @@
 
 #include "core/Events.h"
 #include "core/Object.h"
+#include "core/TagSystem.h"
+#include "core/session/GameSession.h"
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/Spider.h"
 #include "gameplay/level/Feedback.h"
 #include "gameplay/level/Fracturing.h"
+#include "gameplay/player/PlayerController.h"
 
 namespace QX {
 
@@ -21,6 +24,12 @@ void EnemyHealth::TimeToDie(const KillYourselfEvent*) {
       const Transform* t = owner->GetComponent<Transform>();
       const glm::vec2 at = t != nullptr ? t->GetWorldTranslation() : glm::vec2(0.0f);
       ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, GetSpace(), "Latch", at.x, at.y, 1.0f, 1.0f);
+      if (GameSession* session = GetGameSession()) {
+        const std::vector<GameObjHandle> players = session->GetTagSystem()->Get("Player");
+        const Object* player = players.empty() ? nullptr : players.front().Get();
+        if (PlayerController* controller = player != nullptr ? player->GetComponent<PlayerController>() : nullptr)
+          controller->UpdateLatchVector();
+      }
       Explode();
       if (Spider* spider = owner->GetComponent<Spider>()) spider->Attacks = false;
       break;

@@ -4,6 +4,7 @@
 #include "gameplay/enemies/Spider.h"
 #include "gameplay/level/Feedback.h"
 #include "gameplay/level/Fracturing.h"
+#include "gameplay/player/PlayerController.h"
 #include "core/TagSystem.h"
 
 namespace QX::Testing {
@@ -23,6 +24,8 @@ EnemyHealth* Enemy(Object* o, EnemyType type) {
 }
 
 TEST_F(EnemyHealthTest, EachDeathKindOnce) {
+  // The player's controller hears of the latch a spider leaves.
+  auto* controller = player->CreateComponent<PlayerController>();
   struct Row {
     EnemyType type;
     std::size_t fragments;
@@ -54,6 +57,7 @@ TEST_F(EnemyHealthTest, EachDeathKindOnce) {
     Kill(o);
     EXPECT_EQ(fracturing->GetFragments(), first);
     EXPECT_EQ(session->GetTagSystem()->Get("Latch").size(), row.type == EnemyType::SPIDER ? 1u : 0u);
+    EXPECT_EQ(controller->latches.size(), row.type == EnemyType::SPIDER ? 1u : 0u);
     for (const GameObjHandle& latch : session->GetTagSystem()->Get("Latch")) latch->Delete();
     o->Delete();
     Frames(1);

@@ -6,10 +6,12 @@
 
 namespace QX {
 
-/// Component type 85.
+/// Component type 85: lets the object's static body pair with other static bodies.
 class MakeStaticCollide : public Component, public HandleFuncs<MakeStaticCollide> {
 public:
     static constexpr ComponentType StaticType = ComponentType::MakeStaticCollide;
+
+    void Initialize() override;
 
     ComponentType component_id = StaticType;
 };

@@ -6,10 +6,12 @@
 
 namespace QX {
 
-/// Component type 84.
+/// Component type 84: keeps the object's collider solid, every frame.
 class MakeSureNotGhost : public Component, public HandleFuncs<MakeSureNotGhost> {
 public:
     static constexpr ComponentType StaticType = ComponentType::MakeSureNotGhost;
+
+    void Update(float dt);
 
     ComponentType component_id = StaticType;
 };

@@ -8,10 +8,12 @@
 
 namespace QX {
 
-/// Component type 92.
+/// Component type 92: gives its object up to five tags from its record.
 class Tag : public Component, public HandleFuncs<Tag> {
 public:
     static constexpr ComponentType StaticType = ComponentType::Tag;
+
+    void Initialize() override;
 
     ComponentType component_id = StaticType;
     std::string Tag_01;

@@ -59,6 +59,9 @@ Json::Value EveryTypeRecord() {
   ray["maxDelay"] = ray["FadeDelay"] = ray["minDelay"];
   ray["maxFadeTime"] = ray["FadeRate"] = ray["minFadeTime"];
   record["ControllerRumble"]["doRumble"] = false;
+  // Hiding the owner would write the sprite's tint with alpha 0: the ghost
+  // helper is given as leaving the sprite visible.
+  record["MakeOwnerGhost"]["m_VisibleFlag"] = true;
   return record;
 }
 

@@ -125,6 +125,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// next update, or the end of the frame), so no running component is
   /// destroyed under itself; between frames it happens at once.
   void LoadLevelFile(const std::string& levelName);
+  /// True when the level's file is found and holds a JSON object.
+  bool IsLevelReadable(const std::string& levelName) const;
   /// Empties the space, at the same moments as a load.
   void Clear();
   /// Carries out the queued loads and clears in the order asked, unless the

@@ -154,6 +154,15 @@ bool Usable(const ArchetypeAsset* asset, const std::string& name) {
 
 }  // namespace
 
+bool Space::IsLevelReadable(const std::string& levelName) const {
+  Json::Value document;
+  try {
+    return LoadJsonFile(ResolveLevelPath(*this, levelName), document) && document.isObject();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void Space::ReadLevelFile(const std::string& levelName) {
   const std::string path = ResolveLevelPath(*this, levelName);
   Reset();

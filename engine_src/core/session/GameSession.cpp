@@ -90,6 +90,8 @@ GameSession::~GameSession() {
     delete doomed;
   }
   spaces.clear();
+  for (Space* space : joiningSpaces) delete space;
+  joiningSpaces.clear();
   saveConfig();
   delete editorInterface;
   editorInterface = nullptr;
@@ -165,6 +167,7 @@ void GameSession::RunFrame() {
   TestEvent test;
   DispatchReportingScriptErrors(&test);
   CullDeadSpaces();
+  JoinNewSpaces();
   CarryOutLevelChanges();
   for (Space* space : spaces) space->GetParticleCache()->Update(dt);
   if (window) {
@@ -237,6 +240,7 @@ void GameSession::EditorUpdatePlaying() {
   TestEvent test;
   DispatchReportingScriptErrors(&test);
   CullDeadSpaces();
+  JoinNewSpaces();
   CarryOutLevelChanges();
   Render();
   if (KeyDown(kKeyEscape)) gQuitGame = true;
@@ -284,6 +288,17 @@ SpaceHandle GameSession::CreateSpace(std::string name) {
   Space* space = new Space(std::move(name), this);
   spaces.push_back(space);
   return space->GetHandle();
+}
+
+SpaceHandle GameSession::CreateSpaceForNextFrame(std::string name) {
+  Space* space = new Space(std::move(name), this);
+  joiningSpaces.push_back(space);
+  return space->GetHandle();
+}
+
+void GameSession::JoinNewSpaces() {
+  for (Space* space : joiningSpaces) space->Load();
+  spaces.splice(spaces.end(), joiningSpaces);
 }
 
 SpaceHandle GameSession::GetSpaceByName(const std::string& name) {

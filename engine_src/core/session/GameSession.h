@@ -56,8 +56,14 @@ class GameSession : public EventSys<GameSession> {
 
   // Spaces.
   SpaceHandle CreateSpace(std::string name);
+  /// A new, empty space that joins the list of spaces after this frame's
+  /// updates, so no walk of the list meets it half-made; until then no
+  /// lookup by name finds it.
+  SpaceHandle CreateSpaceForNextFrame(std::string name);
   SpaceHandle GetSpaceByName(const std::string& name);
   void CullDeadSpaces();
+  /// Appends the spaces made for the next frame to the list.
+  void JoinNewSpaces();
   /// The frame's last safe point: every space's queued loads and clears.
   void CarryOutLevelChanges();
   std::list<Space*>& GetAllSpaces() { return spaces; }
@@ -138,6 +144,7 @@ class GameSession : public EventSys<GameSession> {
   std::int64_t Now() const { return clock_(); }
 
   std::list<Space*> spaces;
+  std::list<Space*> joiningSpaces;
   bool hasFocus = true;
   glm::vec2 pixelScale{0.0f, 0.0f};
   GLFWwindow* window = nullptr;

@@ -9,7 +9,7 @@
 #include "core/Space.h"
 #include "core/Tnt.h"
 #include "core/Transform.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/RigidBody.h"
 
 namespace QX {

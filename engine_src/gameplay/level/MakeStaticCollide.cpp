@@ -1,7 +1,7 @@
 #include "gameplay/level/MakeStaticCollide.h"
 
 #include "core/Object.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/RigidBody.h"
 
 namespace QX {

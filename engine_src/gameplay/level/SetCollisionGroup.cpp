@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "core/Object.h"
-#include "physics/Body.h"
+#include "physics/Phys/Body.h"
 #include "physics/Collider.h"
-#include "physics/CollisionLayers.h"
-#include "physics/PhysCollider.h"
+#include "physics/Phys/CollisionLayers.h"
+#include "physics/Phys/PhysCollider.h"
 #include "physics/RigidBody.h"
 
 namespace QX {

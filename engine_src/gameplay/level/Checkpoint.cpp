@@ -77,12 +77,10 @@ void Checkpoint::MakeLight() {
     t->SetWorldTranslation(own->GetWorldTranslation());
     t->SetWorldScale(18.0f);
     LightComponent* lamp = light->CreateComponent<LightComponent>();
-    // Stored as the light's setters store them; the colour and the start of the
-    // fade are the light's and the fade's own calls.
-    lamp->radius = 14.0f;
-    lamp->quadratic_vs_linear = 0.0f;
-    lamp->intensity = 1200.0f;
-    lamp->depth = 2;
+    lamp->SetRadius(14.0f);
+    lamp->SetQuadraticvsLinear(0.0f);
+    lamp->SetIntensity(1200.0f);
+    lamp->SetDepth(2);
     FadeInEffect* fadeIn = light->CreateComponent<FadeInEffect>();
     fadeIn->fadeTime = 0.3f;
     fadeIn->fadeDelay = 0.0f;
@@ -95,6 +93,7 @@ void Checkpoint::MakeLight() {
     fadeOut->fadeDelay = 0.3f;
     fadeOut->goalAlpha = 0.0f;
     light->InitializeObject();
+    lamp->SetColor(glm::vec4(0.976471f, 0.517647f, 0.113725f, 0.823529f));
 }
 
 }  // namespace QX

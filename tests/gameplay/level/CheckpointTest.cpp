@@ -110,10 +110,10 @@ TEST_F(CheckpointTest, TheLightAtTheCheckpoint) {
   EXPECT_EQ(ScaleOf(light), glm::vec2(18.0f, 18.0f));
   auto* lamp = light->GetComponent<LightComponent>();
   ASSERT_NE(lamp, nullptr);
-  EXPECT_EQ(lamp->radius, 14.0f);
-  EXPECT_EQ(lamp->intensity, 1200.0f);
-  EXPECT_EQ(lamp->depth, 2);
-  EXPECT_EQ(lamp->quadratic_vs_linear, 0.0f);
+  EXPECT_EQ(lamp->GetRadius(), 14.0f);
+  EXPECT_EQ(lamp->GetIntensity(), 1200.0f);
+  EXPECT_EQ(lamp->GetDepth(), 2);
+  EXPECT_EQ(lamp->GetQuadraticvsLinear(), 0.0f);
   auto* fadeIn = light->GetComponent<FadeInEffect>();
   auto* fadeOut = light->GetComponent<FadeOutEffect>();
   ASSERT_NE(fadeIn, nullptr);

@@ -94,6 +94,7 @@ void Checkpoint::MakeLight() {
     fadeOut->goalAlpha = 0.0f;
     light->InitializeObject();
     lamp->SetColor(glm::vec4(0.976471f, 0.517647f, 0.113725f, 0.823529f));
+    fadeIn->StartFadeIn();
 }
 
 }  // namespace QX

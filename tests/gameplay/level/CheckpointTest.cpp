@@ -122,8 +122,19 @@ TEST_F(CheckpointTest, TheLightAtTheCheckpoint) {
   EXPECT_EQ(fadeIn->goalAlpha, 100.0f);
   EXPECT_TRUE(fadeIn->IsLightFade);
   EXPECT_EQ(fadeOut->fadeTime, 1.5f);
-  EXPECT_EQ(fadeOut->fadeDelay, 0.3f);
+  EXPECT_NEAR(fadeOut->fadeDelay, 0.3f - kStep, 1e-5f);  // counting down since the frame began
   EXPECT_TRUE(fadeOut->killWhenFadedOut);
+}
+
+TEST_F(CheckpointTest, TheLightFadesInAndIsGoneAboutTwoSecondsLater) {
+  Object* player = MakePlayer({50.0f, 50.0f});
+  Checkpoint* c = MakeCheckpoint({0.0f, 0.0f}, 4);
+  TouchFrame(c, player);
+  ASSERT_EQ(space->FindObjectsByName("checkpointLight").size(), 1u);
+  Frames(100);  // 1.7 s
+  EXPECT_EQ(space->FindObjectsByName("checkpointLight").size(), 1u);
+  Frames(12);  // 1.8 s, and the update that destroys it
+  EXPECT_TRUE(space->FindObjectsByName("checkpointLight").empty());
 }
 
 TEST_F(CheckpointTest, OnlyThePlayerCounts) {

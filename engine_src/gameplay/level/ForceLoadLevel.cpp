@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 

@@ -8,7 +8,7 @@
 #include "audio/AudioEmitter.h"
 #include "audio/AudioSystem.h"
 #include "audio/CuePool.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "gameplay/level/Checkpoint.h"
 #include "gameplay/level/ForceLoadLevel.h"
 #include "gameplay/level/LevelSwitchManager.h"

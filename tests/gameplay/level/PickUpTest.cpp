@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "LevelObjectWorld.h"
-#include "core/GameSession.h"
+#include "core/session/GameSession.h"
 #include "gameplay/level/AbilityPickUp.h"
 #include "gameplay/level/AmmoPickUp.h"
 #include "gameplay/level/Book.h"

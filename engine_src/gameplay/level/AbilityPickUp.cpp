@@ -23,6 +23,9 @@ void AbilityPickUp::OnCollision(const CollisionEvent* event) {
     case AbilityPickUpType::DASH:
         player->attackingOn = true;  // the flag that enables dashing
         break;
+    case AbilityPickUpType::WEAPON:
+        player->weaponOn = true;
+        break;
     default:
         break;  // no ability: the pick-up only goes
     }

@@ -16,7 +16,7 @@ void HazardCollider::OnCollision(const CollisionEvent* event) {
     Object* other = event->other_object.Get();
     PlayerController* player = other != nullptr ? other->GetComponent<PlayerController>() : nullptr;
     Space* space = GetSpace().Get();
-    if (player == nullptr || space == nullptr)
+    if (player == nullptr || space == nullptr || player->GetInvincible())
         return;
     HazardCollisionEvent touched;
     touched.Collider = GetOwner();

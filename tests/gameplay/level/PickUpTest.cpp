@@ -28,6 +28,9 @@ TEST_F(HazardColliderTest, APlayerContactIsAnnouncedToTheSpace) {
   Touch(spikes, player);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Collider, spikes->GetHandle());
+  player->GetComponent<PlayerController>()->SetInvincible(true);
+  Touch(spikes, player);
+  EXPECT_EQ(sent.size(), 1u) << "no event for an invincible player";
 }
 
 using AbilityPickUpTest = LevelObjectWorld;
@@ -35,10 +38,10 @@ using AbilityPickUpTest = LevelObjectWorld;
 TEST_F(AbilityPickUpTest, EachTypeUnlocksItsAbilityAndEveryTypeGoes) {
   struct Case {
     int type;
-    bool grapple, dash;
+    bool grapple, dash, weapon;
   };
-  for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, false, false},
-                        Case{7, false, false}}) {
+  for (const Case& c : {Case{0, false, false, false}, Case{1, true, false, false}, Case{2, false, true, false},
+                        Case{3, false, false, true}, Case{7, false, false, false}}) {
     Object* player = MakePlayer({50.0f, 50.0f});
     auto* controller = player->GetComponent<PlayerController>();
     Object* o = Make("PickUp", {0.0f, 0.0f}, 0);
@@ -54,6 +57,7 @@ TEST_F(AbilityPickUpTest, EachTypeUnlocksItsAbilityAndEveryTypeGoes) {
     EXPECT_FALSE(pickUp) << c.type;
     EXPECT_EQ(controller->grappleEnabled, c.grapple) << c.type;
     EXPECT_EQ(controller->attackingOn, c.dash) << c.type;
+    EXPECT_EQ(controller->weaponOn, c.weapon) << c.type;
     player->Delete();
     crate->Delete();
     Frames(1);

@@ -95,6 +95,8 @@ constexpr RecipeRow kRecipes[] = {
     {_GenericTrigger, &detail::BuildGenericTrigger},
     {_Serializer, &detail::BuildSerializer},
     {_SpearPlayer, &detail::BuildSpearPlayer},
+    {_Bomb, &detail::BuildBomb},
+    {_Explosion, &detail::BuildExplosion},
     {_PlayerWeapon, &detail::BuildPlayerWeapon},
     {_WeakSpot_OtherParticles, &detail::BuildWeakSpotOtherParticles},
     {_HealthPoint, &detail::BuildHealthPoint},

@@ -69,5 +69,7 @@ void BuildHealthBuddy(Object& object);
 void BuildSpearPlayer(Object& object);
 void BuildHealthPoint(Object& object);
 void BuildAirplanePilot(Object& object);
+void BuildBomb(Object& object);
+void BuildExplosion(Object& object);
 
 }  // namespace QX::ObjectPresets::detail

@@ -2,6 +2,8 @@
 #include "audio/AudioEmitter.h"
 #include "core/Transform.h"
 #include "gameplay/PresetRecipes.h"
+#include "gameplay/enemies/Bomb.h"
+#include "gameplay/level/Explosion.h"
 #include "gameplay/level/Feedback.h"
 #include "gameplay/player/HealthBuddies.h"
 #include "graphics/LightComponent.h"
@@ -56,6 +58,24 @@ void BuildHealthPoint(Object& object) {
     Init(object);
     object.AddTag("HealthPoint");
     SpriteOf(object).SetZlayer(99);
+}
+
+void BuildBomb(Object& object) {
+    object.CreateComponent<Bomb>();
+    SpriteOf(object).SetTexture("Circle.png");
+    object.CreateComponent<Collider>();
+    object.CreateComponent<RigidBody>();
+    Init(object);
+    object.GetComponent<Collider>()->setGhost(true);
+}
+
+void BuildExplosion(Object& object) {
+    object.CreateComponent<Explosion>();
+    SpriteOf(object).SetTexture("Circle.png");
+    object.CreateComponent<Collider>();
+    object.CreateComponent<RigidBody>();
+    Init(object);
+    Ghosted(object);
 }
 
 void BuildAirplanePilot(Object& object) {

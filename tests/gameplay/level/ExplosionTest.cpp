@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "LevelObjectWorld.h"
+#include "gameplay/ObjectPresets.h"
+#include "gameplay/enemies/Bomb.h"
 #include "gameplay/level/Explosion.h"
 
 namespace QX::Testing {
@@ -53,6 +55,41 @@ TEST_F(ExplosionTest, EveryReportHitsWhatCarriesADamageTag) {
   EXPECT_EQ(onEnemy[0].Damage, 4);
   EXPECT_EQ(onEnemy[0].ContactPoint, glm::vec2(0.5f, 0.0f));
   EXPECT_TRUE(onPlayer.empty());
+}
+
+}  // namespace
+}  // namespace QX::Testing
+
+namespace QX::Testing {
+namespace {
+
+using BombTest = LevelObjectWorld;
+
+TEST_F(BombTest, IgnoresLatchesThenExplodesWithItsDamageAndTags) {
+  MakePlayer({50.0f, 50.0f});
+  Object* o = ObjectPresets::CreatePresetObject(ObjectPresets::_Bomb, space->GetHandle(), "Bomb", 3.0f, 4.0f).Get();
+  ASSERT_NE(o, nullptr);
+  auto* bomb = o->GetComponent<Bomb>();
+  ASSERT_NE(bomb, nullptr);
+  bomb->ExplodeOnCollide = true;
+  bomb->Damage = 6;
+  bomb->DamageTags = {"Enemy"};
+  Frames(1);
+  EXPECT_TRUE(o->HasTag("Projectile"));
+  EXPECT_TRUE(o->HasTag("Bomb"));
+  Object* latch = Place("Latch", {0.0f, 0.0f}, 0);
+  latch->AddTag("Latch");
+  Touch(o, latch);
+  EXPECT_TRUE(space->FindObjectsByName("Explosion").empty());
+  Object* wall = Place("Wall", {0.0f, 0.0f}, 0);
+  Touch(o, wall);
+  std::vector<GameObjHandle> blasts = space->FindObjectsByName("Explosion");
+  ASSERT_EQ(blasts.size(), 1u);
+  auto* explosion = blasts[0]->GetComponent<Explosion>();
+  ASSERT_NE(explosion, nullptr);
+  EXPECT_EQ(explosion->Damage, 6);
+  EXPECT_EQ(explosion->DamageTags, std::vector<std::string>{"Enemy"});
+  EXPECT_NEAR(At(blasts[0].Get()).x, At(o).x, 1e-4f);
 }
 
 }  // namespace

@@ -735,6 +735,75 @@ def props(out):
         save_png(finish(img), out, "art/%s.png" % name)
 
 
+def preset_art(out):
+    """Art the object presets name: plain shapes, light so the presets' tints show."""
+    save_png(Image.new("RGBA", (16, 16), (255, 255, 255, 255)), out, "art/Blank.png")
+    img = canvas(64, 64)
+    ellipse(ImageDraw.Draw(img), (1, 1, 63, 63), (255, 255, 255, 255))
+    save_png(finish(img), out, "art/Circle.png")
+    save_png(soft_dot(64, 1.2), out, "art/Smoke.png")
+    # The weapon's spike points right (its aim); drawn pale so a red tint reads red.
+    img = canvas(128, 64)
+    d = ImageDraw.Draw(img)
+    d.polygon(scaled([(4, 20), (80, 14), (124, 32), (80, 50), (4, 44)]), fill=rgba("d8dce6"), outline=OUTLINE)
+    d.line(scaled([(8, 32), (118, 32)]), fill=rgba("ffffff"), width=3 * SS)
+    d.line(scaled([(4, 20), (80, 14), (124, 32), (80, 50), (4, 44), (4, 20)]), fill=OUTLINE, width=3 * SS)
+    save_png(finish(img), out, "art/Spike.png")
+    # Shown at 5 x 1: a shaft with a leaf head to the right.
+    img = canvas(320, 64)
+    d = ImageDraw.Draw(img)
+    rrect(d, (4, 27, 250, 37), 4, rgba("7a5434"), OUTLINE, 2)
+    d.polygon(scaled([(236, 14), (316, 32), (236, 50), (248, 32)]), fill=rgba("c0c6d2"), outline=OUTLINE)
+    d.line(scaled([(236, 14), (316, 32), (236, 50), (248, 32), (236, 14)]), fill=OUTLINE, width=3 * SS)
+    save_png(finish(img), out, "art/Spear_Player.png")
+    # Marbled disc: veins from a fixed seed.
+    rng = np.random.default_rng(21)
+    y, x = np.mgrid[0:128, 0:128] / 128.0
+    veins = np.sin((x * 3 + y * 5 + 0.6 * np.sin(y * 9 + rng.uniform(0, 6)) + 0.4 * np.sin(x * 13)) * math.pi)
+    shade = 0.82 + 0.18 * np.abs(veins) ** 0.3
+    r = np.sqrt((x - 0.5) ** 2 + (y - 0.5) ** 2)
+    arr = np.zeros((128, 128, 4), np.uint8)
+    for i, c in enumerate((232, 226, 236)):
+        arr[..., i] = np.round(c * shade * (1 - 0.25 * r)).astype(np.uint8)
+    arr[..., 3] = np.round(np.clip((0.5 - r) * 128, 0, 1) * 255).astype(np.uint8)
+    save_png(Image.fromarray(arr, "RGBA"), out, "art/Marble.png")
+    # Torso sheet: 8 x 6 cells, frames 0-39 a breathing loop (rows top down).
+    cell, frames = 64, 40
+    sheet = Image.new("RGBA", (cell * 8, cell * 6), (0, 0, 0, 0))
+    for n in range(frames):
+        b = math.sin(2 * math.pi * n / frames)
+        img = canvas(cell, cell)
+        d = ImageDraw.Draw(img)
+        w = 18 + 1.5 * b
+        rrect(d, (32 - w, 14 - b, 32 + w, 60), 10, rgba("e8e4d8"), OUTLINE, 3)
+        d.polygon(scaled([(26, 14 - b), (32, 24 - b), (38, 14 - b)]), fill=rgba("3a4a6a"))
+        d.line(scaled([(32, 24 - b), (32, 56)]), fill=OUTLINE, width=2 * SS)
+        for yb in (32, 42, 52):
+            ellipse(d, (34, yb - 1.5, 37, yb + 1.5), OUTLINE)
+        sheet.paste(finish(img), ((n % 8) * cell, (n // 8) * cell))
+    save_png(sheet, out, "art/SpriteSheet_DoctorTorso.png")
+    # Foreground picture of the prototype level, drawn behind its objects: a dusk street.
+    w, h = 512, 256
+    arr = np.zeros((h, w, 4), np.uint8)
+    yy = np.linspace(0, 1, h)[:, None]
+    sky = np.array([24, 36, 70]) * (1 - yy[..., None]) + np.array([92, 88, 120]) * yy[..., None]
+    arr[..., :3] = np.repeat(sky, w, 1).astype(np.uint8)
+    arr[..., 3] = 255
+    img = Image.fromarray(arr, "RGBA")
+    d = ImageDraw.Draw(img)
+    rng = np.random.default_rng(22)
+    x = 0
+    while x < w:
+        bw, bh = int(rng.integers(30, 70)), int(rng.integers(60, 170))
+        d.rectangle((x, h - bh, x + bw - 4, h), fill=rgba("2a2438"))
+        for wy in range(h - bh + 10, h - 12, 18):
+            for wx in range(x + 6, x + bw - 12, 14):
+                if rng.random() < 0.35:
+                    d.rectangle((wx, wy, wx + 6, wy + 8), fill=rgba("e8c070"))
+        x += bw
+    save_png(img, out, "art/Backdrop_Demo.png")
+
+
 def height_normal(height, strength):
     """A tangent-space normal map (128, 128, 255 flat) from a height field in 0..1, wrapping at the edges."""
     gx = (np.roll(height, -1, 1) - np.roll(height, 1, 1)) * strength
@@ -811,6 +880,7 @@ def flat_art(out, bones, parts):
     smoke_puff(out, "FX_SmokePuff3", 2, 5, (1, 0.4))
     particles(out)
     props(out)
+    preset_art(out)
     tile(out, "Tile_StoneFloor", 128, 128, (112, 104, 98), (52, 48, 50), 2, 2, 11)
     tile(out, "Tile_StonePlatform", 128, 64, (128, 110, 92), (58, 50, 46), 2, 1, 12)
     tile(out, "Tile_BrickWall", 128, 128, (124, 72, 60), (60, 50, 48), 2, 4, 13)
@@ -824,7 +894,8 @@ def materials(out):
     lit = {"Tile_StoneFloor": 0.25, "Tile_StonePlatform": 0.25, "Tile_BrickWall": 0.2, "Prop_Lamp": 0.5}
     flat = ["FX_SmokePuff1", "FX_SmokePuff2", "FX_SmokePuff3", "Particle_Spark", "Particle_Lamp", "Particle_Spiral",
             "BirdHead", "PlayerDeathPose", "Prop_LeverBase", "Prop_Lever", "GrappleHandle", "Grapple_temp",
-            "Prop_HealthBuddy", "Prop_HealthBuddyEye", "Prop_Hive", "Prop_Hive_Empty", "Backdrop_Dusk"]
+            "Prop_HealthBuddy", "Prop_HealthBuddyEye", "Prop_Hive", "Prop_Hive_Empty", "Backdrop_Dusk", "Blank", "Circle", "Smoke", "Spike", "Spear_Player",
+            "Marble", "SpriteSheet_DoctorTorso", "Backdrop_Demo"]
     for name in flat + sorted(lit) + ["TextSheet_V3"]:
         mat = {"diff_path": name + ".png", "emis_path": "dflt_spec.png", "emissiveness": 0.0,
                "norm_path": name + "_Norm.png" if name in lit else "dflt_norm.png", "normalness": 1.0,
@@ -1040,6 +1111,13 @@ def cue_pool(out):
 def physics(out):
     write_text(out, "physics/materials/player.json",
                json.dumps({"density": 1.0, "friction": 0.0, "hp": False, "restitution": 0.0}, indent="\t") + "\n")
+    # Boulders: heavy, rough and a little bouncy.
+    write_text(out, "physics/materials/boulder.json",
+               json.dumps({"density": 3.0, "friction": 0.6, "hp": False, "restitution": 0.2}, indent="\t") + "\n")
+    # A regular hexagon in the unit box, counter-clockwise like box.json.
+    hexagon = [[round(0.5 * math.cos(math.radians(a)), 6), round(0.5 * math.sin(math.radians(a)), 6)]
+               for a in range(0, 360, 60)]
+    write_text(out, "physics/colliders/hexagon.json", json.dumps({"v": hexagon}, indent="\t") + "\n")
 
 
 # --------------------------------------------------------------------------
@@ -1116,9 +1194,11 @@ def rigid_body(mode):
             "rot_lock": False, "allow_slp": True, "mat": "dflt.json"}
 
 
+# Level geometry sits on layer 0 and ignores no layer, so it meets the player
+# and every body not set to ignore layer 0; ground probes find it on layer 0.
 def collider():
     return {"tl_offs": vec((0, 0)), "scl_offs": vec((1, 1)), "rot_offs": 0.0, "ghost": False, "sendsEvents": True,
-            "slf_lyr": 1, "ellipse": False, "col_nm": "box.json", "ign_lyr": 1}
+            "slf_lyr": 1, "ellipse": False, "col_nm": "box.json", "ign_lyr": 0}
 
 
 def light(colour, intensity, radius, depth=1):

@@ -123,6 +123,43 @@ TEST_F(DeferredRendererTest, RadiusZeroAndEqualVignetteEdgesLeaveTheAmbientFrame
   EXPECT_EQ(frame.CountNear(ambient, 3), kSize * kSize);
 }
 
+TEST_F(DeferredRendererTest, AMovedCameraDrawsTheLitFrameOverTheWholeTargetWhereTheUnlitFrameIs) {
+  // A camera far from the origin, as in a level walked through: the frame's
+  // matrices carry its place as the space hands them on.
+  const glm::vec2 camera(37.0f, -21.0f);
+  const glm::mat4 toCamera = glm::translate(glm::mat4(1.0f), glm::vec3(-camera, 0.0f));
+  const glm::vec4 camPos(camera, 100.0f, 1.0f);
+  Renderer().GetLightingManager().cam_bounding = Phys::AABB(camera - glm::vec2(4), camera + glm::vec2(4));
+  // The left half of the view is a wall with a red lamp before it.
+  Wall(camera + glm::vec2(-2, 0), {4, 8});
+  Lamp(camera + glm::vec2(-2, 0), {1, 0, 0, 1}, 2.0f, 250.0f);
+  const glm::vec4 green(0, 1, 0, 1);
+  const Frame lit = DrawScene(kSize, green, kWorld * toCamera, camPos, toCamera);
+  space->rendererSettings.oldRenderer = true;
+  const Frame unlit = DrawScene(kSize, green, kWorld * toCamera, camPos, toCamera);
+
+  // The lit frame covers every pixel of the target: none keeps its clear colour.
+  EXPECT_EQ(lit.CountNear(Rgba{0, 255, 0, 255}, 8), 0);
+  // The unlit frame leaves the target's green beside the wall; the lit wall
+  // covers exactly the same pixels.
+  int wallPixels = 0, mismatches = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const bool unlitWall = !unlit.At(x, y).Near(Rgba{0, 255, 0, 255}, 8);
+      const bool litWall = lit.At(x, y).g >= kAmbient - 4;
+      wallPixels += unlitWall;
+      mismatches += unlitWall != litWall;
+    }
+  EXPECT_EQ(wallPixels, kSize * kSize / 2);
+  EXPECT_EQ(mismatches, 0);
+  // The lamp's light falls where the lamp is on screen.
+  const Rgba centre = lit.At(Pixel(-2), Pixel(0));
+  EXPECT_GT(centre.r, 200) << centre;
+  EXPECT_NEAR(centre.g, kAmbient, 4) << centre;
+  EXPECT_TRUE(lit.PixelNear(Pixel(-3.9f), Pixel(3.9f), Rgba{kAmbient, kAmbient, kAmbient, 255}, 3));  // beyond the disc
+  EXPECT_TRUE(lit.PixelNear(Pixel(2), Pixel(0), Rgba{0, 0, 0, 255}, 2));
+}
+
 TEST_F(DeferredRendererTest, TheAmbientColourIsScaledByItsPercentWithAlphaOne) {
   space->rendererSettings.ambientLight = {0.2f, 0.2f, 0.2f, 0.5f};
   space->rendererSettings.ambientIntensity = 100.0f;

@@ -67,15 +67,17 @@ class SpriteScene : public GLTest {
   DeferredRenderer& Renderer() { return *space->GetRenderer(); }
 
   // One frame of the space's renderer drawn into a size x size target
-  // cleared to `clear`, viewed through `world`, and read back.
-  Frame DrawScene(int size, glm::vec4 clear, const glm::mat4& world) {
+  // cleared to `clear`, viewed through `world` from a camera at `camPos`
+  // (`view` takes the world to the camera's space), and read back.
+  Frame DrawScene(int size, glm::vec4 clear, const glm::mat4& world, glm::vec4 camPos = {0, 0, 100, 1},
+                  const glm::mat4& view = glm::mat4(1.0f)) {
     OffscreenFrame target(size, size);
     EXPECT_TRUE(target.IsComplete());
     target.Clear(clear);
     FramebufferWrapper::UpdateOldFBO();
     for (Sprite* sprite : Sprite::Registry()) sprite->flubdate();
     Renderer().Update();
-    Renderer().RenderFrame(world, glm::vec4(0, 0, 100, 1), glm::mat4(1.0f));
+    Renderer().RenderFrame(world, camPos, view);
     target.Bind();
     Frame frame = target.Read();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -2,8 +2,6 @@
 // through handles: each such class X is published as "X" (the handle values
 // scripts hold) and "XInternal"; both carry X's members, whose first argument
 // is an X handle, so a script can call them straight on the handle it holds.
-#include <csignal>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -25,6 +23,7 @@
 #include "binding/LuaBinding.h"
 #include "physics/Phys/Body.h"
 #include "physics/RigidBody.h"
+#include "qx_os/Debugger.h"
 #include "scripting/LuaUtil.h"
 #include "scripting/ScriptComponent.h"
 
@@ -48,21 +47,6 @@ X& Live(const typename HandleSys<X>::Handle& h, const char* cls, const char* mem
     if (object == nullptr)
         throw DeadHandle(cls, member);
     return *object;
-}
-
-bool UnderTracer() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("TracerPid:", 0) == 0)
-            return std::stoi(line.substr(10)) != 0;
-    return false;
-}
-
-// A debugger stops here; without one a trap would end the game.
-void Break() {
-    if (UnderTracer())
-        std::raise(SIGTRAP);
 }
 
 int PrintType(lua_State* L) {
@@ -203,7 +187,7 @@ void RegisterEngineAPI(lua_State* L) {
         .addFunction("consttest", &TestClass::consttest)
         .addFunction("consttestreturn", &TestClass::consttestreturn)
         .endClass()
-        .addFunction("Break", &Break)
+        .addFunction("Break", &OS::BreakIntoDebugger)
         .addFunction("PrintType", &PrintType)
         .addFunction("DumpMetatable", &DumpMetatable)
         .beginNamespace("glm")

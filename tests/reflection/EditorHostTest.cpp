@@ -179,7 +179,6 @@ const std::set<std::string> kWaiting{
     "QX::GLProgram::GetCurrentlyBoundProgram_ptr",
     "QX::DrawDebugLine",
     "QX::DrawDebugPoint",
-    "QX::AutoplayStateMachine::State::GetRandomState",
     "QX::EventSys<QX::GameSession>::RetargetConnectionFunctorOnStack",
     "QX::EventSys<QX::Object>::RetargetConnectionFunctorOnStack",
     "QX::EventSys<QX::Space>::RetargetConnectionFunctorOnStack",

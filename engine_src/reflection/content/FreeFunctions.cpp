@@ -22,6 +22,7 @@
 #include "core/Tnt.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/level/Sandbox.h"
+#include "gameplay/player/AutoplayStateMachine.h"
 #include "graphics/ColorConversion.h"
 #include "graphics/CorrectionTexture.h"
 #include "graphics/FramebufferWrapper.h"
@@ -171,6 +172,9 @@ void RegisterFreeFunctions(rtti_container& db) {
       {"void", "QX::LuaUtil::DumpKeys", "(lua_State *,int)", BindAs<void(lua_State*, int), &QX::LuaUtil::DumpKeys>()},
       {"std::string", "QX::LuaUtil::GetUserdataTypeName", "(lua_State *,int)",
        BindAs<std::string(lua_State*, int), &QX::LuaUtil::GetUserdataTypeName>()},
+
+      {"QX::AutoplayStateMachine::State_ID", "QX::AutoplayStateMachine::State::GetRandomState", "()",
+       BindAs<QX::AutoplayStateMachine::State_ID(), &QX::AutoplayStateMachine::State::GetRandomState>()},
 
       {"bool", "QX::Every", "(int)", BindAs<bool(int), &QX::Every>()},
       {"float", "QX::CurrentTime", "()", BindAs<float(), &QX::CurrentTime>()},

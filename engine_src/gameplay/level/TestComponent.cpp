@@ -1,0 +1,75 @@
+#include "gameplay/level/TestComponent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/Events.h"
+#include "core/GameSession.h"
+#include "core/Object.h"
+#include "core/Random.h"
+#include "core/Space.h"
+#include "core/Transform.h"
+#include "graphics/LightComponent.h"
+#include "qx_os/Debugger.h"
+
+namespace QX {
+namespace {
+
+// One draw in 0..1 of the C-style generator.
+float Unit() { return static_cast<float>(Rand()) / static_cast<float>(kRandMax); }
+
+glm::vec4 GreyishColour() {
+    const float r = Unit(), g = Unit(), b = Unit();
+    return {r, g, b, 1.0f};
+}
+
+// The lower of a and b, swinging by their distance.
+float Swing(float a, float b, float wave) { return std::min(a, b) + std::abs(a - b) * wave; }
+
+}  // namespace
+
+void TestComponent::Initialize() {
+    speed = 10.0f * Unit() - 5.0f;
+    radius_ci1 = 2.0f * Unit() + 3.0f;
+    radius_ci2 = 2.0f * Unit() + 3.0f;
+    radius_cspd = 10.0f * Unit() + 10.0f;
+    bright1 = Unit() + 6.0f;
+    bright2 = Unit() + 6.0f;
+    bright_spd = 6.0f * Unit() - 3.0f;
+    rad1 = 5.0f * Unit() + 25.0f;
+    rad2 = 5.0f * Unit() + 25.0f;
+    rad_spd = 6.0f * Unit() - 3.0f;
+    col1 = GreyishColour();
+    col2 = GreyishColour();
+    col_spd = 6.0f * Unit() - 3.0f;
+    if (auto* light = GetOwner()->GetComponent<LightComponent>()) light->depth = static_cast<int>(4.0f * Unit() + 2.0f);
+}
+
+void TestComponent::Update(float dt) {
+    t += dt;
+    Object* object = GetOwner().Get();
+    const float radius = Swing(radius_ci1, radius_ci2, std::cos(radius_cspd * t));
+    if (auto* transform = object->GetComponent<Transform>())
+        transform->SetLocalTranslation({radius * std::cos(speed * t), radius * std::sin(speed * t)});
+    auto* light = object->GetComponent<LightComponent>();
+    if (light == nullptr) return;
+    light->intensity = Swing(bright1, bright2, std::sin(bright_spd * t));
+    const glm::vec4 colour = col1 + (col2 - col1) * std::sin(col_spd * t);
+    light->color = {colour.r, colour.g, colour.b};
+    light->radius = Swing(rad1, rad2, std::cos(rad_spd * t));
+}
+
+void TestComponent::ConnectTestEventHandler() {
+    GetGameSession()->Connect(this, &TestComponent::TestEventHandler);
+    GetSpace()->Connect(this, &TestComponent::TestEventHandlerSpace);
+    GetOwner()->Connect(this, &TestComponent::TestEventHandlerObject);
+}
+
+void TestComponent::EditorUpdate() {
+    if (var == VBOType::NonStaticVec3) OS::BreakIntoDebugger();
+}
+
+void TestComponent::Crash() { std::abort(); }
+
+}  // namespace QX

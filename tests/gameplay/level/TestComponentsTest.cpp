@@ -1,0 +1,99 @@
+// The test components: the circling light and the skeleton that runs its
+// legs the way its body moves.
+#include <cmath>
+
+#include "../../core/levels/LevelTestSupport.h"
+#include "core/Random.h"
+#include "core/Transform.h"
+#include "gameplay/ObjectPresets.h"
+#include "gameplay/level/TestComponent.h"
+#include "gameplay/level/TestSkeletonController.h"
+#include "graphics/LightComponent.h"
+#include "graphics/Skeleton.h"
+#include "physics/RigidBody.h"
+
+namespace QX::Testing {
+namespace {
+
+class TestComponentsTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    fs::copy(QX_ASSETS_DIR "/spine", assets / "spine", fs::copy_options::recursive);
+  }
+};
+
+TEST_F(TestComponentsTest, TheLightCirclesAndPulsesFromItsDraws) {
+  SeedRand(7);
+  Object* o = space->CreateObject("Orbit").Get();
+  o->CreateComponent<Transform>();
+  auto* light = o->CreateComponent<LightComponent>();
+  auto* test = o->CreateComponent<TestComponent>();
+  o->InitializeObject();
+  EXPECT_GE(test->speed, -5.0f);
+  EXPECT_LE(test->speed, 5.0f);
+  EXPECT_GE(test->radius_ci1, 3.0f);
+  EXPECT_LE(test->radius_ci1, 5.0f);
+  EXPECT_GE(test->rad2, 25.0f);
+  EXPECT_LE(test->rad2, 30.0f);
+  EXPECT_EQ(test->col1.a, 1.0f);
+  EXPECT_GE(light->depth, 2);
+  EXPECT_LE(light->depth, 6);
+
+  test->Update(0.5f);
+  test->Update(0.5f);
+  const float t = 1.0f;
+  const float radius = std::min(test->radius_ci1, test->radius_ci2) +
+                       std::abs(test->radius_ci1 - test->radius_ci2) * std::cos(test->radius_cspd * t);
+  const glm::vec2 at = o->GetComponent<Transform>()->GetLocalTranslation();
+  EXPECT_NEAR(at.x, radius * std::cos(test->speed * t), 1e-4f);
+  EXPECT_NEAR(at.y, radius * std::sin(test->speed * t), 1e-4f);
+  EXPECT_NEAR(light->intensity,
+              std::min(test->bright1, test->bright2) +
+                  std::abs(test->bright1 - test->bright2) * std::sin(test->bright_spd * t),
+              1e-4f);
+  EXPECT_NEAR(light->radius,
+              std::min(test->rad1, test->rad2) + std::abs(test->rad1 - test->rad2) * std::cos(test->rad_spd * t),
+              1e-4f);
+}
+
+TEST_F(TestComponentsTest, TheSerializerPresetCarriesOne) {
+  GameObjHandle made = ObjectPresets::CreatePresetObject(ObjectPresets::_Serializer, space->GetHandle(), "S");
+  EXPECT_NE(made->GetComponent<TestComponent>(), nullptr);
+}
+
+TEST_F(TestComponentsTest, CrashEndsTheProgram) {
+  TestComponent test;
+  EXPECT_DEATH(test.Crash(), "");
+}
+
+TEST_F(TestComponentsTest, TheSkeletonRunsItsLegsTheWayItsBodyMoves) {
+  Object* o = space->CreateObject("Runner").Get();
+  o->CreateComponent<Transform>();
+  auto* skeleton = o->CreateComponent<Skeleton>("Skeleton_Player.atlas", "Skeleton_Player.json", "", 0.0015f);
+  auto* body = o->CreateComponent<RigidBody>();
+  auto* controller = o->CreateComponent<TestSkeletonController>();
+  o->InitializeObject();
+  ASSERT_NE(skeleton->GetAnimationState(), nullptr);
+  EXPECT_EQ(controller->sequences.size(), 4u);
+  EXPECT_EQ(controller->currentMode, TestAnimationModes::IDLE);
+  const struct {
+    float vx;
+    TestAnimationModes mode;
+    bool flip;
+  } cases[] = {
+      {2.0f, TestAnimationModes::JUSTLEGS, false},
+      {0.5f, TestAnimationModes::IDLE, false},
+      {-1.0f, TestAnimationModes::JUSTLEGS, true},
+      {1.0f, TestAnimationModes::JUSTLEGS, false},
+  };
+  for (const auto& c : cases) {
+    body->SetVelocity({c.vx, 0.0f});
+    controller->Update(1.0f / 60.0f);
+    EXPECT_EQ(controller->currentMode, c.mode) << c.vx;
+    EXPECT_EQ(skeleton->GetFlip(), c.flip ? -1 : 1) << c.vx;
+  }
+}
+
+}  // namespace
+}  // namespace QX::Testing

@@ -30,7 +30,10 @@ float Swing(float a, float b, float wave) { return std::min(a, b) + std::abs(a -
 }  // namespace
 
 void TestComponent::Initialize() {
-    speed = 10.0f * Unit() - 5.0f;
+    // The one saved parameter: a level's non-zero speed is kept, else drawn.
+    // The draw is made either way so the others come out the same.
+    const float drawnSpeed = 10.0f * Unit() - 5.0f;
+    if (speed == 0.0f) speed = drawnSpeed;
     radius_ci1 = 2.0f * Unit() + 3.0f;
     radius_ci2 = 2.0f * Unit() + 3.0f;
     radius_cspd = 10.0f * Unit() + 10.0f;

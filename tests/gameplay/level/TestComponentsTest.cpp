@@ -57,6 +57,22 @@ TEST_F(TestComponentsTest, TheLightCirclesAndPulsesFromItsDraws) {
               1e-4f);
 }
 
+TEST_F(TestComponentsTest, ASavedSpeedSurvivesInitialize) {
+  for (float saved : {0.0f, 3.5f}) {
+    SeedRand(7);
+    Object* o = space->CreateObject("Orbit").Get();
+    o->CreateComponent<Transform>();
+    auto* test = o->CreateComponent<TestComponent>();
+    test->speed = saved;
+    o->InitializeObject();
+    if (saved != 0.0f) {
+      EXPECT_FLOAT_EQ(test->speed, saved);
+    } else {
+      EXPECT_NE(test->speed, 0.0f);
+    }
+  }
+}
+
 TEST_F(TestComponentsTest, TheSerializerPresetCarriesOne) {
   GameObjHandle made = ObjectPresets::CreatePresetObject(ObjectPresets::_Serializer, space->GetHandle(), "S");
   EXPECT_NE(made->GetComponent<TestComponent>(), nullptr);

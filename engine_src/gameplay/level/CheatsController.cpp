@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/Events.h"
-#include "core/GameSession.h"
 #include "core/Object.h"
 #include "core/Settings.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "core/session/GameSession.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/level/Checkpoint.h"
 #include "gameplay/player/CameraController.h"

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "core/Events.h"
-#include "core/GameSession.h"
 #include "core/Object.h"
 #include "core/Random.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "core/session/GameSession.h"
 #include "graphics/LightComponent.h"
 #include "qx_os/Debugger.h"
 
@@ -19,7 +19,7 @@ namespace {
 // One draw in 0..1 of the C-style generator.
 float Unit() { return static_cast<float>(Rand()) / static_cast<float>(kRandMax); }
 
-glm::vec4 GreyishColour() {
+glm::vec4 RandomColour() {
     const float r = Unit(), g = Unit(), b = Unit();
     return {r, g, b, 1.0f};
 }
@@ -43,10 +43,13 @@ void TestComponent::Initialize() {
     rad1 = 5.0f * Unit() + 25.0f;
     rad2 = 5.0f * Unit() + 25.0f;
     rad_spd = 6.0f * Unit() - 3.0f;
-    col1 = GreyishColour();
-    col2 = GreyishColour();
+    col1 = RandomColour();
+    col2 = RandomColour();
     col_spd = 6.0f * Unit() - 3.0f;
-    if (auto* light = GetOwner()->GetComponent<LightComponent>()) light->depth = static_cast<int>(4.0f * Unit() + 2.0f);
+    // The light's depth is saved with the light: a level's depth other than 0 is kept too.
+    const int drawnDepth = static_cast<int>(4.0f * Unit() + 2.0f);
+    auto* light = GetOwner()->GetComponent<LightComponent>();
+    if (light != nullptr && light->GetDepth() == 0) light->SetDepth(drawnDepth);
 }
 
 void TestComponent::Update(float dt) {
@@ -57,10 +60,9 @@ void TestComponent::Update(float dt) {
         transform->SetLocalTranslation({radius * std::cos(speed * t), radius * std::sin(speed * t)});
     auto* light = object->GetComponent<LightComponent>();
     if (light == nullptr) return;
-    light->intensity = Swing(bright1, bright2, std::sin(bright_spd * t));
-    const glm::vec4 colour = col1 + (col2 - col1) * std::sin(col_spd * t);
-    light->color = {colour.r, colour.g, colour.b};
-    light->radius = Swing(rad1, rad2, std::cos(rad_spd * t));
+    light->SetIntensity(Swing(bright1, bright2, std::sin(bright_spd * t)));
+    light->SetColor(col1 + (col2 - col1) * std::sin(col_spd * t));
+    light->SetRadius(Swing(rad1, rad2, std::cos(rad_spd * t)));
 }
 
 void TestComponent::ConnectTestEventHandler() {

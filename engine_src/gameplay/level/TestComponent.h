@@ -28,8 +28,8 @@ struct TestRecord {
 
 /// Component type 33: circles its object around its parent and pulses the
 /// object's light, from parameters drawn at Initialize; also carries the
-/// debugging hooks. Only `speed` and `var` are saved; a saved speed other
-/// than 0 survives Initialize.
+/// debugging hooks. Only `speed` and `var` are saved; a saved speed, and the
+/// light's saved depth, other than 0 survive Initialize.
 class TestComponent : public Component, public HandleFuncs<TestComponent> {
 public:
     static constexpr ComponentType StaticType = ComponentType::TestComponent;

@@ -37,8 +37,8 @@ TEST_F(TestComponentsTest, TheLightCirclesAndPulsesFromItsDraws) {
   EXPECT_GE(test->rad2, 25.0f);
   EXPECT_LE(test->rad2, 30.0f);
   EXPECT_EQ(test->col1.a, 1.0f);
-  EXPECT_GE(light->depth, 2);
-  EXPECT_LE(light->depth, 6);
+  EXPECT_GE(light->GetDepth(), 2);
+  EXPECT_LE(light->GetDepth(), 6);
 
   test->Update(0.5f);
   test->Update(0.5f);
@@ -48,27 +48,31 @@ TEST_F(TestComponentsTest, TheLightCirclesAndPulsesFromItsDraws) {
   const glm::vec2 at = o->GetComponent<Transform>()->GetLocalTranslation();
   EXPECT_NEAR(at.x, radius * std::cos(test->speed * t), 1e-4f);
   EXPECT_NEAR(at.y, radius * std::sin(test->speed * t), 1e-4f);
-  EXPECT_NEAR(light->intensity,
+  EXPECT_NEAR(light->GetIntensity(),
               std::min(test->bright1, test->bright2) +
                   std::abs(test->bright1 - test->bright2) * std::sin(test->bright_spd * t),
               1e-4f);
-  EXPECT_NEAR(light->radius,
+  EXPECT_NEAR(light->GetRadius(),
               std::min(test->rad1, test->rad2) + std::abs(test->rad1 - test->rad2) * std::cos(test->rad_spd * t),
               1e-4f);
 }
 
-TEST_F(TestComponentsTest, ASavedSpeedSurvivesInitialize) {
-  for (float saved : {0.0f, 3.5f}) {
+TEST_F(TestComponentsTest, ASavedSpeedAndLightDepthSurviveInitialize) {
+  for (int saved : {0, 3}) {
     SeedRand(7);
     Object* o = space->CreateObject("Orbit").Get();
     o->CreateComponent<Transform>();
+    auto* light = o->CreateComponent<LightComponent>();
     auto* test = o->CreateComponent<TestComponent>();
-    test->speed = saved;
+    test->speed = static_cast<float>(saved);
+    light->SetDepth(saved);
     o->InitializeObject();
-    if (saved != 0.0f) {
-      EXPECT_FLOAT_EQ(test->speed, saved);
+    if (saved != 0) {
+      EXPECT_FLOAT_EQ(test->speed, 3.0f);
+      EXPECT_EQ(light->GetDepth(), 3);
     } else {
       EXPECT_NE(test->speed, 0.0f);
+      EXPECT_NE(light->GetDepth(), 0);
     }
   }
 }

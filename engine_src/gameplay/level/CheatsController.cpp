@@ -69,6 +69,7 @@ void CheatsController::RunKey(int key) {
         }
         case kInvincible:
             invincible = !invincible;
+            if (controller != nullptr) controller->SetInvincible(invincible);
             break;
         case kHurt:
             if (Object* p = player.Get()) {
@@ -98,6 +99,9 @@ void CheatsController::RunKey(int key) {
         case kGrapple:
             if (controller != nullptr) controller->grappleEnabled = !controller->grappleEnabled;
             break;
+        case kWeapon:
+            if (controller != nullptr) controller->weaponOn = !controller->weaponOn;
+            break;
         default:
             // Queued: the load empties the space this handler's object lives in.
             if (key >= kFirstLevelKey && key < kFirstLevelKey + 4) space->LoadLevelFile(kLevelKeys[key - kFirstLevelKey]);
@@ -123,7 +127,14 @@ void CheatsController::NextCheckpoint() {
 
 void CheatsController::Update(float) {
     if (!cheatsOn) return;
+    const KeyControlSettings& keys = GetGameSession()->GetKeyControlSettings();
+    auto* controller = ComponentOf<PlayerController>(GetSpace()->GetObjectByName("Player"));
+    const Input::Key* autoplayKey = Input::GetKey(keys.AutoplayKey);
+    if (controller != nullptr && autoplayKey != nullptr && autoplayKey->IsPressed())
+        controller->autoplay = !controller->autoplay;
     if (checkpointList.empty()) FindCheckpoints();
+    if (invincible)
+        if (auto* self = ComponentOf<PlayerController>(player)) self->SetInvincible(true);
     if (flying) Fly();
 }
 

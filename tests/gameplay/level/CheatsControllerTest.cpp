@@ -26,7 +26,7 @@ namespace QX::Testing {
 namespace {
 
 constexpr int kCtrl = 0x2;
-constexpr int kKeyY = 89, kKeyT = 84, kKeyH = 72, kKeyN = 78, kKeyM = 77, kKeyK = 75, kKeyL = 76, kKey1 = 49;
+constexpr int kKeyI = 73, kKeyU = 85, kKeyY = 89, kKeyT = 84, kKeyH = 72, kKeyN = 78, kKeyM = 77, kKeyK = 75, kKeyL = 76, kKey1 = 49;
 
 class CheatsTest : public LevelTest {
  protected:
@@ -98,6 +98,28 @@ TEST_F(CheatsTest, OnlyCtrlTabWorksWhileTheCheatsAreOff) {
   EXPECT_EQ(popUps.back().m_Type, HudPopUpType::HIDE_CHEATS);
   Press(kKeyY);
   EXPECT_TRUE(Controller()->attackingOn);
+}
+
+TEST_F(CheatsTest, AbilityAndInvincibilityKeys) {
+  CheatsOn();
+  Press(kKeyU);
+  EXPECT_TRUE(Controller()->weaponOn);
+  Press(kKeyI);
+  EXPECT_TRUE(CheatsController::IsInvincible());
+  EXPECT_TRUE(Controller()->GetInvincible());
+  Controller()->SetInvincible(false);
+  Step();  // held on every frame while the flag is set
+  EXPECT_TRUE(Controller()->GetInvincible());
+  // A key with a fixed name: letters take theirs from the keyboard layout, which needs a window system.
+  KeyControlSettings keys = session->GetKeyControlSettings();
+  keys.AutoplayKey = 290;
+  session->ApplyKeySettings(keys);
+  const int autoplayKey = session->GetKeyControlSettings().AutoplayKey;
+  ASSERT_NE(Input::GetKey(autoplayKey), nullptr);
+  ASSERT_NE(Input::GetKey(autoplayKey)->GetCode(), -1);
+  Input::GetKey(autoplayKey)->SetState(Input::Pressed);
+  Step();
+  EXPECT_TRUE(Controller()->autoplay);
 }
 
 TEST_F(CheatsTest, KeysSendTheirEvents) {

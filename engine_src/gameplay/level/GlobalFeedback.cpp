@@ -11,8 +11,10 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "core/Random.h"
 #include "core/Tnt.h"
 #include "gameplay/player/CameraController.h"
+#include "graphics/DeferredRenderer.h"
 
 namespace QX {
 
@@ -20,6 +22,8 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 constexpr float kLowPassLevel = 0.8f;
+constexpr float kThirdTurn = 2.0944f;
+constexpr float kSeriesShakeLength = 0.1f;  // seconds
 
 using tnt::Ease;
 
@@ -88,6 +92,28 @@ void GlobalFeedback::ChangeCameraZoom(float zoomTo) {
 void GlobalFeedback::ChangeCameraInitialPos(glm::vec2 position) {
     focus.start = position;
     if (CameraController* controller = Controller()) controller->cameraPosition = position;
+}
+
+// The vignette lives in the level's render settings, which the renderer (in a
+// space that draws) reads and saves with the level.
+glm::vec2 GlobalFeedback::GetVignette() const { return space->rendererSettings.vignette; }
+
+void GlobalFeedback::ChangeVinyetting(glm::vec2 vignette) {
+    if (DeferredRenderer* renderer = space->GetRenderer())
+        renderer->SetVignette(vignette);
+    else
+        space->rendererSettings.vignette = vignette;
+}
+
+void GlobalFeedback::ChangeChromatic(glm::vec2 red, glm::vec2 green, glm::vec2 blue) {
+    chromaticOffsets[0] = red;
+    chromaticOffsets[1] = green;
+    chromaticOffsets[2] = blue;
+    if (DeferredRenderer* renderer = space->GetRenderer()) {
+        renderer->SetChromaticRed(red);
+        renderer->SetChromaticGreen(green);
+        renderer->SetChromaticBlue(blue);
+    }
 }
 
 void GlobalFeedback::FlashClearColor(glm::vec4 colour, float interval, float length) {
@@ -197,6 +223,67 @@ void GlobalFeedback::RumbleController(float intensity, float length) {
     rumble.timer.SetEndTime(length);
 }
 
+void GlobalFeedback::FocusVinyetting(glm::vec2 vignette, float time) {
+    vignetteFocus.start = GetVignette();
+    vignetteFocus.target = vignette;
+    vignetteFocus.length = time;
+    vignetteFocus.timer = 0.0f;
+    vignetteFocus.active = true;
+}
+
+void GlobalFeedback::VinyetteInAndOut(glm::vec2 first, float hold, glm::vec2 second, float moveTime) {
+    vignetteInOut.start = GetVignette();
+    vignetteInOut.target = first;
+    vignetteInOut.second = second;
+    vignetteInOut.hold = hold;
+    vignetteInOut.moveTime = moveTime;
+    vignetteInOut.timer = 0.0f;
+    vignetteInOut.phase = 0;
+    vignetteInOut.active = true;
+}
+
+void GlobalFeedback::PulseVinyette(glm::vec2 vignette, float interval, float length) {
+    vignettePulse.pulse = vignette;
+    vignettePulse.rest = glm::vec2(1.0f, 0.0f);
+    vignettePulse.interval = interval;
+    vignettePulse.nextToggle = interval;
+    vignettePulse.length = length;
+    vignettePulse.timer = 0.0f;
+    vignettePulse.toggles = 0;
+    vignettePulse.active = true;
+}
+
+void GlobalFeedback::ShakeChromatic(float strength, float length, bool keepStrength) {
+    chromatic.strength = strength;
+    chromatic.remaining = chromatic.length = length;
+    chromatic.keepsStrength = keepStrength;
+    chromatic.active = true;
+}
+
+void GlobalFeedback::ShakeChromatic(float interval, float strength, float length) {
+    chromaticSeries.interval = interval;
+    chromaticSeries.next = interval;
+    chromaticSeries.strength = strength;
+    chromaticSeries.length = length;
+    chromaticSeries.timer = 0.0f;
+    chromaticSeries.active = true;
+}
+
+void GlobalFeedback::CancelFocusVinyetteEffect() {
+    ChangeVinyetting(defaultVignette);
+    vignetteFocus.active = false;
+}
+
+void GlobalFeedback::CancelVinInOutEffect() {
+    ChangeVinyetting(defaultVignette);
+    vignetteInOut.active = vignetteFocus.active = vignettePulse.active = false;
+}
+
+void GlobalFeedback::CancelChromaticEffect() {
+    ChangeChromatic(glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f));
+    chromatic.active = false;
+}
+
 void GlobalFeedback::CancelShakeEffect() {
     if (CameraController* controller = Controller()) controller->Shake(0.0f, 0.0f, 0.0f);
     shake.active = false;
@@ -228,7 +315,9 @@ void GlobalFeedback::CancelFocusCamera() {
 
 void GlobalFeedback::CancelAllEffects() {
     CancelShakeEffect();
+    CancelVinInOutEffect();
     CancelZoomEffect();
+    CancelChromaticEffect();
     CancelClearColorEffect();
     CancelTimeEffects();
     CancelFocusCamera();
@@ -243,10 +332,15 @@ void GlobalFeedback::Update(float dt, float unscaledDt) {
     UpdateRumble();
     if (clearFlash.active) UpdateClearFlash(dt);
     if (stutterSeries.active) UpdateStutterSeries(unscaledDt);
+    if (vignetteInOut.active) UpdateVignetteInAndOut(dt);
     if (zoom.active) UpdateZoom(dt);
+    if (chromatic.active) UpdateChromatic(dt);
     if (slow.active) UpdateSlowMotion(dt, unscaledDt);
+    if (vignetteFocus.active) UpdateVignetteFocus(dt);
     if (stutter.active) UpdateStutter(unscaledDt);
     if (focus.active) UpdateFocus(dt);
+    if (vignettePulse.active) UpdateVignettePulse(dt);
+    if (chromaticSeries.active) UpdateChromaticSeries(dt);
     if (zoomBack.active) UpdateZoomThenBack(dt);
     if (shake.active) UpdateShake(dt);
 }
@@ -284,6 +378,85 @@ void GlobalFeedback::UpdateStutterSeries(float unscaledDt) {
         SetTimeScale(defaultTimeScale);
         stutterSeries.active = false;
         if (stutterSeries.resumesSlow) slow.active = true;
+    }
+}
+
+void GlobalFeedback::UpdateVignetteInAndOut(float dt) {
+    auto& v = vignetteInOut;
+    v.timer += dt;
+    if (v.phase == 1) {
+        if (v.timer > v.hold) {
+            v.start = v.target;
+            v.target = v.second;
+            v.timer = 0.0f;
+            v.phase = 2;
+        }
+        return;
+    }
+    const float leg = v.moveTime * 0.5f;
+    // A move of no length is at its end at once.
+    const bool done = leg <= 0.0f || v.timer > leg;
+    ChangeVinyetting(done && v.phase == 0 ? v.target : leg > 0.0f ? EaseBetween(v.start, v.target, v.timer / leg) : v.target);
+    if (!done) return;
+    if (v.phase == 0) {
+        v.phase = 1;
+        v.timer = 0.0f;
+    } else {
+        v.active = false;
+    }
+}
+
+void GlobalFeedback::UpdateChromatic(float dt) {
+    const float r = RandomRange(0.0f, 6.2831855f);
+    const glm::vec2 first{std::cos(r), std::sin(r)};
+    const glm::vec2 second{std::cos(r + kThirdTurn), std::sin(r + kThirdTurn)};
+    const glm::vec2 third{std::cos(r + 2.0f * kThirdTurn), std::sin(r + 2.0f * kThirdTurn)};
+    chromatic.remaining -= dt;
+    // A shake of no length would divide by 0: it is over at once.
+    if (chromatic.length <= 0.0f || chromatic.remaining < 0.0f) {
+        CancelChromaticEffect();
+        return;
+    }
+    const float factor =
+        chromatic.keepsStrength ? chromatic.strength : chromatic.strength * chromatic.remaining / chromatic.length;
+    ChangeChromatic(first * factor, third * factor, second * factor);
+}
+
+void GlobalFeedback::UpdateVignetteFocus(float dt) {
+    vignetteFocus.timer += dt;
+    if (vignetteFocus.length <= 0.0f) {
+        ChangeVinyetting(vignetteFocus.target);
+        vignetteFocus.active = false;
+        return;
+    }
+    ChangeVinyetting(EaseBetween(vignetteFocus.start, vignetteFocus.target, vignetteFocus.timer / vignetteFocus.length));
+    if (vignetteFocus.timer > vignetteFocus.length) vignetteFocus.active = false;
+}
+
+void GlobalFeedback::UpdateVignettePulse(float dt) {
+    auto& p = vignettePulse;
+    p.timer += dt;
+    if (p.timer > p.length) {
+        FocusVinyetting(p.rest, p.interval);
+        p.active = false;
+        return;
+    }
+    if (p.timer > p.nextToggle) {
+        ++p.toggles;
+        p.nextToggle += p.interval;
+        FocusVinyetting(p.toggles % 2 != 0 ? p.rest : p.pulse, p.interval);
+    }
+}
+
+void GlobalFeedback::UpdateChromaticSeries(float dt) {
+    chromaticSeries.timer += dt;
+    if (chromaticSeries.timer > chromaticSeries.next) {
+        ShakeChromatic(chromaticSeries.strength, kSeriesShakeLength, false);
+        chromaticSeries.next += chromaticSeries.interval;
+    }
+    if (chromaticSeries.timer > chromaticSeries.length) {
+        CancelChromaticEffect();
+        chromaticSeries.active = false;
     }
 }
 

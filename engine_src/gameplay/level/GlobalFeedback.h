@@ -1,8 +1,8 @@
 #pragma once
 // The space's whole-screen and whole-game feedback. Each timed effect is a
-// record with an active flag; Update advances the active ones. So far the
-// effects that need only the camera and the clocks: shake, zooms, the camera
-// focus, clear-colour flashes, slow motion, stutters and rumble.
+// record with an active flag; Update advances the active ones: shake, zooms,
+// the camera focus, clear-colour flashes, vignette moves and pulses,
+// chromatic-aberration shakes, slow motion, stutters and rumble.
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -37,6 +37,8 @@ public:
     void ChangeTimeStep(float scale);
     void ChangeCameraZoom(float zoom);
     void ChangeCameraInitialPos(glm::vec2 position);
+    void ChangeVinyetting(glm::vec2 vignette);
+    void ChangeChromatic(glm::vec2 red, glm::vec2 green, glm::vec2 blue);
 
     void FlashClearColor(glm::vec4 colour, float interval, float length);
     void SetCameraShake(float strength, float second, float length);
@@ -49,12 +51,21 @@ public:
     void StutterOnce(float length);
     void StutterTime(float length, float interval, float stutterLength);
     void RumbleController(float intensity, float length);
+    void FocusVinyetting(glm::vec2 vignette, float time);
+    void VinyetteInAndOut(glm::vec2 first, float hold, glm::vec2 second, float moveTime);
+    void PulseVinyette(glm::vec2 vignette, float interval, float length);
+    void ShakeChromatic(float strength, float length, bool keepStrength = false);
+    /// A series: a 0.1 s shake of `strength` every `interval` for `length`.
+    void ShakeChromatic(float interval, float strength, float length);
 
     void CancelShakeEffect();
     void CancelZoomEffect();
     void CancelClearColorEffect();
     void CancelTimeEffects();
     void CancelFocusCamera();
+    void CancelFocusVinyetteEffect();
+    void CancelVinInOutEffect();
+    void CancelChromaticEffect();
     void CancelAllEffects();
 
     bool IsEnabled() const { return enabled; }
@@ -66,6 +77,11 @@ public:
     bool IsZooming() const { return zoom.active; }
     bool IsFocusing() const { return focus.active; }
     bool IsShaking() const { return shake.active; }
+    bool IsChromaticShaking() const { return chromatic.active; }
+    glm::vec2 GetVignette() const;
+    /// The red, green and blue offsets last set.
+    const glm::vec2* GetChromaticOffsets() const { return chromaticOffsets; }
+    glm::vec2 GetDefaultVignette() const { return defaultVignette; }
 
     GameObjHandle camera;
     float defaultZoom = 1.0f;
@@ -85,6 +101,11 @@ private:
     void UpdateZoomThenBack(float dt);
     void UpdateRumble();
     void UpdateShake(float dt);
+    void UpdateVignetteInAndOut(float dt);
+    void UpdateChromatic(float dt);
+    void UpdateVignetteFocus(float dt);
+    void UpdateVignettePulse(float dt);
+    void UpdateChromaticSeries(float dt);
 
     Space* space;
     struct {
@@ -131,6 +152,32 @@ private:
         template <class Apply>
         bool Advance(float dt, Apply&& apply);
     };
+    struct {
+        glm::vec2 start{0.0f}, target{0.0f}, second{0.0f};
+        float hold = 0.0f, moveTime = 0.0f, timer = 0.0f;
+        int phase = 0;
+        bool active = false;
+    } vignetteInOut;
+    struct {
+        glm::vec2 start{0.0f}, target{0.0f};
+        float timer = 0.0f, length = 0.0f;
+        bool active = false;
+    } vignetteFocus;
+    struct {
+        glm::vec2 pulse{0.0f}, rest{1.0f, 0.0f};
+        float interval = 0.0f, nextToggle = 0.0f, length = 0.0f, timer = 0.0f;
+        int toggles = 0;
+        bool active = false;
+    } vignettePulse;
+    struct {
+        float remaining = 0.0f, strength = 0.0f, length = 0.0f;
+        bool active = false, keepsStrength = false;
+    } chromatic;
+    struct {
+        float timer = 0.0f, strength = 0.0f, length = 0.0f, interval = 0.0f, next = 0.0f;
+        bool active = false;
+    } chromaticSeries;
+    glm::vec2 chromaticOffsets[3]{};
     ThereAndBack<glm::vec2> focus;
     ThereAndBack<float> zoomBack;
     glm::vec2 defaultVignette{0.6f, 0.3f};

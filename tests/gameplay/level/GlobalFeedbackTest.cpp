@@ -119,5 +119,64 @@ TEST_F(GlobalFeedbackTest, CancelsUndoOnlyARunningFocus) {
   EXPECT_FALSE(feedback->IsFocusing());
 }
 
+TEST_F(GlobalFeedbackTest, VignetteFocusEasesAndZeroLengthsJump) {
+  feedback->ChangeVinyetting({0.0f, 0.0f});
+  feedback->FocusVinyetting({1.0f, 0.5f}, 1.0f);
+  Tick(30);
+  const float e = 1.0f - std::cos(0.5f * 3.1415927f * 0.5f);
+  EXPECT_NEAR(feedback->GetVignette().x, e, 1e-3f);
+  EXPECT_NEAR(feedback->GetVignette().y, 0.5f * e, 1e-3f);
+  feedback->FocusVinyetting({0.2f, 0.1f}, 0.0f);
+  Tick();
+  EXPECT_EQ(feedback->GetVignette(), glm::vec2(0.2f, 0.1f));
+  feedback->VinyetteInAndOut({0.9f, 0.9f}, 0.05f, {0.3f, 0.3f}, 0.0f);
+  Tick();
+  EXPECT_EQ(feedback->GetVignette(), glm::vec2(0.9f, 0.9f));
+  Tick(5);
+  EXPECT_EQ(feedback->GetVignette(), glm::vec2(0.3f, 0.3f));
+}
+
+TEST_F(GlobalFeedbackTest, InAndOutHoldsThenMovesToTheSecondTarget) {
+  feedback->ChangeVinyetting({0.0f, 0.0f});
+  feedback->VinyetteInAndOut({1.0f, 0.0f}, 0.5f, {0.5f, 0.0f}, 1.0f);
+  Tick(31);  // the first leg is half the move time, and ends exactly on the target
+  EXPECT_EQ(feedback->GetVignette(), glm::vec2(1.0f, 0.0f));
+  Tick(27);  // held
+  EXPECT_EQ(feedback->GetVignette(), glm::vec2(1.0f, 0.0f));
+  Tick(36);
+  EXPECT_NEAR(feedback->GetVignette().x, 0.5f, 0.02f);
+}
+
+TEST_F(GlobalFeedbackTest, ChromaticShakeFadesUnlessItKeepsItsStrength) {
+  struct Case {
+    bool keeps;
+    float expected;
+  };
+  for (Case c : {Case{false, 2.0f * (1.0f - kStep)}, Case{true, 2.0f}}) {
+    feedback->ShakeChromatic(2.0f, 1.0f, c.keeps);
+    Tick();
+    const glm::vec2* offsets = feedback->GetChromaticOffsets();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(std::hypot(offsets[i].x, offsets[i].y), c.expected, 1e-4f) << c.keeps;
+    // Three directions a third of a turn apart add up to nothing.
+    EXPECT_NEAR(offsets[0].x + offsets[1].x + offsets[2].x, 0.0f, 1e-4f);
+  }
+  feedback->ShakeChromatic(2.0f, 0.0f);
+  Tick();
+  EXPECT_FALSE(feedback->IsChromaticShaking());
+  EXPECT_EQ(feedback->GetChromaticOffsets()[0], glm::vec2(0.0f, 0.0f));
+}
+
+TEST_F(GlobalFeedbackTest, CancelAllRestoresTheVignetteAndClearsTheChromatic) {
+  feedback->PulseVinyette({0.2f, 0.2f}, 0.1f, 5.0f);
+  feedback->ShakeChromatic(1.0f, 5.0f, true);
+  Tick(20);
+  feedback->CancelAllEffects();
+  EXPECT_EQ(feedback->GetVignette(), feedback->GetDefaultVignette());
+  EXPECT_EQ(feedback->GetChromaticOffsets()[2], glm::vec2(0.0f, 0.0f));
+  EXPECT_FALSE(feedback->IsChromaticShaking());
+  Tick(10);
+  EXPECT_EQ(feedback->GetVignette(), feedback->GetDefaultVignette());
+}
+
 }  // namespace
 }  // namespace QX::Testing

@@ -8,7 +8,7 @@
 #include "audio/DSPTypes.h"
 #include "audio/Music.h"
 #include "audio/SoundCache.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Random.h"
 
 namespace QX {
@@ -38,7 +38,7 @@ const PropertyName kRandVol("randVol");
 const PropertyName kPitch("pitch");
 const PropertyName kRandPitch("randPitch");
 
-std::string SoundFolder(GameSession* session) { return session ? session->GetSoundDirectory() : std::string(); }
+std::string SoundFolder(GameSession* session) { return session ? SessionServices::SoundDirectory(*session) : std::string(); }
 
 }  // namespace
 
@@ -220,11 +220,11 @@ void AudioSystem::ResetListener() {
 // The file is looked for in the sound folder and below it, but always written
 // to the sound folder itself.
 void AudioSystem::LoadCuePool(std::string fileName) {
-  if (session) LoadCuePoolFile(cuePool, session->GetSoundDirectory(), fileName);
+  if (session) LoadCuePoolFile(cuePool, SessionServices::SoundDirectory(*session), fileName);
 }
 
 void AudioSystem::SaveCuePool(std::string fileName) {
-  if (session) SaveCuePoolFile(cuePool, session->GetSoundDirectory(), fileName);
+  if (session) SaveCuePoolFile(cuePool, SessionServices::SoundDirectory(*session), fileName);
 }
 
 void AudioSystem::PlayMusic(const char* name, float volume, float fadeSeconds) {

@@ -95,16 +95,21 @@ private:
     void DispatchScript(const ScriptEvent* event);
 };
 
+template <class T>
+class EventSys;
+
 namespace detail {
 template <class T>
 struct EventOwnerRef {
     using type = typename HandleSys<T>::Handle;
-    static type Of(T* owner) { return owner->GetHandle(); }
+    static type Of(EventSys<T>* owner) { return static_cast<T*>(owner)->GetHandle(); }
 };
 template <>
 struct EventOwnerRef<GameSession> {
     using type = GameSession*;
-    static type Of(GameSession* owner) { return owner; }
+    // Defined with the session (core/session/SessionServices.cpp), so that
+    // connecting to the session's events needs only its name.
+    static type Of(EventSys<GameSession>* owner);
 };
 }  // namespace detail
 
@@ -120,7 +125,7 @@ public:
     void Connect(C* component, void (B::*handler)(const E*)) {
         static_assert(std::is_base_of_v<B, C>);
         using Functor = EventFunctors::MemberFunctor<E, void (B::*)(const E*), C, OwnerRef>;
-        OwnerRef owner = detail::EventOwnerRef<T>::Of(static_cast<T*>(this));
+        OwnerRef owner = detail::EventOwnerRef<T>::Of(this);
         auto listener = component->GetOwner();
         auto functor = std::make_unique<Functor>(handler, component->GetHandle(), listener, owner);
         functor->type = E::StaticType;

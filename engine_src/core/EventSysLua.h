@@ -49,7 +49,7 @@ void EventSys<T>::LuaConnect(double id, luabridge::LuaRef function) {
     const auto number = static_cast<std::size_t>(std::floor(id));
     if (number == static_cast<std::size_t>(EventType::ScriptEvent))
         return;
-    OwnerRef owner = detail::EventOwnerRef<T>::Of(static_cast<T*>(this));
+    OwnerRef owner = detail::EventOwnerRef<T>::Of(this);
     if (number < static_cast<std::size_t>(ENUM_EVENT_NUM)) {
         detail::connectors<OwnerRef>[number](*this, std::move(function), static_cast<EventType>(number), owner);
         return;

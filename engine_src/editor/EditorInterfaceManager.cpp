@@ -1,7 +1,7 @@
 #include "editor/EditorInterfaceManager.h"
 
 #include "audio/AudioSystem.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Space.h"
 
 namespace QX {
@@ -22,7 +22,7 @@ void EditorInterfaceManager::RunCommand(const std::string& text) {
 }
 
 void EditorInterfaceManager::WriteImageFromSound(std::string fileName) {
-  if (AudioSystem* audio = session ? session->GetSessionSoundSpace() : nullptr) audio->WriteImageFromSound(fileName);
+  if (AudioSystem* audio = session ? SessionServices::SoundSpace(*session) : nullptr) audio->WriteImageFromSound(fileName);
 }
 
 SpaceHandle EditorInterfaceManager::GetCurrentSpace() const { return currentSpace; }

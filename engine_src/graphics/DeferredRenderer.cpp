@@ -8,7 +8,7 @@
 #include <iostream>
 #include <vector>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/Sprite.h"
 #include "graphics/Window.h"
@@ -44,7 +44,7 @@ void BindColourTargets(const FramebufferWrapper& target, int count) {
   for (int i = 0; i < count; ++i) BindUnit(i, GL_TEXTURE_2D, target.GetColorTarget(i).GetID());
 }
 
-bool EditorHostsEngine() { return gGameSession != nullptr && gGameSession->GetEditorInterface() != nullptr; }
+bool EditorHostsEngine() { return gGameSession != nullptr && SessionServices::Editor(*gGameSession) != nullptr; }
 
 }  // namespace
 
@@ -262,7 +262,7 @@ std::string DeferredRenderer::OutputColorPath(const std::string& assetDirectory,
 }
 
 CorrectionTexture* DeferredRenderer::CachedTable(const std::string& name) {
-  const std::string assets = gGameSession != nullptr ? gGameSession->GetAssetDirectory() : std::string();
+  const std::string assets = gGameSession != nullptr ? SessionServices::AssetDirectory(*gGameSession) : std::string();
   const std::string path = assets + "/" + name;
   auto& entry = lutCache[path];
   // An unreadable file gives the identity table, without a word.
@@ -284,7 +284,7 @@ void DeferredRenderer::ClearColorCorrectionLookupCache() {
 
 void DeferredRenderer::WriteGradingTemplate() {
   outputColorRequested = false;
-  const std::string assets = gGameSession != nullptr ? gGameSession->GetAssetDirectory() : std::string(".");
+  const std::string assets = gGameSession != nullptr ? SessionServices::AssetDirectory(*gGameSession) : std::string(".");
   const std::string path = OutputColorPath(assets, ColorCorrectionOutput);
   if (path.empty()) {
     std::cerr << "The colour template name \"" << ColorCorrectionOutput
@@ -522,7 +522,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   BindLookupTables();
   if (compositeProgram.HasUniform("gameTime") &&
       compositeProgram.GetUniform("gameTime").GetUniformType() == UniformType::Float && gGameSession != nullptr)
-    compositeProgram.GetUniform("gameTime").SetFloat(gGameSession->GetElapsedTime());
+    compositeProgram.GetUniform("gameTime").SetFloat(SessionServices::ElapsedTime(*gGameSession));
   if (WindowViewport.width > 0 && WindowViewport.height > 0)
     glViewport(WindowViewport.x, WindowViewport.y, WindowViewport.width, WindowViewport.height);
   FramebufferWrapper::Bind_Backbuffer();

@@ -1,6 +1,6 @@
 #include "graphics/DoubleBufferSSBOWrapper.h"
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "graphics/SSBOWrapper.h"
 
 namespace QX {
@@ -12,7 +12,7 @@ int gStandaloneFrame = 0;
 }  // namespace
 
 int DoubleBufferSSBOWrapper::CurrentFrame() {
-  return gGameSession != nullptr ? gGameSession->GetCurrentFrame() : gStandaloneFrame;
+  return gGameSession != nullptr ? SessionServices::CurrentFrame(*gGameSession) : gStandaloneFrame;
 }
 
 void DoubleBufferSSBOWrapper::AdvanceFrame() { ++gStandaloneFrame; }

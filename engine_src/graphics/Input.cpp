@@ -5,7 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "core/session/GameSession.h"
+#include "core/EventSys.h"
+#include "core/SessionServices.h"
+#include "core/Settings.h"
 #include "core/Settings.h"
 #include "qx_gamepad/GamePad.h"
 
@@ -125,7 +127,7 @@ void InitializeKeyTable(GLFWwindow* window) {
 
 void KeyCallback(GLFWwindow* window, int key, int, int action, int mods) {
   GameSession* session = window ? static_cast<GameSession*>(glfwGetWindowUserPointer(window)) : nullptr;
-  ApplyKeyAction(session, key, action, mods);
+  ApplyKeyAction(session ? &SessionServices::Events(*session) : nullptr, key, action, mods);
 }
 
 void Update() {
@@ -151,8 +153,8 @@ bool CheckWithBindings(int action, const KeyControlSettings& keys, const GamePad
 
 bool Check(int action) {
   if (!gGameSession) return false;
-  return CheckWithBindings(action, gGameSession->GetKeyControlSettings(),
-                           gGameSession->GetGamePadControlSettings());
+  return CheckWithBindings(action, SessionServices::KeyControls(*gGameSession),
+                           SessionServices::GamePadControls(*gGameSession));
 }
 
 float CheckAxisWithBindings(int axis, const KeyControlSettings& keys) {
@@ -177,7 +179,7 @@ float CheckAxisWithBindings(int axis, const KeyControlSettings& keys) {
 
 float CheckAxis(int axis) {
   if (!gGameSession) return 0.0f;
-  return CheckAxisWithBindings(axis, gGameSession->GetKeyControlSettings());
+  return CheckAxisWithBindings(axis, SessionServices::KeyControls(*gGameSession));
 }
 
 }  // namespace QX::Input

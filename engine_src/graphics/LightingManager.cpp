@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "graphics/DeferredRenderer.h"
 #include "graphics/GLProgram.h"
 #include "graphics/VAOWrapper.h"
@@ -14,7 +14,7 @@ namespace QX {
 
 namespace {
 
-bool EditorHostsEngine() { return gGameSession != nullptr && gGameSession->GetEditorInterface() != nullptr; }
+bool EditorHostsEngine() { return gGameSession != nullptr && SessionServices::Editor(*gGameSession) != nullptr; }
 
 }  // namespace
 

@@ -5,13 +5,13 @@
 
 #include <utility>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 
 namespace QX {
 
 void CurrentWindowSize(int& width, int& height) {
   if (gGameSession) {
-    gGameSession->getWndSize(&width, &height);
+    SessionServices::WindowSize(*gGameSession, &width, &height);
     return;
   }
   width = gWindowWidth;

@@ -9,7 +9,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -136,7 +136,7 @@ void Skeleton::Initialize() {
 
     Space* space = GetSpace().Get();
     GameSession* session = space != nullptr ? space->GetSession() : nullptr;
-    const std::string assetDir = session != nullptr ? session->GetAssetDirectory() : std::string();
+    const std::string assetDir = session != nullptr ? SessionServices::AssetDirectory(*session) : std::string();
     std::string atlasPath;
     if (assetDir.empty() || !FindFileRecursive(atlasPath, assetDir + "/", atlas_name))
         return Fail("not found under the asset folder \"" + assetDir + "\"");

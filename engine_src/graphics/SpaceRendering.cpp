@@ -2,7 +2,7 @@
 // none of their headers.
 #include <GL/glew.h>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Space.h"
 #include "graphics/DeferredRenderer.h"
 #include "graphics/ParticleCache.h"
@@ -69,7 +69,7 @@ void Space::RenderSpace() {
   glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
   if (renderer) {
     renderer->Update();
-    const float p = session != nullptr ? static_cast<float>(session->GetPixelsPerUnit()) : 1.0f;
+    const float p = session != nullptr ? static_cast<float>(SessionServices::PixelsPerUnit(*session)) : 1.0f;
     renderer->RenderFrame(ortho * viewMat, glm::vec4(-viewPos.x / p, -viewPos.y / p, 100.0f, 1.0f), actual_view);
   }
   if (debugDraw) debugDraw->Render(ortho * viewMat);

@@ -6,7 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -37,7 +37,7 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 ResourceManager* Resources(const Sprite& sprite) {
   GameSession* session = sprite.GetGameSession();
   if (session == nullptr) session = gGameSession;
-  return session != nullptr ? &session->GetResourceManager() : nullptr;
+  return session != nullptr ? &SessionServices::Resources(*session) : nullptr;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ const std::vector<Sprite*>& Sprite::Registry() { return SpriteRegistry(); }
 
 bool Sprite::InEditor() const {
   GameSession* session = GetGameSession();
-  return session != nullptr && session->GetEditorIfInEditingMode() != nullptr;
+  return session != nullptr && SessionServices::EditorIfEditing(*session) != nullptr;
 }
 
 Sprite::Placement Sprite::ComputePlacement() {

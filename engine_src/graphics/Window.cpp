@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "EngineExports.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "graphics/WindowIcon.h"
 #include "core/Random.h"
 #include "qx_os/LibraryLoader.h"
@@ -35,7 +35,7 @@ void GLFWErrorCallback(int code, const char* description) {
 }
 
 int SettingInt(GameSession* session, const char* key) {
-  return std::atoi(session->GetConfig()[key].c_str());
+  return std::atoi(SessionServices::Config(*session)[key].c_str());
 }
 
 // A missing or unreadable icon file leaves the desktop's default icon.
@@ -109,11 +109,11 @@ GLFWwindow* CreateQuillWindow(GameSession* session) {
   const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
   if (mode) QX::MonitorVideoSize = {mode->width, mode->height};
 
-  const bool fullScreen = session->GetConfig()["FullScreen"] == "true";
+  const bool fullScreen = QX::SessionServices::Config(*session)["FullScreen"] == "true";
   const int rw = QX::SettingInt(session, "WindowX");
   const int rh = QX::SettingInt(session, "WindowY");
   GLFWwindow* window = nullptr;
-  const bool editor = session->GetEditorInterface() != nullptr;
+  const bool editor = QX::SessionServices::Editor(*session) != nullptr;
   if (!fullScreen) {
     if (rw <= 0 || rh <= 0) {
       std::cerr << "The window size " << rw << " x " << rh << " is not usable" << std::endl;
@@ -121,7 +121,7 @@ GLFWwindow* CreateQuillWindow(GameSession* session) {
     }
     window = glfwCreateWindow(rw, rh, QX::kWindowTitle, nullptr, nullptr);
     if (!window) return nullptr;
-    session->forceWindowSize(rw, rh);
+    QX::SessionServices::ForceWindowSize(*session, rw, rh);
     QX::FinishWindow(session, window);
     int fw = 0, fh = 0;
     glfwGetFramebufferSize(window, &fw, &fh);
@@ -140,7 +140,7 @@ GLFWwindow* CreateQuillWindow(GameSession* session) {
     }
     window = glfwCreateWindow(l.windowWidth, l.windowHeight, QX::kWindowTitle, monitor, nullptr);
     if (!window) return nullptr;
-    session->forceWindowSize(l.windowWidth, l.windowHeight);
+    QX::SessionServices::ForceWindowSize(*session, l.windowWidth, l.windowHeight);
     QX::ViewportOffset = {l.viewportX, l.viewportY};
     QX::FinishWindow(session, window);
     glViewport(l.viewportX, l.viewportY, l.viewportWidth, l.viewportHeight);

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "core/Events.h"
-#include "core/session/GameSession.h"
+#include "core/EventSys.h"
+#include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -28,7 +29,7 @@ ResourceManager* ResourcesOf(const Component& component) {
     Object* owner = component.GetOwner().Get();
     Space* space = owner ? owner->GetSpace().Get() : nullptr;
     GameSession* session = space ? space->GetSession() : nullptr;
-    return session ? &session->GetResourceManager() : nullptr;
+    return session ? &SessionServices::Resources(*session) : nullptr;
 }
 
 const Phys::BasePolygon* PolygonOf(const ColliderAsset* asset) {
@@ -128,7 +129,7 @@ void Collider::Initialize() {
     // Children read before this object was initialised wait for it to link them.
     for (const GameObjHandle& child : o->GetChildren())
         if (Object* c = child.Get()) LinkChild(*o, *c);
-    if (GameSession* session = GetGameSession()) session->Connect(this, &Collider::onLogicUpdate);
+    if (GameSession* session = GetGameSession()) SessionServices::Events(*session).Connect(this, &Collider::onLogicUpdate);
 }
 
 void Collider::BuildCollider(Phys::Transform* node) {

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <utility>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -20,7 +20,7 @@ ResourceManager* ResourcesOf(const Component& component) {
     Object* owner = component.GetOwner().Get();
     Space* space = owner ? owner->GetSpace().Get() : nullptr;
     GameSession* session = space ? space->GetSession() : nullptr;
-    return session ? &session->GetResourceManager() : nullptr;
+    return session ? &SessionServices::Resources(*session) : nullptr;
 }
 
 Phys::PhysicsSimulation* SimulationOf(const Component& component) {

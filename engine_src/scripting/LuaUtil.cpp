@@ -1,6 +1,6 @@
 #include "scripting/LuaUtil.h"
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "graphics/Input.h"
 #include "binding/LuaBinding.h"
 

@@ -7,7 +7,7 @@
 #include "LuaDiagnostics.h"
 #include "LuaKeys.h"
 #include "core/EventFunctors.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 
 namespace QX {
 namespace {
@@ -29,7 +29,7 @@ bool ScriptComponent::IsScriptName(const std::string& name) {
 
 LuaUtil::LuaScript ScriptComponent::LoadScript(const std::string& file, GameSession* session, lua_State* L) {
     const int top = lua_gettop(L);
-    session->LoadScriptFile(file);
+    SessionServices::LoadScriptFile(*session, file);
     const bool compiled = lua_isfunction(L, -1);
     const int chunk = lua_gettop(L);
     // The loader's own message says which file and line does not compile.
@@ -101,7 +101,7 @@ void ScriptComponent::AddScript(std::string name) {
         return;
     }
     GameSession* session = GetGameSession();
-    lua_State* L = session->GetLuaState();
+    lua_State* L = SessionServices::LuaState(*session);
     LuaUtil::LuaScript script = LoadScript(name + ".lua", session, L);
     if (!lua_scripts.emplace(name, script).second)
         throw AddedExistingScriptException(name);
@@ -135,7 +135,7 @@ bool ScriptComponent::PushScript(lua_State* L, std::string name) {
 
 void ScriptComponent::ReloadScripts(bool keepValues) {
     GameSession* session = GetGameSession();
-    lua_State* L = session->GetLuaState();
+    lua_State* L = SessionServices::LuaState(*session);
     for (auto& [name, current] : lua_scripts) {
         LuaUtil::LuaScript fresh = LoadScript(name + ".lua", session, L);
         const int top = lua_gettop(L);

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <utility>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "serialization/ResourceManager.h"
 
 namespace QX {
@@ -46,7 +46,7 @@ std::string AssetBase::WritePath(const std::string& folder, const char* kind) co
 
 ResourceManager* AssetBase::Manager() const {
   if (owner) return owner;
-  return gGameSession ? &gGameSession->GetResourceManager() : nullptr;
+  return gGameSession ? &SessionServices::Resources(*gGameSession) : nullptr;
 }
 
 bool IsPlainAssetName(const std::string& name) {

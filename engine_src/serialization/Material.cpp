@@ -6,7 +6,7 @@
 #include <iostream>
 #include <utility>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "graphics/Texture.h"
 #include "qx_os/FileSystem.h"
 #include "serialization/Assets.h"
@@ -145,7 +145,7 @@ void BindOnUnit(int unit, unsigned int name) {
 // Takes one reference on the default for the bind and gives it back after.
 void BindDefault(int unit, TextureAsset* (ResourceManager::*getDefault)()) {
   if (!gGameSession) return;
-  ResourceManager& manager = gGameSession->GetResourceManager();
+  ResourceManager& manager = SessionServices::Resources(*gGameSession);
   TextureAsset* texture = (manager.*getDefault)();
   BindOnUnit(unit, GLName(texture));
   manager.ReleaseTexture(texture);

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "qx_os/FileSystem.h"
 #include "serialization/Assets.h"
 #include "serialization/Material.h"
@@ -146,7 +146,7 @@ ResourceManager::~ResourceManager() {
 
 void ResourceManager::setup() {
   if (!session) return;
-  rootDirectory = session->GetAssetDirectory();
+  rootDirectory = SessionServices::AssetDirectory(*session);
   folders[TEXTURE] = rootDirectory + "/art/";
   folders[COLLIDER] = rootDirectory + "/physics/colliders/";
   folders[PHYSICSMATERIAL] = rootDirectory + "/physics/materials/";
@@ -177,7 +177,7 @@ void ResourceManager::setup() {
 
 void ResourceManager::clear() {
   if (session) {
-    for (const Space* space : session->GetAllSpaces()) {
+    for (const Space* space : SessionServices::AllSpaces(*session)) {
       if (!space) continue;
       std::cerr << "Assets are not cleared while a space is alive: its objects may still use them\n";
       return;

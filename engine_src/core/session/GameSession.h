@@ -171,13 +171,8 @@ class GameSession : public EventSys<GameSession> {
   ClockFunction clock_ = &SteadyClockNow;
 };
 
-// gGameSession, gWindowWidth, gWindowHeight: core/SessionServices.h.
+// gGameSession, gWindowWidth, gWindowHeight and the window callbacks: core/SessionServices.h.
 // The quit request the main loop reads.
 extern bool gQuitGame;
-
-// The window callbacks; both find the session through the window's user pointer.
-void GLFWFocusCallback(GLFWwindow* window, int focused);
-// Records the new size as forceWindowSize does.
-void GLFWWindowResized(GLFWwindow* window, int width, int height);
 
 }  // namespace QX

@@ -1,9 +1,17 @@
 // The session's side of what the object model asks of it (core/SessionServices.h).
 #include "core/SessionServices.h"
 
+#include <utility>
+
 #include "core/session/GameSession.h"
 
-namespace QX::SessionServices {
+namespace QX {
+
+GameSession* detail::EventOwnerRef<GameSession>::Of(EventSys<GameSession>* owner) {
+  return static_cast<GameSession*>(owner);
+}
+
+namespace SessionServices {
 
 AudioSystem* SoundSpace(const GameSession& session) { return session.GetSessionSoundSpace(); }
 void WindowSize(const GameSession& session, int* width, int* height) { session.getWndSize(width, height); }
@@ -16,5 +24,24 @@ ResourceManager& Resources(GameSession& session) { return session.GetResourceMan
 std::string AssetDirectory(const GameSession& session) { return session.GetAssetDirectory(); }
 float ElapsedTime(const GameSession& session) { return session.GetElapsedTime(); }
 float LastFrameTime(const GameSession& session) { return session.GetLastFrameTime(); }
+int CurrentFrame(const GameSession& session) { return session.GetCurrentFrame(); }
+std::string SoundDirectory(const GameSession& session) { return session.GetSoundDirectory(); }
+Input::Joystick::RumbleManager& Rumble(GameSession& session) { return session.GetRumbleManager(); }
+EventSys<GameSession>& Events(GameSession& session) { return session; }
+SpaceHandle CreateSpace(GameSession& session, std::string name) { return session.CreateSpace(std::move(name)); }
+SpaceHandle SpaceByName(GameSession& session, const std::string& name) { return session.GetSpaceByName(name); }
+std::list<Space*>& AllSpaces(GameSession& session) { return session.GetAllSpaces(); }
+const GeneralSettings& General(const GameSession& session) { return session.GetGeneralSettings(); }
+const KeyControlSettings& KeyControls(const GameSession& session) { return session.GetKeyControlSettings(); }
+const GamePadControlSettings& GamePadControls(const GameSession& session) {
+  return session.GetGamePadControlSettings();
+}
+std::unordered_map<std::string, std::string>& Config(GameSession& session) { return session.GetConfig(); }
+void ForceWindowSize(GameSession& session, int width, int height) { session.forceWindowSize(width, height); }
+EditorInterfaceManager* Editor(const GameSession& session) { return session.GetEditorInterface(); }
+EditorInterfaceManager* EditorIfEditing(const GameSession& session) { return session.GetEditorIfInEditingMode(); }
+lua_State* LuaState(const GameSession& session) { return session.GetLuaState(); }
+void LoadScriptFile(GameSession& session, const std::string& name) { session.LoadScriptFile(name); }
 
-}  // namespace QX::SessionServices
+}  // namespace SessionServices
+}  // namespace QX

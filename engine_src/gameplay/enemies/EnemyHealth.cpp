@@ -2,8 +2,8 @@
 
 #include "core/Events.h"
 #include "core/Object.h"
+#include "core/SessionServices.h"
 #include "core/TagSystem.h"
-#include "core/session/GameSession.h"
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/Spider.h"
@@ -25,7 +25,7 @@ void EnemyHealth::TimeToDie(const KillYourselfEvent*) {
       const glm::vec2 at = t != nullptr ? t->GetWorldTranslation() : glm::vec2(0.0f);
       ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, GetSpace(), "Latch", at.x, at.y, 1.0f, 1.0f);
       if (GameSession* session = GetGameSession()) {
-        const std::vector<GameObjHandle> players = session->GetTagSystem()->Get("Player");
+        const std::vector<GameObjHandle> players = SessionServices::Tags(*session).Get("Player");
         const Object* player = players.empty() ? nullptr : players.front().Get();
         if (PlayerController* controller = player != nullptr ? player->GetComponent<PlayerController>() : nullptr)
           controller->UpdateLatchVector();

@@ -1,6 +1,7 @@
 #include "gameplay/level/ControllerRumble.h"
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
+#include "graphics/RumbleManager.h"
 #include "core/Object.h"
 #include "core/Space.h"
 
@@ -61,7 +62,7 @@ void ControllerRumble::Rumble(float dt) {
 void ControllerRumble::SetRumble() {
   GameSession* session = GetOwner().Get() != nullptr ? GetGameSession() : nullptr;
   if (session == nullptr) return;
-  Input::Joystick::RumbleManager& pad = session->GetRumbleManager();
+  Input::Joystick::RumbleManager& pad = SessionServices::Rumble(*session);
   pad.setLeftMotorMult(curLeftMotorVal / 65535.0f);
   pad.setRightMotorMult(curRightMotorVal / 65535.0f);
 }

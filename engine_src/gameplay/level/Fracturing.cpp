@@ -9,7 +9,8 @@
 #include "audio/AudioSystem.h"
 #include "audio/CuePool.h"
 #include "core/Events.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
+#include "core/TagSystem.h"
 #include "core/Object.h"
 #include "core/Random.h"
 #include "core/Space.h"
@@ -162,7 +163,7 @@ void Fracturing::PerformDestruction(const FractureObjectEvent*) {
   savedTint = ownSprite->GetColor();
   GameObjHandle player;
   if (GameSession* session = GetGameSession()) {
-    const std::vector<GameObjHandle> players = session->GetTagSystem()->Get("Player");
+    const std::vector<GameObjHandle> players = SessionServices::Tags(*session).Get("Player");
     if (!players.empty()) player = players.front();
   }
   const glm::vec2 scale = ownTransform->GetLocalScale();

@@ -7,7 +7,8 @@
 #include "audio/AudioEffect.h"
 #include "audio/AudioSystem.h"
 #include "audio/DSPTypes.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
+#include "graphics/RumbleManager.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -353,7 +354,7 @@ void GlobalFeedback::UpdateRumble() {
     float s = length > 0.0f ? std::sin(std::min(t, length) / length * kPi) : 0.0f;
     if (s < 0.0f) s = 0.0f;
     if (GameSession* session = space->GetSession())
-        session->GetRumbleManager().setBothMotorMult((std::sqrt(s) + s) * 0.5f * rumble.intensity);
+        SessionServices::Rumble(*session).setBothMotorMult((std::sqrt(s) + s) * 0.5f * rumble.intensity);
     if (t > length || length <= 0.0f) rumble.active = false;
 }
 

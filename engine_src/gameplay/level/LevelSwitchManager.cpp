@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "core/Events.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -164,7 +164,7 @@ void LevelSwitchManager::UpdateSwitch(float dt) {
             if (switchTimer > switchStageLength) {
                 SendPopUp(LOADING);
                 if (levelName == "MainMenu.json" && space->GetSession() != nullptr)
-                    if (Space* hud = space->GetSession()->GetSpaceByName("HUD").Get()) hud->Destroy();
+                    if (Space* hud = SessionServices::SpaceByName(*space->GetSession(), "HUD").Get()) hud->Destroy();
                 switchStage = 2;
             }
             break;
@@ -229,7 +229,7 @@ void LevelSwitchManager::UpdateQuickSwitch() {
 
 void LevelSwitchManager::SendPopUp(int type) {
     if (space == nullptr || space->GetSession() == nullptr) return;
-    Space* hud = space->GetSession()->GetSpaceByName("HUD").Get();
+    Space* hud = SessionServices::SpaceByName(*space->GetSession(), "HUD").Get();
     if (hud == nullptr || hud->IsDead()) return;
     HudPopUpEvent event;
     event.m_Type = static_cast<HudPopUpType>(type);

@@ -1,6 +1,6 @@
 #include "gameplay/level/Sandbox.h"
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Space.h"
 
 namespace QX::Sandbox {
@@ -9,7 +9,7 @@ void RunSetup(GameSession* session) { CurrSandboxSetup(session); }
 
 void RunLoop(GameSession* session, float dt) { CurrSandboxLoop(session, dt); }
 
-void CurrSandboxSetup(GameSession* session) { session->CreateSpace("main"); }
+void CurrSandboxSetup(GameSession* session) { SessionServices::CreateSpace(*session, "main"); }
 
 void CurrSandboxLoop(GameSession*, float) {}
 

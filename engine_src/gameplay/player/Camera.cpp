@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -34,7 +34,7 @@ void Camera::Update(float) {
     }
     saidZeroScale = false;
     const GameSession* session = space->GetSession();
-    const glm::vec2 k = session != nullptr ? session->GetPixelsPerUnitVec2() : glm::vec2(1.0f);
+    const glm::vec2 k = session != nullptr ? SessionServices::PixelScale(*session) : glm::vec2(1.0f);
     space->viewPos = glm::vec3(-p.x * k.x, -p.y * k.y, 1.0f);
     space->viewRot = -transform->GetWorldRotation();
     space->viewScale = glm::vec3(1.0f / s.x, 1.0f / s.y, 0.0f);

@@ -6,7 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "core/Events.h"
-#include "core/session/GameSession.h"
+#include "core/EventSys.h"
+#include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -27,7 +28,7 @@ glm::vec2 Position(const TransformHandle& t) { return t->GetWorldTranslation(); 
 void CameraController::Initialize() {
     Space* space = GetSpace().Get();
     space->Connect(this, &CameraController::OnCheckPointCollision);
-    GetGameSession()->Connect(this, &CameraController::OnCameraTrigger);
+    SessionServices::Events(*GetGameSession()).Connect(this, &CameraController::OnCameraTrigger);
     blendTimer.Reset();
     blendTimer.Pause();
     GoalZoom = zoom = defaultZoom;

@@ -1,7 +1,8 @@
 #include "gameplay/player/CameraTrigger.h"
 
 #include "core/Events.h"
-#include "core/session/GameSession.h"
+#include "core/EventSys.h"
+#include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -60,14 +61,14 @@ void CameraTrigger::OnCollision(const CollisionEvent* event) {
     GameSession* session = GetGameSession();
     if (ResetTrigger) {
         CameraTriggerEvent reset(true);
-        session->Dispatch(&reset);
+        SessionServices::Events(*session).Dispatch(&reset);
         return;
     }
     const auto pullAxis = static_cast<tnt::Axis>(TargetAxis);
     if (ChangeBasedOnTime) {
         CameraTriggerEvent timed(theTime, positiveAnchor, PositiveWeight, PositiveZoom, PositiveTilt * kDegToRad, this,
                                  pullAxis);
-        session->Dispatch(&timed);
+        SessionServices::Events(*session).Dispatch(&timed);
     } else {
         Transform* own = ownTransform.Get();
         Transform* player = other->GetComponent<Transform>();
@@ -88,7 +89,7 @@ void CameraTrigger::OnCollision(const CollisionEvent* event) {
                                      PositiveTilt * kDegToRad, this, pull)
                 : CameraTriggerEvent(centre + half, centre - half, axis, negativeAnchor, NegativeWeight, NegativeZoom,
                                      NegativeTilt * kDegToRad, this, pull);
-        session->Dispatch(&blend);
+        SessionServices::Events(*session).Dispatch(&blend);
     }
     if (DestroyAfterUse)
         if (Object* self = GetOwner().Get())

@@ -7,7 +7,9 @@
 #include "audio/AudioEmitter.h"
 #include "audio/AudioSystem.h"
 #include "core/Events.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
+#include "core/Settings.h"
+#include "core/TagSystem.h"
 #include "core/Object.h"
 #include "core/Settings.h"
 #include "core/Space.h"
@@ -35,7 +37,7 @@ void PlayerController::Initialize() {
 int PlayerController::GetMaxHealth() const {
     GameSession* session = GetOwner()->GetGameSession();
     if (session == nullptr) return 10000;
-    switch (static_cast<Difficulty>(session->GetGeneralSettings().DifficultySetting)) {
+    switch (static_cast<Difficulty>(SessionServices::General(*session).DifficultySetting)) {
         case Difficulty::EXTREME: return 0;
         case Difficulty::HARD: return 1;
         case Difficulty::NORMAL: return 3;
@@ -51,7 +53,7 @@ const Latch* PlayerController::GetCurrentLatch() const {
 
 void PlayerController::UpdateLatchVector() {
     GameSession* session = GetOwner()->GetGameSession();
-    latches = session != nullptr ? tnt::GetTransformsFromGameObjects(session->GetTagSystem()->Get("Latch"))
+    latches = session != nullptr ? tnt::GetTransformsFromGameObjects(SessionServices::Tags(*session).Get("Latch"))
                                  : std::vector<TransformHandle>();
 }
 

@@ -54,6 +54,8 @@ std::string SoundDirectory(const GameSession& session);
 Input::Joystick::RumbleManager& Rumble(GameSession& session);
 EventSys<GameSession>& Events(GameSession& session);
 SpaceHandle CreateSpace(GameSession& session, std::string name);
+/// A space that joins the session's list after this frame's updates.
+SpaceHandle CreateSpaceForNextFrame(GameSession& session, std::string name);
 SpaceHandle SpaceByName(GameSession& session, const std::string& name);
 std::list<Space*>& AllSpaces(GameSession& session);
 const GeneralSettings& General(const GameSession& session);

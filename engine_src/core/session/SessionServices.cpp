@@ -29,6 +29,9 @@ std::string SoundDirectory(const GameSession& session) { return session.GetSound
 Input::Joystick::RumbleManager& Rumble(GameSession& session) { return session.GetRumbleManager(); }
 EventSys<GameSession>& Events(GameSession& session) { return session; }
 SpaceHandle CreateSpace(GameSession& session, std::string name) { return session.CreateSpace(std::move(name)); }
+SpaceHandle CreateSpaceForNextFrame(GameSession& session, std::string name) {
+  return session.CreateSpaceForNextFrame(std::move(name));
+}
 SpaceHandle SpaceByName(GameSession& session, const std::string& name) { return session.GetSpaceByName(name); }
 std::list<Space*>& AllSpaces(GameSession& session) { return session.GetAllSpaces(); }
 const GeneralSettings& General(const GameSession& session) { return session.GetGeneralSettings(); }

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "core/session/GameSession.h"
 #include "core/Object.h"
+#include "core/SessionServices.h"
 #include "core/Space.h"
 
 namespace QX {
@@ -31,7 +31,7 @@ void ForceLoadLevel::Load() {
     }
     // The new space joins the session's list after this frame's updates; its
     // load waits for the frame's next safe point.
-    SpaceHandle fresh = session->CreateSpaceForNextFrame(own->GetName());
+    SpaceHandle fresh = SessionServices::CreateSpaceForNextFrame(*session, own->GetName());
     fresh->LoadLevelFile(LevelName);
     own->Destroy();
 }

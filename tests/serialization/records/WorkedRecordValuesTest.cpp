@@ -157,6 +157,7 @@ TEST(ConstructorDefaults, SecondHalf) {
   EXPECT_TRUE(LevelMusic().StartPlaying);
   EXPECT_EQ(SoundScapeTrigger().RandomSound3Volume, 1.0f);
   EXPECT_TRUE(HealthBuddyHive().isPulsingDown);
+  EXPECT_EQ(HealthBuddyHive().SpawnSpeed, 1.0f) << "without a value a hive waits 1 s";
   EXPECT_EQ(BreakableObject().Slices, glm::vec2(5, 5));
   EXPECT_EQ(ShadowMover().WaitTime, -1.0f);
   EXPECT_TRUE(EnvironmentTrigger().KillOnTrigger);

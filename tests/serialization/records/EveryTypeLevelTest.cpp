@@ -62,6 +62,8 @@ Json::Value EveryTypeRecord() {
   // Hiding the owner would write the sprite's tint with alpha 0: the ghost
   // helper is given as leaving the sprite visible.
   record["MakeOwnerGhost"]["m_VisibleFlag"] = true;
+  // A latch shows its object's sprite when it is initialised.
+  record["Sprite"]["visible"] = true;
   return record;
 }
 

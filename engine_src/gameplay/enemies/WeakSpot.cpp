@@ -11,6 +11,7 @@
 #include "gameplay/level/Feedback.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerWeapon.h"
+#include "graphics/ParticleSystemData.h"
 #include "graphics/Sprite.h"
 #include "physics/Collider.h"
 
@@ -18,6 +19,16 @@ namespace QX {
 namespace {
 
 constexpr glm::vec2 kOutOfReach{9999.0f, 9999.0f};
+
+float ScaleShare(const Object& o) {
+  const Transform* t = o.GetComponent<Transform>();
+  return t != nullptr ? t->GetWorldScale().x * 0.2f : 0.2f;
+}
+
+ParticleSystemData* ParticlesOf(const GameObjHandle& h) {
+  const Object* o = h.Get();
+  return o != nullptr ? o->GetComponent<ParticleSystemData>() : nullptr;
+}
 
 }  // namespace
 
@@ -34,8 +45,16 @@ void WeakSpot::Start() {
     if (const CameraController* controller = cam->GetComponent<CameraController>()) camera = controller->GetHandle();
   currentHealth = MaxHealth;
   if (Sprite* sprite = owner->GetComponent<Sprite>()) sprite->SetTexture("Particle.png");
+  const float s = ScaleShare(*owner);
   otherParticles = ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot_OtherParticles, GetSpace(),
                                                      "OtherParticles", 0.0f, 0.0f, 1.0f, 1.0f);
+  if (ParticleSystemData* p = ParticlesOf(otherParticles)) {
+    p->SetAcceleration(glm::vec2(0.0f, -500.0f * s));
+    p->SetVelocity(glm::vec2(0.0f, 0.5f * s));
+    p->SetMinDuration(0.5f * s);
+    p->SetDuration(s);
+    p->SetEffectIntensity(30.0f * s);
+  }
   started = true;
 }
 
@@ -52,16 +71,23 @@ void WeakSpot::Update(float dt) {
     if (!space->GetObjectByName("Camera").Get()) return;
     Start();
   }
+  const float s = ScaleShare(*owner);
+  const float t = space->GetElapsedTime();
   glow = std::clamp(glow + (WeaponCharging() ? 10.0f : -10.0f) * dt, 0.0f, 1.0f);
   const Transform* own = owner->GetComponent<Transform>();
   if (Object* other = otherParticles.Get())
     if (Transform* ot = other->GetComponent<Transform>(); ot != nullptr && own != nullptr)
       ot->SetWorldTranslation(own->GetWorldTranslation());
   Collider* collider = owner->GetComponent<Collider>();
+  ParticleSystemData* mine = owner->GetComponent<ParticleSystemData>();
+  ParticleSystemData* theirs = ParticlesOf(otherParticles);
   if (currentHealth > 0 && (Active || Latched)) {
     if (collider != nullptr) collider->vpropSetTlateOff(glm::vec2(0.0f));
+    Glow(s, t);
   } else {
     Latched = false;
+    if (mine != nullptr) mine->SetEmissionRate(0);
+    if (theirs != nullptr) theirs->SetEmissionRate(0);
     // Out of reach of every collision and ray.
     if (collider != nullptr) collider->vpropSetTlateOff(kOutOfReach);
   }
@@ -69,6 +95,41 @@ void WeakSpot::Update(float dt) {
   if (Sprite* sprite = owner->GetComponent<Sprite>()) {
     if (sprite->GetZlayer() != 10) sprite->SetZlayer(10);
     sprite->SetTint(glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+  }
+}
+
+void WeakSpot::Glow(float s, float t) {
+  const float g = glow;
+  if (ParticleSystemData* p = GetOwner()->GetComponent<ParticleSystemData>()) {
+    p->SetEmissionRate(static_cast<int>((std::sin(10.0f * t) + 1.7f) * (50.0f * g + 60.0f) * s));
+    p->SetMaxSize((std::sin(5.0f * t) + 2.5f) * (3.0f * g + 4.0f) * s);
+    p->SetEffectIntensity((std::sin(2.5f * t) + 1.5f) * 5.0f * s);
+    p->SetUseIntColors(true);
+    if (Latched) {
+      p->SetMaxSize((std::sin(5.0f * t) + 2.2f) * 5.0f * s);
+      p->SetStartColor({0.1f, 0.8f, 0.7f, 0.0f});
+      p->SetIntermediateColor1({0.1f, 0.8f, 0.9f, 0.9f});
+      p->SetIntermediateColor2({0.2f, 0.9f, 0.8f, 0.7f});
+      p->SetIntermediateColor3({0.3f, 0.4f, 0.5f, 0.2f});
+      p->SetEndColor({0.4f, 0.0f, 0.4f, 0.0f});
+    } else {
+      p->SetStartColor({0.7f * g, 0.7f * g, 0.8f * g, 0.0f});
+      p->SetIntermediateColor1({0.9f * g, 0.8f * g, 0.9f * g, g + 0.5f});
+      p->SetIntermediateColor2({0.8f * g, g, 0.9f * g, 0.5f * g + 0.4f});
+      p->SetIntermediateColor3({0.7f * g, 0.8f * g, 0.8f * g, 0.2f});
+      p->SetEndColor({0.7f * g, 0.7f * g, 0.7f * g, 0.0f});
+    }
+  }
+  if (ParticleSystemData* p = ParticlesOf(otherParticles)) {
+    if (Latched) {
+      p->SetMinSize(s);
+      p->SetMaxSize(2.0f * s);
+      p->SetEmissionRate(static_cast<int>((std::sin(10.0f * t) + 2.0f) * 100.0f * s));
+    } else {
+      p->SetEmissionRate(static_cast<int>((std::sin(10.0f * t) + 1.0f) * 60.0f * s));
+      p->SetMinSize(0.3f * s);
+      p->SetMaxSize(0.6f * s);
+    }
   }
 }
 

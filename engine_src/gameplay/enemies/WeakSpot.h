@@ -44,6 +44,7 @@ private:
     void Start();
     /// The weapon's charge above 0.25; no weapon is no charge.
     bool WeaponCharging() const;
+    void Glow(float s, float t);
 };
 
 }  // namespace QX

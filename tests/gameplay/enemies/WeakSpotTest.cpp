@@ -5,6 +5,7 @@
 #include "gameplay/enemies/WeakSpot.h"
 #include "gameplay/level/Feedback.h"
 #include "gameplay/player/PlayerWeapon.h"
+#include "graphics/ParticleSystemData.h"
 #include "physics/Collider.h"
 
 namespace QX::Testing {
@@ -22,6 +23,7 @@ class WeakSpotTest : public EnemyFixture {
     o->CreateComponent<Sprite>();
     o->CreateComponent<Collider>();
     o->CreateComponent<Feedback>();
+    o->CreateComponent<ParticleSystemData>();
     auto* spot = o->CreateComponent<WeakSpot>();
     spot->MaxHealth = health;
     o->InitializeObject();
@@ -44,6 +46,7 @@ TEST_F(WeakSpotTest, HitsInsideTheIntervalCountOnce) {
   Frames(20);  // started, and the interval has passed since it was made
   ASSERT_TRUE(spot->started);
   EXPECT_EQ(spot->GetCurrentHealth(), 3);
+  EXPECT_GT(spot->GetOwner()->GetComponent<ParticleSystemData>()->GetEmissionRate(), 0u);  // it glows
   Hit(spot, 1);
   Frames(17);  // 0.28 s
   Hit(spot, 1);
@@ -67,6 +70,7 @@ TEST_F(WeakSpotTest, DamageIsNotClampedBelowZero) {
   EXPECT_TRUE(spot->IsDeadFlag);
   Frames(1);
   EXPECT_EQ(spot->GetCurrentHealth(), -4);
+  EXPECT_EQ(spot->GetOwner()->GetComponent<ParticleSystemData>()->GetEmissionRate(), 0u);
   // Dead, its collider is out of reach.
   EXPECT_EQ(spot->GetOwner()->GetComponent<Collider>()->vpropGetTlateOff(), glm::vec2(9999.0f, 9999.0f));
   spot->SetMaxHealth(2, true);

@@ -7,13 +7,14 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/level/LevelSwitchManager.h"
 #include "gameplay/player/Latch.h"
 #include "graphics/LightComponent.h"
 #include "graphics/ParticleEmitter.h"
 #include "graphics/ParticleSystemData.h"
+#include "graphics/RumbleManager.h"
 #include "graphics/Sprite.h"
 
 namespace QX {
@@ -158,7 +159,7 @@ void GrappleSwitch::Update(float dt) {
     if (scatter != nullptr) scatter->SetEnabled(pulling);
     if (pulling && joint != nullptr) joint->AddRotation(-kTurnRate * dt);
 
-    auto& rumble = GetGameSession()->GetRumbleManager();
+    auto& rumble = SessionServices::Rumble(*GetGameSession());
     if (rumbling) {
         rumbleTime += dt;
         if (rumbleTime > 0.2f) {

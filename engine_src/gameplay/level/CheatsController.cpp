@@ -7,7 +7,7 @@
 #include "core/Settings.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/level/Checkpoint.h"
 #include "gameplay/player/CameraController.h"
@@ -39,7 +39,7 @@ float Held(int key) {
 }  // namespace
 
 void CheatsController::Initialize() {
-    GetGameSession()->Connect(this, &CheatsController::OnKeyDown);
+    SessionServices::Events(*GetGameSession()).Connect(this, &CheatsController::OnKeyDown);
     player = GetSpace()->GetObjectByName("Player");
 }
 
@@ -50,7 +50,7 @@ void CheatsController::OnKeyDown(const KeyPressedEvent* event) {
 
 void CheatsController::ToggleCheats() {
     cheatsOn = !cheatsOn;
-    Space* hud = GetGameSession()->GetSpaceByName("HUD").Get();
+    Space* hud = SessionServices::SpaceByName(*GetGameSession(), "HUD").Get();
     if (hud == nullptr) return;
     HudPopUpEvent popUp;
     popUp.m_Type = cheatsOn ? HudPopUpType::CHEATS : HudPopUpType::HIDE_CHEATS;
@@ -127,7 +127,7 @@ void CheatsController::NextCheckpoint() {
 
 void CheatsController::Update(float) {
     if (!cheatsOn) return;
-    const KeyControlSettings& keys = GetGameSession()->GetKeyControlSettings();
+    const KeyControlSettings& keys = SessionServices::KeyControls(*GetGameSession());
     auto* controller = ComponentOf<PlayerController>(GetSpace()->GetObjectByName("Player"));
     const Input::Key* autoplayKey = Input::GetKey(keys.AutoplayKey);
     if (controller != nullptr && autoplayKey != nullptr && autoplayKey->IsPressed())
@@ -150,7 +150,7 @@ void CheatsController::FindCheckpoints() {
 void CheatsController::Fly() {
     auto* transform = ComponentOf<Transform>(player);
     if (transform == nullptr) return;
-    const KeyControlSettings& keys = GetGameSession()->GetKeyControlSettings();
+    const KeyControlSettings& keys = SessionServices::KeyControls(*GetGameSession());
     const glm::vec2 step{Held(keys.RightKey) - Held(keys.LeftKey), Held(keys.UpKey) - Held(keys.DownKey)};
     transform->AddWorldTranslation(step * kFlySpeed);
 }

@@ -9,7 +9,7 @@
 #include "core/Random.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "core/session/GameSession.h"
+#include "core/SessionServices.h"
 #include "graphics/LightComponent.h"
 #include "qx_os/Debugger.h"
 
@@ -66,7 +66,7 @@ void TestComponent::Update(float dt) {
 }
 
 void TestComponent::ConnectTestEventHandler() {
-    GetGameSession()->Connect(this, &TestComponent::TestEventHandler);
+    SessionServices::Events(*GetGameSession()).Connect(this, &TestComponent::TestEventHandler);
     GetSpace()->Connect(this, &TestComponent::TestEventHandlerSpace);
     GetOwner()->Connect(this, &TestComponent::TestEventHandlerObject);
 }

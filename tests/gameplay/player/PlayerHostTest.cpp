@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
 #include "EngineHost.h"
@@ -15,10 +16,11 @@
 namespace QX {
 namespace {
 
-constexpr int kRight = 262, kJump = 32, kDash = 88;
+constexpr int kRight = 262, kJump = 32, kDash = 88, kAttack = 90;
 
 struct Sample {
   glm::vec2 at, velocity;
+  glm::vec2 weapon{0.0f};  // the weapon's place, where the level has one
 };
 
 class PlayerHost : public ::testing::Test {
@@ -32,9 +34,11 @@ class PlayerHost : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
     host->Start();
     ASSERT_NE(host->editor, nullptr);
-    space = host->LoadLevel(QX_FIXTURES_DIR "/player/PlayerRun.json");
+    space = host->LoadLevel(std::string(QX_FIXTURES_DIR "/player/") + Level());
     ASSERT_NE(space, nullptr);
   }
+
+  virtual const char* Level() const { return "PlayerRun.json"; }
 
   void Key(int key, int action) { host->engine.key_event(host->editor, key, 0, action, 0); }
 
@@ -51,12 +55,18 @@ class PlayerHost : public ::testing::Test {
     std::vector<Sample> samples;
     for (const auto& path : saved) {
       const Json::Value level = Testing::ReadJsonFile(path);
+      Sample sample{};
+      bool found = false;
       for (const Json::Value& object : level["objects"]) {
-        if (object["name"] != "Player") continue;
         const Json::Value& p = object["Transform"]["localpos"];
+        if (object["name"] == "PlayerWeapon") sample.weapon = {p["x"].asFloat(), p["y"].asFloat()};
+        if (object["name"] != "Player") continue;
         const Json::Value& v = object["RigidBody"]["vel"];
-        samples.push_back({{p["x"].asFloat(), p["y"].asFloat()}, {v["x"].asFloat(), v["y"].asFloat()}});
+        sample.at = {p["x"].asFloat(), p["y"].asFloat()};
+        sample.velocity = {v["x"].asFloat(), v["y"].asFloat()};
+        found = true;
       }
+      if (found) samples.push_back(sample);
     }
     EXPECT_EQ(samples.size(), saved.size());
     return samples;
@@ -113,6 +123,31 @@ TEST_F(PlayerHost, KeysWithoutARecordOrAnEditorChangeNothing) {
   host->engine.key_event(host->editor, 9999, 0, 1, 0);
   const std::vector<Sample> after = Play(30);
   EXPECT_NEAR(after.back().velocity.x, 0.0f, 1e-6f);
+}
+
+// The same floor with a weapon pick-up where the player stands.
+class PlayerWeaponHost : public PlayerHost {
+ protected:
+  const char* Level() const override { return "PlayerWeapon.json"; }
+};
+
+TEST_F(PlayerWeaponHost, ATappedAttackThrowsTheWeaponItsRangeAndItFloatsBesideThePlayerAgain) {
+  const std::vector<Sample> rest = Play(60);
+  const glm::vec2 idle = rest.back().weapon - rest.back().at;
+  EXPECT_NEAR(idle.x, 4.5f, 1e-3f) << "the idle weapon floats beside the player";
+  EXPECT_NEAR(idle.y, 3.0f, 1e-3f);
+
+  Key(kAttack, 1);
+  Play(1);
+  Key(kAttack, 0);
+  const std::vector<Sample> thrown = Play(240);
+  float farthest = 0.0f;
+  for (const Sample& s : thrown) farthest = std::max(farthest, glm::length(s.weapon - s.at));
+  EXPECT_GT(farthest, 26.5f) << "thrown its range";
+  EXPECT_LE(farthest, 28.5f);
+  const glm::vec2 back = thrown.back().weapon - thrown.back().at;
+  EXPECT_NEAR(back.x, 4.5f, 1e-3f) << "caught and floating beside the player again";
+  EXPECT_NEAR(back.y, 3.0f, 1e-3f);
 }
 
 }  // namespace

@@ -56,11 +56,12 @@ void SetLampSystem(ParticleSystemData& system, bool looping) {
 
 void SetColours(ParticleSystemData& system, glm::vec4 start, glm::vec4 first, glm::vec4 second, glm::vec4 third,
                 glm::vec4 end) {
-    system.startColor = start;
-    system.intColor1 = first;
-    system.intColor2 = second;
-    system.intColor3 = third;
-    system.endColor = end;
+    // The setters: a recipe may colour a system that already runs.
+    system.SetStartColor(start);
+    system.SetIntermediateColor1(first);
+    system.SetIntermediateColor2(second);
+    system.SetIntermediateColor3(third);
+    system.SetEndColor(end);
 }
 
 Sprite& SpriteOf(Object& object) { return *object.GetComponent<Sprite>(); }
@@ -108,6 +109,7 @@ constexpr RecipeRow kRecipes[] = {
     {_BubbleParticles, &detail::BuildBubbleParticles},
     {_GenericParticles, &detail::BuildGenericParticles},
     {_GenericParticlesTemporary, &detail::BuildGenericParticlesTemporary},
+    {_Spike, &detail::BuildSpike},
     {_DashParticles, &detail::BuildDashParticles},
 };
 

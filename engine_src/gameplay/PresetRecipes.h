@@ -35,6 +35,10 @@ void SetLampSystem(ParticleSystemData& system, bool looping);
 void SetColours(ParticleSystemData& system, glm::vec4 start, glm::vec4 first, glm::vec4 second, glm::vec4 third,
                 glm::vec4 end);
 Sprite& SpriteOf(Object& object);
+/// The spikes' shared parts, added before Init: collider, body, particles and a silent cue.
+void AddSpikeParts(Object& object);
+/// The spikes' shared look after Init: an invisible ghost on layer 7, scale 2, tag "Spike", sparks.
+void SetUpSpike(Object& object);
 
 // Player.
 void BuildPlayer(Object& object);
@@ -71,5 +75,6 @@ void BuildHealthPoint(Object& object);
 void BuildAirplanePilot(Object& object);
 void BuildBomb(Object& object);
 void BuildExplosion(Object& object);
+void BuildSpike(Object& object);
 
 }  // namespace QX::ObjectPresets::detail

@@ -673,6 +673,19 @@ def particles(out):
            for t in np.linspace(0.3, 3.4 * math.pi, 200)]
     d.line(pts, fill=(255, 255, 255, 255), width=3 * SS, joint="curve")
     save_png(whiten(finish(spiral)), out, "art/Particle_Spiral.png")
+    # A bright crescent for sparks, flames and bubbles.
+    arc = Image.new("RGBA", (64 * SS, 64 * SS), (0, 0, 0, 0))
+    ImageDraw.Draw(arc).arc((8 * SS, 8 * SS, 56 * SS, 56 * SS), 200, 340, fill=(255, 255, 255, 255), width=6 * SS)
+    save_png(whiten(finish(arc.filter(ImageFilter.GaussianBlur(SS)))), out, "art/Particle_Arc.png")
+    # A ragged, thick smudge: the body of acid and water.
+    charcoal = Image.new("RGBA", (64 * SS, 64 * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(charcoal)
+    for k in range(9):
+        a = k * 2.4
+        r = 12 + 5 * math.sin(k * 1.7)
+        cx, cy = 32 + 9 * math.cos(a), 32 + 9 * math.sin(a)
+        ellipse(d, (cx - r, cy - r, cx + r, cy + r), (255, 255, 255, 255))
+    save_png(whiten(finish(charcoal.filter(ImageFilter.GaussianBlur(3 * SS)))), out, "art/Particle_Charcoal_Thick.png")
     bird = Image.new("RGBA", (64 * SS, 64 * SS), (0, 0, 0, 0))
     d = ImageDraw.Draw(bird)
     ellipse(d, (14, 14, 48, 48), (255, 255, 255, 255))
@@ -893,6 +906,7 @@ def flat_art(out, bones, parts):
 def materials(out):
     lit = {"Tile_StoneFloor": 0.25, "Tile_StonePlatform": 0.25, "Tile_BrickWall": 0.2, "Prop_Lamp": 0.5}
     flat = ["FX_SmokePuff1", "FX_SmokePuff2", "FX_SmokePuff3", "Particle_Spark", "Particle_Lamp", "Particle_Spiral",
+            "Particle_Arc", "Particle_Charcoal_Thick",
             "BirdHead", "PlayerDeathPose", "Prop_LeverBase", "Prop_Lever", "GrappleHandle", "Grapple_temp",
             "Prop_HealthBuddy", "Prop_HealthBuddyEye", "Prop_Hive", "Prop_Hive_Empty", "Backdrop_Dusk", "Blank", "Circle", "Smoke", "Spike", "Spear_Player",
             "Marble", "SpriteSheet_DoctorTorso", "Backdrop_Demo"]

@@ -119,7 +119,10 @@ const std::vector<KindRow>& Kinds() {
       {_BubbleParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
       {_GenericParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
       {_GenericParticlesTemporary, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
-      {_Spike, {}, "Blank.png"},
+      {_Spike,
+       {CT::Collider, CT::RigidBody, CT::ParticleSystemData, CT::ParticleEmitter, CT::AudioEmitter,
+        CT::HazardCollider},
+       "Spike.png"},
       {_SpikeBullet, {}, "Blank.png"},
       {_BreakableObject, {}, "Blank.png"},
       {_DashParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
@@ -170,6 +173,7 @@ TEST_F(ObjectPresetsTest, RecipeScalesReplaceTheCallersOthersKeepIt) {
   const Case cases[] = {
       {_PlayerWeapon, {3.0f, 3.0f}},
       {_SpearPlayer, {5.0f, 0.5f}},
+      {_Spike, {2.0f, 2.0f}},
       {_Wall, {2.0f, 4.0f}},
       {_Default, {2.0f, 4.0f}},
   };
@@ -279,6 +283,33 @@ TEST_F(ObjectPresetsTest, ANullNameIsEmptyADeadSpaceGivesNoObject) {
   EXPECT_FALSE(CreateBasicObject("Lost", SpaceHandle(), true));
   EXPECT_FALSE(CreateCamera(SpaceHandle(), 0.0f, 0.0f));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("\"Lost\""), std::string::npos);
+}
+
+TEST_F(ObjectPresetsTest, SpikeIsAnInvisibleLockedHazardThatSparks) {
+  Object* o = Make(_Spike);
+  EXPECT_TRUE(o->HasTag("Spike"));
+  const RigidBody* body = o->GetComponent<RigidBody>();
+  EXPECT_TRUE(body->is_positionally_locked());
+  EXPECT_FALSE(body->is_rotationally_locked());
+  Phys::PhysCollider* sim = o->GetComponent<Collider>()->GetSimCollider();
+  EXPECT_TRUE(sim->ghost);
+  EXPECT_TRUE(sim->selfLayers & Phys::LayerBit(7));
+  EXPECT_TRUE(sim->ignoreLayers & Phys::LayerBit(7));
+  const Sprite* sprite = o->GetComponent<Sprite>();
+  EXPECT_EQ(sprite->tintColor, glm::vec4(1.0f, 0.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(sprite->transparent_layer);
+  EXPECT_EQ(sprite->zlayer, 99);
+  const AudioEmitter* cue = o->GetComponent<AudioEmitter>();
+  EXPECT_EQ(cue->CueName, "BirdShoot");
+  EXPECT_FALSE(cue->playOnStart);
+  EXPECT_EQ(o->GetComponent<ParticleEmitter>()->shape, EmitterShape::POINT_EMITTER);
+  const ParticleSystemData* p = o->GetComponent<ParticleSystemData>();
+  EXPECT_EQ(p->zlayer, 1005);
+  EXPECT_EQ(p->numParticles, 1000);
+  EXPECT_EQ(p->emissionRate, 500u);
+  EXPECT_EQ(p->minSize, glm::vec2(1.2f));
+  EXPECT_EQ(p->texture_name, "Particle_Arc.png");
+  EXPECT_EQ(p->intColor1, glm::vec4(1.0f, 0.5f, 0.1f, 1.0f));
 }
 
 class PlayerPresetTest : public ObjectPresetsTest {};

@@ -751,6 +751,8 @@ def props(out):
 def preset_art(out):
     """Art the object presets name: plain shapes, light so the presets' tints show."""
     save_png(Image.new("RGBA", (16, 16), (255, 255, 255, 255)), out, "art/Blank.png")
+    # The screen fades and flashes tint it.
+    save_png(Image.new("RGBA", (16, 16), (255, 255, 255, 255)), out, "art/BlankBox.png")
     img = canvas(64, 64)
     ellipse(ImageDraw.Draw(img), (1, 1, 63, 63), (255, 255, 255, 255))
     save_png(finish(img), out, "art/Circle.png")
@@ -908,7 +910,7 @@ def materials(out):
     flat = ["FX_SmokePuff1", "FX_SmokePuff2", "FX_SmokePuff3", "Particle_Spark", "Particle_Lamp", "Particle_Spiral",
             "Particle_Arc", "Particle_Charcoal_Thick",
             "BirdHead", "PlayerDeathPose", "Prop_LeverBase", "Prop_Lever", "GrappleHandle", "Grapple_temp",
-            "Prop_HealthBuddy", "Prop_HealthBuddyEye", "Prop_Hive", "Prop_Hive_Empty", "Backdrop_Dusk", "Blank", "Circle", "Smoke", "Spike", "Spear_Player",
+            "Prop_HealthBuddy", "Prop_HealthBuddyEye", "Prop_Hive", "Prop_Hive_Empty", "Backdrop_Dusk", "Blank", "BlankBox", "Circle", "Smoke", "Spike", "Spear_Player",
             "Marble", "SpriteSheet_DoctorTorso", "Backdrop_Demo"]
     for name in flat + sorted(lit) + ["TextSheet_V3"]:
         mat = {"diff_path": name + ".png", "emis_path": "dflt_spec.png", "emissiveness": 0.0,

@@ -14,8 +14,11 @@
 #include "core/Transform.h"
 #include "core/Random.h"
 #include "core/Tnt.h"
+#include "gameplay/level/FadeInEffect.h"
+#include "gameplay/level/FadeOutEffect.h"
 #include "gameplay/player/CameraController.h"
 #include "graphics/DeferredRenderer.h"
+#include "graphics/Sprite.h"
 
 namespace QX {
 
@@ -25,6 +28,9 @@ constexpr float kPi = 3.1415927f;
 constexpr float kLowPassLevel = 0.8f;
 constexpr float kThirdTurn = 2.0944f;
 constexpr float kSeriesShakeLength = 0.1f;  // seconds
+constexpr float kStartFadeScale = 300.0f;    // world units, wider than any view
+constexpr float kRemadeFadeScale = 500.0f;
+const glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 using tnt::Ease;
 
@@ -37,6 +43,13 @@ Transform* TransformOf(const GameObjHandle& object) {
     Object* o = object.Get();
     return o != nullptr ? o->GetComponent<Transform>() : nullptr;
 }
+
+Sprite* SpriteOf(const GameObjHandle& object) {
+    Object* o = object.Get();
+    return o != nullptr ? o->GetComponent<Sprite>() : nullptr;
+}
+
+glm::vec4 Black(float alpha) { return {0.0f, 0.0f, 0.0f, alpha}; }
 
 }  // namespace
 
@@ -53,6 +66,7 @@ void GlobalFeedback::CaptureDefaults() {
 
 void GlobalFeedback::Start() {
     camera = space->GetObjectByName("Camera");
+    fadeSprite = MakeScreenSprite("FadeSprite", kStartFadeScale, kFadeLayer, 0.0f);
     CaptureDefaults();
     if (CameraController* controller = Controller()) {
         defaultZoom = controller->defaultZoom;
@@ -117,14 +131,111 @@ void GlobalFeedback::ChangeChromatic(glm::vec2 red, glm::vec2 green, glm::vec2 b
     }
 }
 
+GameObjHandle GlobalFeedback::MakeScreenSprite(const char* name, float scale, int layer, float alpha) {
+    GameObjHandle object = space->CreateObject(name);
+    Object* o = object.Get();
+    if (o == nullptr) return object;
+    // Made while playing: a level saved now must not keep a screen-wide sprite.
+    o->serializable = false;
+    Transform* transform = o->CreateComponent<Transform>();
+    transform->SetWorldScale(scale);
+    if (Transform* at = TransformOf(camera)) transform->SetWorldTranslation(at->GetWorldTranslation());
+    Sprite* sprite = o->CreateComponent<Sprite>(layer);
+    sprite->SetTint(Black(alpha));
+    sprite->SetTexture("BlankBox.png");
+    sprite->vprop_SetTransparencySorted(true);
+    o->CreateComponent<FadeInEffect>();
+    o->CreateComponent<FadeOutEffect>();
+    o->InitializeObject();
+    return object;
+}
+
+void GlobalFeedback::MoveToCamera(const GameObjHandle& sprite) {
+    Transform* at = TransformOf(camera);
+    Transform* transform = TransformOf(sprite);
+    if (at != nullptr && transform != nullptr) transform->SetWorldTranslation(at->GetWorldTranslation());
+}
+
+void GlobalFeedback::EnsureBackFlashSprite(int layer) {
+    if (backFlashSprite.Get() == nullptr)
+        backFlashSprite = MakeScreenSprite("BackFlashSprite", kStartFadeScale, layer, 0.0f);
+}
+
+void GlobalFeedback::ChangeFadeAlpha(float alpha) {
+    if (Sprite* sprite = SpriteOf(fadeSprite)) sprite->SetTint(Black(alpha));
+}
+
+void GlobalFeedback::ChangeBackGroundColor(glm::vec4 colour, int layer) {
+    EnsureBackFlashSprite(layer);
+    if (Sprite* sprite = SpriteOf(backFlashSprite)) {
+        sprite->SetZlayer(layer);
+        sprite->SetTint(colour);
+    }
+}
+
+void GlobalFeedback::RecreateFadeSprite(float alpha) {
+    Sprite* sprite = SpriteOf(fadeSprite);
+    if (sprite == nullptr) {
+        fadeSprite = MakeScreenSprite("FadeSprite", kRemadeFadeScale, kFadeLayer, alpha);
+        return;
+    }
+    sprite->SetTint(Black(alpha));
+    sprite->vprop_SetTransparencySorted(true);
+}
+
+void GlobalFeedback::RepositionFadeSprite() { MoveToCamera(fadeSprite); }
+
+void GlobalFeedback::FadeScreenIn(float time) {
+    if (SpriteOf(fadeSprite) == nullptr) RecreateFadeSprite(0.0f);
+    if (camera.Get() == nullptr) ReFetchCamera();
+    Sprite* sprite = SpriteOf(fadeSprite);
+    if (sprite == nullptr) return;
+    sprite->SetTint(Black(sprite->GetColor().a));
+    if (auto* fade = fadeSprite.Get()->GetComponent<FadeInEffect>()) fade->StartFadeIn(0.0f, time, 1.0f, false);
+    MoveToCamera(fadeSprite);
+}
+
+void GlobalFeedback::FadeScreenOut(float time) {
+    if (SpriteOf(fadeSprite) == nullptr) RecreateFadeSprite(1.0f);
+    if (camera.Get() == nullptr) ReFetchCamera();
+    Sprite* sprite = SpriteOf(fadeSprite);
+    if (camera.Get() == nullptr || sprite == nullptr) return;
+    sprite->SetTint(Black(1.0f));
+    if (auto* fade = fadeSprite.Get()->GetComponent<FadeOutEffect>()) fade->StartFadeOut(0.0f, time, 0.0f, false);
+    MoveToCamera(fadeSprite);
+}
+
+void GlobalFeedback::FadeScreenInAndOut(float in, float hold, float out) {
+    FadeScreenIn(in);
+    if (Object* o = fadeSprite.Get())
+        if (auto* fade = o->GetComponent<FadeOutEffect>()) fade->StartFadeOut(in + hold, out, 0.0f, false);
+}
+
+void GlobalFeedback::FlashScreenColor(float interval, float length, glm::vec4 colourA, glm::vec4 colourB) {
+    if (SpriteOf(fadeSprite) == nullptr) RecreateFadeSprite(0.0f);
+    if (camera.Get() == nullptr) ReFetchCamera();
+    MoveToCamera(fadeSprite);
+    if (Sprite* sprite = SpriteOf(fadeSprite)) sprite->vprop_SetTransparencySorted(true);
+    screenFlash.colourA = colourA;
+    screenFlash.colourB = colourB;
+    screenFlash.run.Begin(interval, length);
+}
+
+void GlobalFeedback::FlashBackgroundColor(glm::vec4 colourA, glm::vec4 colourB, float interval, float length,
+                                          int layer) {
+    EnsureBackFlashSprite(layer);
+    MoveToCamera(backFlashSprite);
+    backFlash.colourA = colourA;
+    backFlash.colourB = colourB;
+    backFlash.run.Begin(interval, length);
+    backFlashLayer = layer;
+    if (Sprite* sprite = SpriteOf(backFlashSprite)) sprite->SetZlayer(layer);
+}
+
 void GlobalFeedback::FlashClearColor(glm::vec4 colour, float interval, float length) {
     clearFlash.colour = colour;
-    clearFlash.interval = interval;
-    clearFlash.nextToggle = interval;
-    clearFlash.timer = 0.0f;
-    clearFlash.length = length;
+    clearFlash.run.Begin(interval, length);
     clearFlash.showing = false;
-    clearFlash.active = true;
     space->clearColor = colour;
 }
 
@@ -202,12 +313,8 @@ void GlobalFeedback::StutterOnce(float length) {
 }
 
 void GlobalFeedback::StutterTime(float length, float interval, float stutterLength) {
-    stutterSeries.interval = interval;
-    stutterSeries.next = interval;
-    stutterSeries.length = length;
-    stutterSeries.timer = 0.0f;
+    stutterSeries.run.Begin(interval, length);
     stutterSeries.stutterLength = stutterLength;
-    stutterSeries.active = true;
     stutterSeries.resumesSlow = slow.active;
     slow.active = false;
 }
@@ -246,12 +353,7 @@ void GlobalFeedback::VinyetteInAndOut(glm::vec2 first, float hold, glm::vec2 sec
 void GlobalFeedback::PulseVinyette(glm::vec2 vignette, float interval, float length) {
     vignettePulse.pulse = vignette;
     vignettePulse.rest = glm::vec2(1.0f, 0.0f);
-    vignettePulse.interval = interval;
-    vignettePulse.nextToggle = interval;
-    vignettePulse.length = length;
-    vignettePulse.timer = 0.0f;
-    vignettePulse.toggles = 0;
-    vignettePulse.active = true;
+    vignettePulse.run.Begin(interval, length);
 }
 
 void GlobalFeedback::ShakeChromatic(float strength, float length, bool keepStrength) {
@@ -262,12 +364,8 @@ void GlobalFeedback::ShakeChromatic(float strength, float length, bool keepStren
 }
 
 void GlobalFeedback::ShakeChromatic(float interval, float strength, float length) {
-    chromaticSeries.interval = interval;
-    chromaticSeries.next = interval;
+    chromaticSeries.run.Begin(interval, length);
     chromaticSeries.strength = strength;
-    chromaticSeries.length = length;
-    chromaticSeries.timer = 0.0f;
-    chromaticSeries.active = true;
 }
 
 void GlobalFeedback::CancelFocusVinyetteEffect() {
@@ -277,12 +375,22 @@ void GlobalFeedback::CancelFocusVinyetteEffect() {
 
 void GlobalFeedback::CancelVinInOutEffect() {
     ChangeVinyetting(defaultVignette);
-    vignetteInOut.active = vignetteFocus.active = vignettePulse.active = false;
+    vignetteInOut.active = vignetteFocus.active = vignettePulse.run.active = false;
 }
 
 void GlobalFeedback::CancelChromaticEffect() {
     ChangeChromatic(glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f));
     chromatic.active = false;
+}
+
+void GlobalFeedback::CancelFadeEffect() {
+    for (const GameObjHandle* handle : {&fadeSprite, &backFlashSprite}) {
+        Object* o = handle->Get();
+        if (o == nullptr) continue;
+        if (auto* fade = o->GetComponent<FadeInEffect>()) fade->CancelFade();
+        if (auto* fade = o->GetComponent<FadeOutEffect>()) fade->CancelFade();
+        if (Sprite* sprite = o->GetComponent<Sprite>()) sprite->SetTint(kClear);
+    }
 }
 
 void GlobalFeedback::CancelShakeEffect() {
@@ -297,13 +405,13 @@ void GlobalFeedback::CancelZoomEffect() {
 
 void GlobalFeedback::CancelClearColorEffect() {
     space->clearColor = defaultClearColor;
-    clearFlash.active = false;
+    clearFlash.run.active = false;
 }
 
 void GlobalFeedback::CancelTimeEffects() {
     SetTimeScale(defaultTimeScale);
     slow.active = false;
-    stutterSeries.active = false;
+    stutterSeries.run.active = false;
 }
 
 void GlobalFeedback::CancelFocusCamera() {
@@ -319,6 +427,7 @@ void GlobalFeedback::CancelAllEffects() {
     CancelVinInOutEffect();
     CancelZoomEffect();
     CancelChromaticEffect();
+    CancelFadeEffect();
     CancelClearColorEffect();
     CancelTimeEffects();
     CancelFocusCamera();
@@ -331,8 +440,8 @@ void GlobalFeedback::Update(float dt, float unscaledDt) {
         return;
     }
     UpdateRumble();
-    if (clearFlash.active) UpdateClearFlash(dt);
-    if (stutterSeries.active) UpdateStutterSeries(unscaledDt);
+    if (clearFlash.run.active) UpdateClearFlash(dt);
+    if (stutterSeries.run.active) UpdateStutterSeries(unscaledDt);
     if (vignetteInOut.active) UpdateVignetteInAndOut(dt);
     if (zoom.active) UpdateZoom(dt);
     if (chromatic.active) UpdateChromatic(dt);
@@ -340,9 +449,11 @@ void GlobalFeedback::Update(float dt, float unscaledDt) {
     if (vignetteFocus.active) UpdateVignetteFocus(dt);
     if (stutter.active) UpdateStutter(unscaledDt);
     if (focus.active) UpdateFocus(dt);
-    if (vignettePulse.active) UpdateVignettePulse(dt);
-    if (chromaticSeries.active) UpdateChromaticSeries(dt);
+    if (vignettePulse.run.active) UpdateVignettePulse(dt);
+    if (screenFlash.run.active) UpdateSpriteFlash(dt, screenFlash, fadeSprite);
+    if (chromaticSeries.run.active) UpdateChromaticSeries(dt);
     if (zoomBack.active) UpdateZoomThenBack(dt);
+    if (backFlash.run.active) UpdateSpriteFlash(dt, backFlash, backFlashSprite);
     if (shake.active) UpdateShake(dt);
 }
 
@@ -359,25 +470,32 @@ void GlobalFeedback::UpdateRumble() {
 }
 
 void GlobalFeedback::UpdateClearFlash(float dt) {
-    clearFlash.timer += dt;
-    if (clearFlash.timer > clearFlash.nextToggle) {
+    clearFlash.run.timer += dt;
+    if (clearFlash.run.ToggleDue()) {
         const bool wasShowing = clearFlash.showing;
         clearFlash.showing = !clearFlash.showing;
-        clearFlash.nextToggle += clearFlash.interval;
         space->clearColor = wasShowing ? clearFlash.colour : defaultClearColor;
     }
-    if (clearFlash.timer > clearFlash.length) CancelClearColorEffect();
+    if (clearFlash.run.Over()) CancelClearColorEffect();
+}
+
+void GlobalFeedback::UpdateSpriteFlash(float dt, SpriteFlash& flash, const GameObjHandle& sprite) {
+    flash.run.timer += dt;
+    MoveToCamera(sprite);
+    if (flash.run.ToggleDue())
+        if (Sprite* s = SpriteOf(sprite)) s->SetTint(flash.run.toggles % 2 != 0 ? flash.colourB : flash.colourA);
+    if (flash.run.Over()) {
+        CancelFadeEffect();
+        flash.run.active = false;
+    }
 }
 
 void GlobalFeedback::UpdateStutterSeries(float unscaledDt) {
-    stutterSeries.timer += unscaledDt;
-    if (stutterSeries.timer > stutterSeries.next) {
-        stutterSeries.next += stutterSeries.interval;
-        StutterOnce(stutterSeries.stutterLength);
-    }
-    if (stutterSeries.timer > stutterSeries.length) {
+    stutterSeries.run.timer += unscaledDt;
+    if (stutterSeries.run.ToggleDue()) StutterOnce(stutterSeries.stutterLength);
+    if (stutterSeries.run.Over()) {
         SetTimeScale(defaultTimeScale);
-        stutterSeries.active = false;
+        stutterSeries.run.active = false;
         if (stutterSeries.resumesSlow) slow.active = true;
     }
 }
@@ -436,28 +554,21 @@ void GlobalFeedback::UpdateVignetteFocus(float dt) {
 
 void GlobalFeedback::UpdateVignettePulse(float dt) {
     auto& p = vignettePulse;
-    p.timer += dt;
-    if (p.timer > p.length) {
-        FocusVinyetting(p.rest, p.interval);
-        p.active = false;
+    p.run.timer += dt;
+    if (p.run.Over()) {
+        FocusVinyetting(p.rest, p.run.interval);
+        p.run.active = false;
         return;
     }
-    if (p.timer > p.nextToggle) {
-        ++p.toggles;
-        p.nextToggle += p.interval;
-        FocusVinyetting(p.toggles % 2 != 0 ? p.rest : p.pulse, p.interval);
-    }
+    if (p.run.ToggleDue()) FocusVinyetting(p.run.toggles % 2 != 0 ? p.rest : p.pulse, p.run.interval);
 }
 
 void GlobalFeedback::UpdateChromaticSeries(float dt) {
-    chromaticSeries.timer += dt;
-    if (chromaticSeries.timer > chromaticSeries.next) {
-        ShakeChromatic(chromaticSeries.strength, kSeriesShakeLength, false);
-        chromaticSeries.next += chromaticSeries.interval;
-    }
-    if (chromaticSeries.timer > chromaticSeries.length) {
+    chromaticSeries.run.timer += dt;
+    if (chromaticSeries.run.ToggleDue()) ShakeChromatic(chromaticSeries.strength, kSeriesShakeLength, false);
+    if (chromaticSeries.run.Over()) {
         CancelChromaticEffect();
-        chromaticSeries.active = false;
+        chromaticSeries.run.active = false;
     }
 }
 

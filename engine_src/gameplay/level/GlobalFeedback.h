@@ -1,8 +1,9 @@
 #pragma once
 // The space's whole-screen and whole-game feedback. Each timed effect is a
-// record with an active flag; Update advances the active ones: shake, zooms,
-// the camera focus, clear-colour flashes, vignette moves and pulses,
-// chromatic-aberration shakes, slow motion, stutters and rumble.
+// record with an active flag; Update advances the active ones: fades and
+// flashes of a full-screen sprite, shake, zooms, the camera focus, clear-colour
+// flashes, vignette moves and pulses, chromatic-aberration shakes, slow
+// motion, stutters and rumble.
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -39,6 +40,22 @@ public:
     void ChangeCameraInitialPos(glm::vec2 position);
     void ChangeVinyetting(glm::vec2 vignette);
     void ChangeChromatic(glm::vec2 red, glm::vec2 green, glm::vec2 blue);
+    void ChangeFadeAlpha(float alpha);
+    void ChangeBackGroundColor(glm::vec4 colour, int layer);
+
+    /// Makes the fade sprite if it is gone (a level load destroys it), else
+    /// sets its alpha; the colour is black.
+    void RecreateFadeSprite(float alpha);
+    void RepositionFadeSprite();
+    /// To black over `time`.
+    void FadeScreenIn(float time);
+    /// From black to clear over `time`.
+    void FadeScreenOut(float time);
+    void FadeScreenInAndOut(float in, float hold, float out);
+    /// Tints the fade sprite `colourB` and `colourA` in turn, a toggle every
+    /// `interval`, the first one interval after the call.
+    void FlashScreenColor(float interval, float length, glm::vec4 colourA, glm::vec4 colourB = glm::vec4(0.0f));
+    void FlashBackgroundColor(glm::vec4 colourA, glm::vec4 colourB, float interval, float length, int layer);
 
     void FlashClearColor(glm::vec4 colour, float interval, float length);
     void SetCameraShake(float strength, float second, float length);
@@ -66,6 +83,7 @@ public:
     void CancelFocusVinyetteEffect();
     void CancelVinInOutEffect();
     void CancelChromaticEffect();
+    void CancelFadeEffect();
     void CancelAllEffects();
 
     bool IsEnabled() const { return enabled; }
@@ -78,10 +96,17 @@ public:
     bool IsFocusing() const { return focus.active; }
     bool IsShaking() const { return shake.active; }
     bool IsChromaticShaking() const { return chromatic.active; }
+    bool IsScreenFlashing() const { return screenFlash.run.active; }
+    bool IsBackgroundFlashing() const { return backFlash.run.active; }
+    const GameObjHandle& GetFadeSprite() const { return fadeSprite; }
+    const GameObjHandle& GetBackFlashSprite() const { return backFlashSprite; }
     glm::vec2 GetVignette() const;
     /// The red, green and blue offsets last set.
     const glm::vec2* GetChromaticOffsets() const { return chromaticOffsets; }
     glm::vec2 GetDefaultVignette() const { return defaultVignette; }
+
+    /// Z-layer of the fade sprite: above every other layer.
+    static constexpr int kFadeLayer = 99;
 
     GameObjHandle camera;
     float defaultZoom = 1.0f;
@@ -89,6 +114,34 @@ public:
     bool started = false;
 
 private:
+    /// A run that toggles every `interval` until `length` has passed; the
+    /// first toggle falls one interval after the start.
+    struct Toggling {
+        float interval = 0.0f, nextToggle = 0.0f, timer = 0.0f, length = 0.0f;
+        int toggles = 0;
+        bool active = false;
+        void Begin(float every, float runLength) {
+            interval = nextToggle = every;
+            length = runLength;
+            timer = 0.0f;
+            toggles = 0;
+            active = true;
+        }
+        /// True once per toggle that has fallen due; counts it.
+        bool ToggleDue() {
+            if (timer <= nextToggle) return false;
+            nextToggle += interval;
+            ++toggles;
+            return true;
+        }
+        bool Over() const { return timer > length; }
+    };
+    /// A sprite tinted A and B in turn: B after an odd number of toggles.
+    struct SpriteFlash {
+        glm::vec4 colourA{0.0f}, colourB{0.0f};
+        Toggling run;
+    };
+
     CameraController* Controller() const;
     void CaptureDefaults();
     void SetTimeScale(float scale);
@@ -106,6 +159,11 @@ private:
     void UpdateVignetteFocus(float dt);
     void UpdateVignettePulse(float dt);
     void UpdateChromaticSeries(float dt);
+    void UpdateSpriteFlash(float dt, SpriteFlash& flash, const GameObjHandle& sprite);
+    /// A full-screen black sprite of the given alpha, at the camera when there is one.
+    GameObjHandle MakeScreenSprite(const char* name, float scale, int layer, float alpha);
+    void EnsureBackFlashSprite(int layer);
+    void MoveToCamera(const GameObjHandle& sprite);
 
     Space* space;
     struct {
@@ -119,12 +177,14 @@ private:
     } shake;
     struct {
         glm::vec4 colour{0.0f};
-        float interval = 0.0f, nextToggle = 0.0f, timer = 0.0f, length = 0.0f;
-        bool showing = true, active = false;
+        Toggling run;
+        bool showing = true;
     } clearFlash;
+    SpriteFlash screenFlash;
     struct {
-        float interval = 0.0f, next = 0.0f, timer = 0.0f, length = 0.0f, stutterLength = 0.0f;
-        bool active = false, resumesSlow = false;
+        Toggling run;
+        float stutterLength = 0.0f;
+        bool resumesSlow = false;
     } stutterSeries;
     struct {
         float length = 0.0f, timer = 0.0f;
@@ -165,24 +225,26 @@ private:
     } vignetteFocus;
     struct {
         glm::vec2 pulse{0.0f}, rest{1.0f, 0.0f};
-        float interval = 0.0f, nextToggle = 0.0f, length = 0.0f, timer = 0.0f;
-        int toggles = 0;
-        bool active = false;
+        Toggling run;
     } vignettePulse;
     struct {
         float remaining = 0.0f, strength = 0.0f, length = 0.0f;
         bool active = false, keepsStrength = false;
     } chromatic;
     struct {
-        float timer = 0.0f, strength = 0.0f, length = 0.0f, interval = 0.0f, next = 0.0f;
-        bool active = false;
+        Toggling run;
+        float strength = 0.0f;
     } chromaticSeries;
     glm::vec2 chromaticOffsets[3]{};
     ThereAndBack<glm::vec2> focus;
     ThereAndBack<float> zoomBack;
+    SpriteFlash backFlash;
+    int backFlashLayer = -1;
     glm::vec2 defaultVignette{0.6f, 0.3f};
     glm::vec4 defaultClearColor{0.0f, 0.0f, 0.0f, 1.0f};
     float defaultTimeScale = 1.0f;
+    GameObjHandle fadeSprite;
+    GameObjHandle backFlashSprite;
 };
 
 }  // namespace QX

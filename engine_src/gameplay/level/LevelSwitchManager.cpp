@@ -10,6 +10,7 @@
 #include "gameplay/level/GlobalFeedback.h"
 #include "gameplay/level/LevelSwitchTrigger.h"
 #include "gameplay/player/CameraController.h"
+#include "gameplay/player/GrappleSwitch.h"
 #include "gameplay/player/PlayerController.h"
 #include "ui/HudPopUpType.h"
 
@@ -25,6 +26,17 @@ void PlaceAt(Object* object, glm::vec2 position) {
     if (object == nullptr) return;
     if (Transform* transform = object->GetComponent<Transform>()) transform->SetWorldTranslation(position);
 }
+
+// The player's input, where the object has a player controller.
+void SetInput(Object* player, bool enabled) {
+    if (player == nullptr) return;
+    if (auto* controller = player->GetComponent<PlayerController>()) controller->InputEnabled = enabled;
+}
+
+// Where the view stays closed while a reloaded level settles, and where it opens to.
+constexpr glm::vec2 kClosedView{0.0001f, 0.0f};
+constexpr glm::vec2 kOpenView{1.0f, 0.0f};
+constexpr float kViewMoveTime = 0.5f;
 
 // The title card shown while the fade of a full switch opens.
 int TitleCardOf(const std::string& level) {
@@ -90,11 +102,19 @@ void LevelSwitchManager::MoveObjectsIntoPlace() {
     if (Object* found = FindObject(space, "Player")) {
         PlaceAt(found, reloadPosition);
         if (auto* controller = found->GetComponent<PlayerController>()) {
+            controller->respawnPosition = reloadPosition;
             controller->grappleEnabled = grappleEnabled;
             controller->attackingOn = attackingOn;
+            controller->weaponOn = weaponOn;
+            controller->respawnHealth = respawnHealth;
         }
     }
-    // Switch states are kept for the grapple switch, which cannot take them yet.
+    for (const auto& [name, state] : switchStates)
+        if (Object* found = FindObject(space, name))
+            if (auto* lever = found->GetComponent<GrappleSwitch>()) {
+                lever->isOn = state;
+                lever->PerformSwitch(true);
+            }
     for (const auto& [name, position] : objectPositions) PlaceAt(FindObject(space, name), position);
     if (Object* camera = FindObject(space, "Camera")) {
         if (auto* controller = camera->GetComponent<CameraController>()) {
@@ -115,9 +135,11 @@ void LevelSwitchManager::Update(float dt) {
 }
 
 void LevelSwitchManager::UpdateReload(float dt) {
+    GlobalFeedback* feedback = space->GetGlobalFeedback();
     switch (reloadStage) {
         case 0:
-            space->GetGlobalFeedback()->CancelAllEffects();
+            feedback->CancelAllEffects();
+            feedback->ChangeFadeAlpha(1.0f);
             LoadIntoSpace(lastLevelLoaded);
             reloadStage = 1;
             break;
@@ -125,7 +147,11 @@ void LevelSwitchManager::UpdateReload(float dt) {
             reloadStage = 2;
             reloadTimer = 0.0f;
             SetClearColorBlack();
-            space->GetGlobalFeedback()->ReFetchCamera();
+            feedback->ReFetchCamera();
+            feedback->RecreateFadeSprite(0.0f);
+            // Closed, held, then opened.
+            feedback->ChangeVinyetting(kClosedView);
+            feedback->VinyetteInAndOut(kClosedView, kViewMoveTime, kOpenView, kViewMoveTime);
             break;
         case 2:
             if (FindObject(space, "Player") == nullptr) {
@@ -143,18 +169,24 @@ void LevelSwitchManager::UpdateReload(float dt) {
             SendPopUp(HIDE_LOADING);
             reloadStage = 3;
             reloadTimer = 0.0f;
+            SetInput(FindObject(space, "Player"), false);
             break;
         default:
             reloadTimer += dt;
+            // Held every frame: a player that starts after the lock was set turns its input on.
+            SetInput(FindObject(space, "Player"), reloadTimer > kReloadHoldTime);
             if (reloadTimer > kReloadHoldTime) reloading = switching = IsRespawn = false;
             break;
     }
 }
 
 void LevelSwitchManager::UpdateSwitch(float dt) {
+    GlobalFeedback* feedback = space->GetGlobalFeedback();
     switch (switchStage) {
         case 0:
             player = space->GetObjectByName("Player");
+            SetInput(player.Get(), false);
+            feedback->FadeScreenIn(kFadeTime);
             switchTimer = 0.0f;
             switchStageLength = kFadeTime;
             switchStage = 1;
@@ -169,7 +201,8 @@ void LevelSwitchManager::UpdateSwitch(float dt) {
             }
             break;
         case 2:
-            space->GetGlobalFeedback()->CancelAllEffects();
+            feedback->CancelAllEffects();
+            feedback->ChangeFadeAlpha(1.0f);
             LoadIntoSpace(levelName);
             switchStage = 3;
             switchTimer = 0.0f;
@@ -179,12 +212,14 @@ void LevelSwitchManager::UpdateSwitch(float dt) {
             switchTimer += dt;
             SetClearColorBlack();
             if (switchTimer <= switchStageLength) break;
-            space->GetGlobalFeedback()->ReFetchCamera();
+            feedback->RecreateFadeSprite(1.0f);
+            feedback->ReFetchCamera();
             player = space->GetObjectByName("Player");
             spawnPoint = space->GetObjectByName(spawnPointName);
             const LevelSwitchTrigger* trigger =
                 spawnPoint.Get() != nullptr ? spawnPoint.Get()->GetComponent<LevelSwitchTrigger>() : nullptr;
             if (trigger != nullptr) PlaceAt(player.Get(), trigger->_SpawnLocation);
+            SetInput(player.Get(), false);
             switchTimer = 0.0f;
             switchStageLength = trigger != nullptr ? trigger->_PlayerLockedControlTime : kFadeTime;
             switchStage = 4;
@@ -193,11 +228,15 @@ void LevelSwitchManager::UpdateSwitch(float dt) {
         case 4:
             switchStage = 5;
             SendPopUp(HIDE_LOADING);
+            feedback->RepositionFadeSprite();
+            feedback->FadeScreenOut(kFadeTime);
             break;
         default: {
             switchTimer += dt;
             const int card = TitleCardOf(levelName);
             if (card >= 0) SendPopUp(card);
+            // Held every frame: the loaded player starts after the lock was set and turns its input on.
+            SetInput(player.Get(), switchTimer > switchStageLength);
             if (switchTimer > switchStageLength) switching = false;
             break;
         }
@@ -205,10 +244,12 @@ void LevelSwitchManager::UpdateSwitch(float dt) {
 }
 
 void LevelSwitchManager::UpdateQuickSwitch() {
+    GlobalFeedback* feedback = space->GetGlobalFeedback();
     switch (quickStage) {
         case 0:
             SendPopUp(BLACK_SCREEN);
-            space->GetGlobalFeedback()->CancelAllEffects();
+            feedback->CancelAllEffects();
+            feedback->ChangeFadeAlpha(1.0f);
             quickStage = 1;
             break;
         case 1:
@@ -217,7 +258,8 @@ void LevelSwitchManager::UpdateQuickSwitch() {
             break;
         case 2:
             SetClearColorBlack();
-            space->GetGlobalFeedback()->ReFetchCamera();
+            feedback->RecreateFadeSprite(1.0f);
+            feedback->ReFetchCamera();
             quickStage = 3;
             break;
         default:

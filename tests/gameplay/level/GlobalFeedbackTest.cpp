@@ -1,9 +1,15 @@
-// The screen feedback's camera and time effects, driven by hand with the
-// scaled and unscaled steps of 1/60 s frames.
+// The screen feedback's fades, flashes, camera and time effects, driven by
+// hand with the scaled and unscaled steps of 1/60 s frames.
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "../player/CameraTestSupport.h"
+#include "gameplay/level/FadeInEffect.h"
+#include "gameplay/level/FadeOutEffect.h"
 #include "gameplay/level/GlobalFeedback.h"
+#include "graphics/Sprite.h"
 
 namespace QX::Testing {
 namespace {
@@ -19,6 +25,16 @@ class GlobalFeedbackTest : public CameraFixture {
   void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) feedback->Update(kStep * space->timeScale, kStep);
   }
+  // Fades run in the fade sprite's own components: these frames update the whole space.
+  void StepSpace(int n = 1) {
+    for (int i = 0; i < n; ++i) space->Update(kStep);
+  }
+
+  static Sprite* SpriteOf(const GameObjHandle& object) {
+    return object.Get() != nullptr ? object.Get()->GetComponent<Sprite>() : nullptr;
+  }
+  Sprite* Fade() { return SpriteOf(feedback->GetFadeSprite()); }
+  Sprite* BackFlash() { return SpriteOf(feedback->GetBackFlashSprite()); }
 
   CameraController* controller = nullptr;
   GlobalFeedback* feedback = nullptr;
@@ -176,6 +192,157 @@ TEST_F(GlobalFeedbackTest, CancelAllRestoresTheVignetteAndClearsTheChromatic) {
   EXPECT_FALSE(feedback->IsChromaticShaking());
   Tick(10);
   EXPECT_EQ(feedback->GetVignette(), feedback->GetDefaultVignette());
+}
+
+TEST_F(GlobalFeedbackTest, StartMakesTheFadeSpriteAndALostOneIsRemadeWider) {
+  session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR "/";
+  ::testing::internal::CaptureStderr();
+  session->GetResourceManager().setup();
+  ::testing::internal::GetCapturedStderr();
+  // A space whose level holds no camera runs Start on its first update.
+  Space* other = session->CreateSpace("Other").Get();
+  GlobalFeedback* own = other->GetGlobalFeedback();
+  other->Update(kStep);
+  EXPECT_FALSE(own->IsEnabled());
+  Object* made = own->GetFadeSprite().Get();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->name, "FadeSprite");
+  EXPECT_FALSE(made->serializable);
+  EXPECT_EQ(made->GetComponent<Transform>()->GetWorldScale(), glm::vec2(300.0f, 300.0f));
+  Sprite* sprite = made->GetComponent<Sprite>();
+  EXPECT_EQ(sprite->GetZlayer(), GlobalFeedback::kFadeLayer);
+  EXPECT_EQ(sprite->GetColor(), glm::vec4(0.0f));
+  EXPECT_NE(sprite->getTexName().find("BlankBox.png"), std::string::npos) << sprite->getTexName();
+  EXPECT_TRUE(sprite->vprop_GetTransparencySorted());
+  EXPECT_NE(made->GetComponent<FadeInEffect>(), nullptr);
+  EXPECT_NE(made->GetComponent<FadeOutEffect>(), nullptr);
+
+  own->RecreateFadeSprite(0.25f);  // it still exists: only the alpha changes
+  EXPECT_EQ(own->GetFadeSprite().Get(), made);
+  EXPECT_EQ(sprite->GetColor(), glm::vec4(0.0f, 0.0f, 0.0f, 0.25f));
+  made->Delete();
+  other->Update(kStep);
+  ASSERT_EQ(own->GetFadeSprite().Get(), nullptr);
+  own->RecreateFadeSprite(0.4f);
+  Object* remade = own->GetFadeSprite().Get();
+  ASSERT_NE(remade, nullptr);
+  EXPECT_EQ(remade->GetComponent<Transform>()->GetWorldScale(), glm::vec2(500.0f, 500.0f));
+  EXPECT_EQ(SpriteOf(own->GetFadeSprite())->GetColor(), glm::vec4(0.0f, 0.0f, 0.0f, 0.4f));
+}
+
+TEST_F(GlobalFeedbackTest, FadesInInAStraightLineAndOutEased) {
+  TransformOf(controller->GetOwner().Get())->SetWorldTranslation({5.0f, -2.0f});
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+    std::vector<std::pair<int, float>> alphaAfter;  // frames since the start, alpha (within 0.02)
+  };
+  const float quarterTurn = std::cos(3.1415927f * 0.25f);
+  const Case cases[] = {
+      {"in", [&] { feedback->FadeScreenIn(1.0f); }, {{30, 0.5f}, {31, 31.0f / 60.0f}, {61, 1.0f}, {90, 1.0f}}},
+      {"out", [&] { feedback->FadeScreenOut(1.0f); }, {{30, quarterTurn}, {61, 0.0f}, {90, 0.0f}}},
+      {"in and out", [&] { feedback->FadeScreenInAndOut(0.5f, 0.5f, 0.5f); },
+       {{15, 0.5f}, {31, 1.0f}, {60, 1.0f}, {75, quarterTurn}, {95, 0.0f}}},
+  };
+  for (const Case& c : cases) {
+    feedback->CancelFadeEffect();
+    c.start();
+    ASSERT_NE(Fade(), nullptr) << c.what;
+    EXPECT_EQ(feedback->GetFadeSprite().Get()->GetComponent<Transform>()->GetWorldTranslation(),
+              glm::vec2(5.0f, -2.0f))
+        << c.what;
+    int frames = 0;
+    for (const auto& [at, alpha] : c.alphaAfter) {
+      StepSpace(at - frames);
+      frames = at;
+      EXPECT_NEAR(Fade()->GetColor().a, alpha, 0.02f) << c.what << " after " << at << " frames";
+      EXPECT_EQ(glm::vec3(Fade()->GetColor()), glm::vec3(0.0f)) << c.what << ": always black";
+    }
+  }
+}
+
+TEST_F(GlobalFeedbackTest, CancellingAFadeStopsItTransparent) {
+  feedback->FadeScreenIn(1.0f);
+  StepSpace(20);
+  feedback->CancelFadeEffect();
+  EXPECT_EQ(Fade()->GetColor(), glm::vec4(0.0f));
+  StepSpace(20);
+  EXPECT_EQ(Fade()->GetColor(), glm::vec4(0.0f));
+  feedback->ChangeFadeAlpha(0.6f);
+  EXPECT_EQ(Fade()->GetColor(), glm::vec4(0.0f, 0.0f, 0.0f, 0.6f));
+}
+
+TEST_F(GlobalFeedbackTest, FlashesToggleOneIntervalAfterTheCallAndEndTransparent) {
+  const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f}, blue{0.0f, 0.0f, 1.0f, 1.0f}, clear{0.0f}, dim{0.0f, 0.0f, 0.0f, 0.3f};
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+    std::function<Sprite*()> sprite;
+    glm::vec4 first, second;  // tints after the first and the second toggle
+  };
+  const Case cases[] = {
+      {"screen, three arguments", [&] { feedback->FlashScreenColor(0.1f, 1.0f, red); }, [&] { return Fade(); },
+       clear, red},
+      {"screen, two colours", [&] { feedback->FlashScreenColor(0.1f, 1.0f, red, blue); }, [&] { return Fade(); },
+       blue, red},
+      {"background", [&] { feedback->FlashBackgroundColor(red, blue, 0.1f, 1.0f, -5); },
+       [&] { return BackFlash(); }, blue, red},
+      {"screen, interval past the length", [&] { feedback->FlashScreenColor(2.0f, 1.0f, red, blue); },
+       [&] { return Fade(); }, dim, dim},
+      {"background, interval past the length", [&] { feedback->FlashBackgroundColor(red, blue, 2.0f, 1.0f, 2); },
+       [&] { return BackFlash(); }, dim, dim},
+  };
+  for (const Case& c : cases) {
+    c.start();
+    ASSERT_NE(c.sprite(), nullptr) << c.what;
+    c.sprite()->SetTint(dim);
+    Tick(5);
+    EXPECT_EQ(c.sprite()->GetColor(), dim) << c.what << ": nothing before the first interval";
+    Tick(3);
+    EXPECT_EQ(c.sprite()->GetColor(), c.first) << c.what;
+    Tick(6);
+    EXPECT_EQ(c.sprite()->GetColor(), c.second) << c.what;
+    Tick(48);
+    EXPECT_FALSE(feedback->IsScreenFlashing() || feedback->IsBackgroundFlashing()) << c.what;
+    EXPECT_EQ(c.sprite()->GetColor(), clear) << c.what;
+  }
+  EXPECT_EQ(BackFlash()->GetZlayer(), 2);
+}
+
+TEST_F(GlobalFeedbackTest, CancelAllLeavesTheBackgroundFlashRunning) {
+  const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f}, blue{0.0f, 0.0f, 1.0f, 1.0f};
+  feedback->FlashBackgroundColor(red, blue, 0.1f, 1.0f, 0);
+  feedback->FadeScreenIn(1.0f);
+  Tick(8);
+  EXPECT_EQ(BackFlash()->GetColor(), blue);
+  feedback->CancelAllEffects();
+  EXPECT_EQ(BackFlash()->GetColor(), glm::vec4(0.0f));
+  EXPECT_EQ(Fade()->GetColor(), glm::vec4(0.0f));
+  EXPECT_TRUE(feedback->IsBackgroundFlashing());
+  Tick(6);
+  EXPECT_EQ(BackFlash()->GetColor(), red);
+}
+
+TEST_F(GlobalFeedbackTest, BackgroundColourMakesItsSpriteOnTheLayerGiven) {
+  feedback->ChangeBackGroundColor({0.2f, 0.4f, 0.6f, 1.0f}, 7);
+  Object* made = feedback->GetBackFlashSprite().Get();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->name, "BackFlashSprite");
+  EXPECT_EQ(made->GetComponent<Transform>()->GetWorldScale(), glm::vec2(300.0f, 300.0f));
+  EXPECT_EQ(BackFlash()->GetZlayer(), 7);
+  EXPECT_EQ(BackFlash()->GetColor(), glm::vec4(0.2f, 0.4f, 0.6f, 1.0f));
+  feedback->ChangeBackGroundColor({1.0f, 1.0f, 1.0f, 1.0f}, -3);
+  EXPECT_EQ(feedback->GetBackFlashSprite().Get(), made);
+  EXPECT_EQ(BackFlash()->GetZlayer(), -3);
+}
+
+TEST_F(GlobalFeedbackTest, FadingOutWithNoCameraEndsEarly) {
+  TransformOf(controller->GetOwner().Get())->GetOwner()->Delete();
+  StepSpace();
+  feedback->RecreateFadeSprite(0.2f);
+  feedback->FadeScreenOut(1.0f);
+  EXPECT_EQ(Fade()->GetColor().a, 0.2f);
+  EXPECT_FALSE(feedback->GetFadeSprite().Get()->GetComponent<FadeOutEffect>()->IsArmed());
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
 // The level switch manager's three sequences, stepped one space update at a
 // time in frames of 1/60 s, with a "HUD" space recording the pop-ups it gets.
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 #include <vector>
 
 #include "../../core/levels/LevelTestSupport.h"
+#include "EventRecorder.h"
 #include "core/EventFunctors.h"
 #include "core/Events.h"
 #include "core/Transform.h"
+#include "gameplay/level/FadeInEffect.h"
+#include "gameplay/level/FadeOutEffect.h"
+#include "gameplay/level/GlobalFeedback.h"
 #include "gameplay/level/LevelSwitchManager.h"
 #include "gameplay/player/CameraController.h"
+#include "gameplay/player/GrappleSwitch.h"
+#include "gameplay/player/PlayerController.h"
+#include "graphics/Sprite.h"
 #include "ui/HudPopUpType.h"
 
 namespace QX::Testing {
@@ -44,6 +52,17 @@ class LevelSwitchManagerTest : public LevelTest {
     complaints = ::testing::internal::GetCapturedStderr();
   }
 
+  // The fade sprite's alpha; -1 while there is none.
+  float FadeAlpha() {
+    Object* o = space->GetGlobalFeedback()->GetFadeSprite().Get();
+    return o != nullptr ? o->GetComponent<Sprite>()->GetColor().a : -1.0f;
+  }
+
+  PlayerController* Player() {
+    Object* o = space->GetObjectByName("Player").Get();
+    return o != nullptr ? o->GetComponent<PlayerController>() : nullptr;
+  }
+
   glm::vec2 At(const std::string& name) {
     Object* o = space->GetObjectByName(name).Get();
     return o != nullptr ? o->GetComponent<Transform>()->GetWorldTranslation() : glm::vec2(-1000.0f);
@@ -71,10 +90,14 @@ TEST_F(LevelSwitchManagerTest, ReloadRunsItsStagesAndRestoresTheCheckpoint) {
   Step();  // stage 0 asks for the load, which waits for the next update
   EXPECT_EQ(manager->GetReloadStage(), 1);
   EXPECT_EQ(space->GetPendingLevel(), "Checkpoints.json");
+  EXPECT_EQ(FadeAlpha(), 1.0f) << "black while the level loads";
   Step();  // the load is in place before stage 1 runs
   EXPECT_EQ(manager->GetReloadStage(), 2);
   EXPECT_EQ(At("Box"), glm::vec2(1.0f, 1.0f));
   EXPECT_EQ(space->clearColor, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  // The loaded level's fade sprite is clear; the closed vignette hides the view instead.
+  EXPECT_EQ(FadeAlpha(), 0.0f);
+  EXPECT_EQ(space->GetGlobalFeedback()->GetVignette(), glm::vec2(0.0001f, 0.0f));
   Step();
   EXPECT_EQ(manager->GetReloadStage(), 3);
   EXPECT_EQ(At("Player"), glm::vec2(3.0f, 4.0f));
@@ -87,6 +110,45 @@ TEST_F(LevelSwitchManagerTest, ReloadRunsItsStagesAndRestoresTheCheckpoint) {
   EXPECT_TRUE(manager->GetIsReloading());
   Step(2);
   EXPECT_FALSE(manager->GetIsReloading());
+}
+
+TEST_F(LevelSwitchManagerTest, ReloadPutsBackTheSwitchesAndTheAbilitiesAndHoldsTheInput) {
+  struct Case {
+    int buddies;
+    bool abilities;
+  };
+  for (Case c : {Case{0, false}, Case{3, true}}) {
+    Load(space, "Reload.json");
+    manager->AddSwitchStateToReload("Lever", c.abilities);
+    manager->AddSwitchStateToReload("Gone", true);
+    manager->UpdatePlayerReloadInfo(c.abilities, c.abilities, c.abilities);
+    manager->IsRespawn = true;  // as the death sequence sets it: the new player keeps the flags
+    manager->ReloadLevel({2.0f, 2.0f}, c.buddies);
+    Step(2);  // loaded; the lever and the player start
+    std::vector<SwitchChangeEvent> changes;
+    Listen(*space->GetObjectByName("Door").Get(), &changes);
+    Step();
+    ASSERT_EQ(manager->GetReloadStage(), 3);
+    GrappleSwitch* lever = space->GetObjectByName("Lever").Get()->GetComponent<GrappleSwitch>();
+    EXPECT_EQ(lever->isOn, c.abilities);
+    ASSERT_EQ(changes.size(), 1u) << c.buddies;
+    EXPECT_EQ(changes[0].NewState, c.abilities);
+    EXPECT_TRUE(changes[0].IsSetup);
+    PlayerController* player = Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->respawnPosition, glm::vec2(2.0f, 2.0f));
+    EXPECT_EQ(player->respawnHealth, c.buddies);
+    EXPECT_EQ(player->weaponOn, c.abilities);
+    EXPECT_EQ(player->attackingOn, c.abilities);
+    EXPECT_EQ(player->grappleEnabled, c.abilities);
+    // Input stays off 1.3 s after the objects are in place.
+    EXPECT_FALSE(player->InputEnabled);
+    Step(77);
+    EXPECT_FALSE(player->InputEnabled);
+    Step(2);
+    EXPECT_TRUE(player->InputEnabled);
+    EXPECT_FALSE(manager->GetIsReloading());
+  }
 }
 
 TEST_F(LevelSwitchManagerTest, ReloadWaitsForAPlayerThatArrivesLate) {
@@ -135,16 +197,24 @@ TEST_F(LevelSwitchManagerTest, FullSwitchPlacesThePlayerAndShowsTheTitleCardEach
   while (manager->GetSwitchStage() == 1 && fading < 200) {
     Step();
     ++fading;
+    if (fading == 45) {
+      EXPECT_NEAR(FadeAlpha(), 0.5f, 0.02f) << "half way to black";
+    }
   }
   EXPECT_NEAR(fading, 91, 1);  // past 1.5 s
+  EXPECT_EQ(FadeAlpha(), 1.0f);
   EXPECT_EQ(manager->GetSwitchStage(), 2);
   EXPECT_EQ(popUps, (std::vector<int>{HIDE_EVERYTHING, LOADING}));
   Step();  // stage 2 asks for the load
   Step();  // loaded; stage 3 passes its 0.004 s at once
   EXPECT_EQ(manager->GetSwitchStage(), 4);
   EXPECT_EQ(At("Player"), glm::vec2(7.0f, 1.0f));
+  EXPECT_EQ(FadeAlpha(), 1.0f) << "the new level's fade sprite starts black";
   Step();
   EXPECT_EQ(popUps.back(), HIDE_LOADING);
+  // The fade opens from the camera's place.
+  EXPECT_EQ(space->GetGlobalFeedback()->GetFadeSprite().Get()->GetComponent<Transform>()->GetWorldTranslation(),
+            At("Camera"));
   // The spawn point locks for 0.5 s: the card goes out every frame until then.
   int frames = 0;
   while (manager->GetIsSwitchintg() && frames < 100) {
@@ -154,6 +224,31 @@ TEST_F(LevelSwitchManagerTest, FullSwitchPlacesThePlayerAndShowsTheTitleCardEach
   EXPECT_NEAR(frames, 31, 1);
   const auto cards = std::count(popUps.begin(), popUps.end(), static_cast<int>(LEVEL_SEWERS));
   EXPECT_EQ(cards, frames);
+  EXPECT_NEAR(FadeAlpha(), std::cos(frames / 90.0f * 3.1415927f * 0.5f), 0.03f) << "fading out over 1.5 s";
+  Step(70);
+  EXPECT_EQ(FadeAlpha(), 0.0f);
+}
+
+TEST_F(LevelSwitchManagerTest, FullSwitchHoldsThePlayersInputUntilTheLockEnds) {
+  Load(space, "Reload.json");
+  Step();
+  ASSERT_NE(Player(), nullptr);
+  EXPECT_TRUE(Player()->InputEnabled);
+  manager->LoadLevel("Reload.json", "NoSuchSpawnPoint");
+  Step();
+  EXPECT_FALSE(Player()->InputEnabled) << "off while the screen fades";
+  while (manager->GetSwitchStage() < 5) Step();
+  // The new level's player: off for the 1.5 s of the last stage, then back.
+  int frames = 0;
+  while (manager->GetIsSwitchintg() && frames < 200) {
+    Step();
+    ++frames;
+    if (manager->GetIsSwitchintg()) {
+      EXPECT_FALSE(Player()->InputEnabled) << frames;
+    }
+  }
+  EXPECT_NEAR(frames, 91, 1);
+  EXPECT_TRUE(Player()->InputEnabled);
 }
 
 TEST_F(LevelSwitchManagerTest, SwitchToTheMainMenuDestroysTheHud) {
@@ -182,6 +277,7 @@ TEST_F(LevelSwitchManagerTest, QuickSwitchTakesFourUpdates) {
   Step();
   EXPECT_TRUE(manager->GetIsQuickSwitching());
   EXPECT_EQ(At("Player"), glm::vec2(-1000.0f));
+  EXPECT_EQ(FadeAlpha(), 1.0f) << "behind a black screen";
   Step();
   EXPECT_FALSE(manager->GetIsQuickSwitching());
   EXPECT_EQ(popUps, (std::vector<int>{HIDE_EVERYTHING, BLACK_SCREEN, HIDE_BLACK_SCREEN}));

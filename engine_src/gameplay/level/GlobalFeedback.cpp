@@ -66,11 +66,12 @@ void GlobalFeedback::CaptureDefaults() {
 
 void GlobalFeedback::Start() {
     camera = space->GetObjectByName("Camera");
-    fadeSprite = MakeScreenSprite("FadeSprite", kStartFadeScale, kFadeLayer, 0.0f);
     CaptureDefaults();
     if (CameraController* controller = Controller()) {
         defaultZoom = controller->defaultZoom;
         started = true;
+        // Only a space with a view gets one; the fades make it where it is missing.
+        fadeSprite = MakeScreenSprite("FadeSprite", kStartFadeScale, kFadeLayer, 0.0f);
     } else {
         enabled = false;
     }
@@ -79,8 +80,12 @@ void GlobalFeedback::Start() {
 void GlobalFeedback::SetCamera(GameObjHandle cameraObject) {
     camera = std::move(cameraObject);
     if (CameraController* controller = Controller()) defaultZoom = controller->defaultZoom;
-    // Start does not run once a camera registered, so the defaults are taken here.
-    if (!started) CaptureDefaults();
+    // Start does not run once a camera registered, so the defaults are taken here
+    // and the fade sprite comes with the first update, as it would from Start.
+    if (!started) {
+        CaptureDefaults();
+        fadeSpriteDue = true;
+    }
     enabled = true;
     started = true;
 }
@@ -438,6 +443,10 @@ void GlobalFeedback::Update(float dt, float unscaledDt) {
     if (!started) {
         Start();
         return;
+    }
+    if (fadeSpriteDue) {
+        fadeSpriteDue = false;
+        if (fadeSprite.Get() == nullptr) fadeSprite = MakeScreenSprite("FadeSprite", kStartFadeScale, kFadeLayer, 0.0f);
     }
     UpdateRumble();
     if (clearFlash.run.active) UpdateClearFlash(dt);

@@ -245,6 +245,7 @@ private:
     float defaultTimeScale = 1.0f;
     GameObjHandle fadeSprite;
     GameObjHandle backFlashSprite;
+    bool fadeSpriteDue = false;  // a camera registered before the first update
 };
 
 }  // namespace QX

@@ -40,9 +40,14 @@ class GlobalFeedbackTest : public CameraFixture {
   GlobalFeedback* feedback = nullptr;
 };
 
-TEST_F(GlobalFeedbackTest, ACameraInTheLevelFileStillGivesTheDefaults) {
+TEST_F(GlobalFeedbackTest, ACameraInTheLevelFileStillGivesTheDefaultsAndTheFadeSprite) {
   // The controller registered before any update, so Start never ran.
   EXPECT_TRUE(feedback->IsStarted());
+  EXPECT_EQ(Fade(), nullptr);
+  Tick();
+  ASSERT_NE(Fade(), nullptr);
+  EXPECT_EQ(Fade()->GetColor(), glm::vec4(0.0f));
+  EXPECT_EQ(feedback->GetFadeSprite().Get()->GetComponent<Transform>()->GetWorldScale(), glm::vec2(300.0f, 300.0f));
   EXPECT_FLOAT_EQ(feedback->GetDefaultTimeScale(), 1.0f);
   feedback->CancelTimeEffects();
   EXPECT_FLOAT_EQ(space->timeScale, 1.0f);
@@ -199,11 +204,21 @@ TEST_F(GlobalFeedbackTest, StartMakesTheFadeSpriteAndALostOneIsRemadeWider) {
   ::testing::internal::CaptureStderr();
   session->GetResourceManager().setup();
   ::testing::internal::GetCapturedStderr();
-  // A space whose level holds no camera runs Start on its first update.
+  // A space without a camera that has a controller makes no fade sprite.
   Space* other = session->CreateSpace("Other").Get();
   GlobalFeedback* own = other->GetGlobalFeedback();
   other->Update(kStep);
   EXPECT_FALSE(own->IsEnabled());
+  EXPECT_EQ(own->GetFadeSprite().Get(), nullptr);
+  // A camera whose controller has not registered yet: Start finds it and makes one.
+  Space* third = session->CreateSpace("Third").Get();
+  Object* view = third->CreateObject("Camera").Get();
+  view->CreateComponent<Transform>();
+  view->CreateComponent<Camera>();
+  view->CreateComponent<CameraController>();
+  own = third->GetGlobalFeedback();
+  own->Update(kStep, kStep);
+  EXPECT_TRUE(own->IsEnabled());
   Object* made = own->GetFadeSprite().Get();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->name, "FadeSprite");
@@ -221,7 +236,7 @@ TEST_F(GlobalFeedbackTest, StartMakesTheFadeSpriteAndALostOneIsRemadeWider) {
   EXPECT_EQ(own->GetFadeSprite().Get(), made);
   EXPECT_EQ(sprite->GetColor(), glm::vec4(0.0f, 0.0f, 0.0f, 0.25f));
   made->Delete();
-  other->Update(kStep);
+  third->Update(kStep);
   ASSERT_EQ(own->GetFadeSprite().Get(), nullptr);
   own->RecreateFadeSprite(0.4f);
   Object* remade = own->GetFadeSprite().Get();

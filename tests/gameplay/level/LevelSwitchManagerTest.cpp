@@ -84,6 +84,7 @@ TEST_F(LevelSwitchManagerTest, ReloadRunsItsStagesAndRestoresTheCheckpoint) {
   manager->AddObjectPositionToReload("Gone", {1.0f, 1.0f});
   manager->SetReloadCameraZoom(2.0f);
   space->GetObjectByName("Box").Get()->GetComponent<Transform>()->SetWorldTranslation({-9.0f, 0.0f});
+  space->GetGlobalFeedback()->RecreateFadeSprite(0.0f);  // as an earlier switch left it
   manager->ReloadLevel({3.0f, 4.0f}, 0);
   EXPECT_EQ(popUps, (std::vector<int>{HIDE_EVERYTHING, LOADING}));
 

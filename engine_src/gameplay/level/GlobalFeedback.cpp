@@ -110,7 +110,8 @@ void GlobalFeedback::ChangeCameraZoom(float zoomTo) {
 }
 
 void GlobalFeedback::ChangeCameraInitialPos(glm::vec2 position) {
-    focus.start = position;
+    // Where a focus starts and where it returns to.
+    focus.start = focus.then = position;
     if (CameraController* controller = Controller()) controller->cameraPosition = position;
 }
 
@@ -267,13 +268,8 @@ void GlobalFeedback::FocusCamera(glm::vec2 target, float moveTime, float hold) {
     CameraController* controller = Controller();
     if (transform == nullptr || controller == nullptr) return;
     controller->SetDisabledCamera(true);
-    focus.target = target;
-    focus.start = transform->GetWorldTranslation();
-    focus.moveTime = moveTime;
-    focus.hold = hold;
-    focus.timer = 0.0f;
-    focus.phase = 0;
-    focus.active = true;
+    const glm::vec2 from = transform->GetWorldTranslation();
+    focus.Begin(from, target, from, moveTime, hold);
 }
 
 void GlobalFeedback::ZoomCamera(float time, float zoomTo) {
@@ -288,13 +284,7 @@ void GlobalFeedback::ZoomCamera(float time, float zoomTo) {
 void GlobalFeedback::ZoomCameraThenBack(float zoomTo, float moveTime, float hold) {
     CameraController* controller = Controller();
     if (controller == nullptr) return;
-    zoomBack.target = zoomTo;
-    zoomBack.start = controller->defaultZoom;
-    zoomBack.moveTime = moveTime;
-    zoomBack.hold = hold;
-    zoomBack.timer = 0.0f;
-    zoomBack.phase = 0;
-    zoomBack.active = true;
+    zoomBack.Begin(controller->defaultZoom, zoomTo, controller->defaultZoom, moveTime, hold);
 }
 
 void GlobalFeedback::SlowTime(float target, float hold, float rateIn, float rateOut) {
@@ -345,14 +335,7 @@ void GlobalFeedback::FocusVinyetting(glm::vec2 vignette, float time) {
 }
 
 void GlobalFeedback::VinyetteInAndOut(glm::vec2 first, float hold, glm::vec2 second, float moveTime) {
-    vignetteInOut.start = GetVignette();
-    vignetteInOut.target = first;
-    vignetteInOut.second = second;
-    vignetteInOut.hold = hold;
-    vignetteInOut.moveTime = moveTime;
-    vignetteInOut.timer = 0.0f;
-    vignetteInOut.phase = 0;
-    vignetteInOut.active = true;
+    vignetteInOut.Begin(GetVignette(), first, second, moveTime, hold);
 }
 
 void GlobalFeedback::PulseVinyette(glm::vec2 vignette, float interval, float length) {
@@ -510,28 +493,10 @@ void GlobalFeedback::UpdateStutterSeries(float unscaledDt) {
 }
 
 void GlobalFeedback::UpdateVignetteInAndOut(float dt) {
-    auto& v = vignetteInOut;
-    v.timer += dt;
-    if (v.phase == 1) {
-        if (v.timer > v.hold) {
-            v.start = v.target;
-            v.target = v.second;
-            v.timer = 0.0f;
-            v.phase = 2;
-        }
-        return;
-    }
-    const float leg = v.moveTime * 0.5f;
-    // A move of no length is at its end at once.
-    const bool done = leg <= 0.0f || v.timer > leg;
-    ChangeVinyetting(done && v.phase == 0 ? v.target : leg > 0.0f ? EaseBetween(v.start, v.target, v.timer / leg) : v.target);
-    if (!done) return;
-    if (v.phase == 0) {
-        v.phase = 1;
-        v.timer = 0.0f;
-    } else {
-        v.active = false;
-    }
+    using Step = tnt::EasedLegs<glm::vec2>::Step;
+    // The first leg ends exactly on its target.
+    if (vignetteInOut.Advance(dt, [this](glm::vec2 v) { ChangeVinyetting(v); }) == Step::Arrived)
+        ChangeVinyetting(vignetteInOut.target);
 }
 
 void GlobalFeedback::UpdateChromatic(float dt) {
@@ -627,38 +592,14 @@ void GlobalFeedback::UpdateStutter(float unscaledDt) {
     }
 }
 
-template <class V>
-template <class Apply>
-bool GlobalFeedback::ThereAndBack<V>::Advance(float dt, Apply&& apply) {
-    timer += dt;
-    if (phase == 1) {
-        if (timer > hold) {
-            std::swap(start, target);
-            timer = 0.0f;
-            phase = 2;
-        }
-        return false;
-    }
-    const float leg = moveTime * 0.5f;
-    apply(leg > 0.0f ? EaseBetween(start, target, timer / leg) : target);
-    if (leg > 0.0f && timer <= leg) return false;
-    timer = 0.0f;
-    if (phase == 0) {
-        phase = 1;
-        return false;
-    }
-    active = false;
-    return true;
-}
-
 void GlobalFeedback::UpdateFocus(float dt) {
-    const bool back = focus.Advance(dt, [this](glm::vec2 at) {
+    const auto step = focus.Advance(dt, [this](glm::vec2 at) {
         if (Transform* transform = TransformOf(camera)) {
             transform->SetWorldTranslation(at);
             if (CameraController* controller = Controller()) controller->target = at;
         }
     });
-    if (back)
+    if (step == tnt::EasedLegs<glm::vec2>::Step::Finished)
         if (CameraController* controller = Controller()) controller->SetDisabledCamera(false);
 }
 

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/EasedLegs.h"
 #include "core/Handle.h"
 #include "core/Timer.h"
 
@@ -200,24 +201,7 @@ private:
         int phase = 0;
         float rateIn = 0.0f, rateOut = 0.0f;
     } slow;
-    /// A move there (half the move time), a hold, and the move back.
-    template <class V>
-    struct ThereAndBack {
-        float timer = 0.0f, moveTime = 0.0f;
-        V target{}, start{};
-        float hold = 0.0f;
-        int phase = 0;
-        bool active = false;
-        /// Advances and hands each eased value to `apply`; true once back.
-        template <class Apply>
-        bool Advance(float dt, Apply&& apply);
-    };
-    struct {
-        glm::vec2 start{0.0f}, target{0.0f}, second{0.0f};
-        float hold = 0.0f, moveTime = 0.0f, timer = 0.0f;
-        int phase = 0;
-        bool active = false;
-    } vignetteInOut;
+    tnt::EasedLegs<glm::vec2> vignetteInOut;
     struct {
         glm::vec2 start{0.0f}, target{0.0f};
         float timer = 0.0f, length = 0.0f;
@@ -236,8 +220,9 @@ private:
         float strength = 0.0f;
     } chromaticSeries;
     glm::vec2 chromaticOffsets[3]{};
-    ThereAndBack<glm::vec2> focus;
-    ThereAndBack<float> zoomBack;
+    /// There and back: the second leg returns to the start.
+    tnt::EasedLegs<glm::vec2> focus;
+    tnt::EasedLegs<float> zoomBack;
     SpriteFlash backFlash;
     int backFlashLayer = -1;
     glm::vec2 defaultVignette{0.6f, 0.3f};

@@ -8,6 +8,7 @@
 
 #include "core/Component.h"
 #include "core/ComponentType.h"
+#include "core/EasedLegs.h"
 #include "core/Handle.h"
 #include "gameplay/player/Direction.h"
 #include "gameplay/player/GrappleLine.h"
@@ -26,18 +27,17 @@ class PlayerSkeletonController;
 class PlayerWeapon;
 class ToggleInputEvent;
 
-/// A pulse of the player's light: rise to the A values, hold, settle to the B values.
-struct StaminaLightEffect {
-    glm::vec4 colorA{0.0f};
-    glm::vec4 colorB{0.0f};
-    glm::vec4 startColor{0.0f};
-    float intensityA = 0.0f, intensityB = 0.0f, startIntensity = 0.0f;
-    float radiusA = 0.0f, radiusB = 0.0f, startRadius = 0.0f;
-    float holdTime = 1.0f;
-    int phase = 0;  // 0 rise, 1 hold, 2 settle
-    float elapsed = 0.0f;
-    float duration = 1.0f;  // a rise or a settle lasts half of it
+/// What the player's light shows; eased as one value.
+struct LightLook {
+    glm::vec4 colour{0.0f};
+    float intensity = 0.0f, radius = 0.0f;
+    LightLook operator+(const LightLook& o) const { return {colour + o.colour, intensity + o.intensity, radius + o.radius}; }
+    LightLook operator-(const LightLook& o) const { return {colour - o.colour, intensity - o.intensity, radius - o.radius}; }
+    LightLook operator*(float f) const { return {colour * f, intensity * f, radius * f}; }
 };
+
+/// A pulse of the player's light: rise to the first look, hold, settle to the second.
+using StaminaLightEffect = tnt::EasedLegs<LightLook>;
 
 /// Component type 9: turns the input into the running, jumping and dashing of
 /// the object named "Player". Movement is in PlayerMovement.cpp, the dash and

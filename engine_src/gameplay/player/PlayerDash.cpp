@@ -11,9 +11,6 @@
 #include "physics/Phys/Body.h"
 
 namespace QX {
-namespace {
-constexpr float kHalfPi = 1.5707964f;
-}
 
 bool PlayerController::DrainStamina(float amount) {
     if (!staminaReady || !(stamina > 0.0f)) return false;
@@ -74,22 +71,9 @@ void PlayerController::SetLight(glm::vec4 colour, float intensity, float radius)
 
 void PlayerController::StartLightPulse(glm::vec4 a, glm::vec4 b, float intensityA, float intensityB, float radiusA,
                                        float radiusB) {
-    StaminaLightEffect& e = staminaLight;
-    e.colorA = a;
-    e.colorB = b;
-    if (const LightComponent* light = Light()) {
-        e.startColor = light->GetColor();
-        e.startIntensity = light->GetIntensity();
-        e.startRadius = light->GetRadius();
-    }
-    e.intensityA = intensityA;
-    e.intensityB = intensityB;
-    e.radiusA = radiusA;
-    e.radiusB = radiusB;
-    e.holdTime = 0.05f;
-    e.duration = 0.25f;
-    e.phase = 0;
-    e.elapsed = 0.0f;
+    LightLook from = staminaLight.start;
+    if (const LightComponent* light = Light()) from = {light->GetColor(), light->GetIntensity(), light->GetRadius()};
+    staminaLight.Begin(from, {a, intensityA, radiusA}, {b, intensityB, radiusB}, 0.25f, 0.05f);
     active = true;
 }
 
@@ -111,34 +95,12 @@ void PlayerController::StaminaUpdate(float dt) {
 }
 
 void PlayerController::StaminaUsableEffect(float dt) {
-    StaminaLightEffect& e = staminaLight;
-    e.elapsed += dt;
-    if (e.phase == 1) {
-        if (e.elapsed > e.holdTime) {
-            e.startColor = e.colorA;
-            e.colorA = e.colorB;
-            e.startIntensity = e.intensityA;
-            e.intensityA = e.intensityB;
-            e.startRadius = e.radiusA;
-            e.radiusA = e.radiusB;
-            e.elapsed = 0.0f;
-            e.phase = 2;
-        }
-        return;
-    }
-    const float half = e.duration * 0.5f;
-    const float f = 1.0f - std::cos(e.elapsed / half * kHalfPi);
-    SetLight(e.startColor + (e.colorA - e.startColor) * f, e.startIntensity + (e.intensityA - e.startIntensity) * f,
-             e.startRadius + (e.radiusA - e.startRadius) * f);
-    if (e.elapsed > half) {
-        SetLight(e.colorA, e.intensityA, e.radiusA);
-        if (e.phase == 0) {
-            e.elapsed = 0.0f;
-            e.phase = 1;
-        } else {
-            active = false;
-        }
-    }
+    using Step = StaminaLightEffect::Step;
+    const auto show = [this](const LightLook& look) { SetLight(look.colour, look.intensity, look.radius); };
+    const Step step = staminaLight.Advance(dt, show);
+    // Each leg ends exactly on its look.
+    if (step == Step::Arrived || step == Step::Finished) show(staminaLight.target);
+    if (step == Step::Finished) active = false;
 }
 
 }  // namespace QX

@@ -65,7 +65,7 @@ TEST_F(PlayerDashTest, AHeldDashLastsThePoolAndPulsesOnceWhenDry) {
   for (int i = 0; i < 200 && controller->attacking; ++i) {
     Frame({keys.DashKey});
     fast += controller->attacking && std::abs(V().x) == 55.0f;
-    if (controller->active && !wasActive && controller->staminaLight.colorB == glm::vec4(1.0f, 0.0f, 0.0f, 0.8f))
+    if (controller->active && !wasActive && controller->staminaLight.then.colour == glm::vec4(1.0f, 0.0f, 0.0f, 0.8f))
       ++pulses;
     wasActive = controller->active;
   }
@@ -116,7 +116,7 @@ TEST_F(PlayerStaminaTest, TheRefillTakesASecondFromEmptyAndReadsMinusOne) {
   EXPECT_EQ(std::lround(40.0f / (100.0f * kStep)), 24);
   EXPECT_FLOAT_EQ(controller->GetStamina(), 100.0f);
   EXPECT_TRUE(controller->active) << "the refilled pulse";
-  EXPECT_EQ(controller->staminaLight.colorB, glm::vec4(1.0f));
+  EXPECT_EQ(controller->staminaLight.then.colour, glm::vec4(1.0f));
   EXPECT_EQ(light->GetIntensity(), 0.0f);
 }
 
@@ -148,7 +148,7 @@ TEST_F(PlayerStaminaTest, APulseRisesHoldsAndSettles) {
   controller->previousStamina = 5.0f;
   controller->StaminaUpdate(0.0f);
   ASSERT_TRUE(controller->active);
-  EXPECT_EQ(controller->staminaLight.startIntensity, 4.0f);
+  EXPECT_EQ(controller->staminaLight.start.intensity, 4.0f);
   controller->StaminaUsableEffect(0.0625f);  // half of the rise: 1 - cos(pi/4)
   const float f = 1.0f - std::cos(0.5f * 1.5707964f);
   EXPECT_NEAR(light->GetIntensity(), 4.0f + (10.0f - 4.0f) * f, 1e-4f);

@@ -8,7 +8,7 @@ namespace QX {
 
 namespace detail {
 inline constexpr bool kComponentUpdated[] = {
-#define QX_COMPONENT_UPDATED(name, updated) updated,
+#define QX_COMPONENT_UPDATED(name, updated, ...) updated,
     QX_FOR_EACH_COMPONENT(QX_COMPONENT_UPDATED)
 #undef QX_COMPONENT_UPDATED
 };

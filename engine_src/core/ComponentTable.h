@@ -34,7 +34,7 @@ struct ComponentTypeFunctions {
   /// Adds a component of the class to the object, as Object::CreateComponent.
   Component* (*create)(Object& object);
   /// Walks the live components of the class's pool: each is shown to the
-  /// visitor, then stepped (flubdate, else Update) when the class has a step.
+  /// visitor, then stepped by the step its row in QX_FOR_EACH_COMPONENT lists.
   void (*update)(Memory::Manager_base& pool, float dt, const ComponentVisitor& visitor);
   /// Whether `update` steps anything; without a visitor the frame skips it.
   bool steps;

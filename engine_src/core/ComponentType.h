@@ -10,160 +10,164 @@ namespace QX {
 
 class Component;
 
-/// Every component class in type order. X(name, updated): `updated` is true for
-/// the classes a space updates every frame (their pools take the updated form).
+/// Every component class in type order. X(name, updated, step, editorStep):
+/// `updated` is true for the classes whose pools take the updated form; `step`
+/// is what a space calls on each component every frame (None, Update or
+/// Flubdate) and `editorStep` whether the editor's frozen frame calls its
+/// EditorUpdate. Steps are listed rather than detected so that a step renamed or
+/// removed fails to build instead of silently never running.
 #define QX_FOR_EACH_COMPONENT(X) \
-    X(ScriptComponent, false) \
-    X(Sprite, false) \
-    X(Transform, false) \
-    X(RigidBody, false) \
-    X(Collider, false) \
-    X(SpriteAnimation, true) \
-    X(ParticleSystemData, true) \
-    X(ParticleEmitter, true) \
-    X(LightComponent, false) \
-    X(PlayerController, true) \
-    X(Bullet, true) \
-    X(AudioEmitter, true) \
-    X(AudioListener, true) \
-    X(BirdHead, true) \
-    X(BirdNode, true) \
-    X(JackHead, true) \
-    X(UI_Manager, true) \
-    X(UI_CanvasLogic, false) \
-    X(UI_ButtonLogic, false) \
-    X(TabManager, false) \
-    X(TabCanvas, false) \
-    X(SliderHandleManager, false) \
-    X(SliderFillManager, false) \
-    X(CheckButtonManager, false) \
-    X(CanvasSwitchButton, false) \
-    X(CanvasSwitchAnimation, true) \
-    X(ButtonHighlight, false) \
-    X(BindingInput, false) \
-    X(TabHighlight, false) \
-    X(Camera, true) \
-    X(CameraController, true) \
-    X(CameraTrigger, true) \
-    X(Feedback, true) \
-    X(TestComponent, true) \
-    X(CheckMarkShow, false) \
-    X(Skeleton, true) \
-    X(PlayerSkeletonController, true) \
-    X(MainMenuSkeletonController, false) \
-    X(TestSkeletonController, true) \
-    X(SpriteText, false) \
-    X(ConfirmDestroyManager, false) \
-    X(SaveOptions, false) \
-    X(ConfirmDestroyResponse, false) \
-    X(Parallax, true) \
-    X(ConstantRotation, true) \
-    X(Spider, true) \
-    X(HealthBuddies, true) \
-    X(Shooter, true) \
-    X(Book, true) \
-    X(UI_SoundManager, false) \
-    X(PauseManager, true) \
-    X(QuitGameButton, false) \
-    X(CreditsManager, true) \
-    X(FlickeringSprite, true) \
-    X(HazardCollider, false) \
-    X(HazardSprite, true) \
-    X(Checkpoint, true) \
-    X(GodRay, true) \
-    X(FadeInEffect, true) \
-    X(FadeOutEffect, true) \
-    X(UnpauseButton, false) \
-    X(Fracturing, true) \
-    X(Construction, true) \
-    X(MoveObject, true) \
-    X(MovingPlatform, true) \
-    X(Latch, true) \
-    X(CheatsController, true) \
-    X(WallDestruction, true) \
-    X(FracturingTrigger, false) \
-    X(ApplyFracturedVelocity, false) \
-    X(ConstructionTrigger, false) \
-    X(FractureOnStart, true) \
-    X(SpaceSwitchButton, false) \
-    X(AbilityPickUp, false) \
-    X(MakeOwnerGhost, false) \
-    X(LockDebrie, true) \
-    X(FractureOnCollide, true) \
-    X(ParentOnInit, true) \
-    X(BossSpawner, true) \
-    X(ForceLoadLevel, true) \
-    X(SkipSplash, true) \
-    X(MainMenuCreator, true) \
-    X(PlayerSpawner, true) \
-    X(TextPopUp, true) \
-    X(MakeSureNotGhost, true) \
-    X(MakeStaticCollide, false) \
-    X(SetCollisionGroup, true) \
-    X(TextPopUpTrigger, false) \
-    X(TypingText, true) \
-    X(BossMoveTrigger, false) \
-    X(HideMouse, true) \
-    X(VisualEffect, true) \
-    X(Tag, true) \
-    X(PlayerWeapon, true) \
-    X(Explosion, true) \
-    X(Bomb, true) \
-    X(AmmoPickUp, true) \
-    X(Roller, true) \
-    X(Tank, true) \
-    X(Airplane, true) \
-    X(WeakSpot, true) \
-    X(ElevatorTrigger, false) \
-    X(ElevatorBody, true) \
-    X(LevelMusic, true) \
-    X(SoundScapeManager, true) \
-    X(SoundScapeTrigger, false) \
-    X(HealthBuddyHive, true) \
-    X(ArrowButtonLogic, false) \
-    X(ControllerBindDisplay, false) \
-    X(BreakableObject, true) \
-    X(FractureDebrie, true) \
-    X(ShadowNode, false) \
-    X(ShadowMover, true) \
-    X(ShadowTrigger, false) \
-    X(EnvironmentTrigger, false) \
-    X(EnvironmentSprite, false) \
-    X(SewerWaterWheel, true) \
-    X(SewerPiston, true) \
-    X(EnemyHealth, true) \
-    X(HudTextManager, false) \
-    X(DSPField, true) \
-    X(AudioCueTrigger, false) \
-    X(AudioScatter, true) \
-    X(MusicControl, true) \
-    X(AirplaneSingle, true) \
-    X(BossDeath, true) \
-    X(Jumper, true) \
-    X(ControllerRumble, true) \
-    X(GrappleSwitch, true) \
-    X(SwitchDoor, true) \
-    X(PistonImpact, true) \
-    X(LaserBeam, true) \
-    X(DeathChain, true) \
-    X(LevelSwitchTrigger, false) \
-    X(Turrent, true) \
-    X(DashRedirect, true) \
-    X(ForceWalkTrigger, true) \
-    X(FlyTowardTarget, true) \
-    X(GenericWeakPoint, true) \
-    X(NodeTrail, true) \
-    X(HoldCollisionInfo, true) \
-    X(BirdSwarm, true) \
-    X(TitleManager, true) \
-    X(FractureFromBoss, true) \
-    X(LightFlicker, true) \
-    X(KillAfterTime, true) \
-    X(BossReconstructSafe, true) \
-    X(SwitchMenuPicWithGamepad, true)
+    X(ScriptComponent, false, None, false) \
+    X(Sprite, false, Flubdate, true) \
+    X(Transform, false, None, false) \
+    X(RigidBody, false, None, false) \
+    X(Collider, false, None, false) \
+    X(SpriteAnimation, true, Update, true) \
+    X(ParticleSystemData, true, Update, true) \
+    X(ParticleEmitter, true, Update, true) \
+    X(LightComponent, false, Flubdate, true) \
+    X(PlayerController, true, Update, false) \
+    X(Bullet, true, Update, false) \
+    X(AudioEmitter, true, Update, false) \
+    X(AudioListener, true, Update, false) \
+    X(BirdHead, true, None, false) \
+    X(BirdNode, true, None, false) \
+    X(JackHead, true, None, false) \
+    X(UI_Manager, true, None, false) \
+    X(UI_CanvasLogic, false, None, false) \
+    X(UI_ButtonLogic, false, None, false) \
+    X(TabManager, false, None, false) \
+    X(TabCanvas, false, None, false) \
+    X(SliderHandleManager, false, None, false) \
+    X(SliderFillManager, false, None, false) \
+    X(CheckButtonManager, false, None, false) \
+    X(CanvasSwitchButton, false, None, false) \
+    X(CanvasSwitchAnimation, true, None, false) \
+    X(ButtonHighlight, false, None, false) \
+    X(BindingInput, false, None, false) \
+    X(TabHighlight, false, None, false) \
+    X(Camera, true, Update, false) \
+    X(CameraController, true, Update, false) \
+    X(CameraTrigger, true, Update, false) \
+    X(Feedback, true, Update, false) \
+    X(TestComponent, true, Update, true) \
+    X(CheckMarkShow, false, None, false) \
+    X(Skeleton, true, Update, true) \
+    X(PlayerSkeletonController, true, Update, false) \
+    X(MainMenuSkeletonController, false, None, false) \
+    X(TestSkeletonController, true, Update, false) \
+    X(SpriteText, false, None, false) \
+    X(ConfirmDestroyManager, false, None, false) \
+    X(SaveOptions, false, None, false) \
+    X(ConfirmDestroyResponse, false, None, false) \
+    X(Parallax, true, None, false) \
+    X(ConstantRotation, true, None, false) \
+    X(Spider, true, None, false) \
+    X(HealthBuddies, true, Update, false) \
+    X(Shooter, true, None, false) \
+    X(Book, true, Update, false) \
+    X(UI_SoundManager, false, None, false) \
+    X(PauseManager, true, None, false) \
+    X(QuitGameButton, false, None, false) \
+    X(CreditsManager, true, None, false) \
+    X(FlickeringSprite, true, Update, false) \
+    X(HazardCollider, false, None, false) \
+    X(HazardSprite, true, Update, false) \
+    X(Checkpoint, true, Update, false) \
+    X(GodRay, true, Update, false) \
+    X(FadeInEffect, true, Update, false) \
+    X(FadeOutEffect, true, Update, false) \
+    X(UnpauseButton, false, None, false) \
+    X(Fracturing, true, Update, false) \
+    X(Construction, true, None, false) \
+    X(MoveObject, true, None, false) \
+    X(MovingPlatform, true, None, false) \
+    X(Latch, true, Update, false) \
+    X(CheatsController, true, Update, false) \
+    X(WallDestruction, true, None, false) \
+    X(FracturingTrigger, false, None, false) \
+    X(ApplyFracturedVelocity, false, None, false) \
+    X(ConstructionTrigger, false, None, false) \
+    X(FractureOnStart, true, None, false) \
+    X(SpaceSwitchButton, false, None, false) \
+    X(AbilityPickUp, false, None, false) \
+    X(MakeOwnerGhost, false, None, false) \
+    X(LockDebrie, true, None, false) \
+    X(FractureOnCollide, true, None, false) \
+    X(ParentOnInit, true, None, false) \
+    X(BossSpawner, true, None, false) \
+    X(ForceLoadLevel, true, Update, false) \
+    X(SkipSplash, true, None, false) \
+    X(MainMenuCreator, true, None, false) \
+    X(PlayerSpawner, true, None, false) \
+    X(TextPopUp, true, None, false) \
+    X(MakeSureNotGhost, true, Update, false) \
+    X(MakeStaticCollide, false, None, false) \
+    X(SetCollisionGroup, true, Update, false) \
+    X(TextPopUpTrigger, false, None, false) \
+    X(TypingText, true, None, false) \
+    X(BossMoveTrigger, false, None, false) \
+    X(HideMouse, true, Update, false) \
+    X(VisualEffect, true, Update, false) \
+    X(Tag, true, None, false) \
+    X(PlayerWeapon, true, Update, false) \
+    X(Explosion, true, Update, false) \
+    X(Bomb, true, Update, false) \
+    X(AmmoPickUp, true, Update, false) \
+    X(Roller, true, None, false) \
+    X(Tank, true, None, false) \
+    X(Airplane, true, None, false) \
+    X(WeakSpot, true, Update, false) \
+    X(ElevatorTrigger, false, None, false) \
+    X(ElevatorBody, true, None, false) \
+    X(LevelMusic, true, Update, false) \
+    X(SoundScapeManager, true, Update, false) \
+    X(SoundScapeTrigger, false, None, false) \
+    X(HealthBuddyHive, true, Update, false) \
+    X(ArrowButtonLogic, false, None, false) \
+    X(ControllerBindDisplay, false, None, false) \
+    X(BreakableObject, true, None, false) \
+    X(FractureDebrie, true, None, false) \
+    X(ShadowNode, false, None, false) \
+    X(ShadowMover, true, None, false) \
+    X(ShadowTrigger, false, None, false) \
+    X(EnvironmentTrigger, false, None, false) \
+    X(EnvironmentSprite, false, None, false) \
+    X(SewerWaterWheel, true, None, false) \
+    X(SewerPiston, true, None, false) \
+    X(EnemyHealth, true, Update, false) \
+    X(HudTextManager, false, None, false) \
+    X(DSPField, true, Update, false) \
+    X(AudioCueTrigger, false, None, false) \
+    X(AudioScatter, true, Update, false) \
+    X(MusicControl, true, Update, false) \
+    X(AirplaneSingle, true, None, false) \
+    X(BossDeath, true, None, false) \
+    X(Jumper, true, None, false) \
+    X(ControllerRumble, true, Update, false) \
+    X(GrappleSwitch, true, Update, false) \
+    X(SwitchDoor, true, None, false) \
+    X(PistonImpact, true, None, false) \
+    X(LaserBeam, true, None, false) \
+    X(DeathChain, true, Update, false) \
+    X(LevelSwitchTrigger, false, None, false) \
+    X(Turrent, true, None, false) \
+    X(DashRedirect, true, Update, false) \
+    X(ForceWalkTrigger, true, None, false) \
+    X(FlyTowardTarget, true, Update, false) \
+    X(GenericWeakPoint, true, Update, false) \
+    X(NodeTrail, true, None, false) \
+    X(HoldCollisionInfo, true, Update, false) \
+    X(BirdSwarm, true, None, false) \
+    X(TitleManager, true, None, false) \
+    X(FractureFromBoss, true, None, false) \
+    X(LightFlicker, true, Update, false) \
+    X(KillAfterTime, true, Update, false) \
+    X(BossReconstructSafe, true, None, false) \
+    X(SwitchMenuPicWithGamepad, true, None, false)
 
 enum class ComponentType : int {
-#define QX_COMPONENT_ENUMERATOR(name, updated) name,
+#define QX_COMPONENT_ENUMERATOR(name, ...) name,
     QX_FOR_EACH_COMPONENT(QX_COMPONENT_ENUMERATOR)
 #undef QX_COMPONENT_ENUMERATOR
     COMPONENT_NUM,

@@ -178,7 +178,7 @@ ClassInfo Describe(const char* name) {
 }
 
 const ClassInfo classes[] = {
-#define QX_DESCRIBE(name, updated) Describe<name>(#name),
+#define QX_DESCRIBE(name, ...) Describe<name>(#name),
     QX_FOR_EACH_COMPONENT(QX_DESCRIBE)
 #undef QX_DESCRIBE
 };

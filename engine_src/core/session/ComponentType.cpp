@@ -164,7 +164,7 @@ namespace QX {
 namespace {
 
 constexpr const char* componentNames[COMPONENT_NUM] = {
-#define QX_COMPONENT_NAME(name, updated) #name,
+#define QX_COMPONENT_NAME(name, ...) #name,
     QX_FOR_EACH_COMPONENT(QX_COMPONENT_NAME)
 #undef QX_COMPONENT_NAME
 };
@@ -188,12 +188,19 @@ void PushAs(Component* c, lua_State* L) {
     luabridge::Stack<typename HandleSys<X>::Handle>::push(L, static_cast<X*>(c)->GetHandle());
 }
 
-template <class T>
-concept HasFlubdate = requires(T& c, float dt) { c.flubdate(dt); };
-template <class T>
-concept HasUpdate = requires(T& c, float dt) { c.Update(dt); };
-template <class T>
-concept HasEditorUpdate = requires(T& c) { c.EditorUpdate(); };
+// What a space calls on every component of a class, as the class's row lists it.
+enum class FrameStep { None, Update, Flubdate };
+
+// A row that forgets a step would leave it never called: the class's methods
+// must be exactly the ones its row lists.
+template <class T, FrameStep step, bool editorStep>
+constexpr bool RowListsTheClassSteps() {
+    constexpr bool hasUpdate = requires(T& c, float dt) { c.Update(dt); };
+    constexpr bool hasFlubdate = requires(T& c, float dt) { c.flubdate(dt); };
+    constexpr bool hasEditorUpdate = requires(T& c) { c.EditorUpdate(); };
+    return hasUpdate == (step == FrameStep::Update) && hasFlubdate == (step == FrameStep::Flubdate) &&
+           hasEditorUpdate == editorStep;
+}
 
 template <class T>
 std::unique_ptr<Memory::Manager_base> MakePool() {
@@ -205,41 +212,44 @@ Component* CreateOf(Object& object) {
     return object.CreateComponent<T>();
 }
 
-template <class T>
+template <class T, FrameStep step>
 void UpdateAll(Memory::Manager_base& pool, float dt, const ComponentVisitor& visitor) {
     static_cast<ComponentPool<T>&>(pool).ForEachOccupantLive([&](T* component) {
         if (visitor.observe != nullptr) visitor.observe(visitor.context, T::StaticType, component, dt);
-        if constexpr (HasFlubdate<T>)
+        if constexpr (step == FrameStep::Flubdate)
             component->flubdate(dt);
-        else if constexpr (HasUpdate<T>)
+        else if constexpr (step == FrameStep::Update)
             component->Update(dt);
     });
 }
 
-template <class T>
+template <class T, bool editorStep>
 void EditorUpdateAll(Memory::Manager_base& pool, const ComponentVisitor& visitor) {
     static_cast<ComponentPool<T>&>(pool).ForEachOccupantLive([&](T* component) {
         if (visitor.observe != nullptr) visitor.observe(visitor.context, T::StaticType, component, 0.0f);
-        if constexpr (HasEditorUpdate<T>) component->EditorUpdate();
+        if constexpr (editorStep) component->EditorUpdate();
     });
 }
 
-template <class T>
+template <class T, FrameStep step, bool editorStep>
 constexpr ComponentTypeFunctions FunctionsOf() {
-    return {static_cast<int>(sizeof(T)), &MakePool<T>, &CreateOf<T>, &UpdateAll<T>, HasFlubdate<T> || HasUpdate<T>,
-            &EditorUpdateAll<T>, HasEditorUpdate<T>, &PushAs<T>};
+    static_assert(RowListsTheClassSteps<T, step, editorStep>(),
+                  "the class's row in QX_FOR_EACH_COMPONENT (core/ComponentType.h) must list its "
+                  "Update/flubdate and EditorUpdate");
+    return {static_cast<int>(sizeof(T)), &MakePool<T>, &CreateOf<T>, &UpdateAll<T, step>, step != FrameStep::None,
+            &EditorUpdateAll<T, editorStep>, editorStep, &PushAs<T>};
 }
 
 }  // namespace
 
 constinit const std::array<ComponentTypeFunctions, COMPONENT_NUM> kComponentTypes = {{
-#define QX_COMPONENT_FUNCTIONS(name, updated) FunctionsOf<name>(),
+#define QX_COMPONENT_FUNCTIONS(name, updated, step, editorStep) FunctionsOf<name, FrameStep::step, editorStep>(),
     QX_FOR_EACH_COMPONENT(QX_COMPONENT_FUNCTIONS)
 #undef QX_COMPONENT_FUNCTIONS
 }};
 
 const std::array<Object::ComponentDestroyer, COMPONENT_NUM> Object::componentDestroyers = {
-#define QX_COMPONENT_DESTROYER(name, updated) &Object::DestroyComponent<name>,
+#define QX_COMPONENT_DESTROYER(name, ...) &Object::DestroyComponent<name>,
     QX_FOR_EACH_COMPONENT(QX_COMPONENT_DESTROYER)
 #undef QX_COMPONENT_DESTROYER
 };

@@ -44,7 +44,7 @@ HandleRow Handles(const char* typeName) {
 // three reflection records that have handles.
 std::vector<HandleRow> MakeHandleRows() {
   std::vector<HandleRow> rows{Handles<QX::Object>("QX::Object"), Handles<QX::Space>("QX::Space")};
-#define QX_HANDLE_ROW(name, updated) rows.push_back(Handles<QX::name>("QX::" #name));
+#define QX_HANDLE_ROW(name, ...) rows.push_back(Handles<QX::name>("QX::" #name));
   QX_FOR_EACH_COMPONENT(QX_HANDLE_ROW)
 #undef QX_HANDLE_ROW
   rows.push_back(Handles<rtti::TypeDecl>("rtti::TypeDecl"));

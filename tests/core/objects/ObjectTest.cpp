@@ -91,7 +91,7 @@ TEST_F(Objects, CreatingTheSameClassAgainReplacesTheOldComponent) {
 }
 
 TEST_F(Objects, DestroyTableNamesEachClassByType) {
-#define QX_CHECK_DESTROYER(cls, updated) \
+#define QX_CHECK_DESTROYER(cls, ...) \
   EXPECT_TRUE(Object::componentDestroyers[static_cast<int>(ComponentType::cls)] == &Object::DestroyComponent<cls>) << #cls;
   QX_FOR_EACH_COMPONENT(QX_CHECK_DESTROYER)
 #undef QX_CHECK_DESTROYER

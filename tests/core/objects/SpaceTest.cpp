@@ -182,7 +182,7 @@ TEST_F(Spaces, PausedSpaceKeepsTimeAndDeletionButUpdatesNothing) {
 
 TEST_F(Spaces, UpdateWalksTheTableInItsOrder) {
   GameObjHandle all = space->CreateObject("all");
-#define QX_CREATE(cls, updated) all->CreateComponent<cls>();
+#define QX_CREATE(cls, ...) all->CreateComponent<cls>();
   QX_FOR_EACH_COMPONENT(QX_CREATE)
 #undef QX_CREATE
   Trace trace;
@@ -216,7 +216,7 @@ TEST_F(Spaces, UpdateWalksTheTableInItsOrder) {
 
 TEST_F(Spaces, EditorFrozenStepWalksItsSevenClasses) {
   GameObjHandle all = space->CreateObject("all");
-#define QX_CREATE(cls, updated) all->CreateComponent<cls>();
+#define QX_CREATE(cls, ...) all->CreateComponent<cls>();
   QX_FOR_EACH_COMPONENT(QX_CREATE)
 #undef QX_CREATE
   GameObjHandle doomed = space->CreateObject("doomed");

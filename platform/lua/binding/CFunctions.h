@@ -19,6 +19,52 @@ inline char const* keyText(lua_State* L, int index) {
   return s != nullptr ? s : luaL_typename(L, index);
 }
 
+// Looks the key at index 2 up along the "__parent" chain from the metatable at
+// index 3 (replaced as it goes): a function is left on top; a property getter
+// is called (on the object at index 1 when `onObject`) and its value left on
+// top. False, with nil on top, when neither is found.
+inline bool findAlongParents(lua_State* L, bool onObject) {
+  for (;;) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, 3);
+    if (lua_iscfunction(L, -1)) {
+      return true;
+    }
+    if (!lua_isnil(L, -1)) {
+      luaL_error(L, "not a cfunction");
+    }
+    lua_pop(L, 1);
+    rawgetfield(L, 3, "__propget");
+    if (!lua_istable(L, -1)) {
+      luaL_error(L, "missing __propget table");
+    }
+    lua_pushvalue(L, 2);
+    lua_rawget(L, -2);
+    if (lua_iscfunction(L, -1)) {
+      if (onObject) {
+        lua_pushvalue(L, 1);
+        lua_call(L, 1, 1);
+      } else {
+        lua_call(L, 0, 1);
+      }
+      return true;
+    }
+    if (!lua_isnil(L, -1)) {
+      luaL_error(L, "not a cfunction");
+    }
+    lua_pop(L, 2);
+    rawgetfield(L, 3, "__parent");
+    if (lua_istable(L, -1)) {
+      lua_replace(L, 3);
+      continue;
+    }
+    if (!lua_isnil(L, -1)) {
+      luaL_error(L, "__parent is not a table");
+    }
+    return false;
+  }
+}
+
 // Class "__index" (object, key): methods, then property getters, along the
 // "__parent" chain; then the first "__extensionprop" of the chain; else nil.
 inline int indexMetaMethod(lua_State* L) {
@@ -28,41 +74,8 @@ inline int indexMetaMethod(lua_State* L) {
     lua_pushnil(L);
     return 1;
   }
-  for (;;) {
-    lua_pushvalue(L, 2);
-    lua_rawget(L, 3);
-    if (lua_iscfunction(L, -1)) {
-      return 1;
-    }
-    if (!lua_isnil(L, -1)) {
-      return luaL_error(L, "not a cfunction");
-    }
-    lua_pop(L, 1);
-    rawgetfield(L, 3, "__propget");
-    if (!lua_istable(L, -1)) {
-      return luaL_error(L, "missing __propget table");
-    }
-    lua_pushvalue(L, 2);
-    lua_rawget(L, -2);
-    if (lua_iscfunction(L, -1)) {
-      lua_pushvalue(L, 1);
-      lua_call(L, 1, 1);
-      return 1;
-    }
-    if (!lua_isnil(L, -1)) {
-      return luaL_error(L, "not a cfunction");
-    }
-    lua_pop(L, 2);
-    rawgetfield(L, 3, "__parent");
-    if (lua_istable(L, -1)) {
-      lua_replace(L, 3);
-      continue;
-    }
-    if (!lua_isnil(L, -1)) {
-      return luaL_error(L, "__parent is not a table");
-    }
-    lua_pop(L, 1);
-    break;
+  if (findAlongParents(L, true)) {
+    return 1;
   }
   lua_settop(L, 2);
   lua_getmetatable(L, 1);
@@ -150,40 +163,8 @@ inline int indexStaticMetaMethod(lua_State* L) {
     lua_pushnil(L);
     return 1;
   }
-  for (;;) {
-    lua_pushvalue(L, 2);
-    lua_rawget(L, 3);
-    if (lua_iscfunction(L, -1)) {
-      return 1;
-    }
-    if (!lua_isnil(L, -1)) {
-      return luaL_error(L, "not a cfunction");
-    }
-    lua_pop(L, 1);
-    rawgetfield(L, 3, "__propget");
-    if (!lua_istable(L, -1)) {
-      return luaL_error(L, "missing __propget table");
-    }
-    lua_pushvalue(L, 2);
-    lua_rawget(L, -2);
-    if (lua_iscfunction(L, -1)) {
-      lua_call(L, 0, 1);
-      return 1;
-    }
-    if (!lua_isnil(L, -1)) {
-      return luaL_error(L, "not a cfunction");
-    }
-    lua_pop(L, 2);
-    rawgetfield(L, 3, "__parent");
-    if (lua_istable(L, -1)) {
-      lua_replace(L, 3);
-      continue;
-    }
-    if (!lua_isnil(L, -1)) {
-      return luaL_error(L, "__parent is not a table");
-    }
-    return 1;
-  }
+  findAlongParents(L, false);
+  return 1;
 }
 
 // ---------------------------------------------------------------- callers

@@ -2,9 +2,7 @@
 // the right side's sweep runs a quarter turn ahead for width.
 #include <cmath>
 
-#include "effects/DelayLine.h"
-#include "effects/EffectTypes.h"
-#include "effects/Lfo.h"
+#include "effects/SweptDelay.h"
 
 namespace QX::Audio {
 namespace {
@@ -15,9 +13,9 @@ constexpr EffectParameter kParams[] = {
     {0.0f, 20.0f, 0.8f},    // rate, Hz
 };
 
-class Chorus final : public Effect {
+class Chorus final : public SweptDelay {
  public:
-  Chorus() : Effect(kParams, 3), m_line(static_cast<int>(kEffectRate * 0.032f), kMaxFrames) {}
+  Chorus() : SweptDelay(kParams, 3, 0.032f) {}
 
   void Process(float* s, int frames) override {
     const float mix = Param(0) / 100.0f;
@@ -33,19 +31,8 @@ class Chorus final : public Effect {
     m_line.Append(s, frames);
     m_line.Taps(sine, l, nullptr);
     m_line.Taps(cosine, nullptr, r);
-    for (int i = 0; i < frames; ++i) {
-      s[i * 2] = s[i * 2] * (1.0f - mix) + l[i] * mix;
-      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + r[i] * mix;
-    }
+    MixWet(s, l, r, frames, mix);
   }
-  void Reset() override {
-    m_line.Clear();
-    m_lfo.Reset();
-  }
-
- private:
-  DelayLine m_line;
-  Lfo m_lfo;
 };
 
 }  // namespace

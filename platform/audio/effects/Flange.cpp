@@ -1,9 +1,7 @@
 // Flanger: the signal mixed with a copy delayed by a slowly swept 0..10 ms.
 #include <cmath>
 
-#include "effects/DelayLine.h"
-#include "effects/EffectTypes.h"
-#include "effects/Lfo.h"
+#include "effects/SweptDelay.h"
 
 namespace QX::Audio {
 namespace {
@@ -14,9 +12,9 @@ constexpr EffectParameter kParams[] = {
     {0.0f, 20.0f, 0.1f},    // rate, Hz
 };
 
-class Flange final : public Effect {
+class Flange final : public SweptDelay {
  public:
-  Flange() : Effect(kParams, 3), m_line(static_cast<int>(kEffectRate * 0.012f), kMaxFrames) {}
+  Flange() : SweptDelay(kParams, 3, 0.012f) {}
 
   void Process(float* s, int frames) override {
     const float mix = Param(0) / 100.0f;
@@ -27,19 +25,8 @@ class Flange final : public Effect {
     for (int i = 0; i < frames; ++i) delay[i] = 1.0f + sweep * 0.5f * (1.0f + sine[i]);
     m_line.Append(s, frames);
     m_line.Taps(delay, l, r);
-    for (int i = 0; i < frames; ++i) {
-      s[i * 2] = s[i * 2] * (1.0f - mix) + l[i] * mix;
-      s[i * 2 + 1] = s[i * 2 + 1] * (1.0f - mix) + r[i] * mix;
-    }
+    MixWet(s, l, r, frames, mix);
   }
-  void Reset() override {
-    m_line.Clear();
-    m_lfo.Reset();
-  }
-
- private:
-  DelayLine m_line;
-  Lfo m_lfo;
 };
 
 }  // namespace

@@ -92,10 +92,12 @@ std::vector<float> Decode(const std::string& file) {
   return out;
 }
 
-// Peak about -3 dBFS, and sound from the start (no silent lead-in).
+// Peak about -3 dBFS, and sound from the start (no silent lead-in beyond the
+// 1,105 + 529 samples every MP3 decodes to before its first frame).
 TEST(ShippedSounds, PeakNearMinusThreeAndNoLeadIn) {
   for (const auto& entry : fs::directory_iterator(kAssets / "sound")) {
-    if (entry.path().extension() != ".ogg") continue;
+    const bool mp3 = entry.path().extension() == ".mp3";
+    if (entry.path().extension() != ".ogg" && !mp3) continue;
     const std::string file = entry.path().filename().string();
     const std::vector<float> s = Decode(file);
     ASSERT_FALSE(s.empty()) << file;
@@ -104,7 +106,8 @@ TEST(ShippedSounds, PeakNearMinusThreeAndNoLeadIn) {
     const float db = 20 * std::log10(peak);
     EXPECT_NEAR(db, -3.0f, 0.6f) << file;
     float early = 0;
-    for (size_t i = 0; i < 220 && i < s.size(); ++i) early = std::max(early, std::fabs(s[i]));
+    const size_t leadIn = (mp3 ? 1105 + 529 : 0) + 220;
+    for (size_t i = 0; i < leadIn && i < s.size(); ++i) early = std::max(early, std::fabs(s[i]));
     EXPECT_GT(early, 0.01f) << file << ": silent for its first 5 ms";
   }
 }

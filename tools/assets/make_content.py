@@ -1036,6 +1036,14 @@ def synth(name, seed):
     elif name == "Box_Break":
         m = n(0.5)
         x = lowpass(noise(rng, m), 3000) * env(m, 0.001, 0.06) + 0.5 * lowpass(noise(rng, m), 500) * env(m, 0.001, 0.14)
+    elif name == "spookd":
+        m = n(1.4)
+        t = np.arange(m) / RATE
+        wobble = 1.0 + 0.04 * np.sin(2 * np.pi * 5.5 * t)
+        f = (520 * (180 / 520) ** (t / t[-1])) * wobble
+        phase = 2 * np.pi * np.cumsum(f) / RATE
+        x = (np.sin(phase) + 0.35 * np.sin(1.5 * phase)) * env(m, 0.003, 0.45) + \
+            0.15 * lowpass(noise(rng, m), 700) * env(m, 0.2, 0.5)
     else:
         raise SystemExit("no recipe for sound " + name)
     x = x - (np.mean(x) if name == "LatchLoop" else 0)
@@ -1044,28 +1052,31 @@ def synth(name, seed):
 
 SOUNDS = (["FootStepConcrete%d" % i for i in range(3)] + ["FootStepGrass%d" % i for i in range(3)] +
           ["PlayerLand", "PlayerJump", "PlayerHoldFire", "Grapple", "GrappleExit", "PlayerDamaged", "Death",
-           "SonicBoom", "SmallExplode", "LatchLoop", "LatchDone", "HealthBuddyObtain", "Dash", "Box_Break"])
+           "SonicBoom", "SmallExplode", "LatchLoop", "LatchDone", "HealthBuddyObtain", "Dash", "Box_Break", "spookd"])
+# Sounds named with another extension where presets play them by file name.
+SOUND_FORMAT = {"spookd": "mp3"}
 
 
 def write_sound(out, name, samples, scratch):
-    """Encodes to Ogg Vorbis; the encoder moves peaks, so the level is corrected from the decoded file."""
+    """Encodes to Ogg Vorbis (or MP3); the encoder moves peaks, so the level is corrected from the decoded file."""
+    ext = SOUND_FORMAT.get(name, "ogg")
     wav = os.path.join(scratch, name + ".wav")
-    ogg = os.path.join(scratch, name + ".ogg")
+    encoded = os.path.join(scratch, name + "." + ext)
     for _ in range(3):
         with wave.open(wav, "wb") as w:
             w.setnchannels(1)
             w.setsampwidth(2)
             w.setframerate(RATE)
             w.writeframes(np.round(np.clip(samples, -1, 1) * 32767).astype("<i2").tobytes())
-        subprocess.run(["sox", "-q", wav, "-C", "5", ogg], check=True)
-        peak = float(np.max(np.abs(decoded(ogg))))
+        subprocess.run(["sox", "-q", wav, "-C", "5" if ext == "ogg" else "128", encoded], check=True)
+        peak = float(np.max(np.abs(decoded(encoded))))
         if abs(20 * math.log10(peak / PEAK)) < 0.1:
             break
         samples = samples * (PEAK / peak)
     # Keep a committed file that decodes the same: only its stream serial would change.
-    kept = out_path(out, "sound/%s.ogg" % name)
-    if not (os.path.exists(kept) and np.array_equal(decoded(kept), decoded(ogg))):
-        shutil.copyfile(ogg, kept)
+    kept = out_path(out, "sound/%s.%s" % (name, ext))
+    if not (os.path.exists(kept) and np.array_equal(decoded(kept), decoded(encoded))):
+        shutil.copyfile(encoded, kept)
 
 
 def sounds(out):
@@ -1314,7 +1325,7 @@ def compare(fresh, kept):
             ia, ib = Image.open(a).convert("RGBA"), Image.open(b).convert("RGBA")
             if ia.size != ib.size or ImageChops.difference(ia, ib).getbbox():
                 problems.append("pixels differ: " + rel)
-        elif ext == ".ogg":
+        elif ext in (".ogg", ".mp3"):
             sa, sb = decoded(a), decoded(b)
             ra, rb = math.sqrt(np.mean(sa.astype(np.float64) ** 2)), math.sqrt(np.mean(sb.astype(np.float64) ** 2))
             if len(sa) != len(sb) or abs(ra - rb) > 0.01 * max(ra, 1e-9):

@@ -141,7 +141,7 @@ void PlayerController::SpawnDust() {
     else
         animation->SetAnimation(4, 2, 0.035f, 0, 7);
     dust->CreateComponent<VisualEffect>();
-    dust->CreateComponent<KillAfterTime>();
+    dust->CreateComponent<KillAfterTime>()->m_KillLength = 2.0f;
     dust->InitializeObject();
     sprite->SendTint();
     animation->PlayAnimation();

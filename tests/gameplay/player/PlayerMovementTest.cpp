@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "PlayerTestSupport.h"
+#include "gameplay/level/KillAfterTime.h"
 
 namespace QX::Testing {
 namespace {
@@ -190,6 +191,21 @@ TEST_F(PlayerJumpTest, ATappedJumpReachesTheApexTheTunablesGive) {
   const PlayerController t;
   EXPECT_NEAR(t.jumpPower * t.jumpPower / (2.0f * 10.0f * t.gravity), 9.48f, 0.01f) << "first order";
   EXPECT_TRUE(controller->grounded) << "back down";
+}
+
+// The jump's dust puff goes when its eight frames have played; two seconds is
+// its time limit should the animation never end.
+TEST_F(PlayerJumpTest, TheDustPuffGoesWithItsAnimation) {
+  Standing();
+  Frame({keys.JumpKey});
+  Object* dust = space->GetObjectByName("DustEffect").Get();
+  ASSERT_TRUE(dust);
+  ASSERT_TRUE(dust->GetComponent<KillAfterTime>());
+  EXPECT_FLOAT_EQ(dust->GetComponent<KillAfterTime>()->m_KillLength, 2.0f);
+  Frames(15);
+  EXPECT_TRUE(space->GetObjectByName("DustEffect").Get()) << "at 0.25 s";
+  Frames(10);
+  EXPECT_FALSE(space->GetObjectByName("DustEffect").Get()) << "at 0.42 s";
 }
 
 TEST_F(PlayerJumpTest, AHeldJumpJumpsAgainOnTouching) {

@@ -99,7 +99,7 @@ class Component;
     X(ForceLoadLevel, true, Update, false) \
     X(SkipSplash, true, None, false) \
     X(MainMenuCreator, true, None, false) \
-    X(PlayerSpawner, true, None, false) \
+    X(PlayerSpawner, true, Update, false) \
     X(TextPopUp, true, None, false) \
     X(MakeSureNotGhost, true, Update, false) \
     X(MakeStaticCollide, false, None, false) \

@@ -13,6 +13,7 @@
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerController.h"
 #include "graphics/Input.h"
+#include "graphics/Joystick.h"
 #include "physics/RigidBody.h"
 #include "ui/HudPopUpType.h"
 
@@ -129,6 +130,8 @@ void CheatsController::Update(float) {
     if (!cheatsOn) return;
     const KeyControlSettings& keys = SessionServices::KeyControls(*GetGameSession());
     auto* controller = ComponentOf<PlayerController>(GetSpace()->GetObjectByName("Player"));
+    if (controller != nullptr && Input::Joystick::GetButton(1) != 0 && Input::Joystick::GetButton(3) != 0)
+        controller->SpawnHealthBuddy();
     const Input::Key* autoplayKey = Input::GetKey(keys.AutoplayKey);
     if (controller != nullptr && autoplayKey != nullptr && autoplayKey->IsPressed())
         controller->autoplay = !controller->autoplay;

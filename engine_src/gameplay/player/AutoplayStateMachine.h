@@ -6,6 +6,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/Handle.h"
+
 namespace QX {
 
 class AutoplayStateMachine {
@@ -51,7 +53,7 @@ public:
     glm::vec2 scl{0.0f, 0.0f};
     bool reset_time_jump = false;
     float cam_speed = 0.0f;
-    void* tgt = nullptr;
+    TransformHandle tgt;  // a handle: the throw aimed at it may destroy it
     int some_random_per_state_val = 0;  // drawn at every change
 
 private:

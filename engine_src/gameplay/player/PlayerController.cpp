@@ -192,6 +192,7 @@ void PlayerController::Update(float dt) {
     body->asleep = false;
     lastDt = dt;
     ReadInput();
+    if (autoplay) UpdateAutoplay(dt);
     UpdateInvincibility(dt);
     if (std::abs(moveX) > 0.3f || std::abs(moveY) > 0.3f) aimDirection = tnt::normalize(glm::vec2(moveX, moveY));
     CheckGrounded(grounded, wallLeft, wallRight, 1.2f, true);

@@ -10,6 +10,7 @@
 #include "core/ComponentType.h"
 #include "core/EasedLegs.h"
 #include "core/Handle.h"
+#include "gameplay/player/AutoplayStateMachine.h"
 #include "gameplay/player/Direction.h"
 #include "gameplay/player/GrappleLine.h"
 
@@ -77,6 +78,10 @@ public:
     void SpawnDust();
     // Dash (PlayerDash.cpp).
     void UpdateDash();
+    // Autoplay and new buddies (PlayerAutoplay.cpp).
+    void UpdateAutoplay(float dt);
+    /// A buddy at the player, which joins it on contact.
+    void SpawnHealthBuddy();
 
     ComponentType component_id = StaticType;
     bool InputEnabled = true;
@@ -146,6 +151,7 @@ public:
     TransformHandle transform;
     Phys::RigidBody* body = nullptr;
     CameraController* camera = nullptr;
+    AutoplayStateMachine autoplayMachine;
     bool autoplay = false;
     bool active = false;  // a light pulse runs
     float previousStamina = 0.0f;

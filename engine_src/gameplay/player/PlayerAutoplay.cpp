@@ -1,0 +1,185 @@
+// The game playing itself: each update the autoplay state machine's state
+// replaces the sampled input, which then runs through the normal steps.
+#include <cfloat>
+
+#include <glm/geometric.hpp>
+
+#include "core/ComponentPool.h"
+#include "core/Object.h"
+#include "core/Random.h"
+#include "core/SessionServices.h"
+#include "core/Settings.h"
+#include "core/Space.h"
+#include "core/Transform.h"
+#include "gameplay/ObjectPresets.h"
+#include "gameplay/enemies/WeakSpot.h"
+#include "gameplay/player/CameraController.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/PlayerWeapon.h"
+#include "graphics/Input.h"
+#include "physics/Phys/Body.h"
+
+namespace QX {
+namespace {
+
+using ID = AutoplayStateMachine::State_ID;
+
+// One of the random velocity components of SpazzingOut.
+float RandomSpeed() { return (static_cast<float>(Rand()) / static_cast<float>(kRandMax) - 0.5f) * 100.0f; }
+
+bool Running(ID state) { return state == ID::RunningRight || state == ID::RunningLeft; }
+
+TransformHandle NearestWeakSpot(Space& space, glm::vec2 player) {
+    TransformHandle nearest;
+    float best = FLT_MAX;
+    auto* pool = static_cast<ComponentPool<WeakSpot>*>(space.GetComponentManager(ComponentType::WeakSpot));
+    pool->ForEachOccupant([&](WeakSpot* spot) {
+        Transform* t = spot->IsDead() ? nullptr : spot->GetOwner()->GetComponent<Transform>();
+        if (t == nullptr) return;
+        const float distance = glm::distance(t->GetWorldTranslation(), player);
+        if (distance < best) {
+            best = distance;
+            nearest = t->GetHandle();
+        }
+    });
+    return nearest;
+}
+
+// The launch runs on the state's first update only: a real press of the
+// attack key in the first 0.3 s would otherwise run it again each update and
+// multiply the camera's speed by 4 every time.
+void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed, float dt, glm::vec2 player) {
+    GameSession* session = c.GetOwner()->GetGameSession();
+    Input::Key* key = session != nullptr ? Input::GetKey(SessionServices::KeyControls(*session).AttackKey) : nullptr;
+    if (key == nullptr) return;
+    if (!key->IsHeld() && elapsed <= 0.3f && elapsed == dt) {
+        if (c.camera != nullptr) {
+            machine.cam_speed = c.camera->speed;
+            c.camera->speed *= 4.0f;
+        }
+        c.body->velocity = {0.0f, 80.0f};
+        machine.tgt = NearestWeakSpot(*c.GetSpace(), player);
+    }
+    if (elapsed < 0.8f) {
+        key->SetState(Input::Held);
+        c.stamina = c.maxStamina;
+    } else if (elapsed < 1.75f) {
+        key->SetState(Input::Released);
+        if (c.camera != nullptr) c.camera->speed = machine.cam_speed;
+    } else if (elapsed < 1.85f) {
+        key->SetState(Input::Pressed);
+    } else if (elapsed < 1.95f) {
+        key->SetState(Input::Released);
+    }
+}
+
+}  // namespace
+
+void PlayerController::SpawnHealthBuddy() {
+    const Transform* own = GetOwner()->GetComponent<Transform>();
+    const glm::vec2 at = own != nullptr ? own->GetWorldTranslation() : glm::vec2(0.0f);
+    ObjectPresets::CreatePresetObject(ObjectPresets::_HealthBuddy, GetSpace(), "HealthBuddy", at.x, at.y, 1.0f, 1.0f);
+}
+
+void PlayerController::UpdateAutoplay(float dt) {
+    AutoplayStateMachine& machine = autoplayMachine;
+    machine.Update(dt);
+    Transform* weaponTransform = weapon != nullptr ? weapon->GetOwner()->GetComponent<Transform>() : nullptr;
+    if (machine.prev_state == ID::Jumping) {
+        moveX = moveY = 0.0f;
+    } else if (machine.prev_state == ID::SpazzingOut && machine.scl.x >= 0.05f) {
+        if (weaponTransform != nullptr) weaponTransform->SetWorldScale(machine.scl);
+        machine.scl = {0.0f, 0.0f};
+    }
+    if (Running(machine.prev_state) && !Running(machine.current_state)) machine.reset_time_jump = true;
+    if (weapon == nullptr) {
+        const glm::vec2 at = transform->GetWorldTranslation();
+        if (Object* made = ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, GetSpace(), "PlayerWeapon",
+                                                             at.x, at.y, 1.0f, 1.0f)
+                               .Get()) {
+            weapon = made->GetComponent<PlayerWeapon>();
+            if (weapon != nullptr) weaponTransform = made->GetComponent<Transform>();
+        }
+    }
+
+    const glm::vec2 player = transform->GetWorldTranslation();
+    const int rnd = machine.some_random_per_state_val;
+    const auto index = static_cast<std::size_t>(machine.current_state);
+    // The weapon's aim and its spin and follow steps are the weapon's own; see
+    // the note where each would be driven.
+    switch (machine.current_state) {
+        case ID::Idle:
+            jumpInput = false;
+            grappleInput = tetherInput = moveX = moveY = 0.0f;
+            break;
+        case ID::Jumping:
+            jumpInput = true;
+            grappleInput = tetherInput = 0.0f;
+            dashInput = 0;
+            break;
+        case ID::RunningRight:
+        case ID::RunningLeft: {
+            const bool right = machine.current_state == ID::RunningRight;
+            const bool wall = right ? wallRight : wallLeft;
+            if (rnd % 2 != 0 && wall && machine.reset_time_jump) {
+                // At a wall the run lasts 0.2 s longer and jumps.
+                machine.reset_time_jump = false;
+                machine.states[index].timer = -0.2f;
+                jumpInput = true;
+            } else if (!machine.reset_time_jump) {
+                jumpInput = true;
+            }
+            grappleInput = tetherInput = 0.0f;
+            moveX = right ? 1.0f : -1.0f;
+            moveY = 0.0f;
+            break;
+        }
+        case ID::Grappling:
+            jumpInput = false;
+            dashInput = 0;
+            moveX = 0.2f;
+            grappleInput = rnd % 2 != 0 ? 1.0f : 0.0f;
+            tetherInput = rnd % 2 != 0 ? 0.0f : 1.0f;
+            moveY = 0.0f;
+            break;
+        case ID::DashingRight:
+        case ID::DashingLeft:
+            jumpInput = false;
+            dashInput = 1;
+            grappleInput = tetherInput = 0.0f;
+            moveX = machine.current_state == ID::DashingRight ? 1.0f : -1.0f;
+            moveY = 0.0f;
+            break;
+        case ID::SpazzingOut: {
+            jumpInput = false;
+            grappleInput = tetherInput = 0.0f;
+            if (machine.states[index].timer > 0.03f || machine.scl.x > 0.05f) {
+                if (weaponTransform != nullptr) weaponTransform->AddWorldScale(weaponTransform->GetWorldScale() * 0.25f * dt);
+            } else {
+                if (weaponTransform != nullptr) machine.scl = weaponTransform->GetWorldScale();
+                moveX = -1.0f;
+                dashInput = 0;
+            }
+            const float x = RandomSpeed();
+            const float y = RandomSpeed();
+            body->velocity = {x, y};
+            break;
+        }
+        case ID::BeingAwesome:
+            BeAwesome(*this, machine, machine.states[index].timer, dt, player);
+            break;
+        default:
+            jumpInput = false;
+            dashInput = 0;
+            grappleInput = tetherInput = moveX = moveY = 0.0f;
+            break;
+    }
+
+    // Buddies spawned where none can be collected would pile up without end.
+    if (Buddies.empty() && GetMaxHealth() > 0) {
+        const int count = 1 + Rand() % 4;
+        for (int i = 0; i < count; ++i) SpawnHealthBuddy();
+    }
+}
+
+}  // namespace QX

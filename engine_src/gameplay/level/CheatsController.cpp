@@ -12,6 +12,7 @@
 #include "gameplay/level/Checkpoint.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/player/PlayerWeapon.h"
 #include "graphics/Input.h"
 #include "graphics/Joystick.h"
 #include "physics/RigidBody.h"
@@ -133,8 +134,10 @@ void CheatsController::Update(float) {
     if (controller != nullptr && Input::Joystick::GetButton(1) != 0 && Input::Joystick::GetButton(3) != 0)
         controller->SpawnHealthBuddy();
     const Input::Key* autoplayKey = Input::GetKey(keys.AutoplayKey);
-    if (controller != nullptr && autoplayKey != nullptr && autoplayKey->IsPressed())
+    if (controller != nullptr && autoplayKey != nullptr && autoplayKey->IsPressed()) {
         controller->autoplay = !controller->autoplay;
+        if (controller->weapon != nullptr) controller->weapon->autoplay = controller->autoplay;
+    }
     if (checkpointList.empty()) FindCheckpoints();
     if (invincible)
         if (auto* self = ComponentOf<PlayerController>(player)) self->SetInvincible(true);

@@ -10,6 +10,7 @@
 #include "core/SessionServices.h"
 #include "core/Settings.h"
 #include "core/Space.h"
+#include "core/Tnt.h"
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/WeakSpot.h"
@@ -63,6 +64,8 @@ void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed
     if (elapsed < 0.8f) {
         key->SetState(Input::Held);
         c.stamina = c.maxStamina;
+        if (const Transform* target = machine.tgt.Get(); target != nullptr && c.weapon != nullptr)
+            c.weapon->aimInput = tnt::normalize(target->GetWorldTranslation() - player);
     } else if (elapsed < 1.75f) {
         key->SetState(Input::Released);
         if (c.camera != nullptr) c.camera->speed = machine.cam_speed;
@@ -70,6 +73,8 @@ void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed
         key->SetState(Input::Pressed);
     } else if (elapsed < 1.95f) {
         key->SetState(Input::Released);
+    } else if (c.weapon != nullptr) {
+        c.weapon->FollowPlayer();
     }
 }
 
@@ -84,7 +89,7 @@ void PlayerController::SpawnHealthBuddy() {
 void PlayerController::UpdateAutoplay(float dt) {
     AutoplayStateMachine& machine = autoplayMachine;
     machine.Update(dt);
-    Transform* weaponTransform = weapon != nullptr ? weapon->GetOwner()->GetComponent<Transform>() : nullptr;
+    Transform* weaponTransform = weapon != nullptr ? weapon->weaponTransform.Get() : nullptr;
     if (machine.prev_state == ID::Jumping) {
         moveX = moveY = 0.0f;
     } else if (machine.prev_state == ID::SpazzingOut && machine.scl.x >= 0.05f) {
@@ -98,29 +103,35 @@ void PlayerController::UpdateAutoplay(float dt) {
                                                              at.x, at.y, 1.0f, 1.0f)
                                .Get()) {
             weapon = made->GetComponent<PlayerWeapon>();
-            if (weapon != nullptr) weaponTransform = made->GetComponent<Transform>();
+            if (weapon != nullptr) weapon->autoplay = true;
         }
     }
 
     const glm::vec2 player = transform->GetWorldTranslation();
     const int rnd = machine.some_random_per_state_val;
     const auto index = static_cast<std::size_t>(machine.current_state);
-    // The weapon's aim and its spin and follow steps are the weapon's own; see
-    // the note where each would be driven.
+    // The weapon aims along the velocity; standing still leaves its aim alone.
+    const float speed = glm::length(body->velocity);
+    const auto aimAlongVelocity = [&] {
+        if (weapon != nullptr && speed > 0.0f) weapon->aimInput = body->velocity / speed;
+    };
     switch (machine.current_state) {
         case ID::Idle:
             jumpInput = false;
             grappleInput = tetherInput = moveX = moveY = 0.0f;
+            aimAlongVelocity();
             break;
         case ID::Jumping:
             jumpInput = true;
             grappleInput = tetherInput = 0.0f;
             dashInput = 0;
+            aimAlongVelocity();
             break;
         case ID::RunningRight:
         case ID::RunningLeft: {
             const bool right = machine.current_state == ID::RunningRight;
             const bool wall = right ? wallRight : wallLeft;
+            if (rnd % 4 == 0 && weapon != nullptr) weapon->UpdateMelee();
             if (rnd % 2 != 0 && wall && machine.reset_time_jump) {
                 // At a wall the run lasts 0.2 s longer and jumps.
                 machine.reset_time_jump = false;
@@ -130,6 +141,7 @@ void PlayerController::UpdateAutoplay(float dt) {
                 jumpInput = true;
             }
             grappleInput = tetherInput = 0.0f;
+            aimAlongVelocity();
             moveX = right ? 1.0f : -1.0f;
             moveY = 0.0f;
             break;
@@ -147,12 +159,14 @@ void PlayerController::UpdateAutoplay(float dt) {
             jumpInput = false;
             dashInput = 1;
             grappleInput = tetherInput = 0.0f;
+            aimAlongVelocity();
             moveX = machine.current_state == ID::DashingRight ? 1.0f : -1.0f;
             moveY = 0.0f;
             break;
         case ID::SpazzingOut: {
             jumpInput = false;
             grappleInput = tetherInput = 0.0f;
+            if (weapon != nullptr) weapon->aimInput = {0.0f, 0.0f};
             if (machine.states[index].timer > 0.03f || machine.scl.x > 0.05f) {
                 if (weaponTransform != nullptr) weaponTransform->AddWorldScale(weaponTransform->GetWorldScale() * 0.25f * dt);
             } else {
@@ -160,6 +174,7 @@ void PlayerController::UpdateAutoplay(float dt) {
                 moveX = -1.0f;
                 dashInput = 0;
             }
+            if (weapon != nullptr) weapon->UpdateMelee();
             const float x = RandomSpeed();
             const float y = RandomSpeed();
             body->velocity = {x, y};

@@ -48,6 +48,7 @@ TEST_F(AutoplayTest, TurnedOnWithoutAWeaponItMakesOneAtOnce) {
   ASSERT_NE(controller->weapon, nullptr);
   EXPECT_EQ(Named(space, "PlayerWeapon").size(), 2u);
   EXPECT_EQ(controller->weapon->GetOwner().Get(), Named(space, "PlayerWeapon")[1]);
+  EXPECT_TRUE(controller->weapon->autoplay) << "it aims where the autoplay says";
   Frames(3);
   EXPECT_EQ(Named(space, "PlayerWeapon").size(), 2u) << "once";
 }
@@ -93,6 +94,26 @@ TEST_F(AutoplayTest, EachStateWritesItsInput) {
     EXPECT_FLOAT_EQ(controller->grappleInput, c.grapple);
     EXPECT_FLOAT_EQ(controller->tetherInput, c.tether);
   }
+}
+
+TEST_F(AutoplayTest, TheWeaponAimsAlongTheVelocity) {
+  Standing();
+  PlayerWeapon* weapon = controller->weapon;
+  ASSERT_NE(weapon, nullptr);
+  for (ID state : {ID::Idle, ID::Jumping, ID::RunningRight, ID::DashingLeft}) {
+    Enter(state);
+    weapon->aimInput = {9.0f, 9.0f};
+    body->velocity = {3.0f, -4.0f};
+    controller->UpdateAutoplay(0.001f);
+    EXPECT_NEAR(weapon->aimInput.x, 0.6f, 1e-6f) << static_cast<int>(state);
+    EXPECT_NEAR(weapon->aimInput.y, -0.8f, 1e-6f) << static_cast<int>(state);
+    body->velocity = {0.0f, 0.0f};
+    controller->UpdateAutoplay(0.001f);
+    EXPECT_NEAR(weapon->aimInput.x, 0.6f, 1e-6f) << "standing still keeps the aim";
+  }
+  Enter(ID::SpazzingOut);
+  controller->UpdateAutoplay(0.001f);
+  EXPECT_EQ(weapon->aimInput, glm::vec2(0.0f, 0.0f));
 }
 
 TEST_F(AutoplayTest, JumpingKeepsTheRealMovementAndTheNextStateClearsIt) {
@@ -210,6 +231,9 @@ TEST_F(AutoplayTest, BeingAwesomeAimsAtTheNearestLiveWeakSpotAndLetsItGo) {
   Enter(ID::BeingAwesome);
   controller->UpdateAutoplay(0.01f);
   EXPECT_EQ(Machine().tgt.Get(), near->GetComponent<Transform>());
+  const glm::vec2 toward = glm::normalize(glm::vec2(0.0f, 6.0f) - At());
+  EXPECT_NEAR(controller->weapon->aimInput.x, toward.x, 1e-5f);
+  EXPECT_NEAR(controller->weapon->aimInput.y, toward.y, 1e-5f);
   near->Delete();
   Frames(2);
   EXPECT_EQ(Machine().tgt.Get(), nullptr);
@@ -291,6 +315,23 @@ TEST_F(AutoplayCheatsTest, PadButtonsOneAndThreeSpawnABuddyEachFrameWhileHeld) {
   pad.SetButton(0, 3, 0);
   Frames(2);
   EXPECT_EQ(BuddyObjects(), 3) << "both buttons";
+}
+
+TEST_F(AutoplayCheatsTest, TheAutoplayKeyTurnsTheWeaponsAutoplayWithThePlayers) {
+  // A key with a fixed name: letters take theirs from the keyboard layout, which needs a window system.
+  keys.AutoplayKey = 290;
+  session->ApplyKeySettings(keys);
+  Standing();
+  Object* host = space->CreateObject("CheatHost").Get();
+  host->CreateComponent<CheatsController>()->cheatsOn = true;
+  host->InitializeObject();
+  Frame({keys.AutoplayKey});
+  EXPECT_TRUE(controller->autoplay);
+  EXPECT_TRUE(controller->weapon->autoplay);
+  Frame({});
+  Frame({keys.AutoplayKey});
+  EXPECT_FALSE(controller->autoplay);
+  EXPECT_FALSE(controller->weapon->autoplay);
 }
 
 }  // namespace

@@ -40,18 +40,39 @@ void AddIgnoreLayer(Collider& collider, int layer) {
 void SetCue(AudioEmitter& emitter, const char* cue, float volume) { emitter.SetCue(cue, volume, true); }
 
 void SetUpEmitter(ParticleEmitter& emitter, EmitterShape shape, float width, float height) {
-    emitter.shape = shape;
-    emitter.emission = EmissionBehavior::EXPLOSION;
-    if (width != 0.0f) emitter.width = width;
-    if (height != 0.0f) emitter.height = height;
+    emitter.SetEmitterShape(shape);
+    emitter.SetBehavior(EmissionBehavior::EXPLOSION);
+    if (width != 0.0f) emitter.SetEmitterWidth(width);
+    if (height != 0.0f) emitter.SetEmitterHeight(height);
+    emitter.SetPlaying(true);
 }
 
-void SetLampSystem(ParticleSystemData& system, bool looping) {
-    system.TransparencySorted = true;
-    system.depth = 1;
-    system.useTexture = true;
-    system.looping = looping;
-    system.texture_name = "Particle_Lamp.png";
+void SetSystem(ParticleSystemData& system, const SystemLook& look) {
+    // First: choosing the particle type ends the marking that copies the
+    // other settings to the live system.
+    if (look.useTexture) system.SetUseTexture(*look.useTexture);
+    if (look.acceleration) system.SetAcceleration(*look.acceleration);
+    if (look.velocity) system.SetVelocity(*look.velocity);
+    if (look.looping) system.SetLooping(*look.looping);
+    if (look.depth) system.SetDepth(*look.depth);
+    if (look.minDuration) system.SetMinDuration(*look.minDuration);
+    if (look.duration) system.SetDuration(*look.duration);
+    if (look.minSize) system.SetMinSize(*look.minSize);
+    if (look.maxSize) system.SetMaxSize(*look.maxSize);
+    if (look.minSpinIntensity) system.SetMinSpin(*look.minSpinIntensity);
+    if (look.maxSpinIntensity) system.SetMaxSpin(*look.maxSpinIntensity);
+    if (look.numParticles) system.SetNumParticles(*look.numParticles);
+    // After the count: a new layer rebuilds the live system with it.
+    if (look.zlayer) system.SetZLayer(*look.zlayer);
+    if (look.emissionRate) system.SetEmissionRate(*look.emissionRate);
+    if (look.effectIntensity) system.SetEffectIntensity(*look.effectIntensity);
+    if (look.transparencySorted) system.SetTransparencySorted(*look.transparencySorted);
+    if (look.texture != nullptr) system.SetTextureName(look.texture);
+    if (look.colours) {
+        const std::array<glm::vec4, 5>& c = *look.colours;
+        system.SetUseIntColors(true);
+        SetColours(system, c[0], c[1], c[2], c[3], c[4]);
+    }
 }
 
 void SetColours(ParticleSystemData& system, glm::vec4 start, glm::vec4 first, glm::vec4 second, glm::vec4 third,
@@ -62,6 +83,14 @@ void SetColours(ParticleSystemData& system, glm::vec4 start, glm::vec4 first, gl
     system.SetIntermediateColor2(second);
     system.SetIntermediateColor3(third);
     system.SetEndColor(end);
+}
+
+SystemLook LampSystem(bool looping) {
+    return {.looping = looping,
+            .depth = 1,
+            .useTexture = true,
+            .transparencySorted = true,
+            .texture = "Particle_Lamp.png"};
 }
 
 Sprite& SpriteOf(Object& object) { return *object.GetComponent<Sprite>(); }
@@ -87,22 +116,31 @@ constexpr RecipeRow kRecipes[] = {
     {_BoulderHexagon, &detail::BuildBoulderHexagon},
     {_BoulderEllipse, &detail::BuildBoulderEllipse},
     {_JackBody, &detail::BuildJackBody},
+    {_JackBullet, &detail::BuildJackBullet},
     {_JackShirt, &detail::BuildJackShirt},
     {_PrototypeLevel_Foreground, &detail::BuildForeground},
+    {_PrototypeLevel_Midground, &detail::BuildMidground},
+    {_PrototypeLevel_Background, &detail::BuildBackground},
     {_CameraControl_Trigger, &detail::BuildCameraTrigger},
     {_CameraControl_Anchor, &detail::BuildCameraAnchor},
+    {_Effects_Ring, &detail::BuildRing},
     {_HealthBuddy, &detail::BuildHealthBuddy},
     {_CoverUp, &detail::BuildCoverUp},
+    {_Book, &detail::BuildBook},
     {_GenericTrigger, &detail::BuildGenericTrigger},
     {_Serializer, &detail::BuildSerializer},
+    {_Spear, &detail::BuildSpear},
     {_SpearPlayer, &detail::BuildSpearPlayer},
     {_Bomb, &detail::BuildBomb},
     {_Explosion, &detail::BuildExplosion},
     {_PlayerWeapon, &detail::BuildPlayerWeapon},
+    {_WeakSpot, &detail::BuildWeakSpot},
     {_WeakSpot_OtherParticles, &detail::BuildWeakSpotOtherParticles},
     {_HealthPoint, &detail::BuildHealthPoint},
     {_Beam, &detail::BuildBeam},
+    {_Spear_Ammo, &detail::BuildSpearAmmo},
     {_Airplane_Pilot, &detail::BuildAirplanePilot},
+    {_Missile, &detail::BuildMissile},
     {_StaminaBar, &detail::BuildStaminaBar},
     {_SpikeImage, &detail::BuildSpikeImage},
     {_SpikeImageWithParticles, &detail::BuildSpikeImageWithParticles},
@@ -110,6 +148,7 @@ constexpr RecipeRow kRecipes[] = {
     {_GenericParticles, &detail::BuildGenericParticles},
     {_GenericParticlesTemporary, &detail::BuildGenericParticlesTemporary},
     {_Spike, &detail::BuildSpike},
+    {_SpikeBullet, &detail::BuildSpikeBullet},
     {_DashParticles, &detail::BuildDashParticles},
 };
 

@@ -2,6 +2,9 @@
 // The recipes of the object presets and the small steps they share. A recipe
 // gets an object holding its Transform (and, for every kind but the player,
 // a "Blank.png" sprite), adds the rest and initialises the object once.
+#include <array>
+#include <optional>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -28,12 +31,39 @@ void AddLayer(Collider& collider, int layer);
 void AddIgnoreLayer(Collider& collider, int layer);
 /// A positional cue of one track playing the file named.
 void SetCue(AudioEmitter& emitter, const char* cue, float volume);
-/// Every emitter a recipe sets up explodes its particles.
+/// Every emitter a recipe sets up explodes its particles and plays.
 void SetUpEmitter(ParticleEmitter& emitter, EmitterShape shape, float width = 0.0f, float height = 0.0f);
-/// The sorted, textured "Particle_Lamp.png" system several glows share.
-void SetLampSystem(ParticleSystemData& system, bool looping);
+
+/// The settings a recipe gives a particle system; those left empty keep the
+/// component's values. Applied through the system's setters, so a live system
+/// takes them.
+struct SystemLook {
+    std::optional<glm::vec2> acceleration{};
+    std::optional<glm::vec2> velocity{};
+    std::optional<bool> looping{};
+    std::optional<int> zlayer{};
+    std::optional<int> depth{};
+    std::optional<float> minDuration{};
+    std::optional<float> duration{};
+    std::optional<float> minSize{};
+    std::optional<float> maxSize{};
+    std::optional<float> minSpinIntensity{};
+    std::optional<float> maxSpinIntensity{};
+    std::optional<int> numParticles{};
+    std::optional<int> emissionRate{};
+    std::optional<float> effectIntensity{};
+    std::optional<bool> useTexture{};
+    std::optional<bool> transparencySorted{};
+    const char* texture = nullptr;
+    /// Start, the three intermediate colours and end; setting them turns the
+    /// intermediate colours on.
+    std::optional<std::array<glm::vec4, 5>> colours{};
+};
+void SetSystem(ParticleSystemData& system, const SystemLook& look);
 void SetColours(ParticleSystemData& system, glm::vec4 start, glm::vec4 first, glm::vec4 second, glm::vec4 third,
                 glm::vec4 end);
+/// The sorted, textured "Particle_Lamp.png" system several glows share.
+SystemLook LampSystem(bool looping);
 Sprite& SpriteOf(Object& object);
 /// The spikes' shared parts, added before Init: collider, body, particles and a silent cue.
 void AddSpikeParts(Object& object);
@@ -43,7 +73,8 @@ void SetUpSpike(Object& object);
 // Player.
 void BuildPlayer(Object& object);
 
-// Props, level art, utility objects, the player's weapon and particle effects.
+// Props, pick-ups, level art, utility objects, the player's weapon, the weak
+// spot and particle effects.
 void BuildLatch(Object& object);
 void BuildWall(Object& object);
 void BuildBoulder(Object& object);
@@ -52,12 +83,17 @@ void BuildBoulderEllipse(Object& object);
 void BuildJackBody(Object& object);
 void BuildJackShirt(Object& object);
 void BuildForeground(Object& object);
+void BuildMidground(Object& object);
+void BuildBackground(Object& object);
 void BuildCameraTrigger(Object& object);
 void BuildCameraAnchor(Object& object);
 void BuildCoverUp(Object& object);
 void BuildGenericTrigger(Object& object);
+void BuildBook(Object& object);
+void BuildSpearAmmo(Object& object);
 void BuildSerializer(Object& object);
 void BuildPlayerWeapon(Object& object);
+void BuildWeakSpot(Object& object);
 void BuildWeakSpotOtherParticles(Object& object);
 void BuildBeam(Object& object);
 void BuildStaminaBar(Object& object);
@@ -76,5 +112,11 @@ void BuildAirplanePilot(Object& object);
 void BuildBomb(Object& object);
 void BuildExplosion(Object& object);
 void BuildSpike(Object& object);
+void BuildJackBullet(Object& object);
+void BuildSpear(Object& object);
+void BuildMissile(Object& object);
+void BuildSpikeBullet(Object& object);
+void BuildRing(Object& object);
+
 
 }  // namespace QX::ObjectPresets::detail

@@ -1,8 +1,13 @@
-// Presets of props, level art, utility objects, the player's weapon and the
-// particle effects.
+// Presets of props, pick-ups, level art, utility objects, the player's
+// weapon, the weak spot and the particle effects.
 #include "audio/AudioEmitter.h"
 #include "core/Transform.h"
 #include "gameplay/PresetRecipes.h"
+#include "gameplay/enemies/WeakSpot.h"
+#include "gameplay/level/AmmoPickUp.h"
+#include "gameplay/level/Book.h"
+#include "gameplay/level/Feedback.h"
+#include "gameplay/level/Parallax.h"
 #include "gameplay/level/TestComponent.h"
 #include "gameplay/player/CameraTrigger.h"
 #include "gameplay/player/Latch.h"
@@ -27,6 +32,15 @@ std::pair<ParticleEmitter*, ParticleSystemData*> HiddenParticles(Object& object)
     Init(object);
     SpriteOf(object).SetVisible(false);
     return {emitter, system};
+}
+
+// A parallax layer of level art; its scrolling is the Parallax component's.
+void ParallaxLayer(Object& object, const char* texture, glm::vec2 speeds) {
+    SpriteOf(object).SetTexture(texture);
+    auto* parallax = object.CreateComponent<Parallax>();
+    Init(object);
+    parallax->x_scroll_speed = speeds.x;
+    parallax->y_scroll_speed = speeds.y;
 }
 
 }  // namespace
@@ -98,6 +112,10 @@ void BuildForeground(Object& object) {
     Init(object);
 }
 
+void BuildMidground(Object& object) { ParallaxLayer(object, "HospitalMidground.png", {0.65f, 0.65f}); }
+
+void BuildBackground(Object& object) { ParallaxLayer(object, "HospitalBackground.png", {0.2f, 0.25f}); }
+
 void BuildCameraTrigger(Object& object) {
     object.CreateComponent<CameraTrigger>();
     object.CreateComponent<Collider>();
@@ -121,6 +139,29 @@ void BuildGenericTrigger(Object& object) {
     object.CreateComponent<Collider>();
     Init(object);
     SpriteOf(object).SetTint({1.0f, 0.0f, 0.0f, 0.5f});
+    Ghosted(object);
+}
+
+void BuildBook(Object& object) {
+    object.CreateComponent<RigidBody>();
+    object.CreateComponent<Collider>();
+    object.CreateComponent<Book>();
+    Init(object);
+    Ghosted(object);
+}
+
+void BuildSpearAmmo(Object& object) {
+    auto* ammo = object.CreateComponent<AmmoPickUp>();
+    Sprite& sprite = SpriteOf(object);
+    sprite.SetTexture("Spear_Player.png");
+    object.CreateComponent<Collider>();
+    object.CreateComponent<RigidBody>();
+    Init(object);
+    ammo->weaponType = 0;  // the spear
+    ammo->amount = 1;
+    object.GetComponent<Transform>()->SetWorldScale(glm::vec2(5.0f, 0.5f));
+    sprite.SetTint({1.0f, 1.0f, 1.0f, 0.7f});
+    sprite.scale_offset = {1.0f, 2.0f};
     Ghosted(object);
 }
 
@@ -151,33 +192,69 @@ void BuildPlayerWeapon(Object& object) {
     sprite.SetZlayer(5);
     collider->setGhost(true);
     SetUpEmitter(*emitter, EmitterShape::POINT_EMITTER);
-    system->acceleration = {0.0f, 0.0f};
-    system->looping = true;
-    system->zlayer = 5;
-    system->depth = 1;
-    system->effectIntensity = 4.0f;
-    system->useTexture = true;
-    system->TransparencySorted = true;
-    system->texture_name = "Particle_Lamp.png";
+    SetSystem(*system, {.acceleration = glm::vec2(0.0f, 0.0f),
+                        .looping = true,
+                        .zlayer = 5,
+                        .depth = 1,
+                        .effectIntensity = 4.0f,
+                        .useTexture = true,
+                        .transparencySorted = true,
+                        .texture = "Particle_Lamp.png"});
+}
+
+void BuildWeakSpot(Object& object) {
+    Sprite& sprite = SpriteOf(object);
+    sprite.SetTexture("Particle.png");
+    sprite.vpropSetMat("UI_Triangle.mat");  // kept by name: initialising reloads the stored material
+    sprite.vprop_SetTransparencySorted(true);
+    auto* collider = object.CreateComponent<Collider>();
+    object.CreateComponent<Feedback>();
+    object.CreateComponent<WeakSpot>();
+    auto* body = object.CreateComponent<RigidBody>();
+    auto* emitter = object.CreateComponent<ParticleEmitter>();
+    auto* system = object.CreateComponent<ParticleSystemData>();
+    Init(object);
+    collider->setGhost(true);
+    sprite.SetZlayer(10);
+    sprite.scale_offset = {3.2f, 3.2f};
+    sprite.SetTint({1.0f, 1.0f, 1.0f, 0.5f});
+    object.AddTag("WeakSpot");
+    body->vpropSetIgnoreGravity(true);
+    SetUpEmitter(*emitter, EmitterShape::POINT_EMITTER);
+    SetSystem(*system, {.acceleration = glm::vec2(0.0f, -150.0f),
+                        .velocity = glm::vec2(0.0f, 0.0f),
+                        .looping = true,
+                        .zlayer = 99,
+                        .depth = 1,
+                        .minDuration = 0.1f,
+                        .duration = 0.4f,
+                        .minSize = 0.4f,
+                        .maxSize = 2.5f,
+                        .minSpinIntensity = 100.0f,
+                        .maxSpinIntensity = 200.0f,
+                        .effectIntensity = 4.0f,
+                        .useTexture = true,
+                        .transparencySorted = true,
+                        .texture = "Particle_Star.png"});
 }
 
 void BuildWeakSpotOtherParticles(Object& object) {
     auto [emitter, system] = HiddenParticles(object);
     SetUpEmitter(*emitter, EmitterShape::POINT_EMITTER);
-    system->acceleration = {0.0f, -500.0f};
-    system->velocity = {0.0f, 0.5f};
-    system->looping = true;
-    system->zlayer = 99;
-    system->depth = 1;
-    system->minDuration = 0.5f;
-    system->duration = 1.0f;
-    system->effectIntensity = 30.0f;
-    system->TransparencySorted = true;
-    system->useTexture = true;
-    system->texture_name = "Particle_Lamp.png";
-    system->activeIntermediateColors = true;
-    SetColours(*system, {0.9f, 0.8f, 1.0f, 0.0f}, {1.0f, 0.9f, 1.0f, 0.3f}, {1.0f, 0.9f, 1.0f, 0.2f},
-               {0.9f, 0.9f, 1.0f, 0.1f}, {0.5f, 0.9f, 0.9f, 0.0f});
+    SetSystem(*system, {.acceleration = glm::vec2(0.0f, -500.0f),
+                        .velocity = glm::vec2(0.0f, 0.5f),
+                        .looping = true,
+                        .zlayer = 99,
+                        .depth = 1,
+                        .minDuration = 0.5f,
+                        .duration = 1.0f,
+                        .effectIntensity = 30.0f,
+                        .useTexture = true,
+                        .transparencySorted = true,
+                        .texture = "Particle_Lamp.png",
+                        .colours = {{glm::vec4(0.9f, 0.8f, 1.0f, 0.0f), glm::vec4(1.0f, 0.9f, 1.0f, 0.3f),
+                                     glm::vec4(1.0f, 0.9f, 1.0f, 0.2f), glm::vec4(0.9f, 0.9f, 1.0f, 0.1f),
+                                     glm::vec4(0.5f, 0.9f, 0.9f, 0.0f)}}});
 }
 
 void BuildBeam(Object& object) {
@@ -212,49 +289,50 @@ void BuildSpikeImageWithParticles(Object& object) {
     sprite.SetVisible(true);
     sprite.SetZlayer(-4);
     SetUpEmitter(*emitter, EmitterShape::LINE_EMITTER, 3.0f);
-    SetLampSystem(*system, true);
+    SetSystem(*system, LampSystem(true));
 }
 
 void BuildBubbleParticles(Object& object) {
     auto [emitter, system] = HiddenParticles(object);
     SetUpEmitter(*emitter, EmitterShape::LINE_EMITTER, 5.0f);
-    SetLampSystem(*system, true);
+    SetSystem(*system, LampSystem(true));
 }
 
 void BuildGenericParticles(Object& object) {
     auto [emitter, system] = HiddenParticles(object);
     SetUpEmitter(*emitter, EmitterShape::POINT_EMITTER);
-    SetLampSystem(*system, true);
+    SetSystem(*system, LampSystem(true));
 }
 
 void BuildGenericParticlesTemporary(Object& object) {
     auto [emitter, system] = HiddenParticles(object);
     SetUpEmitter(*emitter, EmitterShape::POINT_EMITTER);
-    SetLampSystem(*system, false);
-    system->numParticles = 1000;
-    system->emissionRate = 100;
+    SystemLook look = LampSystem(false);
+    look.numParticles = 1000;
+    look.emissionRate = 100;
+    SetSystem(*system, look);
 }
 
 void BuildDashParticles(Object& object) {
     auto [emitter, system] = HiddenParticles(object);
     SetUpEmitter(*emitter, EmitterShape::CIRCLE_EMITTER, 2.0f, 2.0f);
-    system->looping = true;
-    system->zlayer = 1005;
-    system->depth = 1;
-    system->minDuration = 0.1f;
-    system->duration = 0.25f;
-    system->minSize = {1.0f, 1.0f};
-    system->maxSize = {2.0f, 2.0f};
-    system->minSpinIntensity = 20.0f;
-    system->maxSpinIntensity = 30.0f;
-    system->emissionRate = 200;
-    system->effectIntensity = 1.0f;
-    system->useTexture = true;
-    system->TransparencySorted = true;
-    system->texture_name = "Smoke.png";
-    system->activeIntermediateColors = true;
-    SetColours(*system, {0.5f, 0.2f, 0.7f, 0.0f}, {0.7f, 0.5f, 1.0f, 0.4f}, {0.75f, 0.5f, 0.9f, 0.3f},
-               {0.65f, 0.5f, 0.9f, 0.1f}, {0.5f, 0.3f, 0.5f, 0.0f});
+    SetSystem(*system, {.looping = true,
+                        .zlayer = 1005,
+                        .depth = 1,
+                        .minDuration = 0.1f,
+                        .duration = 0.25f,
+                        .minSize = 1.0f,
+                        .maxSize = 2.0f,
+                        .minSpinIntensity = 20.0f,
+                        .maxSpinIntensity = 30.0f,
+                        .emissionRate = 200,
+                        .effectIntensity = 1.0f,
+                        .useTexture = true,
+                        .transparencySorted = true,
+                        .texture = "Smoke.png",
+                        .colours = {{glm::vec4(0.5f, 0.2f, 0.7f, 0.0f), glm::vec4(0.7f, 0.5f, 1.0f, 0.4f),
+                                     glm::vec4(0.75f, 0.5f, 0.9f, 0.3f), glm::vec4(0.65f, 0.5f, 0.9f, 0.1f),
+                                     glm::vec4(0.5f, 0.3f, 0.5f, 0.0f)}}});
 }
 
 }  // namespace QX::ObjectPresets::detail

@@ -819,6 +819,59 @@ def preset_art(out):
     save_png(img, out, "art/Backdrop_Demo.png")
 
 
+def projectile_art(out):
+    """The bullets', ring's, weak spot's and hospital layers' art; shapes white or pale so tints show."""
+    img = canvas(64, 64)  # a bullet: a pale orb with a bright core
+    d = ImageDraw.Draw(img)
+    ellipse(d, (6, 6, 58, 58), rgba("e6d8f0"), OUTLINE, 3)
+    ellipse(d, (18, 14, 38, 34), rgba("ffffff"))
+    save_png(Image.alpha_composite(finish(img), soft_dot(64, 2.5)), out, "art/Bullet_Art.png")
+    img = canvas(320, 64)  # the enemy's spear, shown at 5 x 1, head to the right
+    d = ImageDraw.Draw(img)
+    rrect(d, (4, 27, 250, 37), 4, rgba("4a2e3c"), OUTLINE, 2)
+    d.polygon(scaled([(224, 8), (316, 32), (224, 56), (240, 32)]), fill=rgba("d26a4a"), outline=OUTLINE)
+    d.line(scaled([(224, 8), (316, 32), (224, 56), (240, 32), (224, 8)]), fill=OUTLINE, width=3 * SS)
+    save_png(finish(img), out, "art/Spear_Enemy.png")
+    img = canvas(128, 128)
+    ellipse(ImageDraw.Draw(img), (8, 8, 120, 120), None, (255, 255, 255, 255), 10)
+    save_png(whiten(finish(img).filter(ImageFilter.GaussianBlur(1.5))), out, "art/Particle_Ring.png")
+    save_png(soft_dot(64, 1.0), out, "art/Particle.png")
+    img = canvas(64, 64)
+    pts = [(32 + (30 if k % 2 == 0 else 11) * math.cos(math.pi * k / 5 - math.pi / 2),
+            32 + (30 if k % 2 == 0 else 11) * math.sin(math.pi * k / 5 - math.pi / 2)) for k in range(10)]
+    ImageDraw.Draw(img).polygon(scaled(pts), fill=(255, 255, 255, 255))
+    save_png(whiten(Image.alpha_composite(finish(img), soft_dot(64, 3.0))), out, "art/Particle_Star.png")
+    img = canvas(64, 64)
+    ImageDraw.Draw(img).polygon(scaled([(32, 4), (60, 58), (4, 58)]), fill=(255, 255, 255, 255))
+    save_png(finish(img), out, "art/UI_Triangle.png")
+    # The hospital's parallax layers: a far wall of windows, a near row of beds and screens.
+    w, h = 512, 256
+    rng = np.random.default_rng(23)
+    yy = np.linspace(0, 1, h)[:, None, None]
+    arr = np.repeat(np.array([52, 70, 74]) * (1 - yy) + np.array([30, 40, 44]) * yy, w, 1)
+    arr = np.concatenate([arr, np.full((h, w, 1), 255)], -1).astype(np.uint8)
+    img = Image.fromarray(arr, "RGBA")
+    d = ImageDraw.Draw(img)
+    for x in range(16, w, 64):
+        d.rectangle((x, 40, x + 36, 120), fill=rgba("9fc4c0"), outline=rgba("1e2a2e"), width=3)
+        d.line((x + 18, 40, x + 18, 120), fill=rgba("1e2a2e"), width=2)
+    d.rectangle((0, 196, w, h), fill=rgba("243033"))
+    save_png(img, out, "art/HospitalBackground.png")
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    x = 8
+    while x < w - 60:
+        bw = int(rng.integers(70, 110))
+        rrect(d, (x, 170, x + bw, 196), 6, rgba("c8d0d4"), OUTLINE, 3)
+        d.line(scaled([(x + 8, 196), (x + 8, 236)]), fill=OUTLINE, width=4 * SS)
+        d.line(scaled([(x + bw - 8, 196), (x + bw - 8, 236)]), fill=OUTLINE, width=4 * SS)
+        if rng.random() < 0.5:
+            rrect(d, (x + bw / 2 - 14, 110, x + bw / 2 + 14, 140), 3, rgba("2e3a40"), OUTLINE, 3)
+            d.line(scaled([(x + bw / 2, 140), (x + bw / 2, 170)]), fill=OUTLINE, width=3 * SS)
+        x += bw + int(rng.integers(20, 50))
+    save_png(finish(img), out, "art/HospitalMidground.png")
+
+
 def height_normal(height, strength):
     """A tangent-space normal map (128, 128, 255 flat) from a height field in 0..1, wrapping at the edges."""
     gx = (np.roll(height, -1, 1) - np.roll(height, 1, 1)) * strength
@@ -896,6 +949,7 @@ def flat_art(out, bones, parts):
     particles(out)
     props(out)
     preset_art(out)
+    projectile_art(out)
     tile(out, "Tile_StoneFloor", 128, 128, (112, 104, 98), (52, 48, 50), 2, 2, 11)
     tile(out, "Tile_StonePlatform", 128, 64, (128, 110, 92), (58, 50, 46), 2, 1, 12)
     tile(out, "Tile_BrickWall", 128, 128, (124, 72, 60), (60, 50, 48), 2, 4, 13)
@@ -911,7 +965,8 @@ def materials(out):
             "Particle_Arc", "Particle_Charcoal_Thick",
             "BirdHead", "PlayerDeathPose", "Prop_LeverBase", "Prop_Lever", "GrappleHandle", "Grapple_temp",
             "Prop_HealthBuddy", "Prop_HealthBuddyEye", "Prop_Hive", "Prop_Hive_Empty", "Backdrop_Dusk", "Blank", "BlankBox", "Circle", "Smoke", "Spike", "Spear_Player",
-            "Marble", "SpriteSheet_DoctorTorso", "Backdrop_Demo"]
+            "Marble", "SpriteSheet_DoctorTorso", "Backdrop_Demo", "Bullet_Art", "Spear_Enemy", "Particle_Ring",
+            "Particle", "Particle_Star", "UI_Triangle", "HospitalBackground", "HospitalMidground"]
     for name in flat + sorted(lit) + ["TextSheet_V3"]:
         mat = {"diff_path": name + ".png", "emis_path": "dflt_spec.png", "emissiveness": 0.0,
                "norm_path": name + "_Norm.png" if name in lit else "dflt_norm.png", "normalness": 1.0,

@@ -87,6 +87,8 @@ void Bullet::Update(float dt) {
         // A zero direction normalises to zero: the bullet stays.
         position += tnt::normalize(direction) * speed * dt;
         PlaceOwner();
+    } else if (followsParent) {
+        PlaceOwner();  // a still bullet keeps its offset from a moving parent
     }
     own->AddRotation(spinSpeed * dt);
     own->AddWorldScale(tnt::normalize(scaleDirection) * scaleSpeed * dt);

@@ -9,6 +9,8 @@
 #include "core/Space.h"
 #include "core/Tnt.h"
 #include "core/Transform.h"
+#include "gameplay/ObjectPresets.h"
+#include "gameplay/enemies/Bullet.h"
 #include "graphics/Skeleton.h"
 #include "graphics/Sprite.h"
 
@@ -21,6 +23,19 @@ bool OddPhase(float rate, float timer) { return static_cast<long long>(rate * ti
 std::vector<int> OrEveryStep(std::vector<int> pattern) {
   if (pattern.empty()) pattern.push_back(1);
   return pattern;
+}
+
+// One step of a running effect: its sprite, with the timer advanced, or null
+// and the effect ended when the sprite is gone.
+template <class Record>
+Sprite* Advance(Record& record, float dt) {
+  Sprite* sprite = record.target.Get();
+  if (sprite == nullptr) {
+    record.active = false;
+    return nullptr;
+  }
+  record.timer -= dt;
+  return sprite;
 }
 
 }  // namespace
@@ -123,12 +138,8 @@ void Feedback::Update(float dt) {
 }
 
 void Feedback::UpdateFlash(float dt) {
-  Sprite* sprite = flash.target.Get();
-  if (sprite == nullptr) {
-    flash.active = false;  // its sprite went with a deleted sub-object
-    return;
-  }
-  flash.timer -= dt;
+  Sprite* sprite = Advance(flash, dt);  // null: it went with a deleted sub-object
+  if (sprite == nullptr) return;
   const float alpha = sprite->GetColor().a;
   if (OddPhase(flash.rate, flash.timer)) {
     if (flash.pattern[flash.index] != 0) sprite->SetTint(glm::vec4(flash.colour.r, flash.colour.g, flash.colour.b, alpha));
@@ -153,17 +164,25 @@ void Feedback::UpdateRings(float dt) {
 }
 
 void Feedback::MakeRing() {
-  // The ring object is a preset carrying a Bullet, neither of which exists yet.
-  ++ringSteps;
+  const Transform* owner = ownerTransform.Get();
+  glm::vec2 at = rings.absolutePosition || owner == nullptr ? glm::vec2(0.0f) : owner->GetWorldTranslation();
+  at += rings.offset;
+  const GameObjHandle ring = ObjectPresets::CreatePresetObject(ObjectPresets::_Effects_Ring, GetSpace(), "Ring_Clone",
+                                                               at.x, at.y, rings.size, rings.size);
+  Object* made = ring.Get();
+  if (made == nullptr) return;
+  if (Bullet* bullet = made->GetComponent<Bullet>()) {
+    bullet->scaleSpeed = rings.scaleSpeed;
+    bullet->spinSpeed = rings.spinSpeed;
+    bullet->lifetime = rings.lifetime;
+    if (rings.followOwner) bullet->parent = ownerTransform;
+  }
+  if (Sprite* sprite = made->GetComponent<Sprite>()) sprite->SetTint(glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
 }
 
 void Feedback::UpdateTranslation(float dt) {
-  Sprite* sprite = translation.target.Get();
-  if (sprite == nullptr) {
-    translation.active = false;
-    return;
-  }
-  translation.timer -= dt;
+  Sprite* sprite = Advance(translation, dt);
+  if (sprite == nullptr) return;
   const float p = translation.speed * translation.timer, m = translation.magnitude;
   glm::vec2& offset = sprite->translation_offset;
   if (translation.axis == 0)
@@ -179,14 +198,10 @@ void Feedback::UpdateTranslation(float dt) {
 }
 
 void Feedback::UpdateScale(float dt) {
-  Sprite* sprite = scale.target.Get();
-  if (sprite == nullptr) {
-    scale.active = false;
-    return;
-  }
+  Sprite* sprite = Advance(scale, dt);
+  if (sprite == nullptr) return;
   glm::vec2& offset = sprite->scale_offset;
   const float s = static_cast<float>(tnt::GetSign(offset.x));
-  scale.timer -= dt;
   const float p = scale.speed * scale.timer;
   const float w = 1.0f + scale.magnitude + scale.magnitude * std::sin(2.0f * p);
   if (scale.axis == 0)
@@ -204,12 +219,8 @@ void Feedback::UpdateScale(float dt) {
 }
 
 void Feedback::UpdateRotation(float dt) {
-  Sprite* sprite = rotation.target.Get();
-  if (sprite == nullptr) {
-    rotation.active = false;
-    return;
-  }
-  rotation.timer -= dt;
+  Sprite* sprite = Advance(rotation, dt);
+  if (sprite == nullptr) return;
   sprite->rotation_offset = rotation.magnitude * std::cos(2.0f * rotation.speed * rotation.timer);
   if (rotation.timer < 0.0f) {
     sprite->rotation_offset = 0.0f;

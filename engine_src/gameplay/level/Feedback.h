@@ -85,8 +85,6 @@ public:
     FlashRecord flash;
     RingRecord rings;
     bool impactPlayed = false;
-    /// Rings the spawner reached (made or skipped by the pattern).
-    int ringSteps = 0;
 
 private:
     /// The owner's sprite, or the sprite of the skeleton sub-object of that name.

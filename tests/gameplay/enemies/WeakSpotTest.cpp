@@ -149,15 +149,24 @@ TEST_F(GenericWeakPointTest, PlacesItsSpotAndKillsItsOwnerEveryFrameItIsDead) {
   Frames(1);
   EXPECT_EQ(spot->GetComponent<Transform>()->GetWorldTranslation(), glm::vec2(21.0f, -1.0f));
   EXPECT_TRUE(deaths.empty());
-  // The spot the weak-spot preset carries, dead.
+  // The weak-spot preset's own WeakSpot, hit through its ghost collider, dead.
   auto* weak = spot->GetComponent<WeakSpot>();
-  if (weak == nullptr) {
-    weak = spot->CreateComponent<WeakSpot>();
-    weak->Initialize();
-  }
-  Frames(1);  // the spot starts with its full health
+  ASSERT_NE(weak, nullptr);
+  const Collider* collider = spot->GetComponent<Collider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_TRUE(collider->getGhost());
+  EXPECT_TRUE(spot->HasTag("WeakSpot"));
+  Frames(20);  // the spot starts with its full health, past its hit interval
+  ASSERT_TRUE(weak->started);
   EXPECT_TRUE(deaths.empty());
-  weak->currentHealth = 0;
+  EXPECT_EQ(collider->vpropGetTlateOff(), glm::vec2(0.0f, 0.0f));  // alive: within reach
+  GotHitEvent hit;
+  hit.Damage = 1;
+  spot->Dispatch(&hit);
+  EXPECT_TRUE(weak->IsDead());
+  Frames(1);
+  EXPECT_EQ(collider->vpropGetTlateOff(), glm::vec2(9999.0f, 9999.0f));  // dead: out of reach
+  deaths.clear();
   Frames(3);
   EXPECT_EQ(deaths.size(), 3u);
   point->DeleteObjectOnHit = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "LookEffectsTestSupport.h"
+#include "gameplay/enemies/Bullet.h"
 #include "gameplay/level/Feedback.h"
 
 namespace QX::Testing {
@@ -16,6 +17,7 @@ class FeedbackTest : public LookFixture {
     feedback = SpriteWith<Feedback>("Enemy", {0.2f, 0.3f, 0.4f, 0.6f});
     sprite = SpriteOf(feedback);
   }
+  std::vector<GameObjHandle> Rings() { return space->FindObjectsByName("Ring_Clone"); }
   Feedback* feedback = nullptr;
   Sprite* sprite = nullptr;
 };
@@ -94,15 +96,61 @@ TEST_F(FeedbackTest, RingsAtRateTwoOverOneSecondAreThree) {
   feedback->CreateRings(2.0f, -30.0f, 3.0f, 0.8f, 1.0f, 8.0f, true, {0.0f, 0.0f}, false, {});
   std::vector<int> at;
   for (int i = 0; i < 120 && feedback->rings.active; ++i) {
-    const int before = feedback->ringSteps;
+    const std::size_t before = Rings().size();  // each lives 0.8 s: none ends as another starts
     Frames(1);
-    if (feedback->ringSteps != before) at.push_back(i + 1);
+    if (Rings().size() > before) at.push_back(i + 1);
   }
   EXPECT_FALSE(feedback->rings.active);
   ASSERT_EQ(at.size(), 3u);
   EXPECT_EQ(at[0], 1);
   EXPECT_NEAR(at[1], 31, 1);
   EXPECT_NEAR(at[2], 76, 1);
+}
+
+TEST_F(FeedbackTest, ARingGrowsSpinsFollowsItsOwnerAndGoesAfterItsLifetime) {
+  Transform* owner = feedback->GetOwner()->GetComponent<Transform>();
+  owner->SetWorldTranslation({3.0f, 4.0f});
+  // One ring: the spawner's second and last step is skipped.
+  feedback->CreateRings(10.0f, 6.0f, 2.0f, 0.5f, 0.1f, 2.0f, true, {1.0f, -1.0f}, false, {1, 0});
+  Frames(1);
+  ASSERT_EQ(Rings().size(), 1u);
+  const GameObjHandle made = Rings()[0];
+  Object* ring = made.Get();
+  const Transform* t = ring->GetComponent<Transform>();
+  EXPECT_EQ(t->GetWorldTranslation(), glm::vec2(4.0f, 3.0f));
+  EXPECT_EQ(t->GetWorldScale(), glm::vec2(2.0f, 2.0f));
+  EXPECT_EQ(ring->GetComponent<Sprite>()->GetColor(), glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
+  EXPECT_EQ(ring->GetComponent<Sprite>()->zlayer, 99);
+  const Bullet* bullet = ring->GetComponent<Bullet>();
+  EXPECT_EQ(bullet->scaleSpeed, 6.0f);
+  EXPECT_EQ(bullet->spinSpeed, 2.0f);
+  EXPECT_EQ(bullet->lifetime, 0.5f);
+  Frames(6);  // 0.1 s of its own: grown by 0.6 along (1, 1) / sqrt 2, turned by 0.2
+  EXPECT_NEAR(t->GetWorldScale().x, 2.0f + 0.6f / std::sqrt(2.0f), 0.02f);
+  EXPECT_NEAR(t->GetWorldRotation(), 0.2f, 0.02f);
+  owner->SetWorldTranslation({10.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(t->GetWorldTranslation(), glm::vec2(11.0f, -1.0f));
+  Frames(30);
+  EXPECT_TRUE(made.Get() == nullptr);
+  EXPECT_TRUE(Rings().empty());
+}
+
+TEST_F(FeedbackTest, AnAbsoluteRingStandsAtItsOffsetAndAStillOneStays) {
+  feedback->GetOwner()->GetComponent<Transform>()->SetWorldTranslation({3.0f, 4.0f});
+  feedback->CreateRings(10.0f, 0.0f, 0.0f, 5.0f, 0.1f, 1.0f, false, {-2.0f, 5.0f}, true, {1, 0});
+  Frames(1);
+  ASSERT_EQ(Rings().size(), 1u);
+  const Transform* t = Rings()[0]->GetComponent<Transform>();
+  EXPECT_EQ(t->GetWorldTranslation(), glm::vec2(-2.0f, 5.0f));
+  feedback->GetOwner()->GetComponent<Transform>()->SetWorldTranslation({20.0f, 0.0f});
+  Frames(2);
+  EXPECT_EQ(t->GetWorldTranslation(), glm::vec2(-2.0f, 5.0f));
+  // A pattern entry of 0 skips its ring.
+  Frames(120);
+  feedback->CreateRings(2.0f, 0.0f, 0.0f, 5.0f, 1.0f, 1.0f, false, {0.0f, 0.0f}, true, {0, 1});
+  for (int i = 0; i < 120 && feedback->rings.active; ++i) Frames(1);
+  EXPECT_EQ(Rings().size(), 2u);  // the first one and the one step of three the pattern lets through
 }
 
 TEST_F(FeedbackTest, NothingRunsWithoutAPlayer) {

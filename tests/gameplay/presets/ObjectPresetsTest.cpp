@@ -8,6 +8,11 @@
 #include "audio/AudioEmitter.h"
 #include "audio/AudioListener.h"
 #include "gameplay/ObjectPresets.h"
+#include "gameplay/enemies/Bullet.h"
+#include "gameplay/level/AmmoPickUp.h"
+#include "gameplay/level/Fracturing.h"
+#include "gameplay/level/Parallax.h"
+#include "serialization/Material.h"
 #include "graphics/LightComponent.h"
 #include "graphics/ParticleEmitter.h"
 #include "graphics/ParticleSystemData.h"
@@ -77,24 +82,27 @@ const std::vector<KindRow>& Kinds() {
       {_JackBox, {}, "Blank.png"},
       {_JackHand, {}, "Blank.png"},
       {_JackBody, {CT::Collider}, "Marble.png"},
-      {_JackBullet, {}, "Blank.png"},
+      {_JackBullet, {CT::Bullet, CT::Collider, CT::Feedback, CT::RigidBody, CT::AudioEmitter}, "Bullet_Art.png"},
       {_JackShirt, {CT::SpriteAnimation}, "SpriteSheet_DoctorTorso.png"},
       {_PrototypeLevel_Foreground, {}, "Backdrop_Demo.png"},
-      {_PrototypeLevel_Midground, {}, "Blank.png"},
-      {_PrototypeLevel_Background, {}, "Blank.png"},
+      {_PrototypeLevel_Midground, {CT::Parallax}, "HospitalMidground.png"},
+      {_PrototypeLevel_Background, {CT::Parallax}, "HospitalBackground.png"},
       {_CameraControl_Trigger, {CT::CameraTrigger, CT::Collider, CT::RigidBody}, "Blank.png"},
       {_CameraControl_Anchor, {}, "Blank.png"},
-      {_Effects_Ring, {}, "Blank.png"},
+      {_Effects_Ring, {CT::Bullet}, "Particle_Ring.png"},
       {_HealthBuddy,
        {CT::Collider, CT::HealthBuddies, CT::Feedback, CT::RigidBody, CT::LightComponent, CT::AudioEmitter},
        "Prop_HealthBuddy.png"},
       {_Spider, {}, "Blank.png"},
       {_CoverUp, {}, "Blank.png"},
-      {_Book, {}, "Blank.png"},
+      {_Book, {CT::RigidBody, CT::Collider, CT::Book}, "Blank.png"},
       {_GenericTrigger, {CT::RigidBody, CT::Collider}, "Blank.png"},
       {_Serializer, {CT::TestComponent}, "Blank.png"},
       {_MovingPlatform, {}, "Blank.png"},
-      {_Spear, {}, "Blank.png"},
+      {_Spear,
+       {CT::Bullet, CT::Collider, CT::Feedback, CT::RigidBody, CT::Fracturing, CT::LightComponent,
+        CT::AudioEmitter},
+       "Spear_Enemy.png"},
       {_SpearPlayer, {CT::Collider, CT::Feedback, CT::RigidBody, CT::AudioEmitter}, "Spear_Player.png"},
       {_Bomb, {CT::Bomb, CT::Collider, CT::RigidBody}, "Circle.png"},
       {_Explosion, {CT::Explosion, CT::Collider, CT::RigidBody}, "Circle.png"},
@@ -103,13 +111,15 @@ const std::vector<KindRow>& Kinds() {
         CT::ParticleEmitter},
        "Spike.png"},
       {_PlayerWeaponNode, {}, "Blank.png"},
-      {_WeakSpot, {}, "Blank.png"},
+      {_WeakSpot,
+       {CT::Collider, CT::Feedback, CT::WeakSpot, CT::RigidBody, CT::ParticleEmitter, CT::ParticleSystemData},
+       "Particle.png"},
       {_WeakSpot_OtherParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
       {_HealthPoint, {CT::Feedback}, "Circle.png"},
       {_Beam, {CT::ParticleSystemData, CT::ParticleEmitter}, "Blank.png"},
-      {_Spear_Ammo, {}, "Blank.png"},
+      {_Spear_Ammo, {CT::AmmoPickUp, CT::Collider, CT::RigidBody}, "Spear_Player.png"},
       {_Airplane_Pilot, {CT::Collider, CT::Feedback, CT::RigidBody}, "Blank.png"},
-      {_Missile, {}, "Blank.png"},
+      {_Missile, {CT::Bullet, CT::Collider, CT::Feedback, CT::RigidBody, CT::AudioEmitter}, "Blank.png"},
       {_StaminaBar, {}, "Blank.png"},
       {_FlyingProjectile, {}, "Blank.png"},
       {_FlyingProjectile_NoHeart, {}, "Blank.png"},
@@ -123,7 +133,9 @@ const std::vector<KindRow>& Kinds() {
        {CT::Collider, CT::RigidBody, CT::ParticleSystemData, CT::ParticleEmitter, CT::AudioEmitter,
         CT::HazardCollider},
        "Spike.png"},
-      {_SpikeBullet, {}, "Blank.png"},
+      {_SpikeBullet,
+       {CT::Bullet, CT::Collider, CT::RigidBody, CT::ParticleSystemData, CT::ParticleEmitter, CT::AudioEmitter},
+       "Spike.png"},
       {_BreakableObject, {}, "Blank.png"},
       {_DashParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
       {_Default, {}, "Blank.png"},
@@ -174,6 +186,12 @@ TEST_F(ObjectPresetsTest, RecipeScalesReplaceTheCallersOthersKeepIt) {
       {_PlayerWeapon, {3.0f, 3.0f}},
       {_SpearPlayer, {5.0f, 0.5f}},
       {_Spike, {2.0f, 2.0f}},
+      {_Spear, {5.0f, 0.5f}},
+      {_Missile, {3.0f, 1.0f}},
+      {_SpikeBullet, {2.0f, 2.0f}},
+      {_JackBullet, {2.0f, 4.0f}},
+      {_Effects_Ring, {2.0f, 4.0f}},
+      {_Spear_Ammo, {5.0f, 0.5f}},
       {_Wall, {2.0f, 4.0f}},
       {_Default, {2.0f, 4.0f}},
   };
@@ -216,7 +234,8 @@ TEST_F(ObjectPresetsTest, PlayerWeaponReportsBodyModeThree) {
 }
 
 TEST_F(ObjectPresetsTest, GhostedKindsAreLockedGhosts) {
-  for (ObjectType type : {_CameraControl_Trigger, _GenericTrigger, _HealthBuddy, _SpearPlayer, _Airplane_Pilot}) {
+  for (ObjectType type : {_CameraControl_Trigger, _GenericTrigger, _HealthBuddy, _SpearPlayer, _Airplane_Pilot,
+                          _JackBullet, _Spear, _Missile, _Book, _Spear_Ammo}) {
     SCOPED_TRACE(static_cast<int>(type));
     Object* o = Make(type);
     EXPECT_TRUE(o->GetComponent<Collider>()->getGhost());
@@ -225,6 +244,155 @@ TEST_F(ObjectPresetsTest, GhostedKindsAreLockedGhosts) {
   EXPECT_TRUE(Make(_Latch)->GetComponent<Collider>()->getGhost());
   EXPECT_TRUE(Make(_Latch)->HasTag("Latch"));
   EXPECT_FALSE(Make(_Wall)->GetComponent<Collider>()->getGhost());
+}
+
+TEST_F(ObjectPresetsTest, BulletKindsCarryTheirTagsAndSteering) {
+  using Tags = std::vector<std::string>;
+  struct Case {
+    ObjectType type;
+    Tags damage, stopper;
+    float lifetime;
+    bool spear;
+  };
+  const Case cases[] = {
+      {_JackBullet, {}, {"Wall"}, 10.0f, false},
+      {_Spear, {"Breakable"}, {"Wall"}, 10.0f, true},
+      {_Missile, {"Breakable"}, {"Wall"}, 10.0f, false},
+      {_SpikeBullet, {"Player"}, {"Wall", "Player"}, 5.0f, false},
+      {_Effects_Ring, {}, {}, 10.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const Bullet* bullet = Make(c.type)->GetComponent<Bullet>();
+    EXPECT_EQ(bullet->DamageTags, c.damage);
+    EXPECT_EQ(bullet->StopperTags, c.stopper);
+    EXPECT_EQ(bullet->lifetime, c.lifetime);
+    EXPECT_EQ(bullet->IsSpear, c.spear);
+  }
+  EXPECT_TRUE(Make(_JackBullet)->GetComponent<Collider>()->getIsEllipse());
+  EXPECT_EQ(Make(_JackBullet)->GetComponent<AudioEmitter>()->_currentCue != nullptr, true);
+
+  Object* spear = Make(_Spear);
+  const Bullet::ChangeDirection& steer = spear->GetComponent<Bullet>()->changeDirection;
+  EXPECT_TRUE(steer.active);
+  EXPECT_EQ(steer.vector, glm::vec2(0.0f, -1.0f));
+  EXPECT_FLOAT_EQ(steer.rate, 0.8f);
+  EXPECT_EQ(spear->GetComponent<Sprite>()->scale_offset, glm::vec2(1.0f, 2.0f));
+  EXPECT_TRUE(spear->GetComponent<Sprite>()->transparent_layer);
+  const Fracturing* fracturing = spear->GetComponent<Fracturing>();
+  EXPECT_EQ(fracturing->_NumSlices, glm::vec2(6.0f, 2.0f));
+  EXPECT_EQ(fracturing->_GravityMull, 10.0f);
+  EXPECT_EQ(fracturing->_VelAngleRange, glm::vec2(0.0f, 360.0f));
+  EXPECT_EQ(fracturing->_VelMagRange, glm::vec2(10.0f, 15.0f));
+  EXPECT_TRUE(fracturing->_HasColliders && fracturing->_FadeDebrie && fracturing->_DestroyAfterFade);
+  EXPECT_EQ(fracturing->_FadeDelay, 2.0f);
+  EXPECT_EQ(fracturing->_FadeTime, 2.0f);
+  EXPECT_FALSE(fracturing->_KillOwnerOnDestruct);
+  EXPECT_TRUE(fracturing->_KillOwnerOnFadeDone && fracturing->_MoveOwnerOnDestruct);
+  const LightComponent* light = spear->GetComponent<LightComponent>();
+  EXPECT_FLOAT_EQ(light->GetIntensity(), 30.0f);
+  EXPECT_FLOAT_EQ(light->GetRadius(), 4.0f);
+  EXPECT_EQ(light->GetDepth(), 2);
+  const AudioEmitter* spearCue = spear->GetComponent<AudioEmitter>();
+  EXPECT_EQ(spearCue->CueName, "BirdShoot");
+  EXPECT_TRUE(spearCue->_positional);
+  EXPECT_FALSE(spearCue->playOnStart);
+
+  Object* missile = Make(_Missile);
+  const Bullet::ItemSpawn& spawn = missile->GetComponent<Bullet>()->itemSpawn;
+  EXPECT_TRUE(spawn.spawnOnDeath && spawn.spawnOnHit);
+  EXPECT_EQ(spawn.objectType, static_cast<int>(_Explosion));
+  const AudioEmitter* loop = missile->GetComponent<AudioEmitter>();
+  EXPECT_EQ(loop->CueName, "MissileLoop");
+  EXPECT_TRUE(loop->loop && loop->playOnStart && loop->_positional);
+
+  const Sprite* ring = Make(_Effects_Ring)->GetComponent<Sprite>();
+  EXPECT_EQ(ring->tintColor, glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(ring->zlayer, 99);
+}
+
+// The hazard spike and the spike bullet: one look, their own locks.
+TEST_F(ObjectPresetsTest, SpikesAreInvisibleGhostsOnLayerSevenThatSpark) {
+  struct Case {
+    ObjectType type;
+    bool rotationLocked;
+  };
+  for (const Case& c : {Case{_Spike, false}, Case{_SpikeBullet, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Object* o = Make(c.type, {1.0f, 2.0f});
+    EXPECT_TRUE(o->HasTag("Spike"));
+    const RigidBody* body = o->GetComponent<RigidBody>();
+    EXPECT_TRUE(body->is_positionally_locked());
+    EXPECT_EQ(body->is_rotationally_locked(), c.rotationLocked);
+    Phys::PhysCollider* sim = o->GetComponent<Collider>()->GetSimCollider();
+    EXPECT_TRUE(sim->ghost);
+    EXPECT_TRUE(sim->selfLayers & Phys::LayerBit(7));
+    EXPECT_TRUE(sim->ignoreLayers & Phys::LayerBit(7));
+    const Sprite* sprite = o->GetComponent<Sprite>();
+    EXPECT_EQ(sprite->tintColor, glm::vec4(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(sprite->zlayer, 99);
+    EXPECT_TRUE(sprite->transparent_layer);
+    const AudioEmitter* cue = o->GetComponent<AudioEmitter>();
+    EXPECT_EQ(cue->CueName, "BirdShoot");
+    EXPECT_FALSE(cue->playOnStart);
+    const ParticleEmitter* emitter = o->GetComponent<ParticleEmitter>();
+    EXPECT_EQ(emitter->shape, EmitterShape::POINT_EMITTER);
+    EXPECT_TRUE(emitter->IsPlaying());
+    const ParticleSystemData* system = o->GetComponent<ParticleSystemData>();
+    EXPECT_TRUE(system->looping);
+    EXPECT_EQ(system->zlayer, 1005);
+    EXPECT_EQ(system->depth, 1);
+    EXPECT_FLOAT_EQ(system->duration, 0.2f);
+    EXPECT_EQ(system->minSize, glm::vec2(1.2f, 1.2f));
+    EXPECT_EQ(system->maxSize, glm::vec2(1.8f, 1.8f));
+    EXPECT_EQ(system->numParticles, 1000);
+    EXPECT_EQ(system->emissionRate, 500u);
+    EXPECT_EQ(system->texture_name, "Particle_Arc.png");
+    EXPECT_TRUE(system->activeIntermediateColors && system->useTexture && system->TransparencySorted);
+    EXPECT_EQ(system->intColor1, glm::vec4(1.0f, 0.5f, 0.1f, 1.0f));
+    EXPECT_EQ(system->endColor, glm::vec4(1.0f, 0.2f, 0.1f, 0.0f));
+  }
+}
+
+TEST_F(ObjectPresetsTest, TheWeakSpotIsAWeightlessGhostWithStarParticles) {
+  Object* o = Make(_WeakSpot);
+  EXPECT_TRUE(o->HasTag("WeakSpot"));
+  EXPECT_TRUE(o->GetComponent<Collider>()->getGhost());
+  EXPECT_TRUE(o->GetComponent<RigidBody>()->vpropGetIgnoreGravity());
+  const Sprite* sprite = o->GetComponent<Sprite>();
+  ASSERT_NE(sprite->GetMaterial(), nullptr);
+  EXPECT_EQ(sprite->GetMaterial()->filename_or_path, "UI_Triangle.mat");
+  EXPECT_TRUE(sprite->transparent_layer);
+  EXPECT_EQ(sprite->zlayer, 10);
+  EXPECT_EQ(sprite->scale_offset, glm::vec2(3.2f, 3.2f));
+  EXPECT_EQ(sprite->tintColor, glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
+  EXPECT_TRUE(o->GetComponent<ParticleEmitter>()->IsPlaying());
+  const ParticleSystemData* system = o->GetComponent<ParticleSystemData>();
+  EXPECT_EQ(system->acceleration, glm::vec2(0.0f, -150.0f));
+  EXPECT_EQ(system->zlayer, 99);
+  EXPECT_FLOAT_EQ(system->duration, 0.4f);
+  EXPECT_EQ(system->maxSize, glm::vec2(2.5f, 2.5f));
+  EXPECT_EQ(system->minSpinIntensity, 100.0f);
+  EXPECT_EQ(system->maxSpinIntensity, 200.0f);
+  EXPECT_EQ(system->texture_name, "Particle_Star.png");
+}
+
+TEST_F(ObjectPresetsTest, PickUpsAndParallaxLayers) {
+  Object* ammo = Make(_Spear_Ammo);
+  const AmmoPickUp* pickUp = ammo->GetComponent<AmmoPickUp>();
+  EXPECT_EQ(pickUp->weaponType, 0);
+  EXPECT_EQ(pickUp->amount, 1);
+  EXPECT_EQ(ammo->GetComponent<Sprite>()->tintColor, glm::vec4(1.0f, 1.0f, 1.0f, 0.7f));
+  EXPECT_EQ(ammo->GetComponent<Sprite>()->scale_offset, glm::vec2(1.0f, 2.0f));
+  struct Layer {
+    ObjectType type;
+    glm::vec2 speeds;
+  };
+  for (const Layer& layer : {Layer{_PrototypeLevel_Midground, {0.65f, 0.65f}},
+                             Layer{_PrototypeLevel_Background, {0.2f, 0.25f}}}) {
+    const Parallax* parallax = Make(layer.type)->GetComponent<Parallax>();
+    EXPECT_EQ(glm::vec2(parallax->x_scroll_speed, parallax->y_scroll_speed), layer.speeds) << layer.type;
+  }
 }
 
 TEST_F(ObjectPresetsTest, ParticlePresetsLoopButTheTemporaryBurst) {
@@ -247,6 +415,7 @@ TEST_F(ObjectPresetsTest, ParticlePresetsLoopButTheTemporaryBurst) {
     Object* o = Make(c.type);
     EXPECT_EQ(o->GetComponent<ParticleEmitter>()->shape, c.shape);
     EXPECT_EQ(o->GetComponent<ParticleEmitter>()->emission, EmissionBehavior::EXPLOSION);
+    EXPECT_TRUE(o->GetComponent<ParticleEmitter>()->IsPlaying());
     EXPECT_EQ(o->GetComponent<ParticleSystemData>()->looping, c.looping);
     EXPECT_EQ(o->GetComponent<Sprite>()->GetVisible(), c.visible);
   }
@@ -283,33 +452,6 @@ TEST_F(ObjectPresetsTest, ANullNameIsEmptyADeadSpaceGivesNoObject) {
   EXPECT_FALSE(CreateBasicObject("Lost", SpaceHandle(), true));
   EXPECT_FALSE(CreateCamera(SpaceHandle(), 0.0f, 0.0f));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("\"Lost\""), std::string::npos);
-}
-
-TEST_F(ObjectPresetsTest, SpikeIsAnInvisibleLockedHazardThatSparks) {
-  Object* o = Make(_Spike);
-  EXPECT_TRUE(o->HasTag("Spike"));
-  const RigidBody* body = o->GetComponent<RigidBody>();
-  EXPECT_TRUE(body->is_positionally_locked());
-  EXPECT_FALSE(body->is_rotationally_locked());
-  Phys::PhysCollider* sim = o->GetComponent<Collider>()->GetSimCollider();
-  EXPECT_TRUE(sim->ghost);
-  EXPECT_TRUE(sim->selfLayers & Phys::LayerBit(7));
-  EXPECT_TRUE(sim->ignoreLayers & Phys::LayerBit(7));
-  const Sprite* sprite = o->GetComponent<Sprite>();
-  EXPECT_EQ(sprite->tintColor, glm::vec4(1.0f, 0.0f, 0.0f, 0.0f));
-  EXPECT_TRUE(sprite->transparent_layer);
-  EXPECT_EQ(sprite->zlayer, 99);
-  const AudioEmitter* cue = o->GetComponent<AudioEmitter>();
-  EXPECT_EQ(cue->CueName, "BirdShoot");
-  EXPECT_FALSE(cue->playOnStart);
-  EXPECT_EQ(o->GetComponent<ParticleEmitter>()->shape, EmitterShape::POINT_EMITTER);
-  const ParticleSystemData* p = o->GetComponent<ParticleSystemData>();
-  EXPECT_EQ(p->zlayer, 1005);
-  EXPECT_EQ(p->numParticles, 1000);
-  EXPECT_EQ(p->emissionRate, 500u);
-  EXPECT_EQ(p->minSize, glm::vec2(1.2f));
-  EXPECT_EQ(p->texture_name, "Particle_Arc.png");
-  EXPECT_EQ(p->intColor1, glm::vec4(1.0f, 0.5f, 0.1f, 1.0f));
 }
 
 class PlayerPresetTest : public ObjectPresetsTest {};

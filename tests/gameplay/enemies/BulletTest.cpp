@@ -184,6 +184,16 @@ TEST_F(BulletTest, FollowsALiveParentAndCarriesOnFromWhereItIsWhenTheParentDies)
   EXPECT_NEAR(At(bullet->GetOwner().Get()).x, 22.4f, 1e-4f) << "not near its offset from the origin";
 }
 
+TEST_F(BulletTest, AStillBulletKeepsItsOffsetFromAMovingParent) {
+  Object* ship = Place("Ship", {10.0f, 0.0f}, 0);
+  Bullet* bullet = MakeBullet({12.0f, 1.0f});
+  bullet->parent = TransformOf(ship)->GetHandle();
+  Frames(1);
+  TransformOf(ship)->SetWorldTranslation({20.0f, -3.0f});
+  Frames(1);
+  EXPECT_EQ(At(bullet->GetOwner().Get()), glm::vec2(22.0f, -2.0f));
+}
+
 TEST_F(BulletTest, SteeringBendsTheDirectionTowardTheTarget) {
   Object* goal = Place("Goal", {0.0f, 10.0f}, 0);
   Bullet* bullet = MakeBullet();

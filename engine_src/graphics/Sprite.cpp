@@ -105,7 +105,8 @@ void Sprite::Initialize() {
   if (!texture_name.empty()) SetTexture(texture_name.c_str());
   if (!material_name.empty()) {
     SetMaterial(material_name.c_str());
-  } else {
+  } else if (!texture_name.empty()) {
+    // A sprite given its texture in code has no name to derive a material from.
     std::string derived = texture_name;
     if (derived.size() > 4) derived.resize(derived.size() - 4);
     derived += ".mat";

@@ -52,6 +52,19 @@ TEST_F(SpriteTest, AMissingDerivedMaterialIsSearchedForAndSaidOnce) {
   EXPECT_EQ(count, 1u) << said;
 }
 
+TEST_F(SpriteTest, ATextureGivenInCodeLooksForNoDerivedMaterial) {
+  ::testing::internal::CaptureStderr();
+  GameObjHandle object = space->CreateObject("s");
+  object->CreateComponent<Transform>();
+  Sprite* sprite = object->CreateComponent<Sprite>();
+  sprite->SetTexture("Blank.png");
+  object->InitializeObject();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find(".mat"), std::string::npos) << said;
+  EXPECT_EQ(sprite->material_name, "");
+  EXPECT_EQ(sprite->renderMode, RenderType::TEXTURE);
+}
+
 TEST_F(SpriteTest, LayersAreClampedAndAnUnchangedLayerKeepsTheBatch) {
   Sprite* sprite = MakeSprite({0, 0}, {1, 1}, 1500);
   EXPECT_EQ(sprite->zlayer, 999);

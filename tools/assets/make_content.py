@@ -686,6 +686,18 @@ def particles(out):
         cx, cy = 32 + 9 * math.cos(a), 32 + 9 * math.sin(a)
         ellipse(d, (cx - r, cy - r, cx + r, cy + r), (255, 255, 255, 255))
     save_png(whiten(finish(charcoal.filter(ImageFilter.GaussianBlur(3 * SS)))), out, "art/Particle_Charcoal_Thick.png")
+    # The beams' particles: a thin smudge and a four-pointed twinkle.
+    smudge = Image.new("RGBA", (64 * SS, 64 * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(smudge)
+    for k in range(5):
+        cx, cy = 20 + 6 * k, 32 + 4 * math.sin(k * 1.3)
+        ellipse(d, (cx - 7, cy - 4, cx + 7, cy + 4), (255, 255, 255, 255))
+    save_png(whiten(finish(smudge.filter(ImageFilter.GaussianBlur(2 * SS)))), out, "art/Particle_Charcoal.png")
+    twinkle = Image.new("RGBA", (64 * SS, 64 * SS), (0, 0, 0, 0))
+    points = [(32 + (30 if k % 2 == 0 else 4) * math.sin(k * math.pi / 4),
+               32 - (30 if k % 2 == 0 else 4) * math.cos(k * math.pi / 4)) for k in range(8)]
+    ImageDraw.Draw(twinkle).polygon(scaled(points), fill=(255, 255, 255, 255))
+    save_png(Image.alpha_composite(whiten(finish(twinkle)), soft_dot(64, 3.0)), out, "art/Particle_Twinkle.png")
     bird = Image.new("RGBA", (64 * SS, 64 * SS), (0, 0, 0, 0))
     d = ImageDraw.Draw(bird)
     ellipse(d, (14, 14, 48, 48), (255, 255, 255, 255))
@@ -962,7 +974,7 @@ def flat_art(out, bones, parts):
 def materials(out):
     lit = {"Tile_StoneFloor": 0.25, "Tile_StonePlatform": 0.25, "Tile_BrickWall": 0.2, "Prop_Lamp": 0.5}
     flat = ["FX_SmokePuff1", "FX_SmokePuff2", "FX_SmokePuff3", "Particle_Spark", "Particle_Lamp", "Particle_Spiral",
-            "Particle_Arc", "Particle_Charcoal_Thick",
+            "Particle_Arc", "Particle_Charcoal_Thick", "Particle_Charcoal", "Particle_Twinkle",
             "BirdHead", "PlayerDeathPose", "Prop_LeverBase", "Prop_Lever", "GrappleHandle", "Grapple_temp",
             "Prop_HealthBuddy", "Prop_HealthBuddyEye", "Prop_Hive", "Prop_Hive_Empty", "Backdrop_Dusk", "Blank", "BlankBox", "Circle", "Smoke", "Spike", "Spear_Player",
             "Marble", "SpriteSheet_DoctorTorso", "Backdrop_Demo", "Bullet_Art", "Spear_Enemy", "Particle_Ring",

@@ -125,7 +125,7 @@ TEST_F(PlayerHost, KeysWithoutARecordOrAnEditorChangeNothing) {
   EXPECT_NEAR(after.back().velocity.x, 0.0f, 1e-6f);
 }
 
-// The same floor with a weapon pick-up where the player stands.
+// The same floor with a player spawner that hands the player its weapon.
 class PlayerWeaponHost : public PlayerHost {
  protected:
   const char* Level() const override { return "PlayerWeapon.json"; }

@@ -44,6 +44,22 @@ void BindColourTargets(const FramebufferWrapper& target, int count) {
   for (int i = 0; i < count; ++i) BindUnit(i, GL_TEXTURE_2D, target.GetColorTarget(i).GetID());
 }
 
+// Steps of the composite a variant leaves out (its "WITHOUT_" names).
+constexpr unsigned kNoAberration = 1, kNoGrain = 2, kNoGrading = 4, kNoVignette = 8;
+
+std::string CompositeVariantSource(unsigned leftOut) {
+  std::string defines;
+  if (leftOut & kNoAberration) defines += "#define WITHOUT_ABERRATION\n";
+  if (leftOut & kNoGrain) defines += "#define WITHOUT_GRAIN\n";
+  if (leftOut & kNoGrading) defines += "#define WITHOUT_GRADING\n";
+  if (leftOut & kNoVignette) defines += "#define WITHOUT_VIGNETTE\n";
+  // After the "#version" line, which must come first.
+  std::string text = Shaders::composite_frag.source;
+  const std::size_t line = text.find('\n');
+  text.insert(line == std::string::npos ? text.size() : line + 1, defines);
+  return text;
+}
+
 bool EditorHostsEngine() { return gGameSession != nullptr && SessionServices::Editor(*gGameSession) != nullptr; }
 
 }  // namespace
@@ -98,6 +114,7 @@ void DeferredRenderer::BuildPrograms() {
   ready = BuildProgram(copyProgram, Shaders::screen_vert, Shaders::copy_frag) && ready;
   ready = BuildProgram(transparentLitProgram, Shaders::sprite_lit_vert, Shaders::transparent_lit_frag) && ready;
   litReady = ready && forward;
+  ReadCompositeEffects();
   if (!ready)
     std::cerr << "The lit frame's programs did not all build; levels are drawn unlit.\n";
   SetSamplers();
@@ -107,9 +124,28 @@ void DeferredRenderer::BuildPrograms() {
 }
 
 void DeferredRenderer::BuildCompositeFromBuiltIn() {
+  customComposite = false;
   compositeProgram.Release();
   compositeProgram.SetName("composite");
   BuildProgram(compositeProgram, Shaders::screen_vert, Shaders::composite_frag);
+}
+
+void DeferredRenderer::ReadCompositeEffects() {
+  // A new program holds its source's defaults.
+  const GLuint id = compositeProgram.GetID();
+  const auto read = [&](const char* name, float* values) {
+    if (id != 0 && compositeProgram.HasUniform(name))
+      glGetUniformfv(id, compositeProgram.GetUniform(name).GetLocation(), values);
+  };
+  for (glm::vec2& offset : aberration) offset = glm::vec2(0.0f);
+  filmGrain = compositeTime = 0.0f;
+  compositeVignette = glm::vec2(0.0f);
+  read("rOffset", &aberration[0].x);
+  read("gOffset", &aberration[1].x);
+  read("bOffset", &aberration[2].x);
+  read("fg_intensity", &filmGrain);
+  read("gameTime", &compositeTime);
+  read("vignette_values", &compositeVignette.x);
 }
 
 void DeferredRenderer::SetSamplers() {
@@ -135,7 +171,9 @@ bool DeferredRenderer::Initialize() {
   compositeProgram.AddShader(settings.deferredVertex.c_str(), GL_VERTEX_SHADER);
   compositeProgram.AddShader(settings.deferredFragment.c_str(), GL_FRAGMENT_SHADER);
   const bool built = compositeProgram.Initialize();
+  customComposite = built;
   if (!built) BuildCompositeFromBuiltIn();
+  ReadCompositeEffects();
   // A new program starts from its defaults: the tables' units and the level's
   // vignette go to it again.
   SetSampler(compositeProgram, "ccLUT", 1);
@@ -228,23 +266,28 @@ void DeferredRenderer::SetCompositeUniform(const char* name, Write write) {
 }
 
 void DeferredRenderer::SetChromaticRed(glm::vec2 offset) {
+  aberration[0] = offset;
   SetCompositeUniform("rOffset", [&](Uniform& u) { u.SetVec2(offset); });
 }
 
 void DeferredRenderer::SetChromaticGreen(glm::vec2 offset) {
+  aberration[1] = offset;
   SetCompositeUniform("gOffset", [&](Uniform& u) { u.SetVec2(offset); });
 }
 
 void DeferredRenderer::SetChromaticBlue(glm::vec2 offset) {
+  aberration[2] = offset;
   SetCompositeUniform("bOffset", [&](Uniform& u) { u.SetVec2(offset); });
 }
 
 void DeferredRenderer::SetFilmGrainAmount(float amount) {
+  filmGrain = amount;
   SetCompositeUniform("fg_intensity", [&](Uniform& u) { u.SetFloat(amount); });
 }
 
 void DeferredRenderer::SetVignette(glm::vec2 values) {
   settings.vignette = values;  // saved with the level
+  compositeVignette = values;
   SetCompositeUniform("vignette_values", [&](Uniform& u) { u.SetVec2(values); });
 }
 
@@ -294,14 +337,47 @@ void DeferredRenderer::WriteGradingTemplate() {
   outputTarget.SaveToImage(path, true, colorLUT1);
 }
 
-void DeferredRenderer::BindLookupTables() {
+void DeferredRenderer::BindLookupTables(GLProgram& composite) {
   BindUnit(1, colorLUT1 != nullptr ? GL_TEXTURE_3D : GL_TEXTURE_2D, colorLUT1 != nullptr ? colorLUT1->GetID() : 0);
-  if (compositeProgram.HasUniform("tex1bound")) compositeProgram.GetUniform("tex1bound").SetBool(colorLUT1 != nullptr);
+  if (composite.HasUniform("tex1bound")) composite.GetUniform("tex1bound").SetBool(colorLUT1 != nullptr);
   BindUnit(2, colorLUT2 != nullptr ? GL_TEXTURE_3D : GL_TEXTURE_2D, colorLUT2 != nullptr ? colorLUT2->GetID() : 0);
-  if (compositeProgram.HasUniform("tex2bound")) compositeProgram.GetUniform("tex2bound").SetBool(colorLUT2 != nullptr);
-  if (compositeProgram.HasUniform("cclut_t"))
-    compositeProgram.GetUniform("cclut_t").SetFloat(settings.colorCorrectionInterpolation);
+  if (composite.HasUniform("tex2bound")) composite.GetUniform("tex2bound").SetBool(colorLUT2 != nullptr);
+  if (composite.HasUniform("cclut_t")) composite.GetUniform("cclut_t").SetFloat(settings.colorCorrectionInterpolation);
   glActiveTexture(GL_TEXTURE0);
+}
+
+GLProgram& DeferredRenderer::CompositeForFrame() {
+  if (customComposite) return compositeProgram;
+  // The same tests the shader makes, so a step left out is one that would
+  // have changed nothing.
+  unsigned leftOut = 0;
+  if (aberration[0] == glm::vec2(0.0f) && aberration[1] == glm::vec2(0.0f) && aberration[2] == glm::vec2(0.0f))
+    leftOut |= kNoAberration;
+  if (filmGrain == 0.0f) leftOut |= kNoGrain;
+  if (colorLUT1 == nullptr && colorLUT2 == nullptr) leftOut |= kNoGrading;
+  if (compositeVignette.y - compositeVignette.x == 0.0f) leftOut |= kNoVignette;
+  if (leftOut == 0) return compositeProgram;
+  std::unique_ptr<GLProgram>& variant = compositeVariants[leftOut];
+  if (!variant) {
+    variant = std::make_unique<GLProgram>("composite");
+    variant->AddShader(Shaders::screen_vert, GL_VERTEX_SHADER);
+    variant->AddShader(CompositeVariantSource(leftOut).c_str(), GL_FRAGMENT_SHADER);
+    variant->Initialize();  // a failure is reported; the full program serves
+    SetSampler(*variant, "ccLUT", 1);
+    SetSampler(*variant, "ccLUT2", 2);
+  }
+  if (variant->GetID() == 0) return compositeProgram;
+  variant->Bind();
+  const auto vec2 = [&](const char* name, glm::vec2 value) {
+    if (variant->HasUniform(name)) variant->GetUniform(name).SetVec2(value);
+  };
+  vec2("rOffset", aberration[0]);
+  vec2("gOffset", aberration[1]);
+  vec2("bOffset", aberration[2]);
+  vec2("vignette_values", compositeVignette);
+  SetIfPresent(*variant, "fg_intensity", filmGrain);
+  SetIfPresent(*variant, "gameTime", compositeTime);
+  return *variant;
 }
 
 // Frames ---------------------------------------------------------------------
@@ -336,9 +412,10 @@ void DeferredRenderer::RenderForward(const glm::mat4& world, const glm::mat4& vi
   }
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnablei(GL_BLEND, 0);
-  compositeProgram.Bind();
+  GLProgram& composite = CompositeForFrame();
+  composite.Bind();
   BindUnit(0, GL_TEXTURE_2D, outputTarget.GetColorTarget(0).GetID());
-  BindLookupTables();
+  BindLookupTables(composite);
   FramebufferWrapper::Bind_Backbuffer();
   glDisable(GL_DEPTH_TEST);
   DrawScreenQuad();
@@ -517,12 +594,14 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   // Composite into the window's viewport.
   BeginPass("composite");
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  compositeProgram.Bind();
+  if (gGameSession != nullptr) compositeTime = SessionServices::ElapsedTime(*gGameSession);
+  GLProgram& composite = CompositeForFrame();
+  composite.Bind();
   BindUnit(0, GL_TEXTURE_2D, outputTarget.GetColorTarget(0).GetID());
-  BindLookupTables();
-  if (compositeProgram.HasUniform("gameTime") &&
-      compositeProgram.GetUniform("gameTime").GetUniformType() == UniformType::Float && gGameSession != nullptr)
-    compositeProgram.GetUniform("gameTime").SetFloat(SessionServices::ElapsedTime(*gGameSession));
+  BindLookupTables(composite);
+  if (composite.HasUniform("gameTime") && composite.GetUniform("gameTime").GetUniformType() == UniformType::Float &&
+      gGameSession != nullptr)
+    composite.GetUniform("gameTime").SetFloat(compositeTime);
   if (WindowViewport.width > 0 && WindowViewport.height > 0)
     glViewport(WindowViewport.x, WindowViewport.y, WindowViewport.width, WindowViewport.height);
   FramebufferWrapper::Bind_Backbuffer();
@@ -534,7 +613,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   BindUnit(1, GL_TEXTURE_3D, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, 0);
-  compositeProgram.Unbind();
+  composite.Unbind();
   glEnablei(GL_BLEND, 1);
   glEnablei(GL_BLEND, 2);
 }

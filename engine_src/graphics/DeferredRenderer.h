@@ -119,7 +119,9 @@ class DeferredRenderer {
   void BuildCompositeFromBuiltIn();
   void RenderForward(const glm::mat4& world, const glm::mat4& view);
   void RenderLit(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view);
-  void BindLookupTables();
+  void BindLookupTables(GLProgram& composite);
+  GLProgram& CompositeForFrame();
+  void ReadCompositeEffects();
   void Composite();
   void DrawScreenQuad();
   void AmbientPass();
@@ -144,6 +146,15 @@ class DeferredRenderer {
   GLProgram toneMapProgram{"tone map"};
   GLProgram copyProgram{"copy"};
   GLProgram transparentLitProgram{"transparent lighting"};
+  // The built-in composite without the steps that are off, by the set of
+  // steps left out; built when first needed.
+  std::array<std::unique_ptr<GLProgram>, 16> compositeVariants;
+  bool customComposite = false;  // the level's own: used as it is
+  // The composite program's effect values, for its variants.
+  glm::vec2 aberration[3]{};
+  float filmGrain = 0.0f;
+  float compositeTime = 0.0f;
+  glm::vec2 compositeVignette{0.0f};
   // The seven targets, half-float colour at window size.
   FramebufferWrapper sceneTarget;
   FramebufferWrapper gbuffer;

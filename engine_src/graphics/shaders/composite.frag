@@ -24,28 +24,37 @@ vec3 Lookup(sampler3D table, vec3 c) {
 
 void main() {
   // Each step is skipped where it would change nothing: one fetch per pixel
-  // for a frame without aberration, grain or grading.
+  // for a frame without aberration, grain or grading. The renderer also
+  // builds copies without the steps that are off (the WITHOUT_ names), since
+  // software drivers run a branch's body for every pixel, taken or not.
   // The pixel's own texel, unfiltered, wherever the viewport sits.
   vec4 centre = texelFetch(screenTexture, ivec2(uv * vec2(textureSize(screenTexture, 0))), 0);
   // Blending nothing over the frame changes nothing; skip the blend.
   if (centre.a <= 0.0) discard;
   vec3 rgb = centre.rgb;
+#ifndef WITHOUT_ABERRATION
   if (rOffset != vec2(0.0) || gOffset != vec2(0.0) || bOffset != vec2(0.0))
     rgb = vec3(texture(screenTexture, uv - rOffset).r, texture(screenTexture, uv - gOffset).g,
                texture(screenTexture, uv - bOffset).b);
+#endif
 
+#ifndef WITHOUT_GRAIN
   if (fg_intensity != 0.0) {
     vec2 s = uv * gameTime;
     float n = fract(sin(mod(dot(s, vec2(12.3921, 91.2365)), 3.14)) * 5021.3213);
     rgb *= 1.0 - fg_intensity * abs(n);
   }
+#endif
 
+#ifndef WITHOUT_GRADING
   if (tex1bound || tex2bound) {
     vec3 first = tex1bound ? Lookup(ccLUT, rgb) : rgb;
     vec3 second = tex2bound ? Lookup(ccLUT2, rgb) : rgb;
     rgb = (1.0 - cclut_t) * first + cclut_t * second;
   }
+#endif
 
+#ifndef WITHOUT_VIGNETTE
   // smoothstep is undefined for equal edges; equal edges mean no vignette.
   float d = distance(uv, vec2(0.5, 0.5));
   float span = vignette_values.y - vignette_values.x;
@@ -53,6 +62,7 @@ void main() {
     float t = clamp((d - vignette_values.x) / span, 0.0, 1.0);
     rgb *= t * t * (3.0 - 2.0 * t);
   }
+#endif
 
   fragColour = vec4(rgb, centre.a);
 }

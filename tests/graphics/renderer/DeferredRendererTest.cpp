@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -276,6 +277,39 @@ TEST_F(DeferredRendererTest, EffectSettersWriteTheCompositeUniforms) {
   }
   EXPECT_EQ(Renderer().GetVignette(), glm::vec2(0.7f, 0.2f));
   EXPECT_EQ(space->rendererSettings.vignette, glm::vec2(0.7f, 0.2f)) << "saved with the level";
+}
+
+TEST_F(DeferredRendererTest, ScreenEffectsShowWhileOnAndLeaveTheFrameAsBeforeWhenOff) {
+  // A 4 x 4 wall in the middle (pixels 16-47), black around it.
+  Wall({0, 0}, {4, 4});
+  const Frame plain = Draw();
+  const Rgba ambient{kAmbient, kAmbient, kAmbient, 255};
+  ASSERT_TRUE(plain.PixelNear(Pixel(0), Pixel(0), ambient, 3));
+  struct Case {
+    const char* name;
+    std::function<void(bool)> turn;
+    std::function<void(const Frame&)> check;
+  } cases[] = {
+      {"vignette", [&](bool on) { Renderer().SetVignette(on ? glm::vec2(0.1f, 0.3f) : glm::vec2(0.0f)); },
+       [&](const Frame& f) {
+         EXPECT_LE(f.At(32, 32).r, 2) << "dark in the middle";
+         EXPECT_TRUE(f.PixelNear(17, 17, ambient, 3)) << "untouched past the outer edge";
+       }},
+      {"red aberration", [&](bool on) { Renderer().SetChromaticRed(on ? glm::vec2(0.1f, 0.0f) : glm::vec2(0.0f)); },
+       [&](const Frame& f) {
+         // Pixel 50 takes its red from pixel 44, inside the wall.
+         EXPECT_NEAR(f.At(50, 32).r, kAmbient, 3) << f.At(50, 32);
+         EXPECT_LE(f.At(50, 32).g, 2) << f.At(50, 32);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.turn(true);
+    c.check(Draw());
+    c.turn(false);
+    const Frame after = Draw();
+    EXPECT_EQ(after.Count([&](int x, int y, Rgba colour) { return !colour.Near(plain.At(x, y), 0); }), 0);
+  }
 }
 
 TEST_F(DeferredRendererTest, InitializeWithoutALevelCompositeRestoresTheBuiltInOne) {

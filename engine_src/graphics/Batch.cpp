@@ -22,6 +22,14 @@ unsigned IndexSpan(const Mesh& mesh) {
   return *std::max_element(mesh.indices.begin(), mesh.indices.end()) + 1;
 }
 
+// One vertex list of every sprite's mesh, in the sprites' order.
+template <class T>
+void Gather(std::vector<T>& into, const std::vector<Sprite*>& sprites, std::vector<T> Mesh::*list) {
+  into.clear();
+  for (const Sprite* sprite : sprites)
+    if (const Mesh* mesh = sprite->mesh) into.insert(into.end(), (mesh->*list).begin(), (mesh->*list).end());
+}
+
 void BindTextureOnUnit(int unit, const TextureAsset* asset) {
   glActiveTexture(GLenum(GL_TEXTURE0 + unit));
   glBindTexture(GL_TEXTURE_2D, asset && asset->getTex() ? asset->getTex()->id : 0u);
@@ -52,7 +60,7 @@ void Batch::AddSpriteToBatch(Sprite* sprite) {
     const unsigned offset = indices.empty() ? 0u : *std::max_element(indices.begin(), indices.end()) + 1;
     for (unsigned index : mesh->indices) indices.push_back(index + offset);
   }
-  dirty = dynamicBuffersMustUpdate = elementBuffersMustUpdate = true;
+  dirty = dynamicBuffersMustUpdate = elementBuffersMustUpdate = spriteIndicesMustUpdate = true;
 }
 
 void Batch::RemoveSpriteFromBatch(Sprite* sprite) {
@@ -72,17 +80,19 @@ void Batch::ProcessDeleted() {
     sprites.pop_back();
   }
   dirty = false;
-  if (hadSprites) dynamicBuffersMustUpdate = elementBuffersMustUpdate = true;
+  if (hadSprites) dynamicBuffersMustUpdate = elementBuffersMustUpdate = spriteIndicesMustUpdate = true;
 }
 
 void Batch::RebuildSpriteIndices() {
   spriteIndices.clear();
-  transforms.clear();
-  transforms.reserve(sprites.size());
-  for (std::size_t i = 0; i < sprites.size(); ++i) {
+  for (std::size_t i = 0; i < sprites.size(); ++i)
     spriteIndices.insert(spriteIndices.end(), std::size_t(std::max(sprites[i]->elementCount, 0)), int(i));
-    transforms.push_back(sprites[i]->model);
-  }
+  spriteIndicesMustUpdate = false;
+}
+
+void Batch::RebuildTransforms() {
+  transforms.resize(sprites.size());
+  for (std::size_t i = 0; i < sprites.size(); ++i) transforms[i] = sprites[i]->model;
 }
 
 void Batch::Initialize() {
@@ -92,6 +102,7 @@ void Batch::Initialize() {
   vao.AddVBO(VBOWrapper(colours, VBOType::NonStaticVec4), 2);
   vao.AddVBO(VBOWrapper(texCoords, VBOType::NonStaticVec2), 3);
   RebuildSpriteIndices();
+  RebuildTransforms();
   vao.AddVBO(VBOWrapper(spriteIndices, VBOType::NonStaticInt), 4);
   transformBuffer = std::make_unique<SSBOWrapper>(transforms, VBOType::NonStatic4x4MatArray);
   VAOWrapper::Unbind();
@@ -100,22 +111,24 @@ void Batch::Initialize() {
 
 void Batch::UpdateDynamicBuffer() {
   VAOWrapper::Unbind();  // an index upload must not detach the array's index buffer
-  if (dynamicBuffersMustUpdate) {
-    texCoords.clear();
-    colours.clear();
-    positions.clear();
-    for (const Sprite* sprite : sprites) {
-      if (const Mesh* mesh = sprite->mesh) {
-        texCoords.insert(texCoords.end(), mesh->texCoords.begin(), mesh->texCoords.end());
-        colours.insert(colours.end(), mesh->colours.begin(), mesh->colours.end());
-        positions.insert(positions.end(), mesh->positions.begin(), mesh->positions.end());
-      }
+  if (dynamicBuffersMustUpdate) positionsMustUpdate = coloursMustUpdate = texCoordsMustUpdate = true;
+  // Only the lists written since the last upload go again (a skeleton moves
+  // its vertices every frame, its colours and coordinates seldom).
+  if (positionsMustUpdate || coloursMustUpdate || texCoordsMustUpdate) {
+    if (positionsMustUpdate) {
+      Gather(positions, sprites, &Mesh::positions);
+      vao.GetVBO(0)->UpdateVBO(positions);
     }
-    vao.GetVBO(0)->UpdateVBO(positions);
-    vao.GetVBO(1)->UpdateVBO(colours);
-    vao.GetVBO(2)->UpdateVBO(texCoords);
+    if (coloursMustUpdate) {
+      Gather(colours, sprites, &Mesh::colours);
+      vao.GetVBO(1)->UpdateVBO(colours);
+    }
+    if (texCoordsMustUpdate) {
+      Gather(texCoords, sprites, &Mesh::texCoords);
+      vao.GetVBO(2)->UpdateVBO(texCoords);
+    }
     ++vertexUploads;
-    dynamicBuffersMustUpdate = false;
+    dynamicBuffersMustUpdate = positionsMustUpdate = coloursMustUpdate = texCoordsMustUpdate = false;
   }
   if (elementBuffersMustUpdate) {
     indices.clear();
@@ -134,10 +147,14 @@ void Batch::UpdateDynamicBuffer() {
 }
 
 void Batch::UpdateTransformBuffer() {
-  RebuildSpriteIndices();
+  RebuildTransforms();
   transformBuffer->UpdateSSBO(transforms.data(), transforms.size());
   SSBOWrapper::Unbind();
-  vao.GetVBO(3)->UpdateVBO(spriteIndices);
+  // The per-vertex sprite numbers change only with the batch's sprites.
+  if (spriteIndicesMustUpdate) {
+    RebuildSpriteIndices();
+    vao.GetVBO(3)->UpdateVBO(spriteIndices);
+  }
 }
 
 void Batch::Rebuild() {

@@ -61,11 +61,20 @@ class Batch {
   int zlayer = 0;
   int depth = 0;
   bool dirty = true;
+  /// Every vertex list is gathered and sent again (the sprites changed).
   bool dynamicBuffersMustUpdate = false;
+  /// Only that list is: a sprite wrote into its mesh.
+  bool positionsMustUpdate = false;
+  bool coloursMustUpdate = false;
+  bool texCoordsMustUpdate = false;
   bool elementBuffersMustUpdate = false;
+  /// The per-vertex sprite numbers (a sprite joined, left or changed its
+  /// vertex count).
+  bool spriteIndicesMustUpdate = true;
 
  private:
   void RebuildSpriteIndices();
+  void RebuildTransforms();
 
   VAOWrapper vao;
   std::unique_ptr<SSBOWrapper> transformBuffer;

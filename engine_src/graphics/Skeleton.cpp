@@ -183,6 +183,7 @@ std::unique_ptr<Mesh> Skeleton::BuildRecord(spSlot* slot, int drawOrder, Skeleto
     record.texturePath =
         page != nullptr && page->rendererObject != nullptr ? static_cast<const char*>(page->rendererObject) : "";
     record.attachmentName = AttachmentName(slot);
+    record.attachment = slot->attachment;
     record.slotName = slot->data->name;
     record.drawOrder = drawOrder;
     record.followsSlot = drawOrder;
@@ -237,9 +238,13 @@ void Skeleton::RefreshSubobjects() {
             if (!record.hidden) sprite->SetVisible(false);
             record.hidden = true;
             record.attachmentName = AttachmentName(slot);
+            record.attachment = slot != nullptr ? slot->attachment : nullptr;
             continue;
         }
-        if (record.hidden || record.attachmentName != AttachmentName(slot)) {
+        // The same attachment has the same name; another one is compared by name.
+        if (!record.hidden && slot->attachment != record.attachment && record.attachmentName == AttachmentName(slot))
+            record.attachment = slot->attachment;
+        if (record.hidden || slot->attachment != record.attachment) {
             SkeletonSubobject rebuilt;
             std::unique_ptr<Mesh> made = BuildRecord(slot, record.drawOrder, rebuilt);
             rebuilt.object = record.object;
@@ -250,16 +255,14 @@ void Skeleton::RefreshSubobjects() {
             record = std::move(rebuilt);
         }
         ComputeWorldVertices(slot);
+        // Straight into the sprite's mesh; a batch holding the sprite is told
+        // once (outside one, the batch copies the mesh when the sprite joins).
         std::vector<glm::vec3>& positions = record.mesh->positions;
-        const std::size_t count = std::min(positions.size(), static_cast<std::size_t>(mesh->super.worldVerticesLength / 2));
-        for (std::size_t j = 0; j < count; ++j) {
-            const glm::vec3 p(worldVertices[2 * j] - origin.x, worldVertices[2 * j + 1] - origin.y, 0.0f);
-            // Outside a batch the batch copies the mesh when the sprite joins one.
-            if (sprite->batch != nullptr)
-                sprite->SetVertex(static_cast<unsigned>(j), p);
-            else
-                positions[j] = p;
-        }
+        std::size_t count = std::min(positions.size(), static_cast<std::size_t>(mesh->super.worldVerticesLength / 2));
+        if (sprite->batch != nullptr) count = std::min(count, static_cast<std::size_t>(std::max(sprite->elementCount, 0)));
+        for (std::size_t j = 0; j < count; ++j)
+            positions[j] = glm::vec3(worldVertices[2 * j] - origin.x, worldVertices[2 * j + 1] - origin.y, 0.0f);
+        if (count > 0) sprite->MeshPositionsWritten();
         if (record.followOwner) FollowOwner(owner, record.object);
         sprite->SetZlayer(SkeletonZLayer + record.zOffset);
     }

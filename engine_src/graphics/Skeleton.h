@@ -24,6 +24,7 @@ struct spAnimationState;
 struct spIkConstraint;
 struct spSlot;
 struct spBone;
+struct spAttachment;
 
 namespace QX {
 
@@ -36,6 +37,8 @@ struct SkeletonSubobject {
     std::string texturePath;
     std::string slotName;
     std::string attachmentName;
+    /// The attachment the mesh was made from; a different one is compared by name.
+    const spAttachment* attachment = nullptr;
     int drawOrder = 0;
     GameObjHandle object;
     int followsSlot = 0;

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <unordered_set>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
@@ -76,10 +74,13 @@ Sprite::Placement Sprite::ComputePlacement() {
 }
 
 void Sprite::BuildModel(const Placement& p) {
-  glm::mat4 m(1.0f);
-  m = glm::translate(m, glm::vec3(p.x, p.y, 0.0f));
-  m = glm::rotate(m, p.angle, glm::vec3(0.0f, 0.0f, 1.0f));
-  model = glm::scale(m, glm::vec3(p.sx, p.sy, 0.0f));
+  // Translation * rotation about z * scale (z scaled to 0), written out: the
+  // same values as the three matrix products, without them.
+  const float c = std::cos(p.angle), s = std::sin(p.angle);
+  model[0] = glm::vec4(c * p.sx, s * p.sx, 0.0f, 0.0f);
+  model[1] = glm::vec4(-s * p.sy, c * p.sy, 0.0f, 0.0f);
+  model[2] = glm::vec4(0.0f);
+  model[3] = glm::vec4(p.x, p.y, 0.0f, 1.0f);
 }
 
 void Sprite::Initialize() {
@@ -121,6 +122,7 @@ void Sprite::Initialize() {
     if (Contains(material_name, "Prop") || Contains(material_name, "Bricks") || Contains(material_name, "Blank"))
       transparent_layer = false;
   }
+  if (batch != nullptr && elementCount != mesh->elements) batch->spriteIndicesMustUpdate = true;
   elementCount = mesh->elements;
 }
 
@@ -184,14 +186,18 @@ void Sprite::SendTint() {
 void Sprite::SetColor(unsigned vertex, glm::vec4 colour) {
   if (!visible && colour.a > 0.25f && InEditor()) colour.a = 0.25f;
   if (vertex >= unsigned(std::max(elementCount, 0)) || batch == nullptr || mesh == nullptr) return;
-  batch->dynamicBuffersMustUpdate = true;
+  batch->coloursMustUpdate = true;
   if (vertex < mesh->colours.size()) mesh->colours[vertex] = colour;
 }
 
 void Sprite::SetVertex(unsigned vertex, glm::vec3 position) {
   if (vertex >= unsigned(std::max(elementCount, 0)) || batch == nullptr || mesh == nullptr) return;
-  batch->dynamicBuffersMustUpdate = true;
+  batch->positionsMustUpdate = true;
   if (vertex < mesh->positions.size()) mesh->positions[vertex] = position;
+}
+
+void Sprite::MeshPositionsWritten() {
+  if (batch != nullptr) batch->positionsMustUpdate = true;
 }
 
 glm::vec3 Sprite::GetVertex(unsigned vertex) const {
@@ -202,7 +208,7 @@ glm::vec3 Sprite::GetVertex(unsigned vertex) const {
 
 void Sprite::SetUV(unsigned vertex, glm::vec2 uv) {
   if (vertex >= unsigned(std::max(elementCount, 0)) || renderMode != RenderType::TEXTURE) return;
-  if (batch != nullptr) batch->dynamicBuffersMustUpdate = true;
+  if (batch != nullptr) batch->texCoordsMustUpdate = true;
   if (mesh != nullptr && vertex < mesh->texCoords.size()) mesh->texCoords[vertex] = uv;
   if (vertex < uvOverwrite.size()) uvOverwrite[vertex] = uv;
 }

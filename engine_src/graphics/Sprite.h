@@ -100,6 +100,8 @@ class Sprite : public Component, public HandleFuncs<Sprite> {
   Mesh* GetMesh() const { return mesh; }
   glm::vec3 GetVertex(unsigned vertex) const;
   void SetVertex(unsigned vertex, glm::vec3 position);
+  /// For a caller that wrote the mesh's positions itself: the batch sends them again.
+  void MeshPositionsWritten();
   void SetUV(unsigned vertex, glm::vec2 uv);
   void ResetToDefaultUVs();
 

@@ -63,6 +63,31 @@ TEST_F(BatchTest, AStillBatchUploadsOnlyItsTransforms) {
   EXPECT_EQ(testing::ReadBuffer<glm::mat4>(batch->GetTransformBuffer()->GetID(), 3)[s[2]->indexInBatch], s[2]->model);
 }
 
+TEST_F(BatchTest, EachWrittenVertexListReachesItsBufferAndTheSpriteNumbersStay) {
+  const std::vector<Sprite*> s = Batched(2);
+  Batch* batch = s[0]->batch;
+  Renderer().Update();
+  const unsigned uploads = batch->GetVertexUploads();
+  s[1]->SetVertex(2, {5, 6, 0});
+  Renderer().Update();
+  s[0]->SetColor(1, {0.25f, 0.5f, 0.75f, 1});
+  Renderer().Update();
+  s[1]->SetUV(3, {0.5f, 0.125f});
+  Renderer().Update();
+  // Written straight into the mesh, then announced once.
+  s[0]->GetMesh()->positions[0] = {-3, -4, 0};
+  s[0]->MeshPositionsWritten();
+  Renderer().Update();
+  EXPECT_EQ(batch->GetVertexUploads(), uploads + 4);
+  VAOWrapper& vao = batch->GetVAO();
+  const auto positions = testing::ReadBuffer<glm::vec3>(vao.GetVBO(0)->GetID(), 8);
+  EXPECT_EQ(positions[6], glm::vec3(5, 6, 0));
+  EXPECT_EQ(positions[0], glm::vec3(-3, -4, 0));
+  EXPECT_EQ(testing::ReadBuffer<glm::vec4>(vao.GetVBO(1)->GetID(), 8)[1], glm::vec4(0.25f, 0.5f, 0.75f, 1));
+  EXPECT_EQ(testing::ReadBuffer<glm::vec2>(vao.GetVBO(2)->GetID(), 8)[7], glm::vec2(0.5f, 0.125f));
+  EXPECT_EQ(testing::ReadBuffer<int>(vao.GetVBO(3)->GetID(), 8), (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1}));
+}
+
 TEST_F(BatchTest, TheGBufferPassBlendsAdditiveLikeNormal) {
   const std::vector<Sprite*> s = Batched(1);
   s[0]->MakeAdditive();

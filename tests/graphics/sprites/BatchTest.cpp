@@ -64,7 +64,13 @@ TEST_F(BatchTest, AStillBatchUploadsOnlyItsTransforms) {
 }
 
 TEST_F(BatchTest, EachWrittenVertexListReachesItsBufferAndTheSpriteNumbersStay) {
-  const std::vector<Sprite*> s = Batched(2);
+  // Textured, so that coordinates may be set.
+  std::vector<Sprite*> s;
+  for (float x : {0.0f, 1.0f}) {
+    s.push_back(MakeSprite({x, 0}, {1, 1}, 0, testing::FixtureTexture("white_8x8.png")));
+    s.back()->flubdate();
+  }
+  ASSERT_EQ(s[0]->batch, s[1]->batch);
   Batch* batch = s[0]->batch;
   Renderer().Update();
   const unsigned uploads = batch->GetVertexUploads();

@@ -107,6 +107,7 @@ void LevelSwitchManager::MoveObjectsIntoPlace() {
             controller->attackingOn = attackingOn;
             controller->weaponOn = weaponOn;
             controller->respawnHealth = respawnHealth;
+            for (int i = 0; i < respawnHealth; ++i) controller->SpawnHealthBuddy();
         }
     }
     for (const auto& [name, state] : switchStates)

@@ -139,6 +139,7 @@ TEST_F(LevelSwitchManagerTest, ReloadPutsBackTheSwitchesAndTheAbilitiesAndHoldsT
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->respawnPosition, glm::vec2(2.0f, 2.0f));
     EXPECT_EQ(player->respawnHealth, c.buddies);
+    EXPECT_EQ(space->FindObjectsByName("HealthBuddy").size(), std::size_t(c.buddies)) << "all in the same frame";
     EXPECT_EQ(player->weaponOn, c.abilities);
     EXPECT_EQ(player->attackingOn, c.abilities);
     EXPECT_EQ(player->grappleEnabled, c.abilities);

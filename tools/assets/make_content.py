@@ -706,6 +706,25 @@ def particles(out):
     save_png(whiten(finish(bird)), out, "art/BirdHead.png")
 
 
+def book_pages(out):
+    """The test book's two pages: paper, a heading and ruled lines of writing."""
+    font = ImageFont.truetype(FONT, 28)
+    for page in (1, 2):
+        img = Image.new("RGBA", (384, 512), rgba("e8dcc0"))
+        d = ImageDraw.Draw(img)
+        d.rectangle((0, 0, 383, 511), outline=rgba("8c7a5a"), width=6)
+        d.text((192, 48), "Page %d" % page, font=font, fill=rgba("3a2e22"), anchor="mm")
+        rng = np.random.default_rng(400 + page)
+        for line in range(12):
+            y = 100 + line * 32
+            x = 36
+            while x < 330:
+                w = int(rng.integers(18, 70))
+                d.rectangle((x, y, min(x + w, 348), y + 6), fill=rgba("5a4a3a"))
+                x += w + 12
+        save_png(img, out, "art/Book_Test_Page%02d.png" % page)
+
+
 def props(out):
     metal, metal_dark, wood = rgba("8a8f9a"), rgba("4d525c"), rgba("7a5434")
     img = canvas(128, 64)
@@ -962,6 +981,7 @@ def flat_art(out, bones, parts):
     props(out)
     preset_art(out)
     projectile_art(out)
+    book_pages(out)
     tile(out, "Tile_StoneFloor", 128, 128, (112, 104, 98), (52, 48, 50), 2, 2, 11)
     tile(out, "Tile_StonePlatform", 128, 64, (128, 110, 92), (58, 50, 46), 2, 1, 12)
     tile(out, "Tile_BrickWall", 128, 128, (124, 72, 60), (60, 50, 48), 2, 4, 13)
@@ -975,6 +995,7 @@ def materials(out):
     lit = {"Tile_StoneFloor": 0.25, "Tile_StonePlatform": 0.25, "Tile_BrickWall": 0.2, "Prop_Lamp": 0.5}
     flat = ["FX_SmokePuff1", "FX_SmokePuff2", "FX_SmokePuff3", "Particle_Spark", "Particle_Lamp", "Particle_Spiral",
             "Particle_Arc", "Particle_Charcoal_Thick", "Particle_Charcoal", "Particle_Twinkle",
+            "Book_Test_Page01", "Book_Test_Page02",
             "BirdHead", "PlayerDeathPose", "Prop_LeverBase", "Prop_Lever", "GrappleHandle", "Grapple_temp",
             "Prop_HealthBuddy", "Prop_HealthBuddyEye", "Prop_Hive", "Prop_Hive_Empty", "Backdrop_Dusk", "Blank", "BlankBox", "Circle", "Smoke", "Spike", "Spear_Player",
             "Marble", "SpriteSheet_DoctorTorso", "Backdrop_Demo", "Bullet_Art", "Spear_Enemy", "Particle_Ring",
@@ -1310,7 +1331,10 @@ def spawner(grapple, dash):
 def room_shell(level, x0, x1, height):
     """Backdrop, floor and side walls: colliders apart from their tiles."""
     width = x1 - x0
-    level.obj("Backdrop", ((x0 + x1) / 2, height / 2), (width + 8, (width + 8) / 2), Sprite=sprite("Backdrop_Dusk.png", -10))
+    # Wide enough that the camera at its spawn zoom never sees past it from
+    # anywhere in the room (the view is about 60 x 34 units).
+    size = max(width + 64, 2 * (height + 36))
+    level.obj("Backdrop", ((x0 + x1) / 2, height / 2), (size, size / 2), Sprite=sprite("Backdrop_Dusk.png", -10))
     level.solid("Floor", ((x0 + x1) / 2, -0.5), (width, 1))
     level.tiles("FloorTile", "Tile_StoneFloor.png", x0, -1, int(width), 1, 1, 1)
     for name, x in (("LeftWall", x0 - 0.5), ("RightWall", x1 + 0.5)):

@@ -146,8 +146,6 @@ class BookTest : public LevelObjectWorld {
   void SetUp() override {
     LevelObjectWorld::SetUp();
     session->SetGeneralSettings();
-    for (const char* page : {"Book_Test_Page01.png", "Book_Test_Page02.png"})
-      fs::copy_file(assets / "art" / "dflt.png", assets / "art" / page);
     Input::InitializeKeyTable(nullptr);
     player = MakePlayer({50.0f, 50.0f});
     Listen(*player, &toggles);

@@ -107,6 +107,8 @@ ParticleSystem::ParticleSystem(const ParticleSystemData& data, Space* owner)
   VAOWrapper::Unbind();
 
   SetTexture(settings.texture_name.c_str());
+  // A saved or carried-over material is taken as the texture is.
+  if (!settings.material_name.empty()) SetMaterial(settings.material_name.c_str());
 }
 
 ParticleSystem::~ParticleSystem() { active = false; }
@@ -370,7 +372,10 @@ void ParticleSystem::SetCustomBehavior(std::string shaderPath, std::string behav
   ChangeParticleType(settings.pst, settings.useTexture);
 }
 
+// The names go into the settings copy too: a rebuild (a new z-layer) builds
+// the new system from that copy and must keep the image and the material.
 void ParticleSystem::SetTexture(const char* name) {
+  settings.texture_name = std::string(name != nullptr ? name : "");
   ResourceManager* resources = Resources(space);
   if (resources == nullptr) return;
   if (texture != nullptr) resources->ReleaseTexture(texture);
@@ -378,6 +383,7 @@ void ParticleSystem::SetTexture(const char* name) {
 }
 
 void ParticleSystem::SetMaterial(const char* name) {
+  settings.material_name = std::string(name != nullptr ? name : "");
   ResourceManager* resources = Resources(space);
   if (resources == nullptr) return;
   if (material != nullptr) resources->ReleaseMaterial(material);

@@ -29,18 +29,6 @@ class ParticleProgramsTest : public ParticleScene {
     system.Duration().UpdateSSBO(lifetime, 1);
     return system;
   }
-  Frame Draw(ParticleSystem& system) {
-    OffscreenFrame target(16, 16);
-    EXPECT_TRUE(target.IsComplete());
-    target.Clear({0, 0, 0, 0});
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glMemoryBarrier(GL_ALL_BARRIER_BITS);
-    system.Render(glm::mat4(1.0f), glm::mat4(1.0f));
-    Frame frame = target.Read();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return frame;
-  }
   static GLint Blocks(const GLProgram* program) {
     GLint count = 0;
     glGetProgramInterfaceiv(program->GetID(), GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &count);

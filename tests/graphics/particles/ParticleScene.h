@@ -134,6 +134,20 @@ class ParticleScene : public GLTest {
     system.ParticleCount().UpdateSSBO(record, 4);
   }
 
+  // The system drawn alone, unblended, into a 16 x 16 target read back.
+  static Frame Draw(ParticleSystem& system) {
+    OffscreenFrame target(16, 16);
+    EXPECT_TRUE(target.IsComplete());
+    target.Clear({0, 0, 0, 0});
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glMemoryBarrier(GL_ALL_BARRIER_BITS);
+    system.Render(glm::mat4(1.0f), glm::mat4(1.0f));
+    Frame frame = target.Read();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return frame;
+  }
+
   std::filesystem::path dir;
   GameSession* session = nullptr;
   std::unique_ptr<Space> space;

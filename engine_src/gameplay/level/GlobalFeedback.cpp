@@ -422,7 +422,14 @@ void GlobalFeedback::CancelAllEffects() {
 }
 
 void GlobalFeedback::Update(float dt, float unscaledDt) {
-    if (!enabled) return;
+    if (!enabled) {
+        // A space without a view shows no screen effects, but a time effect it
+        // was asked for must still end, or its time scale would stay for good.
+        if (stutterSeries.run.active) UpdateStutterSeries(unscaledDt);
+        if (slow.active) UpdateSlowMotion(dt, unscaledDt);
+        if (stutter.active) UpdateStutter(unscaledDt);
+        return;
+    }
     if (!started) {
         Start();
         return;

@@ -69,6 +69,26 @@ TEST_F(GlobalFeedbackTest, StutterInsideSlowMotionResumesIt) {
   EXPECT_FLOAT_EQ(space->timeScale, 0.5f);
 }
 
+// Without a camera the feedback turns itself off at its first update; a
+// stutter or slow motion asked for afterwards still gives the time back.
+using GlobalFeedbackWithoutViewTest = CameraFixture;
+
+TEST_F(GlobalFeedbackWithoutViewTest, TimeEffectsStillEnd) {
+  GlobalFeedback* feedback = space->GetGlobalFeedback();
+  const auto tick = [&](int n) {
+    for (int i = 0; i < n; ++i) feedback->Update(kStep * space->timeScale, kStep);
+  };
+  tick(1);
+  feedback->StutterOnce(0.1f);
+  EXPECT_FLOAT_EQ(space->timeScale, GlobalFeedback::kStutterTimeScale);
+  tick(7);
+  EXPECT_FLOAT_EQ(space->timeScale, 1.0f);
+  feedback->SlowTime(0.5f, 0.1f, 100.0f, 100.0f);
+  tick(120);
+  EXPECT_FALSE(feedback->IsSlowing());
+  EXPECT_FLOAT_EQ(space->timeScale, 1.0f);
+}
+
 TEST_F(GlobalFeedbackTest, SlowTimeToZeroComesBack) {
   feedback->SlowTime(0.0f, 0.1f, 1.0f);
   int frames = 0;

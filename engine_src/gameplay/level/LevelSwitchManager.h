@@ -46,6 +46,8 @@ public:
     int GetReloadStage() const { return reloadStage; }
     int GetSwitchStage() const { return switchStage; }
     int GetQuickStage() const { return quickStage; }
+    glm::vec2 GetReloadPosition() const { return reloadPosition; }
+    int GetReloadHealth() const { return respawnHealth; }
     const std::map<std::string, glm::vec2>& GetObjectPositions() const { return objectPositions; }
     const std::map<std::string, bool>& GetSwitchStates() const { return switchStates; }
 

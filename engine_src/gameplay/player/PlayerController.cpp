@@ -72,8 +72,10 @@ PlayerSkeletonController* PlayerController::SkeletonController() const {
 
 float PlayerController::WeaponCharge() const { return weapon != nullptr ? weapon->charge : 0.0f; }
 
-void PlayerController::PlayCue(const char* name) {
-    AudioEmitter* emitter = GetOwner()->GetComponent<AudioEmitter>();
+void PlayerController::PlayCue(const char* name) { PlayCue(GetOwner().Get(), name); }
+
+void PlayerController::PlayCue(Object* on, const char* name) {
+    AudioEmitter* emitter = on != nullptr ? on->GetComponent<AudioEmitter>() : nullptr;
     AudioSystem* audio = GetSpace()->GetSoundSpace();
     if (emitter == nullptr || audio == nullptr) return;
     emitter->SetCurrentCue(audio->GetCuePool()->GetCue(name));
@@ -83,9 +85,10 @@ void PlayerController::PlayCue(const char* name) {
 void PlayerController::Start() {
     Object* owner = GetOwner().Get();
     Space* space = GetSpace().Get();
+    owner->Connect(this, &PlayerController::OnCollision);
     owner->Connect(this, &PlayerController::OnToggleInput);
+    owner->Connect(this, &PlayerController::OnGotHit);
     space->Connect(this, &PlayerController::OnCheckpointCollision);
-    // The collision and hit handlers come with the player's damage and health.
 
     if (RigidBody* component = owner->GetComponent<RigidBody>()) body = component->GetSimBody();
     if (body != nullptr) {
@@ -113,7 +116,7 @@ void PlayerController::Start() {
                            .Get()) {
         if (Transform* t = made->GetComponent<Transform>()) dashParticles = t->GetHandle();
     }
-    // The aiming beam waits for the beam; the latch steps that draw it are not built.
+    latchBeam.Construct(GetSpace(), 300.0f, Beam::BT_AimGrapple, TransformHandle());
     if (!space->GetLevelSwitchManager()->IsRespawn)
         space->GetLevelSwitchManager()->UpdatePlayerReloadInfo(weaponOn, attackingOn, grappleEnabled);
 }
@@ -140,15 +143,7 @@ void PlayerController::UpdateInvincibility(float dt) {
     if (attacking) invincibleTimer = 0.3f;
     if (invincibleTimer <= 0.0f) {
         invincibleTimer = 0.0f;
-        if (hurt) {
-            if (Skeleton* skeleton = GetOwner()->GetComponent<Skeleton>()) {
-                for (const GameObjHandle& part : skeleton->GetSubobjectList()) {
-                    Object* object = part.Get();
-                    Sprite* sprite = object != nullptr ? object->GetComponent<Sprite>() : nullptr;
-                    if (sprite != nullptr) sprite->SetTint(glm::vec4(1.0f));
-                }
-            }
-        }
+        if (hurt) TintSkeleton(glm::vec4(1.0f));
         hurt = false;
         invincible = false;
     } else {
@@ -180,12 +175,12 @@ void PlayerController::Update(float dt) {
     if (body != nullptr && body->velocity.y < static_cast<float>(maxFallSpeed))
         body->velocity.y = static_cast<float>(maxFallSpeed);
     StaminaUpdate(dt);
-    // Hurt, death and autoplay come with the player's damage and health; while
-    // they are not built `dead` and `hurt` stay false unless set from outside.
     if (LockControls || dead) {
         HoldStill();
+        if (!LockControls) UpdateDeath(dt);
         return;
     }
+    if (hurt) UpdateHurt(dt);
     // Without a body or a Transform there is nothing to move.
     if (body == nullptr || !transform) return;
     body->allowSleep = false;
@@ -204,7 +199,11 @@ void PlayerController::Update(float dt) {
     UpdateHorizontalMovement();
     Jump();
     UpdateDash();
-    // Latches, the grapple line and the weapon tether come with the player's lines.
+    UpdateLatchTarget();
+    UpdateGrappleLine(latchLine, grappleInput);
+    TieTetherToWeapon();
+    UpdateLatchTarget();
+    UpdateGrappleLine(tetherLine, tetherInput);
 }
 
 }  // namespace QX

@@ -10,6 +10,7 @@
 #include "core/ComponentType.h"
 #include "core/EasedLegs.h"
 #include "core/Handle.h"
+#include "gameplay/enemies/Beam.h"
 #include "gameplay/player/AutoplayStateMachine.h"
 #include "gameplay/player/Direction.h"
 #include "gameplay/player/GrappleLine.h"
@@ -22,10 +23,13 @@ namespace QX {
 
 class CameraController;
 class CheckpointCollisionEvent;
+class CollisionEvent;
+class GotHitEvent;
 class Latch;
 class LightComponent;
 class PlayerSkeletonController;
 class PlayerWeapon;
+class Sprite;
 class ToggleInputEvent;
 
 /// What the player's light shows; eased as one value.
@@ -42,7 +46,8 @@ using StaminaLightEffect = tnt::EasedLegs<LightLook>;
 
 /// Component type 9: turns the input into the running, jumping and dashing of
 /// the object named "Player". Movement is in PlayerMovement.cpp, the dash and
-/// stamina in PlayerDash.cpp.
+/// stamina in PlayerDash.cpp, latches and lines in PlayerGrapple.cpp, hits,
+/// buddies, hurt and death in PlayerHealth.cpp.
 class PlayerController : public Component, public HandleFuncs<PlayerController> {
 public:
     static constexpr ComponentType StaticType = ComponentType::PlayerController;
@@ -82,6 +87,19 @@ public:
     void UpdateAutoplay(float dt);
     /// A buddy at the player, which joins it on contact.
     void SpawnHealthBuddy();
+    // Latches and grapple lines (PlayerGrapple.cpp).
+    /// The nearest visible latch in the aim's tightest band, or a null handle.
+    TransformHandle FindLatch();
+    void UpdateLatchTarget();
+    void UpdateGrappleLine(GrappleLine& line, float input);
+    void ReleaseGrappleLine(GrappleLine& line);
+    /// While the weapon is thrown the tether holds it; afterwards it lets go.
+    void TieTetherToWeapon();
+    // Contacts, hits, hurt and death (PlayerHealth.cpp).
+    void OnCollision(const CollisionEvent* event);
+    void OnGotHit(const GotHitEvent* event);
+    void UpdateHurt(float dt);
+    void UpdateDeath(float dt);
 
     ComponentType component_id = StaticType;
     bool InputEnabled = true;
@@ -119,6 +137,7 @@ public:
     float hurtTimer = 0.0f, hurtStepTime = 0.0f, hurtElapsed = 0.0f;
     int deathStage = 0;
     float deathTimer = 0.0f, deathStepTime = 0.0f;
+    Beam latchBeam;
     glm::vec2 aimDirection{-99.0f, -99.0f};  // (-99, -99): never aimed
     glm::vec2 dashDirection{0.0f, 0.0f};
     int maxFallSpeed = -45;
@@ -163,6 +182,16 @@ private:
     void UpdateInvincibility(float dt);
     void PlaceDashParticles(float dt);
     void PlayCue(const char* name);
+    /// Plays a cue on the AudioEmitter of `on`, if it has one.
+    void PlayCue(Object* on, const char* name);
+    /// The sprites of the skeleton's sub-objects.
+    std::vector<Sprite*> SkeletonSprites() const;
+    void TintSkeleton(glm::vec4 colour);
+    /// Handles of buddies already gone leave the list first.
+    void DropGoneBuddies();
+    void PickUpBuddy(Object* buddy);
+    void MakeHurtParticles();
+    void MakeDeathProp();
     PlayerSkeletonController* SkeletonController() const;
     LightComponent* Light() const;
     void SetLight(glm::vec4 colour, float intensity, float radius);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Object.h"
+#include "gameplay/player/Latch.h"
 #include "gameplay/player/PlayerController.h"
 #include "graphics/Skeleton.h"
 #include "physics/Phys/Body.h"
@@ -157,8 +158,15 @@ void PlayerSkeletonController::ChooseState() {
         enter(PlayerAnimStates::JUMPLAND);
     } else if (dash) {
         enter(PlayerAnimStates::DASH);
+    } else if (const Latch* latch = player->GetCurrentLatch();
+               leftTargetSet && player->IsGroundedDown() && latch != nullptr && !latch->LaunchPast) {
+        // Pulled up by a latch that does not launch the player past it.
+        if (currentState != static_cast<int>(PlayerAnimStates::JUMPUP)) {
+            Enter(PlayerAnimStates::JUMPUP);
+            jumpTimer = 0.0f;
+            jumpStarted = true;
+        }
     } else if (!player->IsGroundedDown()) {
-        // The latch pull-up waits for latches that say whether they launch past.
         if (v.y < 0.0f)
             enter(player->IsGrounded() ? PlayerAnimStates::WALLSLIDE : PlayerAnimStates::JUMPFALL);
         else if (!player->IsGroundedDownLong())

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "PlayerTestSupport.h"
+#include "gameplay/player/Latch.h"
 #include "runtime/AnimationState.h"
 
 namespace QX::Testing {
@@ -110,6 +111,31 @@ TEST_F(PlayerSkeletonControllerTest, TheAirStatesFollowTheProbesAndTheVerticalSp
   animation->Update(kStep);
   EXPECT_EQ(animation->GetState(), PlayerAnimStates::DASH);
   EXPECT_STREQ(On(1), "dash_f10_Loop");
+}
+
+TEST_F(PlayerSkeletonControllerTest, OnTheGroundALatchThatDoesNotLaunchPullsThePlayerUp) {
+  Object* o = space->CreateObject("Latch").Get();
+  o->CreateComponent<Transform>()->SetWorldTranslation({0.0f, 10.0f});
+  Latch* latch = o->CreateComponent<Latch>();
+  o->InitializeObject();
+  controller->currentLatch = o->GetComponent<Transform>()->GetHandle();
+  controller->grounded = true;
+  body->velocity = {0.0f, 0.0f};
+  for (bool launchPast : {true, false}) {
+    SCOPED_TRACE(launchPast);
+    latch->LaunchPast = launchPast;
+    animation->jumpStarted = false;
+    animation->SetLeftTentacleTarget(0.0f, 10.0f);
+    animation->Update(kStep);
+    EXPECT_EQ(animation->GetState(), launchPast ? PlayerAnimStates::IDLE : PlayerAnimStates::JUMPUP);
+    EXPECT_EQ(animation->jumpStarted, !launchPast);
+  }
+  // Already pulled up: the step does nothing, not even restart the jump timer.
+  animation->jumpTimer = 0.05f;
+  animation->SetLeftTentacleTarget(0.0f, 10.0f);
+  animation->Update(kStep);
+  EXPECT_EQ(animation->GetState(), PlayerAnimStates::JUMPUP);
+  EXPECT_NEAR(animation->jumpTimer, 0.05f + kStep, 1e-6f);
 }
 
 TEST_F(PlayerSkeletonControllerTest, IdleEntersOnlyOnAChange) {

@@ -1,0 +1,254 @@
+// Choosing a latch by the aim and the two grapple lines.
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "EventRecorder.h"
+#include "PlayerTestSupport.h"
+#include "core/Tnt.h"
+#include "gameplay/ObjectPresets.h"
+#include "gameplay/player/Latch.h"
+
+namespace QX::Testing {
+namespace {
+
+class PlayerLatchTest : public PlayerWorld {
+ protected:
+  void SetUp() override {
+    PlayerWorld::SetUp();
+    Standing();
+    controller->grappleEnabled = true;
+  }
+  // A latch from the game's preset: a ghost collider, the tag "Latch".
+  Latch* MakeLatch(glm::vec2 at, bool launchPast = true) {
+    Object* o = ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, space->GetHandle(), "Latch", at.x, at.y, 1.0f,
+                                                  1.0f)
+                    .Get();
+    Latch* latch = o->GetComponent<Latch>();
+    latch->LaunchPast = launchPast;
+    latch->IsStationary = true;
+    return latch;
+  }
+  static TransformHandle HandleOf(Latch* latch) { return latch->GetOwner()->GetComponent<Transform>()->GetHandle(); }
+  static void MoveTo(Latch* latch, glm::vec2 at) {
+    latch->GetOwner()->GetComponent<Transform>()->SetWorldTranslation(at);
+  }
+  // The latch the player would choose now, aiming along `aim`.
+  TransformHandle Choose(glm::vec2 aim) {
+    controller->aimDirection = tnt::normalize(aim);
+    controller->UpdateLatchVector();
+    return controller->FindLatch();
+  }
+  // A point `dist` from the player whose direction has dot product `dot` with (1, 0).
+  glm::vec2 AtDot(float dot, float dist) const {
+    return At() + dist * glm::vec2(dot, std::sqrt(1.0f - dot * dot));
+  }
+};
+
+class GrappleLineTest : public PlayerLatchTest {
+ protected:
+  // The line attached as the trigger would attach it to `latch`.
+  void Attach(GrappleLine& line, Latch* latch) {
+    controller->currentLatch = HandleOf(latch);
+    controller->lastDt = kStep;
+    controller->UpdateGrappleLine(line, 0.75f);
+    ASSERT_TRUE(line.attached);
+  }
+};
+
+TEST_F(PlayerLatchTest, NoLatchIsChosenBeforeAnyAim) {
+  MakeLatch(At() + glm::vec2(6.0f, 3.0f));
+  controller->UpdateLatchVector();
+  ASSERT_EQ(controller->latches.size(), 1u);
+  EXPECT_FALSE(controller->FindLatch());
+  Frames(3);
+  EXPECT_EQ(controller->aimDirection, glm::vec2(-99.0f, -99.0f));
+  EXPECT_EQ(controller->GetCurrentLatch(), nullptr);
+  EXPECT_FALSE(controller->latchBeam.IsCasting());
+}
+
+TEST_F(PlayerLatchTest, ALatchCountsOnlyAboveTheLastBandWithinRangeAndInFront) {
+  Latch* latch = MakeLatch({0.0f, 0.0f});
+  struct Row {
+    float dot, dist;
+    bool chosen;
+  };
+  const Row rows[] = {
+      {1.0f, 10.0f, true},   {0.8f, 10.0f, true},   {0.36f, 10.0f, true},  {0.349f, 10.0f, false},
+      {0.2f, 10.0f, false},  {-0.9f, 10.0f, false}, {1.0f, 34.9f, true},   {1.0f, 35.2f, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "dot " << row.dot << " at " << row.dist);
+    MoveTo(latch, AtDot(row.dot, row.dist));
+    EXPECT_EQ(Choose({1.0f, 0.0f}) == HandleOf(latch), row.chosen);
+  }
+}
+
+TEST_F(PlayerLatchTest, TheTightestBandWinsOverANearerLatch) {
+  Latch* near = MakeLatch(AtDot(0.5f, 5.0f));
+  Latch* aligned = MakeLatch(AtDot(0.95f, 20.0f));
+  EXPECT_TRUE(Choose({1.0f, 0.0f}) == HandleOf(aligned));
+  // In one band the nearer wins.
+  MoveTo(aligned, AtDot(0.55f, 20.0f));
+  EXPECT_TRUE(Choose({1.0f, 0.0f}) == HandleOf(near));
+}
+
+TEST_F(PlayerLatchTest, WallsAndSolidThingsHideALatch) {
+  const glm::vec2 latchAt = At() + glm::vec2(20.0f, 0.0f);
+  Latch* latch = MakeLatch(latchAt);
+  struct Row {
+    const char* tag;
+    bool ghost;
+    bool hidden;
+  };
+  const Row rows[] = {{"Wall", true, true}, {"Wall", false, true}, {"", false, true},
+                      {"NOPLAYERCOLLIDE", false, false}, {"", true, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "tag '" << row.tag << "' ghost " << row.ghost);
+    Object* block = MakeBlock("Block", At() + glm::vec2(10.0f, 0.0f), {1.0f, 4.0f});
+    if (*row.tag) block->AddTag(row.tag);
+    block->GetComponent<Collider>()->setGhost(row.ghost);
+    EXPECT_EQ(!(Choose({1.0f, 0.0f}) == HandleOf(latch)), row.hidden);
+    block->Delete();
+    Frame({});
+  }
+}
+
+TEST_F(PlayerLatchTest, TheChosenLatchIsMarkedAndTheBeamAimsAtIt) {
+  Latch* latch = MakeLatch(At() + glm::vec2(0.0f, 15.0f));
+  controller->aimDirection = {0.0f, 1.0f};
+  controller->UpdateLatchTarget();
+  EXPECT_EQ(controller->GetCurrentLatch(), latch);
+  EXPECT_TRUE(latch->Activated);
+  EXPECT_TRUE(controller->latchBeam.IsCasting());
+  EXPECT_NEAR(controller->latchBeam.Range, 12.5f, 1e-4f) << "from 2.5 above the player";
+  controller->aimDirection = {0.0f, -1.0f};
+  controller->UpdateLatchTarget();
+  EXPECT_EQ(controller->GetCurrentLatch(), nullptr);
+  EXPECT_FALSE(latch->Activated);
+  EXPECT_FALSE(controller->latchBeam.IsCasting());
+}
+
+TEST_F(GrappleLineTest, TheTriggerPullsThePlayerToALatchAndTheLatchIsHeld) {
+  Latch* latch = MakeLatch(At() + glm::vec2(0.0f, 20.0f));
+  std::vector<PickUpEvent> held;
+  Listen(*latch->GetOwner(), &held);
+  Frame({keys.UpKey});
+  Frame({keys.UpKey, keys.R_GrappleKey});
+  EXPECT_TRUE(controller->latchLine.attached);
+  EXPECT_TRUE(controller->latchLine.target == HandleOf(latch));
+  EXPECT_FALSE(controller->latchLine.pullsTarget);
+  EXPECT_EQ(controller->GetCurrentLatch(), nullptr) << "cleared while the line holds";
+  ASSERT_FALSE(held.empty());
+  EXPECT_FALSE(held.back().IsActuallyPlayer);
+  const float startY = At().y;
+  Frames(10, {keys.R_GrappleKey});
+  EXPECT_GT(At().y, startY + 1.0f);
+  Frame({});
+  EXPECT_FALSE(controller->latchLine.attached) << "released with the trigger";
+  EXPECT_FALSE(controller->latchLine.mustRelease);
+}
+
+TEST_F(GrappleLineTest, ALineBrokenByLengthWaitsForTheTriggersRelease) {
+  Latch* latch = MakeLatch(At() + glm::vec2(0.0f, 30.0f), false);  // no pull: the player stays put
+  GrappleLine& line = controller->latchLine;
+  controller->aimDirection = {0.0f, 1.0f};
+  Frame({keys.R_GrappleKey});
+  ASSERT_TRUE(line.attached);
+  MoveTo(latch, At() + glm::vec2(0.0f, 36.0f));
+  Frame({keys.R_GrappleKey});
+  EXPECT_FALSE(line.attached);
+  EXPECT_TRUE(line.mustRelease);
+  MoveTo(latch, At() + glm::vec2(0.0f, 30.0f));
+  Frames(5, {keys.R_GrappleKey});
+  EXPECT_FALSE(line.attached) << "still held since the break";
+  Frame({});
+  EXPECT_FALSE(line.mustRelease);
+  Frame({keys.R_GrappleKey});
+  EXPECT_TRUE(line.attached);
+}
+
+TEST_F(GrappleLineTest, ALaunchWithinTheLeastRangeKeepsTheBoostedSpeedAndWantsANewPress) {
+  Latch* latch = MakeLatch(At() + glm::vec2(0.0f, 3.0f));
+  GrappleLine& line = controller->latchLine;
+  controller->latchLaunchBoost = 1.5f;
+  controller->moveX = controller->moveY = 0.0f;
+  line.direction = {0.0f, 1.0f, 0.0f};
+  controller->currentLatch = HandleOf(latch);
+  controller->lastDt = kStep;
+  body->velocity = {0.0f, 40.0f};
+  // The pull of one update, then the launch.
+  const PlayerController t;
+  glm::vec2 v = glm::vec2(0.0f, 40.0f) + glm::vec2(0.0f, 1.0f) * t.grappleForce * 0.75f * kStep;
+  v *= 1.0f - controller->frictionWithInput * 0.9f * kStep * 0.75f;
+  controller->UpdateGrappleLine(line, 0.75f);
+  EXPECT_FALSE(line.attached);
+  EXPECT_TRUE(line.mustRelease);
+  EXPECT_FALSE(line.target);
+  EXPECT_FALSE(latch->Activated);
+  EXPECT_NEAR(V().y, v.y * 1.5f, 1e-3f);
+  EXPECT_NEAR(V().x, 0.0f, 1e-6f);
+  controller->UpdateGrappleLine(line, 0.75f);
+  EXPECT_FALSE(line.attached) << "the trigger is still down";
+  controller->UpdateGrappleLine(line, 0.0f);
+  MoveTo(latch, At() + glm::vec2(0.0f, 10.0f));
+  controller->UpdateGrappleLine(line, 0.75f);
+  EXPECT_TRUE(line.attached);
+}
+
+TEST_F(GrappleLineTest, OpposedLinesBothBreak) {
+  Latch* left = MakeLatch(At() + glm::vec2(-20.0f, 0.0f));
+  Latch* right = MakeLatch(At() + glm::vec2(20.0f, 0.0f));
+  controller->latchLaunchBoost = 2.0f;
+  Attach(controller->latchLine, left);
+  controller->tetherLine.direction = {0.0f, 1.0f, 0.0f};  // not yet pointing away from the first
+  Attach(controller->tetherLine, right);
+  controller->latchLine.direction = {-1.0f, 0.0f, 0.0f};
+  controller->tetherLine.direction = {1.0f, 0.0f, 0.0f};
+  controller->currentLatch = TransformHandle();
+  controller->UpdateGrappleLine(controller->latchLine, 0.75f);
+  for (GrappleLine* line : {&controller->latchLine, &controller->tetherLine}) {
+    EXPECT_FALSE(line->attached);
+    EXPECT_TRUE(line->mustRelease);
+    EXPECT_FALSE(line->target);
+  }
+  EXPECT_FALSE(left->Activated);
+  EXPECT_FALSE(right->Activated);
+  // Not opposed: the same lines at right angles hold.
+  controller->latchLine = GrappleLine{};
+  controller->tetherLine = GrappleLine{};
+  Attach(controller->latchLine, left);
+  Attach(controller->tetherLine, right);
+  controller->latchLine.direction = {0.0f, 1.0f, 0.0f};
+  controller->tetherLine.direction = {1.0f, 0.0f, 0.0f};
+  controller->UpdateGrappleLine(controller->latchLine, 0.75f);
+  EXPECT_TRUE(controller->latchLine.attached);
+  EXPECT_TRUE(controller->tetherLine.attached);
+}
+
+TEST_F(GrappleLineTest, ALatchOnABodyWithoutGravityIsFixed) {
+  struct Row {
+    float gravity;
+    bool pulls;
+  };
+  for (Row row : {Row{0.0f, false}, Row{1.0f, true}}) {
+    SCOPED_TRACE(row.gravity);
+    // A latch on a body of its own: a ghost collider, not yet falling.
+    Object* o = space->CreateObject("Latch").Get();
+    o->CreateComponent<Transform>()->SetWorldTranslation(At() + glm::vec2(0.0f, 20.0f));
+    o->CreateComponent<Collider>();
+    RigidBody* rigid = o->CreateComponent<RigidBody>();
+    Latch* latch = o->CreateComponent<Latch>();
+    o->InitializeObject();
+    o->GetComponent<Collider>()->setGhost(true);
+    rigid->GetSimBody()->gravityMultiplier = row.gravity;
+    controller->latchLine = GrappleLine{};
+    Attach(controller->latchLine, latch);
+    EXPECT_EQ(controller->latchLine.pullsTarget, row.pulls);
+    latch->GetOwner()->Delete();
+    Frame({});
+  }
+}
+
+}  // namespace
+}  // namespace QX::Testing

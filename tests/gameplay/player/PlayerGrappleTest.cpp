@@ -8,6 +8,7 @@
 #include "core/Tnt.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/player/Latch.h"
+#include "gameplay/player/PlayerWeapon.h"
 
 namespace QX::Testing {
 namespace {
@@ -248,6 +249,29 @@ TEST_F(GrappleLineTest, ALatchOnABodyWithoutGravityIsFixed) {
     latch->GetOwner()->Delete();
     Frame({});
   }
+}
+
+TEST_F(GrappleLineTest, TheTetherHoldsTheThrownWeaponUntilItIsBack) {
+  ASSERT_NE(controller->weapon, nullptr);
+  GrappleLine& tether = controller->tetherLine;
+  controller->weapon->state = PlayerWeapon::THROWN;
+  controller->TieTetherToWeapon();
+  EXPECT_TRUE(tether.attached);
+  EXPECT_TRUE(tether.weaponTether);
+  EXPECT_FALSE(tether.pullsTarget);
+  EXPECT_FALSE(tether.launchPast);
+  EXPECT_FLOAT_EQ(tether.length, 10.0f);
+  EXPECT_TRUE(tether.target == controller->weapon->GetOwner()->GetComponent<Transform>()->GetHandle());
+  controller->lastDt = kStep;
+  controller->UpdateGrappleLine(tether, 0.0f);
+  EXPECT_TRUE(tether.attached) << "a weapon tether is not let go by the trigger";
+  controller->weapon->state = PlayerWeapon::IDLE;
+  controller->TieTetherToWeapon();
+  EXPECT_FALSE(tether.weaponTether);
+  EXPECT_FALSE(tether.target);
+  controller->UpdateGrappleLine(tether, 0.0f);
+  EXPECT_FALSE(tether.attached);
+  EXPECT_EQ(tether.direction, glm::vec3(1.0f, 0.0f, 0.0f));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "PlayerTestSupport.h"
 #include "core/Events.h"
 #include "gameplay/ObjectPresets.h"
+#include "gameplay/level/AmmoPickUp.h"
 #include "gameplay/level/HazardCollider.h"
 #include "gameplay/level/LevelSwitchManager.h"
 #include "gameplay/player/HealthBuddies.h"
+#include "gameplay/player/PlayerWeapon.h"
 #include "graphics/Sprite.h"
 
 namespace QX::Testing {
@@ -149,6 +151,24 @@ TEST_F(PlayerDamageTest, ASpiderDiesOnlyToADashAndHazardsHurt) {
   hazard->InitializeObject();
   Touch(hazard);
   EXPECT_TRUE(controller->hurt);
+}
+
+TEST_F(PlayerDamageTest, AnActivePickUpGivesItsAmmunitionOnce) {
+  Standing();
+  ASSERT_NE(controller->weapon, nullptr);
+  controller->weapon->maxAmmo[WT_Bomb] = 5;
+  for (bool active : {false, true}) {
+    SCOPED_TRACE(active);
+    Object* o = MakeThing("Ammo");
+    AmmoPickUp* pickUp = o->CreateComponent<AmmoPickUp>();
+    pickUp->weaponType = WT_Bomb;
+    pickUp->amount = 3;
+    pickUp->isActive = active;
+    Touch(o);
+    Touch(o);
+    EXPECT_EQ(controller->weapon->ammo[WT_Bomb], active ? 3 : 0);
+    EXPECT_FALSE(pickUp->isActive);
+  }
 }
 
 TEST_F(PlayerDamageTest, TwoBuddiesTouchedInOneFrameChain) {

@@ -74,5 +74,26 @@ TEST_F(EffectsHost, ACrateBreaksFadesAndGoesAndSpritesFadeInAndOut) {
   EXPECT_TRUE(Named(level, "FadingOut").empty());
 }
 
+// The totem's weak point appears once there is a player: a ghost "WeakSpot" of
+// the size asked for at the totem's offset, its particles (made once there is
+// a "Camera") with it.
+TEST_F(EffectsHost, AGenericWeakPointPutsItsSpotAtItsOffset) {
+  host->Frames(3);
+  const Json::Value level = Saved();
+  const std::vector<Json::Value> spots = Named(level, "WeakSpot");
+  ASSERT_EQ(spots.size(), 1u);
+  const Json::Value& spot = spots[0];
+  EXPECT_FLOAT_EQ(spot["Transform"]["localscl"]["x"].asFloat(), 3.0f);
+  EXPECT_FLOAT_EQ(spot["Transform"]["localscl"]["y"].asFloat(), 3.0f);
+  EXPECT_NEAR(spot["Transform"]["localpos"]["x"].asFloat(), 21.0f, 1e-4f);
+  EXPECT_NEAR(spot["Transform"]["localpos"]["y"].asFloat(), 2.0f, 1e-4f);
+  EXPECT_TRUE(spot["Collider"]["ghost"].asBool());
+  ASSERT_TRUE(spot.isMember("WeakSpot"));
+  const std::vector<Json::Value> particles = Named(level, "OtherParticles");
+  ASSERT_EQ(particles.size(), 1u);
+  EXPECT_NEAR(particles[0]["Transform"]["localpos"]["x"].asFloat(), 21.0f, 1e-4f);
+  EXPECT_NEAR(particles[0]["Transform"]["localpos"]["y"].asFloat(), 2.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace QX

@@ -1,30 +1,46 @@
 #pragma once
-// The writer of a space's last level save. The document is built on the
-// caller's thread; only the file is written here. At most one write per space
-// runs at a time: a new save and the space's end wait for the one before.
-#include <json/value.h>
-
+// The writer of a space's level saves. The caller only copies the level; the
+// document is built and the file written on the writer's thread, one save at
+// a time in the order they were made. At most one save waits behind the one
+// being written: a caller saving faster than the disk takes waits for the
+// older one rather than piling up copies. The space's end waits for all.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <thread>
+
+#include "core/LevelRecordCopy.h"
 
 namespace QX {
 
 class LevelSaveThread {
  public:
   LevelSaveThread() = default;
-  ~LevelSaveThread() { Join(); }
+  ~LevelSaveThread();
   LevelSaveThread(const LevelSaveThread&) = delete;
   LevelSaveThread& operator=(const LevelSaveThread&) = delete;
 
-  /// Waits for the write before, then writes `document`, which the thread
-  /// now owns, to `path` (with ".json" appended when the path holds none) on
-  /// a thread of its own.
-  void Start(Json::Value document, std::string path);
-  /// Waits for the running write, if any.
+  /// Writes the level `level` stands for to `path` (with ".json" appended
+  /// when the path holds none) after the saves before it. A write that fails
+  /// is said on the error stream and leaves the file as it was.
+  void Start(LevelRecordCopy level, std::string path);
+  /// Waits until every save started so far is written.
   void Join();
-  bool Joinable() const { return thread_.joinable(); }
 
  private:
+  struct Save {
+    LevelRecordCopy level;
+    std::string path;
+  };
+  void Run();
+  static void Write(const Save& save);
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Save> waiting_;  // guarded by mutex_, as are the two below
+  bool writing_ = false;
+  bool ending_ = false;
   std::thread thread_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "core/ComponentTable.h"
 #include "core/Object.h"
+#include "core/ObjectRecordCopy.h"
 #include "core/ObjectIDCodec.h"
 #include "core/RecordSource.h"
 #include "core/Space.h"
@@ -60,21 +61,6 @@ void ReadComponent(Object& object, ComponentType type, const Json::Value& value)
         default:
             if (const ComponentRecord* record = FindComponentRecord(type)) record->Read(value, *component);
             break;
-    }
-}
-
-Json::Value WriteComponent(ComponentType type, const Component& component) {
-    switch (type) {
-        case ComponentType::Transform:
-            return Serialize(TransformSerializationProxy::Build(static_cast<const Transform*>(&component)));
-        case ComponentType::RigidBody:
-            return Serialize(static_cast<const RigidBody&>(component).GetSerializationProxy());
-        case ComponentType::Collider:
-            return Serialize(static_cast<const Collider&>(component).GetSerializationProxy());
-        default:
-            if (const ComponentRecord* record = FindComponentRecord(type)) return record->Write(component);
-            // A class whose record is still to come keeps at least its place.
-            return Json::Value(Json::objectValue);
     }
 }
 
@@ -148,23 +134,69 @@ void Object::ReadRecord(const Json::Value& record, Object* object) {
     ReadChildren(record["children"], *object);
 }
 
-void Object::WriteRecord(Json::Value& record, const Object* object) {
-    if (!object->serializable) return;
-    // Keys as static strings: a level save builds thousands of records on the
-    // caller's thread, and this spares a copy of every key.
-    record[Json::StaticString("name")] = object->name;
-    record[Json::StaticString("id")] = Serialize(object->id);
-    for (int k = 0; k < COMPONENT_NUM; ++k) {
-        if (const Component* component = object->components[k]) {
-            const ComponentType type = static_cast<ComponentType>(k);
-            record[Json::StaticString(ComponentHelper::GetComponentName(type))] = WriteComponent(type, *component);
-        }
+void Object::WriteRecord(Json::Value& record, const Object* object) { ObjectRecordCopy(*object).Write(record); }
+
+ObjectRecordCopy::Part::Value ObjectRecordCopy::Part::Copy(ComponentType type, const Component& component) {
+    switch (type) {
+        case ComponentType::Transform:
+            return Value(std::in_place_type<TransformSerializationProxy>,
+                         TransformSerializationProxy::Build(static_cast<const Transform*>(&component)));
+        case ComponentType::RigidBody:
+            return Value(std::in_place_type<RigidBodySerializationProxy>,
+                         static_cast<const RigidBody&>(component).GetSerializationProxy());
+        case ComponentType::Collider:
+            return Value(std::in_place_type<PhysColliderProxyObject>,
+                         static_cast<const Collider&>(component).GetSerializationProxy());
+        default:
+            if (const ComponentRecord* record = FindComponentRecord(type))
+                return Value(std::in_place_type<ComponentRecordCopy>, record->Copy(component));
+            return Value();
+    }
+}
+
+ObjectRecordCopy::ObjectRecordCopy(const Object& object) : saved_(object.serializable) {
+    if (!saved_) return;
+    name_ = object.name;
+    id_ = object.id;
+    std::size_t count = 0;
+    for (const Component* component : object.components) count += component != nullptr;
+    parts_.reserve(count);
+    for (int k = 0; k < COMPONENT_NUM; ++k)
+        if (const Component* component = object.components[k])
+            parts_.emplace_back(static_cast<ComponentType>(k), *component);
+    children_.reserve(object.children.size());
+    for (const GameObjHandle& child : object.children) {
+        // A child gone without leaving the list stands as a null entry.
+        if (const Object* c = child.Get())
+            children_.emplace_back(*c);
+        else
+            children_.emplace_back();
+    }
+}
+
+void ObjectRecordCopy::Write(Json::Value& record) const {
+    if (!saved_) return;
+    // Keys as static strings: a level save builds thousands of records, and
+    // this spares a copy of every key.
+    record[Json::StaticString("name")] = name_;
+    record[Json::StaticString("id")] = Serialize(id_);
+    for (const auto& [type, part] : parts_) {
+        Json::Value& value = record[Json::StaticString(ComponentHelper::GetComponentName(type))];
+        if (const auto* copy = std::get_if<ComponentRecordCopy>(&part))
+            value = ComponentRecordOf(type).Write(*copy);
+        else if (const auto* transform = std::get_if<TransformSerializationProxy>(&part))
+            value = Serialize(*transform);
+        else if (const auto* body = std::get_if<RigidBodySerializationProxy>(&part))
+            value = Serialize(*body);
+        else if (const auto* collider = std::get_if<PhysColliderProxyObject>(&part))
+            value = Serialize(*collider);
+        else
+            value = Json::Value(Json::objectValue);  // a class whose record is still to come keeps its place
     }
     Json::Value& children = record[Json::StaticString("children")];
-    for (const GameObjHandle& child : object->children) {
+    for (const ObjectRecordCopy& child : children_) {
         Json::Value entry;
-        // A child gone without leaving the list stands as a null entry.
-        if (const Object* c = child.Get()) WriteRecord(entry, c);
+        child.Write(entry);
         children.append(std::move(entry));
     }
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/LevelRecordCopy.h"
 #include "core/LevelSaveThread.h"
 #include "core/Object.h"
 #include "core/RecordSource.h"
@@ -200,47 +201,56 @@ void Space::ReadLevel(const Json::Value& document, Space* space) {
   SetRendererVignette(space->renderer.get(), space->rendererSettings.vignette);
 }
 
-void Space::WriteLevel(Json::Value& document, Space* space) {
-  document["name"] = space->name;
-  Json::Value objects;
-  Json::Value instances;
-  space->objectManager.ForEachOccupant([&](Object* object) {
+LevelRecordCopy::LevelRecordCopy(Space& space)
+    : name_(space.name),
+      unmade_(space.unmadeInstances),
+      clearColor_(space.clearColor),
+      rendererSettings_(space.rendererSettings) {
+  space.objectManager.ForEachOccupant([&](Object* object) {
     if (object->GetParent()) return;  // written inside its parent's record
     if (object->instanceOf != nullptr) {
-      ArchetypeSerializationProxy instance;
+      ArchetypeSerializationProxy& instance = made_.emplace_back();
       instance.archetypename = ArchetypeSerializationProxy::NameFromAsset(object->instanceOf->filename_or_path);
       instance.tsp = TransformSerializationProxy::Build(object->GetComponent<Transform>());
-      instances.append(Serialize(instance));
       return;
     }
-    Json::Value record;
-    Object::WriteRecord(record, object);
+    ObjectRecordCopy record(*object);
     // An object that is not saved leaves no entry, which would read back as an
     // empty object of its own.
-    if (!record.isNull()) objects.append(std::move(record));
+    if (record.Saved()) objects_.push_back(std::move(record));
   });
-  for (const Json::Value& kept : space->unmadeInstances) instances.append(kept);
-  document["objects"] = std::move(objects);
-  document["archetype_instances"] = std::move(instances);
-
   // Sorted, so a level saved again after loading lists them the same way.
-  std::vector<std::string> names;
-  names.reserve(space->archetypes.size());
-  for (const auto& entry : space->archetypes) names.push_back(entry.first);
-  std::sort(names.begin(), names.end());
-  Json::Value required;
-  for (const std::string& n : names) required.append(n);
-  document["archetypes_required"] = std::move(required);
-
-  SerializeMember(document, &space->clearColor, "clear_color");
-  SerializeMember(document, &space->rendererSettings, "renderer");
+  archetypes_.reserve(space.archetypes.size());
+  for (const auto& entry : space.archetypes) archetypes_.push_back(entry.first);
+  std::sort(archetypes_.begin(), archetypes_.end());
 }
 
+void LevelRecordCopy::Write(Json::Value& document) const {
+  document["name"] = name_;
+  Json::Value objects;
+  for (const ObjectRecordCopy& object : objects_) {
+    Json::Value record;
+    object.Write(record);
+    objects.append(std::move(record));
+  }
+  Json::Value instances;
+  for (const ArchetypeSerializationProxy& instance : made_) instances.append(Serialize(instance));
+  for (const Json::Value& kept : unmade_) instances.append(kept);
+  document["objects"] = std::move(objects);
+  document["archetype_instances"] = std::move(instances);
+  Json::Value required;
+  for (const std::string& n : archetypes_) required.append(n);
+  document["archetypes_required"] = std::move(required);
+  SerializeMember(document, &clearColor_, "clear_color");
+  SerializeMember(document, &rendererSettings_, "renderer");
+}
+
+void Space::WriteLevel(Json::Value& document, Space* space) { LevelRecordCopy(*space).Write(document); }
+
 void Space::SaveLevelAsync(std::string path) {
-  Json::Value document;
-  WriteLevel(document, this);
-  // Handed over, not copied: the caller is free again as soon as it is built.
-  saveThread.Start(std::move(document), std::move(path));
+  // Only the copy is taken here; the document is built and written on the
+  // writer's thread.
+  saveThread.Start(LevelRecordCopy(*this), std::move(path));
 }
 
 GameObjHandle Space::InstantiateArchetypeByName(const std::string& archetypeName, const glm::vec2& position) {
@@ -366,28 +376,67 @@ void Object::ResetToArchetype() {
   Delete();
 }
 
-void LevelSaveThread::Join() {
+LevelSaveThread::~LevelSaveThread() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ending_ = true;
+  }
+  changed_.notify_all();
+  // The writer ends only once nothing waits: no save is lost with the space.
   if (thread_.joinable()) thread_.join();
 }
 
-void LevelSaveThread::Start(Json::Value document, std::string path) {
-  // The thread owns its document: the space may change or go while the file
-  // is written.
-  Join();
+void LevelSaveThread::Start(LevelRecordCopy level, std::string path) {
   if (path.find(".json") == std::string::npos) path += ".json";
-  thread_ = std::thread([document = std::move(document), path = std::move(path)] {
-    try {
-      // A save killed before its rename left a temporary as large as the level.
-      OS::RemoveStaleTemporaries(path);
-      std::string error;
-      if (!OS::WriteFileAtomically(path, Json::FastWriter().write(document), &error))
-        std::cerr << "Cannot save level \"" << path << "\": " << error << "\n";
-      else
-        AssetWritten(path);
-    } catch (const std::exception& e) {
-      std::cerr << "Cannot save level \"" << path << "\": " << e.what() << "\n";
-    }
-  });
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return waiting_.empty(); });
+  waiting_.push_back(Save{std::move(level), std::move(path)});
+  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  lock.unlock();
+  changed_.notify_all();
+}
+
+void LevelSaveThread::Join() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+}
+
+void LevelSaveThread::Run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return ending_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;
+    {
+      // Taken out while locked, written unlocked: the next save may queue meanwhile.
+      Save save = std::move(waiting_.front());
+      waiting_.pop_front();
+      writing_ = true;
+      lock.unlock();
+      changed_.notify_all();
+      Write(save);
+    }  // the copy is freed before the save counts as done
+    lock.lock();
+    writing_ = false;
+    changed_.notify_all();
+  }
+}
+
+void LevelSaveThread::Write(const Save& save) {
+  try {
+    Json::Value document;
+    save.level.Write(document);
+    // A save killed before its rename left a temporary as large as the level.
+    OS::RemoveStaleTemporaries(save.path);
+    std::string error;
+    if (!OS::WriteFileAtomically(save.path, Json::FastWriter().write(document), &error))
+      std::cerr << "Cannot save level \"" << save.path << "\": " << error << "\n";
+    else
+      AssetWritten(save.path);
+  } catch (const std::exception& e) {
+    std::cerr << "Cannot save level \"" << save.path << "\": " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "Cannot save level \"" << save.path << "\"\n";
+  }
 }
 
 }  // namespace QX

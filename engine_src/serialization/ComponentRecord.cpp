@@ -10,7 +10,7 @@ void ComponentRecordTable::ReadComponentId(const Json::Value& record, ComponentT
   DeserializeMember<ComponentType, UnsignedEnumCodec<ComponentType>>(record, &id, kComponentIdKey);
 }
 
-Json::Value ComponentRecordTable::ComponentIdValue(ComponentType id) {
+Json::Value ComponentRecord::ComponentIdValue(ComponentType id) {
   return UnsignedEnumCodec<ComponentType>::Write(id);
 }
 

@@ -17,10 +17,18 @@
 
 #include "core/Component.h"
 #include "core/ComponentType.h"
+#include "serialization/RecordCopy.h"
 #include "serialization/RecordLayout.h"
 #include "serialization/RecordShape.h"
 
 namespace QX {
+
+/// A component's saved values copied out of it: its type number and the
+/// members of its field table.
+struct ComponentRecordCopy {
+  ComponentType id = ComponentType::INVALID;
+  RecordCopy fields;
+};
 
 /// Reader and writer of one component class's record. Owned by the process-wide
 /// table; callers keep pointers.
@@ -35,19 +43,27 @@ class ComponentRecord {
     read_(body_, record, component);
   }
   /// The record of `component`, which must be of this record's class.
-  Json::Value Write(const Component& component) const { return write_(body_, *shape_, component); }
+  Json::Value Write(const Component& component) const { return Write(Copy(component)); }
+  /// The saved values of `component` (of this record's class), to be written
+  /// later by Write, on any thread, whatever becomes of the component.
+  ComponentRecordCopy Copy(const Component& component) const { return copy_(body_, component); }
+  /// The record a copy made by this record's Copy stands for.
+  Json::Value Write(const ComponentRecordCopy& copy) const {
+    return shape_->Make([&](std::size_t i) { return i == 0 ? ComponentIdValue(copy.id) : copy.fields.Write(i - 1); });
+  }
   /// Every key the writer writes (and the reader reads), in table order.
   const std::vector<std::string>& Keys() const { return keys_; }
 
  private:
   friend class ComponentRecordTable;
   using ReadFn = void (*)(const void* body, const Json::Value&, Component&);
-  using WriteFn = Json::Value (*)(const void* body, const RecordShape& shape, const Component&);
+  using CopyFn = ComponentRecordCopy (*)(const void* body, const Component&);
+  static Json::Value ComponentIdValue(ComponentType id);
 
   ComponentType type_ = ComponentType::INVALID;
   const void* body_ = nullptr;
   ReadFn read_ = nullptr;
-  WriteFn write_ = nullptr;
+  CopyFn copy_ = nullptr;
   std::shared_ptr<const RecordShape> shape_;  // "component_id", then the table's keys
   std::vector<std::string> keys_;
 };
@@ -67,12 +83,9 @@ class ComponentRecordTable {
       ReadComponentId(record, t.component_id);
       static_cast<const RecordLayout<Body>*>(b)->Read(record, static_cast<Body&>(t));
     };
-    r.write_ = [](const void* b, const RecordShape& shape, const Component& c) {
+    r.copy_ = [](const void* b, const Component& c) {
       const T& t = static_cast<const T&>(c);
-      const auto& fields = static_cast<const RecordLayout<Body>*>(b)->Fields();
-      return shape.Make([&](std::size_t i) {
-        return i == 0 ? ComponentIdValue(t.component_id) : fields[i - 1].write(static_cast<const Body&>(t));
-      });
+      return ComponentRecordCopy{t.component_id, static_cast<const RecordLayout<Body>*>(b)->Copy(t)};
     };
     std::vector<const char*> literals{kComponentIdKey};
     for (const char* k : body.Literals()) literals.push_back(k);
@@ -89,8 +102,8 @@ class ComponentRecordTable {
     r.read_ = [](const void*, const Json::Value& record, Component& c) {
       ReadComponentId(record, static_cast<T&>(c).component_id);
     };
-    r.write_ = [](const void*, const RecordShape& shape, const Component& c) {
-      return shape.Make([&](std::size_t) { return ComponentIdValue(static_cast<const T&>(c).component_id); });
+    r.copy_ = [](const void*, const Component& c) {
+      return ComponentRecordCopy{static_cast<const T&>(c).component_id, RecordCopy()};
     };
     r.shape_ = std::make_shared<const RecordShape>(std::vector<const char*>{kComponentIdKey});
     r.keys_ = {kComponentIdKey};
@@ -101,7 +114,6 @@ class ComponentRecordTable {
  private:
   static constexpr const char* kComponentIdKey = "component_id";
   static void ReadComponentId(const Json::Value& record, ComponentType& id);
-  static Json::Value ComponentIdValue(ComponentType id);
   ComponentRecord& Slot(ComponentType type);
 
   std::array<ComponentRecord, COMPONENT_NUM> records_{};

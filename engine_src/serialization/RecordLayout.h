@@ -9,11 +9,13 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "serialization/FieldCodecs.h"
+#include "serialization/RecordCopy.h"
 #include "serialization/RecordShape.h"
 
 namespace QX {
@@ -27,13 +29,33 @@ struct RecordField {
   // The key as a string literal: the writer's documents keep it by address
   // instead of copying it into every record they build.
   const char* literal;
+  // The member as a RecordCopy keeps it: its size and alignment, a copy made
+  // in place, and the writer and end of that copy.
+  std::size_t size;
+  std::size_t align;
+  void (*copy)(const Owner& owner, void* where);
+  Json::Value (*writeCopy)(const void* member);
+  void (*destroy)(void* member);
 };
+
+namespace RecordDetail {
+// The copy columns of a field whose member of type M is reached by `member`
+// and stored in the form of codec C.
+template <class M, class C>
+struct CopyOf {
+  static Json::Value Write(const void* at) { return C::Write(*static_cast<const M*>(at)); }
+  static void Destroy(void* at) { static_cast<M*>(at)->~M(); }
+};
+}  // namespace RecordDetail
 
 /// The fields of one record type in reading and writing order.
 template <class Owner>
 class RecordLayout {
  public:
-  RecordLayout(std::initializer_list<RecordField<Owner>> fields) : fields_(fields), shape_(Literals()) {}
+  RecordLayout(std::initializer_list<RecordField<Owner>> fields) : fields_(fields), shape_(Literals()) {
+    for (const RecordField<Owner>& f : fields_)
+      plan_.members.push_back({plan_.Place(f.size, f.align), f.writeCopy, f.destroy});
+  }
 
   /// Reads every field of `record` into `owner`, in table order.
   void Read(const Json::Value& record, Owner& owner) const {
@@ -49,6 +71,12 @@ class RecordLayout {
   /// into an empty object.
   Json::Value Write(const Owner& owner) const {
     return shape_.Make([&](std::size_t i) { return fields_[i].write(owner); });
+  }
+
+  /// The saved members of `owner` copied out, in table order: Write(i) of the
+  /// copy gives what field i's writer gives for `owner` now.
+  RecordCopy Copy(const Owner& owner) const {
+    return RecordCopy(plan_, [&](std::size_t i, void* where) { fields_[i].copy(owner, where); });
   }
 
   /// The keys as given to Field(), in table order.
@@ -69,6 +97,7 @@ class RecordLayout {
  private:
   std::vector<RecordField<Owner>> fields_;
   RecordShape shape_;
+  CopyPlan plan_;
 };
 
 namespace RecordDetail {
@@ -93,7 +122,12 @@ RecordField<typename RecordDetail::MemberOf<decltype(Ptr)>::Class> Field(const c
             DeserializeMember<M, C>(record, &(owner.*Ptr), k);
           },
           [](const Owner& owner) { return C::Write(owner.*Ptr); },
-          key};
+          key,
+          sizeof(M),
+          alignof(M),
+          [](const Owner& owner, void* where) { ::new (where) M(owner.*Ptr); },
+          &RecordDetail::CopyOf<M, C>::Write,
+          &RecordDetail::CopyOf<M, C>::Destroy};
 }
 
 /// A field whose member is the whole owner (`key` a string literal): the record of a lone value (the
@@ -105,7 +139,12 @@ RecordField<T> WholeField(const char* key) {
             DeserializeMember<T, C>(record, &owner, k);
           },
           [](const T& owner) { return C::Write(owner); },
-          key};
+          key,
+          sizeof(T),
+          alignof(T),
+          [](const T& owner, void* where) { ::new (where) T(owner); },
+          &RecordDetail::CopyOf<T, C>::Write,
+          &RecordDetail::CopyOf<T, C>::Destroy};
 }
 
 /// A type whose static `Layout()` gives its table is a nested record: it is

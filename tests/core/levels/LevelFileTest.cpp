@@ -216,6 +216,47 @@ TEST_F(LevelFiles, SecondSaveWaitsForTheFirstAndWins) {
   EXPECT_EQ(entries, 1);
 }
 
+// Each save writes the level as it was when the save was made, in the order
+// the saves were made, however the space changes or ends meanwhile; more
+// saves than the writer holds at once wait their turn on the caller.
+TEST_F(LevelFiles, SavesWriteTheLevelAsItWasWhenMadeInTheirOrder) {
+  const struct {
+    const char* file;
+    int objects;
+  } saves[] = {{"a.json", 1}, {"b.json", 2}, {"a.json", 3}, {"c.json", 4}, {"b.json", 5}, {"d.json", 6}};
+  Space* own = session->CreateSpace("Writer").Get();
+  for (const auto& save : saves) {
+    while (LiveObjects(own) < save.objects) own->CreateObject("Thing");
+    own->SaveLevelAsync((scratch / save.file).string());
+  }
+  // Changed before the writes are done; the files keep what the saves saw.
+  own->Reset();
+  own->saveThread.Join();
+  const std::pair<const char*, unsigned> written[] = {{"a.json", 3u}, {"b.json", 5u}, {"c.json", 4u}, {"d.json", 6u}};
+  for (const auto& [file, count] : written)
+    EXPECT_EQ(ParseJson(ReadFile(scratch / file))["objects"].size(), count) << file;
+
+  // A space ended right after a save leaves its file written whole.
+  {
+    Space alone("Alone", nullptr);
+    alone.CreateObject("Last");
+    alone.SaveLevelAsync((scratch / "ended.json").string());
+  }
+  EXPECT_EQ(ParseJson(ReadFile(scratch / "ended.json"))["objects"].size(), 1u);
+
+  // A write that cannot be made is said; the saves after it are written.
+  ::testing::internal::CaptureStderr();
+  own->SaveLevelAsync((scratch / "no-such-folder" / "x.json").string());
+  own->CreateObject("After");
+  own->SaveLevelAsync((scratch / "after.json").string());
+  own->saveThread.Join();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Cannot save level \"" + (scratch / "no-such-folder" / "x.json").string() + "\""),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(ParseJson(ReadFile(scratch / "after.json"))["objects"].size(), 1u);
+}
+
 TEST_F(LevelFiles, NamesResolveExactThenWithJsonThenAsPath) {
   const struct {
     std::string name;

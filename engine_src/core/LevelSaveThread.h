@@ -4,6 +4,10 @@
 // a time in the order they were made. At most one save waits behind the one
 // being written: a caller saving faster than the disk takes waits for the
 // older one rather than piling up copies. The space's end waits for all.
+// The same thread frees the documents loads have read (tens of milliseconds
+// for a large level), so the load's caller need not.
+#include <json/value.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -25,6 +29,9 @@ class LevelSaveThread {
   /// when the path holds none) after the saves before it. A write that fails
   /// is said on the error stream and leaves the file as it was.
   void Start(LevelRecordCopy level, std::string path);
+  /// Frees `document` on the writer's thread (here, when one is still
+  /// waiting to be freed there).
+  void Release(Json::Value document);
   /// Waits until every save started so far is written.
   void Join();
 
@@ -38,7 +45,8 @@ class LevelSaveThread {
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Save> waiting_;  // guarded by mutex_, as are the two below
+  std::deque<Save> waiting_;  // guarded by mutex_, as are the three below
+  std::deque<Json::Value> released_;
   bool writing_ = false;
   bool ending_ = false;
   std::thread thread_;

@@ -183,6 +183,7 @@ void Space::ReadLevelFile(const std::string& levelName) {
     return;
   }
   ReadLevel(document, this);
+  saveThread.Release(std::move(document));
 }
 
 void Space::ReadLevel(const Json::Value& document, Space* space) {
@@ -396,15 +397,36 @@ void LevelSaveThread::Start(LevelRecordCopy level, std::string path) {
   changed_.notify_all();
 }
 
+void LevelSaveThread::Release(Json::Value document) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (!released_.empty()) return;  // one is still being freed there: this one goes here, unlocked
+  released_.push_back(std::move(document));
+  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  lock.unlock();
+  changed_.notify_all();
+}
+
 void LevelSaveThread::Join() {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+  changed_.wait(lock, [this] { return waiting_.empty() && released_.empty() && !writing_; });
 }
 
 void LevelSaveThread::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return ending_ || !waiting_.empty(); });
+    changed_.wait(lock, [this] { return ending_ || !waiting_.empty() || !released_.empty(); });
+    if (!released_.empty()) {
+      {
+        const Json::Value gone = std::move(released_.front());
+        released_.pop_front();
+        writing_ = true;
+        lock.unlock();
+      }
+      lock.lock();
+      writing_ = false;
+      changed_.notify_all();
+      continue;
+    }
     if (waiting_.empty()) return;
     {
       // Taken out while locked, written unlocked: the next save may queue meanwhile.

@@ -64,6 +64,18 @@ void DeserializeMember(const Json::Value& record, T* member, const std::string& 
   }
 }
 
+// As DeserializeMember, given the value an object record holds under `key`
+// (the library's null value when the key is absent).
+template <class T, class C = Codec<T>>
+void DeserializeFound(const Json::Value& value, T* member, const char* key) {
+  const RecordPlace place(RecordPlace::Level::Key, key);
+  try {
+    C::Read(value, *member);
+  } catch (const std::exception& e) {
+    FieldCodecDetail::Report(e);
+  }
+}
+
 // (member pointer, key) pairs, each read on its own.
 inline void DeserializeMembers(const Json::Value&) {}
 template <class T, class... Rest>

@@ -8,9 +8,11 @@
 #include <json/json.h>
 
 #include <cstddef>
+#include <algorithm>
 #include <initializer_list>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -25,6 +27,8 @@ template <class Owner>
 struct RecordField {
   std::string key;
   void (*read)(const Json::Value& record, Owner& owner, const std::string& key);
+  // The same given the value found under the key of an object record.
+  void (*readFound)(const Json::Value& value, Owner& owner, const char* key);
   Json::Value (*write)(const Owner& owner);
   // The key as a string literal: the writer's documents keep it by address
   // instead of copying it into every record they build.
@@ -55,11 +59,39 @@ class RecordLayout {
   RecordLayout(std::initializer_list<RecordField<Owner>> fields) : fields_(fields), shape_(Literals()) {
     for (const RecordField<Owner>& f : fields_)
       plan_.members.push_back({plan_.Place(f.size, f.align), f.writeCopy, f.destroy});
+    for (std::size_t i = 0; i < fields_.size(); ++i) byKey_.push_back(i);
+    std::stable_sort(byKey_.begin(), byKey_.end(),
+                     [this](std::size_t a, std::size_t b) { return fields_[a].key < fields_[b].key; });
   }
 
   /// Reads every field of `record` into `owner`, in table order.
   void Read(const Json::Value& record, Owner& owner) const {
-    for (const RecordField<Owner>& f : fields_) f.read(record, owner, f.key);
+    // An object's members are found in one walk beside the keys, both in the
+    // library's order (bytes, then length): a lookup per key is a tree search,
+    // and a level reads a few hundred thousand. Anything else, key by key.
+    constexpr std::size_t kMostFound = 64;
+    if (!record.isObject() || fields_.size() > kMostFound) {
+      for (const RecordField<Owner>& f : fields_) f.read(record, owner, f.key);
+      return;
+    }
+    const Json::Value* found[kMostFound] = {};
+    auto member = record.begin();
+    const auto end = record.end();
+    for (std::size_t k = 0; k < byKey_.size() && member != end;) {
+      const char* nameEnd = nullptr;
+      const char* name = member.memberName(&nameEnd);
+      const std::string_view memberName(name, static_cast<std::size_t>(nameEnd - name));
+      const std::string& key = fields_[byKey_[k]].key;
+      if (memberName < key) {
+        ++member;
+      } else if (key < memberName) {
+        ++k;
+      } else {
+        found[byKey_[k++]] = &*member;  // the member stays: a key may be in the table twice
+      }
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      fields_[i].readFound(found[i] != nullptr ? *found[i] : Json::Value::nullSingleton(), owner, fields_[i].key.c_str());
   }
 
   /// Writes every field of `owner` under its key into `record`.
@@ -98,6 +130,7 @@ class RecordLayout {
   std::vector<RecordField<Owner>> fields_;
   RecordShape shape_;
   CopyPlan plan_;
+  std::vector<std::size_t> byKey_;  // field positions, their keys in the library's order
 };
 
 namespace RecordDetail {
@@ -121,6 +154,7 @@ RecordField<typename RecordDetail::MemberOf<decltype(Ptr)>::Class> Field(const c
           [](const Json::Value& record, Owner& owner, const std::string& k) {
             DeserializeMember<M, C>(record, &(owner.*Ptr), k);
           },
+          [](const Json::Value& value, Owner& owner, const char* k) { DeserializeFound<M, C>(value, &(owner.*Ptr), k); },
           [](const Owner& owner) { return C::Write(owner.*Ptr); },
           key,
           sizeof(M),
@@ -138,6 +172,7 @@ RecordField<T> WholeField(const char* key) {
           [](const Json::Value& record, T& owner, const std::string& k) {
             DeserializeMember<T, C>(record, &owner, k);
           },
+          [](const Json::Value& value, T& owner, const char* k) { DeserializeFound<T, C>(value, &owner, k); },
           [](const T& owner) { return C::Write(owner); },
           key,
           sizeof(T),

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "core/SessionServices.h"
 #include "qx_os/FileSystem.h"
 #include "serialization/Assets.h"
+#include "serialization/JsonText.h"
 #include "serialization/Material.h"
 
 namespace QX {
@@ -131,9 +133,24 @@ void AssetWritten(const std::string& path) {
 bool LoadJsonFile(const std::string& path, Json::Value& destination) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  Json::CharReaderBuilder builder;
+  // Read whole into one buffer, its size known first: no copy through a string stream.
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  if (size < 0 || in.bad()) {
+    // Not a file of known size: read to its end.
+    in.clear();
+    in.seekg(0, std::ios::beg);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   std::string errors;
-  if (!Json::parseFromStream(builder, in, &destination, &errors)) throw std::runtime_error(errors);
+  if (!ParseJsonText(text.data(), text.data() + text.size(), destination, errors)) throw std::runtime_error(errors);
   return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The writer of a space's level saves. The caller only copies the level; the
-// document is built and the file written on the writer's thread, one save at
-// a time in the order they were made. At most one save waits behind the one
-// being written: a caller saving faster than the disk takes waits for the
-// older one rather than piling up copies. The space's end waits for all.
+// document is built and the file written on the writer's thread. A save waits
+// for the one before to be written, so saves reach the disk in the order they
+// were made, a host that saves twice finds the first file whole once the
+// second call returns, and copies never pile up. The space's end waits too.
 // The same thread frees the documents loads have read (tens of milliseconds
 // for a large level), so the load's caller need not.
 #include <json/value.h>

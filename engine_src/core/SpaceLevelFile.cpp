@@ -390,7 +390,7 @@ LevelSaveThread::~LevelSaveThread() {
 void LevelSaveThread::Start(LevelRecordCopy level, std::string path) {
   if (path.find(".json") == std::string::npos) path += ".json";
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.empty(); });
+  changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
   waiting_.push_back(Save{std::move(level), std::move(path)});
   if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   lock.unlock();

@@ -217,8 +217,7 @@ TEST_F(LevelFiles, SecondSaveWaitsForTheFirstAndWins) {
 }
 
 // Each save writes the level as it was when the save was made, in the order
-// the saves were made, however the space changes or ends meanwhile; more
-// saves than the writer holds at once wait their turn on the caller.
+// the saves were made, however the space changes or ends meanwhile.
 TEST_F(LevelFiles, SavesWriteTheLevelAsItWasWhenMadeInTheirOrder) {
   const struct {
     const char* file;

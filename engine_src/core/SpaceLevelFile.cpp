@@ -408,7 +408,7 @@ void LevelSaveThread::Release(Json::Value document) {
 
 void LevelSaveThread::Join() {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.empty() && released_.empty() && !writing_; });
+  changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
 
 void LevelSaveThread::Run() {
@@ -417,14 +417,12 @@ void LevelSaveThread::Run() {
     changed_.wait(lock, [this] { return ending_ || !waiting_.empty() || !released_.empty(); });
     if (!released_.empty()) {
       {
+        // Freed unlocked; no save and no Join waits for it, the writer's end does.
         const Json::Value gone = std::move(released_.front());
         released_.pop_front();
-        writing_ = true;
         lock.unlock();
       }
       lock.lock();
-      writing_ = false;
-      changed_.notify_all();
       continue;
     }
     if (waiting_.empty()) return;

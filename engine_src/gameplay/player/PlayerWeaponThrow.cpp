@@ -13,6 +13,7 @@
 #include "core/Tnt.h"
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
+#include "gameplay/PresetRecipes.h"
 #include "gameplay/enemies/WeakSpot.h"
 #include "gameplay/level/GlobalFeedback.h"
 #include "gameplay/player/HealthBuddies.h"
@@ -69,11 +70,7 @@ constexpr glm::vec4 kBurstColours[5] = {{1.0f, 1.0f, 1.0f, 1.0f},
                                         {0.0f, 0.4f, 0.2f, 0.0f}};
 
 void SetColours(ParticleSystemData& p, const glm::vec4 (&c)[5]) {
-    p.SetStartColor(c[0]);
-    p.SetIntermediateColor1(c[1]);
-    p.SetIntermediateColor2(c[2]);
-    p.SetIntermediateColor3(c[3]);
-    p.SetEndColor(c[4]);
+    ObjectPresets::detail::SetColours(p, c[0], c[1], c[2], c[3], c[4]);
 }
 
 void ApplyLook(Object& weapon, const ParticleLook& look) {

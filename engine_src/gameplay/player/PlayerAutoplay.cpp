@@ -152,6 +152,8 @@ void PlayerController::UpdateAutoplay(float dt) {
             moveX = 0.2f;
             grappleInput = rnd % 2 != 0 ? 1.0f : 0.0f;
             tetherInput = rnd % 2 != 0 ? 0.0f : 1.0f;
+            // With no latch in reach the state ends at the next update.
+            if (!FindLatch()) machine.states[index].timer += 4.0f;
             moveY = 0.0f;
             break;
         case ID::DashingRight:

@@ -116,6 +116,15 @@ TEST_F(AutoplayTest, TheWeaponAimsAlongTheVelocity) {
   EXPECT_EQ(weapon->aimInput, glm::vec2(0.0f, 0.0f));
 }
 
+TEST_F(AutoplayTest, GrapplingWithoutALatchLastsOneUpdate) {
+  Standing();
+  Enter(ID::Grappling);
+  controller->UpdateAutoplay(0.001f);
+  EXPECT_GT(Elapsed(), 4.0f);
+  controller->UpdateAutoplay(0.001f);
+  EXPECT_NE(Machine().current_state, ID::Grappling);
+}
+
 TEST_F(AutoplayTest, JumpingKeepsTheRealMovementAndTheNextStateClearsIt) {
   Standing();
   controller->autoplay = true;

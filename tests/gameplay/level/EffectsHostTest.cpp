@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "EngineHost.h"
@@ -13,7 +14,9 @@ namespace {
 class EffectsHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    host = std::make_unique<Testing::EngineHost>(std::filesystem::temp_directory_path() / "quill-effects-host");
+    // One folder a test: CTest runs them side by side.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    host = std::make_unique<Testing::EngineHost>(std::filesystem::temp_directory_path() / ("quill-effects-host-" + name));
     ASSERT_TRUE(host->bound) << host->library.LastError();
     std::filesystem::create_directories(host->dir / "assets" / "art");
     std::filesystem::copy_file(QX_FIXTURES_DIR "/textures/white_8x8.png", host->dir / "assets" / "art" / "white_8x8.png");

@@ -81,10 +81,10 @@ class RecordLayout {
       const char* nameEnd = nullptr;
       const char* name = member.memberName(&nameEnd);
       const std::string_view memberName(name, static_cast<std::size_t>(nameEnd - name));
-      const std::string& key = fields_[byKey_[k]].key;
-      if (memberName < key) {
+      const int order = memberName.compare(fields_[byKey_[k]].key);
+      if (order < 0) {
         ++member;
-      } else if (key < memberName) {
+      } else if (order > 0) {
         ++k;
       } else {
         found[byKey_[k++]] = &*member;  // the member stays: a key may be in the table twice

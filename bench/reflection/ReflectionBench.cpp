@@ -56,6 +56,20 @@ void ReflectFieldReadInterface(benchmark::State& state) {
   }
 }
 
+// The least an out-of-line offset query can cost: a call that only loads the
+// offset, without the checks the export makes. The interface case is judged
+// against the direct load; this case shows how much of it is the call itself.
+[[gnu::noipa]] unsigned BareOffset(const rtti::FieldDecl* field) { return field->offset; }
+
+void ReflectFieldReadBareCall(benchmark::State& state) {
+  char* base = reinterpret_cast<char*>(&Bench().material);
+  rtti::FieldDecl* field = Bench().shininess;
+  benchmark::DoNotOptimize(base);
+  for (auto _ : state) {
+    Loaded(*reinterpret_cast<float*>(base + BareOffset(field)));
+  }
+}
+
 // The member is reached by an out-of-line call, as a host's call would be.
 [[gnu::noinline]] std::string CallGetter(const QX::Material* material) { return material->dif_tex_get(); }
 
@@ -115,6 +129,7 @@ void ReflectResolveMap(benchmark::State& state) {
 constexpr int kRepetitions = 15;
 BENCHMARK(ReflectFieldReadDirect)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(ReflectFieldReadInterface)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ReflectFieldReadBareCall)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(ReflectGetterDirect)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(ReflectGetterDirectCall)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(ReflectResolveMap)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
@@ -131,11 +146,14 @@ class MedianReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians;
 };
 
-void Judge(const std::map<std::string, double>& medians, const char* measured, const char* base, double goal) {
+// Prints the ratio of two medians; with a goal, whether it is met.
+void Judge(const std::map<std::string, double>& medians, const char* measured, const char* base, double goal = 0) {
   if (!medians.count(measured) || !medians.count(base)) return;
   const double ratio = medians.at(measured) / medians.at(base);
-  std::printf("%s / %s = %.3f / %.3f ns = %.2f (goal <= %.1f): %s\n", measured, base, medians.at(measured),
-              medians.at(base), ratio, goal, ratio <= goal ? "met" : "NOT met");
+  std::printf("%s / %s = %.3f / %.3f ns = %.2f", measured, base, medians.at(measured), medians.at(base), ratio);
+  if (goal > 0)
+    std::printf(" (goal <= %.1f): %s", goal, ratio <= goal ? "met" : "NOT met");
+  std::printf("\n");
 }
 
 }  // namespace
@@ -150,6 +168,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   Judge(reporter.medians, "ReflectFieldReadInterface", "ReflectFieldReadDirect", 4.0);
+  Judge(reporter.medians, "ReflectFieldReadBareCall", "ReflectFieldReadDirect");
+  Judge(reporter.medians, "ReflectFieldReadInterface", "ReflectFieldReadBareCall");
   Judge(reporter.medians, "ReflectGetterDirectCall", "ReflectGetterDirect", 1.3);
   Judge(reporter.medians, "ReflectResolveInterface", "ReflectResolveMap", 1.5);
   return 0;

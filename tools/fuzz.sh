@@ -33,17 +33,20 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failed=()
-for target in "${targets[@]}"; do
-  corpus="$work/$target/corpus"
-  artifacts="$work/$target/artifacts"
+
+# Runs one target: its regressions first, then fuzzing from its corpus. Output
+# goes to the target's log; the exit status says whether it found a fault.
+fuzz_one() {
+  local target="$1"
+  local corpus="$work/$target/corpus"
+  local artifacts="$work/$target/artifacts"
   mkdir -p "$corpus" "$artifacts"
   cp "$root/tests/fuzz/corpus/$target"/* "$corpus"/
   if [ "$target" = level_reader_fuzz ]; then
     find "$root/tests/fixtures/levels" -name "*.json" -exec cp {} "$corpus"/ \;
   fi
-  regressions="$root/tests/fuzz/regressions/$target"
-  status=0
+  local regressions="$root/tests/fuzz/regressions/$target"
+  local status=0
   # The readers' messages about bad input would flood the log: the target's
   # own output is closed, libFuzzer's and the sanitizers' reports stay.
   if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
@@ -53,10 +56,35 @@ for target in "${targets[@]}"; do
     "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len=32768 -timeout=60 -rss_limit_mb=2048 \
       -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" || status=$?
   fi
+  return "$status"
+}
+
+# Each target is one process on one core: run as many side by side as cores
+# and their memory limit allow; the time each one fuzzes stays the same.
+parallel=$(( $(awk '/MemTotal/ {print int($2 / 1024)}' /proc/meminfo) / 2500 ))
+(( parallel > $(nproc) )) && parallel=$(nproc)
+(( parallel < 1 )) && parallel=1
+run_one() {
+  local status=0
+  fuzz_one "$1" >"$work/$1/log" 2>&1 || status=$?
+  echo "$status" >"$work/$1/status"
+}
+for target in "${targets[@]}"; do
+  while (( $(jobs -rp | wc -l) >= parallel )); do sleep 0.2; done
+  mkdir -p "$work/$target"
+  run_one "$target" &
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+  status="$(cat "$work/$target/status" 2>/dev/null || echo 1)"
+  cat "$work/$target/log"
   if [ "$status" -ne 0 ]; then
     failed+=("$target")
+    regressions="$root/tests/fuzz/regressions/$target"
     mkdir -p "$regressions"
-    for input in "$artifacts"/*; do
+    for input in "$work/$target/artifacts"/*; do
       [ -e "$input" ] || continue
       cp "$input" "$regressions"/
       echo "$target: the failing input is kept as $regressions/$(basename "$input")"

@@ -15,11 +15,11 @@ function(qx_add_subfolders dir)
   endforeach()
 endfunction()
 
-# qx_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...])
+# qx_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [COST n])
 # One GoogleTest binary; each test case becomes a CTest test with HOME and the
 # documents folder pointed at a scratch folder, so no test touches a real home.
 function(qx_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;COST" "SOURCES;LIBS;ENV" ${ARGN})
   if(QX_SKIP_UNFINISHED_TESTS)
     # A developer's build while others' test files are still being written.
     foreach(src ${T_SOURCES})
@@ -42,9 +42,15 @@ function(qx_add_test)
   # (a list-valued ENVIRONMENT property does not survive test discovery).
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
     "env;HOME=${home};TMPDIR=${home}/tmp;XDG_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/.config;QX_AUDIO_OUTPUT=null;${T_ENV}")
+  # A long test given a high COST starts first, so it does not run on alone
+  # after everything else has finished.
+  if(NOT T_COST)
+    set(T_COST 0)
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${home})
+    WORKING_DIRECTORY ${home}
+    PROPERTIES COST ${T_COST})
 endfunction()
 
 # qx_add_bench(NAME name SOURCES ... LIBS ...)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -27,8 +28,10 @@ inline Json::Value ReadJsonFile(const std::filesystem::path& path) {
 class EngineHost {
  public:
   // Binds the library and makes a session in editor mode whose asset folder is
-  // `assets` (with a "Levels" folder the caller fills).
-  explicit EngineHost(const std::filesystem::path& scratch) : dir(scratch) {
+  // `assets` (with a "Levels" folder the caller fills); `settings` replaces
+  // the values of those keys of the settings file (say "DifficultySetting").
+  explicit EngineHost(const std::filesystem::path& scratch, const std::map<std::string, std::string>& settings = {})
+      : dir(scratch) {
     const char* missing = nullptr;
     bound = Launcher::LoadEngineExports(library, engine, "Engine", &missing) == 0;
     if (!bound) return;
@@ -37,10 +40,13 @@ class EngineHost {
     const std::string config = (dir / "config.json").string();
     // A first session writes the defaults; the host then points them at its folder.
     engine.DestroyGameSession(engine.CreateGameSession(config.c_str()));
-    Json::Value settings = ReadJsonFile(config);
-    for (Json::Value& entry : settings["game_settings"])
-      if (entry["KEY"] == "ASSET_DIR") entry["VAL"] = (dir / "assets").string();
-    std::ofstream(config) << settings;
+    Json::Value written = ReadJsonFile(config);
+    for (Json::Value& entry : written["game_settings"]) {
+      const std::string key = entry["KEY"].asString();
+      if (key == "ASSET_DIR") entry["VAL"] = (dir / "assets").string();
+      if (const auto given = settings.find(key); given != settings.end()) entry["VAL"] = given->second;
+    }
+    std::ofstream(config) << written;
     session = engine.CreateGameSession(config.c_str());
   }
   ~EngineHost() {

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include <json/json.h>
 
@@ -81,5 +83,14 @@ class EngineHost {
   GameSession* session = nullptr;
   EditorInterfaceManager* editor = nullptr;  // made by Start
 };
+
+// Ends the host's session, then removes its scratch folder.
+inline void CloseAndRemove(std::unique_ptr<EngineHost>& host) {
+  if (!host) return;
+  const std::filesystem::path dir = host->dir;
+  host.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
 
 }  // namespace QX::Testing

@@ -32,13 +32,7 @@ class LevelObjectsHost : public ::testing::Test {
     space = host->LoadLevel(QX_FIXTURES_DIR "/levelobjects/LevelObjects.json");
     ASSERT_NE(space, nullptr);
   }
-  void TearDown() override {
-    if (!host) return;
-    const std::filesystem::path dir = host->dir;
-    host.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
+  void TearDown() override { Testing::CloseAndRemove(host); }
   // Plays up to `frame` frames in all, then returns the space as saved.
   Json::Value At(int frame) {
     host->Frames(frame - played);

@@ -85,13 +85,7 @@ class PlayerSpawnerHost : public ::testing::TestWithParam<Difficulty> {
     space = host->LoadLevel(QX_FIXTURES_DIR "/player/PlayerHiveSpikes.json");
     ASSERT_NE(space, nullptr);
   }
-  void TearDown() override {
-    if (!host) return;
-    const std::filesystem::path dir = host->dir;
-    host.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
+  void TearDown() override { Testing::CloseAndRemove(host); }
 
   // Plays n frames, saving the level after each. A save is written by the
   // space's writer thread, which the next save joins: each file is read once

@@ -3,6 +3,9 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
 
 #include "graphics/GLProgram.h"
 #include "graphics/Mesh.h"
@@ -37,6 +40,20 @@ void BindTextureOnUnit(int unit, const TextureAsset* asset) {
 }
 
 }  // namespace
+
+bool TransformBox(const glm::mat4& m, glm::vec3& lo, glm::vec3& hi) {
+  if (m[0][3] != 0.0f || m[1][3] != 0.0f || m[2][3] != 0.0f || m[3][3] != 1.0f) return false;
+  if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return true;  // empty stays empty
+  const glm::vec3 centre = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+  glm::vec3 to(m[3]), reach(0.0f);
+  for (int c = 0; c < 3; ++c) {
+    to += glm::vec3(m[c]) * centre[c];
+    reach += glm::abs(glm::vec3(m[c])) * half[c];
+  }
+  lo = to - reach;
+  hi = to + reach;
+  return std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z);
+}
 
 Batch::Batch(RenderType mode, RenderObject* ownerObject, BlendType blend)
     : owner(ownerObject), renderMode(mode), blendType(blend) {}
@@ -90,15 +107,41 @@ void Batch::RebuildSpriteIndices() {
   spriteIndicesMustUpdate = false;
 }
 
+void Batch::NotePositionBounds() {
+  positionsLo = glm::vec3(0.0f);
+  positionsHi = glm::vec3(-1.0f);
+  if (positions.empty()) return;
+  positionsLo = positionsHi = positions.front();
+  for (const glm::vec3& p : positions) {
+    positionsLo = glm::min(positionsLo, p);
+    positionsHi = glm::max(positionsHi, p);
+  }
+}
+
 void Batch::RebuildTransforms() {
   transforms.resize(sprites.size());
-  for (std::size_t i = 0; i < sprites.size(); ++i) transforms[i] = sprites[i]->model;
+  // Every vertex uses one of these matrices, so the union of the position
+  // box under each holds them all.
+  drawnLo = glm::vec3(0.0f);
+  drawnHi = glm::vec3(-1.0f);
+  drawnBounded = true;
+  bool any = false;
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    transforms[i] = sprites[i]->model;
+    glm::vec3 lo = positionsLo, hi = positionsHi;
+    if (!TransformBox(transforms[i], lo, hi)) drawnBounded = false;
+    if (lo.x > hi.x) continue;
+    drawnLo = any ? glm::min(drawnLo, lo) : lo;
+    drawnHi = any ? glm::max(drawnHi, hi) : hi;
+    any = true;
+  }
 }
 
 void Batch::Initialize() {
   initialized = true;
   vao.Bind();
   vao.AddVBO(VBOWrapper(positions, VBOType::NonStaticVec3), 1);
+  NotePositionBounds();
   vao.AddVBO(VBOWrapper(colours, VBOType::NonStaticVec4), 2);
   vao.AddVBO(VBOWrapper(texCoords, VBOType::NonStaticVec2), 3);
   RebuildSpriteIndices();
@@ -118,6 +161,7 @@ void Batch::UpdateDynamicBuffer() {
     if (positionsMustUpdate) {
       Gather(positions, sprites, &Mesh::positions);
       vao.GetVBO(0)->UpdateVBO(positions);
+      NotePositionBounds();
     }
     if (coloursMustUpdate) {
       Gather(colours, sprites, &Mesh::colours);

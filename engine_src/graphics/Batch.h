@@ -22,6 +22,10 @@ class Material;
 class RenderObject;
 class TextureAsset;
 
+/// The box that holds an axis-aligned box once transformed by an affine
+/// matrix; false (the box unknown) when the matrix is not affine.
+bool TransformBox(const glm::mat4& m, glm::vec3& lo, glm::vec3& hi);
+
 class Batch {
  public:
   static constexpr std::size_t kMaxSprites = 4096;
@@ -52,6 +56,14 @@ class Batch {
   unsigned GetVertexUploads() const { return vertexUploads; }
   const SSBOWrapper* GetTransformBuffer() const { return transformBuffer.get(); }
   VAOWrapper& GetVAO() { return vao; }
+  /// Where the uploaded vertices land under the uploaded matrices, before
+  /// the frame's world matrix: false when that is not known (a matrix that
+  /// is not affine). An empty batch gives an empty box (lo above hi).
+  bool DrawnBounds(glm::vec3& lo, glm::vec3& hi) const {
+    lo = drawnLo;
+    hi = drawnHi;
+    return drawnBounded;
+  }
 
   RenderObject* owner;
   RenderType renderMode;
@@ -75,6 +87,7 @@ class Batch {
  private:
   void RebuildSpriteIndices();
   void RebuildTransforms();
+  void NotePositionBounds();
 
   VAOWrapper vao;
   std::unique_ptr<SSBOWrapper> transformBuffer;
@@ -88,6 +101,10 @@ class Batch {
   std::vector<Sprite*> sprites;
   bool initialized = false;
   unsigned vertexUploads = 0;
+  // The box of the uploaded positions, and where the matrices take it.
+  glm::vec3 positionsLo{0.0f}, positionsHi{-1.0f};
+  glm::vec3 drawnLo{0.0f}, drawnHi{-1.0f};
+  bool drawnBounded = true;
 };
 
 }  // namespace QX

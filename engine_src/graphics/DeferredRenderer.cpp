@@ -60,6 +60,28 @@ std::string CompositeVariantSource(unsigned leftOut) {
   return text;
 }
 
+// The window pixels a box (before the world matrix) can cover, with a margin
+// for the rasteriser's rounding, within the viewport. False when the box
+// cannot be placed (not affine).
+bool PixelRect(const glm::mat4& world, glm::vec3 lo, glm::vec3 hi, const GLint viewport[4], GLint rect[4]) {
+  if (!TransformBox(world, lo, hi)) return false;
+  if (lo.x > hi.x || lo.y > hi.y) {
+    rect[0] = rect[1] = rect[2] = rect[3] = 0;
+    return true;
+  }
+  const auto pixels = [](float ndc, GLint origin, GLint size, double margin) {
+    const double at = double(origin) + (double(ndc) + 1.0) * 0.5 * double(size) + margin;
+    return GLint(std::clamp(margin < 0 ? std::floor(at) : std::ceil(at), double(origin), double(origin + size)));
+  };
+  const GLint x0 = pixels(lo.x, viewport[0], viewport[2], -2.0), x1 = pixels(hi.x, viewport[0], viewport[2], 2.0);
+  const GLint y0 = pixels(lo.y, viewport[1], viewport[3], -2.0), y1 = pixels(hi.y, viewport[1], viewport[3], 2.0);
+  rect[0] = x0;
+  rect[1] = y0;
+  rect[2] = std::max(x1 - x0, 0);
+  rect[3] = std::max(y1 - y0, 0);
+  return true;
+}
+
 bool EditorHostsEngine() { return gGameSession != nullptr && SessionServices::Editor(*gGameSession) != nullptr; }
 
 }  // namespace
@@ -405,10 +427,13 @@ void DeferredRenderer::RenderForward(const glm::mat4& world, const glm::mat4& vi
   std::vector<ZLayerBatchContainer>& solid = opaque.GetLayers();
   std::vector<ZLayerBatchContainer>& clear = transparent.GetLayers();
   std::size_t s = 0, t = 0;
+  glm::vec3 drawnLo(0.0f), drawnHi(-1.0f);
+  bool bounded = true;
   while (s < solid.size() || t < clear.size()) {
     const bool takeClear = s == solid.size() || (t < clear.size() && clear[t].GetLayer() <= solid[s].GetLayer());
     ZLayerBatchContainer& layer = takeClear ? clear[t++] : solid[s++];
     layer.Render(world, view, false);
+    bounded = layer.GrowDrawnBounds(drawnLo, drawnHi) && bounded;
   }
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnablei(GL_BLEND, 0);
@@ -418,7 +443,25 @@ void DeferredRenderer::RenderForward(const glm::mat4& world, const glm::mat4& vi
   BindLookupTables(composite);
   FramebufferWrapper::Bind_Backbuffer();
   glDisable(GL_DEPTH_TEST);
-  DrawScreenQuad();
+  // The built-in composite leaves every pixel whose texel is clear as it was,
+  // so it need only run where the sprites drew: a full-screen pass costs
+  // about as much as the sprites on a software rasteriser. That holds while
+  // texel and pixel coincide (the viewport is the target) and no scissor of
+  // the caller's is at work.
+  GLint viewport[4] = {0, 0, 0, 0}, rect[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const bool texelIsPixel = viewport[0] == 0 && viewport[1] == 0 && viewport[2] == outputTarget.GetWidth() &&
+                            viewport[3] == outputTarget.GetHeight();
+  const bool scissored = !customComposite && bounded && texelIsPixel && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE &&
+                         PixelRect(world, drawnLo, drawnHi, viewport, rect);
+  if (!scissored) {
+    DrawScreenQuad();
+  } else if (rect[2] > 0 && rect[3] > 0) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect[0], rect[1], rect[2], rect[3]);
+    DrawScreenQuad();
+    glDisable(GL_SCISSOR_TEST);
+  }
 }
 
 void DeferredRenderer::DrawScreenQuad() {

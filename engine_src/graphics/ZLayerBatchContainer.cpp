@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "graphics/ParticleSystem.h"
 #include "graphics/Sprite.h"
 
@@ -53,6 +55,23 @@ void ZLayerBatchContainer::Render(const glm::mat4& world, const glm::mat4& view,
   // A caller that imposes its program is the G-buffer pass.
   for (auto& [texture, list] : batches)
     for (const auto& batch : list) batch->Render(useCurrentProgram);
+}
+
+bool ZLayerBatchContainer::GrowDrawnBounds(glm::vec3& lo, glm::vec3& hi) const {
+  for (const auto& [name, list] : particleSystems)
+    if (!list.empty()) return false;
+  for (const auto& [texture, list] : batches) {
+    for (const auto& batch : list) {
+      glm::vec3 batchLo, batchHi;
+      if (batch->GetSprites().empty()) continue;  // not drawn
+      if (!batch->DrawnBounds(batchLo, batchHi)) return false;
+      if (batchLo.x > batchHi.x) continue;
+      const bool empty = lo.x > hi.x;
+      lo = empty ? batchLo : glm::min(lo, batchLo);
+      hi = empty ? batchHi : glm::max(hi, batchHi);
+    }
+  }
+  return true;
 }
 
 std::size_t ZLayerBatchContainer::BatchCount() const {

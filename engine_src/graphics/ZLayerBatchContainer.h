@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "graphics/Batch.h"
 
@@ -35,6 +36,9 @@ class ZLayerBatchContainer {
   void RemoveParticleSystem(ParticleSystem* system);
   void Render(const glm::mat4& world, const glm::mat4& view, bool useCurrentProgram);
   int GetLayer() const { return layer; }
+  /// Grows lo/hi by where the layer's batches draw (Batch::DrawnBounds);
+  /// false when that is not known, or the layer holds particle systems.
+  bool GrowDrawnBounds(glm::vec3& lo, glm::vec3& hi) const;
 
   const std::unordered_map<TextureAsset*, BatchList>& GetBatches() const { return batches; }
   std::size_t BatchCount() const;

@@ -161,5 +161,72 @@ TEST_F(BatchTest, TheTextureGoesOnUnitZeroWhateverUnitIsActive) {
   EXPECT_EQ(GLuint(bound), s[0]->GetTexture()->getTex()->id);
 }
 
+TEST_F(BatchTest, TheDrawnBoxHoldsEverySpriteUnderItsOwnMatrix) {
+  // The unit quad placed by translation, scale and rotation; the last case
+  // holds all the sprites before it.
+  const float quarter = 0.78539816f;
+  const float r = 0.70710678f * 1.5f;  // half a 1.5-wide square's diagonal
+  struct Case {
+    glm::vec2 at, scale;
+    float angle;
+    glm::vec2 lo, hi;
+  } cases[] = {
+      {{2, 1}, {2, 1}, 0.0f, {1, 0.5f}, {3, 1.5f}},
+      {{10, 0}, {4, 1}, 2.0f * quarter, {9.5f, -2}, {10.5f, 2}},
+      {{-3, -4}, {1.5f, 1.5f}, quarter, {-3 - r, -4 - r}, {-3 + r, -4 + r}},
+  };
+  glm::vec2 allLo(1e9f), allHi(-1e9f);
+  Batch* batch = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    Sprite* sprite = MakeSprite(c.at, c.scale);
+    sprite->GetOwner()->GetComponent<Transform>()->SetRotation(c.angle);
+    sprite->flubdate();
+    Renderer().Update();
+    ASSERT_NE(sprite->batch, nullptr);
+    batch = sprite->batch;
+    glm::vec3 lo, hi;
+    ASSERT_TRUE(batch->DrawnBounds(lo, hi));
+    allLo = glm::min(allLo, c.lo);
+    allHi = glm::max(allHi, c.hi);
+    EXPECT_NEAR(lo.x, allLo.x, 1e-4f);
+    EXPECT_NEAR(lo.y, allLo.y, 1e-4f);
+    EXPECT_NEAR(hi.x, allHi.x, 1e-4f);
+    EXPECT_NEAR(hi.y, allHi.y, 1e-4f);
+  }
+  EXPECT_EQ(batch->GetSprites().size(), 3u);
+  // A matrix that is not affine has no box; nor does the layer holding it.
+  batch->GetSprites()[1]->model[0][3] = 0.5f;
+  batch->UpdateTransformBuffer();
+  glm::vec3 lo, hi;
+  EXPECT_FALSE(batch->DrawnBounds(lo, hi));
+  glm::vec3 layerLo(0.0f), layerHi(-1.0f);
+  EXPECT_FALSE(batch->owner->GetLayers().at(0).GrowDrawnBounds(layerLo, layerHi));
+  // No sprites: an empty box.
+  for (Sprite* sprite : std::vector<Sprite*>(batch->GetSprites())) sprite->SetVisible(false);
+  batch->UpdateTransformBuffer();
+  ASSERT_TRUE(batch->DrawnBounds(lo, hi));
+  EXPECT_GT(lo.x, hi.x);
+}
+
+TEST(TransformBox, AffineMatricesMoveTheBoxAndOthersGiveNone) {
+  glm::vec3 lo(-1, -2, 0), hi(1, 2, 0);
+  EXPECT_TRUE(TransformBox(glm::mat4(1.0f), lo, hi));
+  EXPECT_EQ(lo, glm::vec3(-1, -2, 0));
+  EXPECT_EQ(hi, glm::vec3(1, 2, 0));
+  glm::mat4 m(1.0f);
+  m[0][0] = -3.0f;  // a mirrored x
+  m[1][0] = 1.0f;   // y shears into x
+  m[3] = {5, 6, 7, 1};  // moved
+  EXPECT_TRUE(TransformBox(m, lo, hi));
+  EXPECT_EQ(lo, glm::vec3(5 - 3 - 2, 4, 7));
+  EXPECT_EQ(hi, glm::vec3(5 + 3 + 2, 8, 7));
+  glm::vec3 emptyLo(0.0f), emptyHi(-1.0f);
+  EXPECT_TRUE(TransformBox(m, emptyLo, emptyHi));
+  EXPECT_GT(emptyLo.x, emptyHi.x) << "an empty box stays empty";
+  m[2][3] = 1.0f;  // projective
+  EXPECT_FALSE(TransformBox(m, lo, hi));
+}
+
 }  // namespace
 }  // namespace QX

@@ -7,6 +7,7 @@
 #include "OffscreenFrame.h"
 #include "SpriteSceneSupport.h"
 #include "graphics/SpriteAnimation.h"
+#include "graphics/shaders/ShaderSources.h"
 
 namespace QX {
 namespace {
@@ -83,6 +84,27 @@ TEST_F(ForwardRendererTest, AnAnimatedSpriteShowsItsSheetCell) {
   animation->SetAnimationFrame(2);  // first row, third column: blue
   const Frame next = Draw({0, 0, 0, 1});
   EXPECT_TRUE(next.RegionNear(Pixel(-1.5f), Pixel(-1.5f), 24, 24, Rgba{0, 0, 255, 255}, kTolerance));
+}
+
+TEST_F(ForwardRendererTest, TheCompositeRunOnlyWhereSpritesDrewGivesTheWholeScreenFrame) {
+  const glm::vec4 clear{0.2f, 0.3f, 0.4f, 1.0f};
+  Renderer().SetVignette({0.6f, 0.3f});
+  // Nothing drawn: the frame is the clear colour.
+  EXPECT_EQ(Draw(clear).CountNear(Rgba{51, 77, 102, 255}, 1), kSize * kSize);
+  // Turned, half off the edge, and a sliver: their corners are where the
+  // box is tightest.
+  Tinted({-1, 1}, 0, {1, 0, 0, 1}, {2, 1})->GetOwner()->GetComponent<Transform>()->SetRotation(0.5f);
+  Tinted({3.8f, -1}, 1, {0, 1, 0, 0.5f}, {1, 3});
+  Tinted({0, -3}, 2, {1, 1, 1, 1}, {0.1f, 0.1f});
+  const Frame part = Draw(clear);
+  // The same composite given as the level's own runs over every pixel.
+  space->rendererSettings.deferredVertex = Shaders::screen_vert.source;
+  space->rendererSettings.deferredFragment = Shaders::composite_frag.source;
+  ASSERT_TRUE(Renderer().Initialize());
+  const Frame whole = Draw(clear);
+  EXPECT_EQ(part.Count([&](int x, int y, Rgba colour) { return !colour.Near(whole.At(x, y), 0); }), 0);
+  EXPECT_LT(part.CountNear(Rgba{51, 77, 102, 255}, 1), kSize * kSize - 100);
+  EXPECT_GT(part.CountNear(Rgba{51, 77, 102, 255}, 1), kSize * kSize / 2);
 }
 
 }  // namespace

@@ -78,13 +78,28 @@ Transform* TransformOf(const GameObjHandle& handle) {
     return object != nullptr ? object->GetComponent<Transform>() : nullptr;
 }
 
+void Follow(const Transform& from, Transform& to) {
+    to.SetWorldTranslation(from.GetWorldTranslation());
+    to.SetWorldScale(from.GetWorldScale());
+    to.SetRotation(from.GetWorldRotation());
+}
+
 void FollowOwner(const GameObjHandle& owner, const GameObjHandle& follower) {
     Transform* from = TransformOf(owner);
     Transform* to = TransformOf(follower);
     if (from == nullptr || to == nullptr) return;
-    to->SetWorldTranslation(from->GetWorldTranslation());
-    to->SetWorldScale(from->GetWorldScale());
-    to->SetRotation(from->GetWorldRotation());
+    Follow(*from, *to);
+}
+
+// The component the handle names while it lives, else the object's current
+// one, which the handle then names.
+template <class T>
+T* Cached(typename HandleSys<T>::Handle& cached, const GameObjHandle& object) {
+    if (T* live = cached.Get()) return live;
+    Object* holder = object.Get();
+    T* found = holder != nullptr ? holder->GetComponent<T>() : nullptr;
+    if (found != nullptr) cached = found->GetHandle();
+    return found;
 }
 
 }  // namespace
@@ -216,6 +231,14 @@ void Skeleton::CreateSubobjects() {
         subobjectList.push_back(handle);
         subobjects[record.slotName] = std::move(record);
     }
+    refreshList.clear();
+    for (auto& [name, record] : subobjects) {
+        Object* object = record.object.Get();
+        Sprite* sprite = object != nullptr ? object->GetComponent<Sprite>() : nullptr;
+        Transform* transform = object != nullptr ? object->GetComponent<Transform>() : nullptr;
+        refreshList.push_back({&record, sprite != nullptr ? sprite->GetHandle() : HandleSys<Sprite>::Handle(),
+                               transform != nullptr ? transform->GetHandle() : TransformHandle()});
+    }
 }
 
 void Skeleton::ComputeWorldVertices(spSlot* slot) {
@@ -226,44 +249,65 @@ void Skeleton::ComputeWorldVertices(spSlot* slot) {
 }
 
 void Skeleton::RefreshSubobjects() {
-    const glm::vec2 origin = OwnerTranslation();
-    for (auto& [name, record] : subobjects) {
-        Object* object = record.object.Get();
-        Sprite* sprite = object != nullptr ? object->GetComponent<Sprite>() : nullptr;
-        if (sprite == nullptr) continue;
+    const Transform* ownerTransform = TransformOf(owner);
+    const glm::vec2 origin = ownerTransform != nullptr ? ownerTransform->GetWorldTranslation() : glm::vec2(0.0f, 0.0f);
+    for (RefreshEntry& entry : refreshList) {
+        SkeletonSubobject& record = *entry.record;
+        Sprite* sprite = entry.sprite.Get();
+        // A sprite destroyed with its object is skipped; one replaced on the
+        // object took the record's mesh with it, so the new one gets its own.
+        const bool replaced = sprite == nullptr;
+        if (replaced) {
+            sprite = Cached<Sprite>(entry.sprite, record.object);
+            if (sprite == nullptr) continue;
+            record.mesh = nullptr;
+        }
         spSlot* slot = record.slot;
         const spMeshAttachment* mesh = MeshOf(slot);
         if (mesh == nullptr) {
             // Nothing to draw from until a mesh returns.
-            if (!record.hidden) sprite->SetVisible(false);
+            if (!record.hidden || replaced) sprite->SetVisible(false);
             record.hidden = true;
             record.attachmentName = AttachmentName(slot);
             record.attachment = slot != nullptr ? slot->attachment : nullptr;
             continue;
         }
         // The same attachment has the same name; another one is compared by name.
-        if (!record.hidden && slot->attachment != record.attachment && record.attachmentName == AttachmentName(slot))
+        if (!record.hidden && !replaced && slot->attachment != record.attachment &&
+            record.attachmentName == AttachmentName(slot))
             record.attachment = slot->attachment;
-        if (record.hidden || slot->attachment != record.attachment) {
+        if (replaced || record.hidden || slot->attachment != record.attachment) {
             SkeletonSubobject rebuilt;
             std::unique_ptr<Mesh> made = BuildRecord(slot, record.drawOrder, rebuilt);
             rebuilt.object = record.object;
             rebuilt.zOffset = record.zOffset;
-            if (rebuilt.texturePath != record.texturePath) sprite->SetTextureAbsolutePath(rebuilt.texturePath.c_str());
+            if (replaced || rebuilt.texturePath != record.texturePath)
+                sprite->SetTextureAbsolutePath(rebuilt.texturePath.c_str());
             sprite->SetMesh(made.release());
             if (record.hidden) sprite->SetVisible(true);
             record = std::move(rebuilt);
         }
-        ComputeWorldVertices(slot);
         // Straight into the sprite's mesh; a batch holding the sprite is told
         // once (outside one, the batch copies the mesh when the sprite joins).
         std::vector<glm::vec3>& positions = record.mesh->positions;
-        std::size_t count = std::min(positions.size(), static_cast<std::size_t>(mesh->super.worldVerticesLength / 2));
+        const std::size_t vertices = static_cast<std::size_t>(mesh->super.worldVerticesLength / 2);
+        std::size_t count = std::min(positions.size(), vertices);
         if (sprite->batch != nullptr) count = std::min(count, static_cast<std::size_t>(std::max(sprite->elementCount, 0)));
-        for (std::size_t j = 0; j < count; ++j)
-            positions[j] = glm::vec3(worldVertices[2 * j] - origin.x, worldVertices[2 * j + 1] - origin.y, 0.0f);
+        if (count == vertices && count > 0) {
+            // Every vertex is written: the runtime fills x and y in place.
+            spVertexAttachment_computeWorldVertices(&mesh->super, slot, 0, mesh->super.worldVerticesLength,
+                                                    &positions[0].x, 0, 3);
+            for (std::size_t j = 0; j < count; ++j)
+                positions[j] = glm::vec3(positions[j].x - origin.x, positions[j].y - origin.y, 0.0f);
+        } else {
+            ComputeWorldVertices(slot);
+            for (std::size_t j = 0; j < count; ++j)
+                positions[j] = glm::vec3(worldVertices[2 * j] - origin.x, worldVertices[2 * j + 1] - origin.y, 0.0f);
+        }
         if (count > 0) sprite->MeshPositionsWritten();
-        if (record.followOwner) FollowOwner(owner, record.object);
+        if (record.followOwner && ownerTransform != nullptr)
+            if (Transform* follower = Cached<Transform>(entry.transform, record.object))
+                Follow(*ownerTransform, *follower);
         sprite->SetZlayer(SkeletonZLayer + record.zOffset);
     }
 }
@@ -399,6 +443,7 @@ void Skeleton::Destroy() {
     for (const GameObjHandle& handle : subobjectList)
         if (Object* object = handle.Get()) object->Delete();
     subobjectList.clear();
+    refreshList.clear();
     subobjects.clear();
     ReleaseRuntime();
 }

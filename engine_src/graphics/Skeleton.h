@@ -28,6 +28,8 @@ struct spAttachment;
 
 namespace QX {
 
+class Sprite;
+
 /// What a mesh slot's sub-object shows.
 struct SkeletonSubobject {
     /// The sub-object's sprite's mesh (the sprite owns it): the slot's world
@@ -143,6 +145,17 @@ private:
     void ComputeWorldVertices(spSlot* slot);
     glm::vec2 OwnerTranslation() const;
 
+    /// A record with its sub-object's sprite and transform, kept as handles so
+    /// that the frame's refresh does not go through the object, and a destroyed
+    /// or replaced component reads null and is looked up again.
+    struct RefreshEntry {
+        SkeletonSubobject* record;
+        HandleSys<Sprite>::Handle sprite;
+        TransformHandle transform;
+    };
+    /// The records in the order of `subobjects` (which is filled once, so its
+    /// nodes and order stay put); cleared with it.
+    std::vector<RefreshEntry> refreshList;
     /// Reused by every refresh, so a frame allocates nothing.
     std::vector<float> worldVertices;
 };

@@ -284,6 +284,38 @@ TEST_F(SkeletonComponentTest, DestroyDeletesTheSubobjects) {
   EXPECT_EQ(LiveObjects(), 0);
 }
 
+// The refresh keeps the sub-object's sprite between frames: a destroyed one
+// must be skipped, a replaced one given a mesh of its own.
+TEST_F(SkeletonComponentTest, ASubobjectDestroyedOrGivenANewSpriteIsNotWrittenThroughTheOldOne) {
+  const glm::vec2 at(2.0f, -1.0f);
+  Object* rig = MakeSkeletonObject("skeleton.atlas", at);
+  Skeleton* skeleton = rig->GetComponent<Skeleton>();
+  skeleton->Update(0.1f);
+  Object* leg = skeleton->GetSubobject("leg").Get();
+  ASSERT_NE(leg, nullptr);
+
+  Sprite* fresh = leg->CreateComponent<Sprite>();
+  skeleton->Update(0.1f);
+  ASSERT_NE(fresh->GetMesh(), nullptr);
+  EXPECT_EQ(fresh->GetMesh(), skeleton->subobjects.at("leg").mesh);
+  EXPECT_NE(fresh->GetTexture(), nullptr);
+  const std::vector<float> world = WorldVertices(skeleton, "leg");
+  const std::vector<glm::vec3>& positions = fresh->GetMesh()->positions;
+  ASSERT_EQ(positions.size(), 4u);
+  for (std::size_t j = 0; j < 4; ++j) {
+    EXPECT_NEAR(positions[j].x, world[2 * j] - at.x, 1e-4f);
+    EXPECT_NEAR(positions[j].y, world[2 * j + 1] - at.y, 1e-4f);
+  }
+
+  leg->Delete();
+  space->Update(0.1f);  // the sub-object is destroyed first, then the skeleton updated
+  EXPECT_FALSE(skeleton->GetSubobject("leg"));
+  skeleton->Update(0.1f);
+  skeleton->EditorUpdate();
+  EXPECT_EQ(Named("SPINE_SUBOBJ_leg"), 0);
+  EXPECT_EQ(LiveObjects(), 1);
+}
+
 TEST_F(SkeletonComponentTest, HundredCreateAndDestroyCyclesLeaveNothing) {
   for (int i = 0; i < 100; ++i) {
     Object* rig = MakeSkeletonObject("skeleton.atlas", {static_cast<float>(i), 0.0f});

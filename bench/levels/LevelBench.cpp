@@ -116,7 +116,9 @@ const std::string& LevelPath(int level) {
 int ObjectsIn(int level) { return level == kPlain ? 2 * kParents : kRealistic; }
 
 // Time per load of the whole file into a space (emptied first); objects_per_s
-// counts the objects read (goal for the realistic level: 30,000 or more).
+// counts the objects read per second of the caller's wall-clock time (goal for
+// the realistic level: 30,000 or more). Wall time, as the load runs partly on
+// other threads while the caller waits.
 void BM_LoadLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   const std::string& path = LevelPath(level);
@@ -125,7 +127,12 @@ void BM_LoadLevel(benchmark::State& state) {
   state.counters["objects_per_s"] =
       benchmark::Counter(ObjectsIn(level), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_LoadLevel)->ArgName("realistic")->Arg(kPlain)->Arg(kRealisticLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)
+    ->ArgName("realistic")
+    ->Arg(kPlain)
+    ->Arg(kRealisticLevel)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Time the caller is held by a save of the loaded level (goal: 10 ms at
 // most): the document is built on its thread, the file written on the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "serialization/AssetBase.h"
 #include "serialization/Assets.h"
 #include "serialization/FieldCodecs.h"
+#include "serialization/JsonText.h"
 #include "serialization/ResourceManager.h"
 
 namespace QX {
@@ -57,22 +59,42 @@ void Protected(const std::string& what, Step&& step) {
   }
 }
 
+// A list of the level: the document's own, or the long list whose elements
+// its parse keeps apart (JsonTextParse).
+class LevelList {
+ public:
+  LevelList() = default;
+  explicit LevelList(const Json::Value* list) : list_(list) {}
+  explicit LevelList(const JsonTextParse* parse) : parse_(parse) {}
+
+  explicit operator bool() const { return list_ != nullptr || parse_ != nullptr; }
+  Json::ArrayIndex size() const {
+    return parse_ != nullptr ? static_cast<Json::ArrayIndex>(parse_->SharedCount()) : list_->size();
+  }
+  const Json::Value& operator[](Json::ArrayIndex i) const { return parse_ != nullptr ? parse_->Element(i) : (*list_)[i]; }
+
+ private:
+  const Json::Value* list_ = nullptr;
+  const JsonTextParse* parse_ = nullptr;
+};
+
 // The elements of a list key; a present value that is no list is said.
-const Json::Value* ListAt(const Json::Value& document, const char* key) {
+LevelList ListAt(const Json::Value& document, const JsonTextParse* parse, const char* key) {
+  if (parse != nullptr && parse->SharedKey() != nullptr && *parse->SharedKey() == key) return LevelList(parse);
   const Json::Value& list = document[key];
-  if (list.isNull()) return nullptr;
+  if (list.isNull()) return LevelList();
   if (!list.isArray()) {
     Complain(std::string("\"") + key + "\" is not an array");
-    return nullptr;
+    return LevelList();
   }
-  return &list;
+  return LevelList(&list);
 }
 
-void ReadObjects(const Json::Value& document, Space& space) {
-  const Json::Value* list = ListAt(document, "objects");
-  if (list == nullptr) return;
-  for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
-    const Json::Value& record = (*list)[i];
+void ReadObjects(const Json::Value& document, const JsonTextParse* parse, Space& space) {
+  const LevelList list = ListAt(document, parse, "objects");
+  if (!list) return;
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    const Json::Value& record = list[i];
     // A null entry is an object that chose not to be saved: nothing to make.
     if (record.isNull()) continue;
     if (!record.isObject()) {
@@ -87,13 +109,13 @@ void ReadObjects(const Json::Value& document, Space& space) {
   }
 }
 
-void ReadArchetypesRequired(const Json::Value& document, Space& space) {
-  const Json::Value* list = ListAt(document, "archetypes_required");
-  if (list == nullptr) return;
-  space.archetypes.reserve(list->size());
+void ReadArchetypesRequired(const Json::Value& document, const JsonTextParse* parse, Space& space) {
+  const LevelList list = ListAt(document, parse, "archetypes_required");
+  if (!list) return;
+  space.archetypes.reserve(list.size());
   ResourceManager* resources = ResourcesOf(space);
-  for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
-    const Json::Value& name = (*list)[i];
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    const Json::Value& name = list[i];
     if (!name.isString()) {
       Complain("archetype name " + std::to_string(i) + " is not a string");
       continue;
@@ -103,11 +125,11 @@ void ReadArchetypesRequired(const Json::Value& document, Space& space) {
   }
 }
 
-void ReadArchetypeInstances(const Json::Value& document, Space& space) {
-  const Json::Value* list = ListAt(document, "archetype_instances");
-  if (list == nullptr) return;
-  for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
-    const Json::Value& record = (*list)[i];
+void ReadArchetypeInstances(const Json::Value& document, const JsonTextParse* parse, Space& space) {
+  const LevelList list = ListAt(document, parse, "archetype_instances");
+  if (!list) return;
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    const Json::Value& record = list[i];
     if (!record.isObject()) {
       Complain("archetype instance " + std::to_string(i) + " is not an object");
       continue;
@@ -153,6 +175,23 @@ bool Usable(const ArchetypeAsset* asset, const std::string& name) {
   return true;
 }
 
+// The level in `document`; the list its parse keeps apart, if any, comes from `parse`.
+void ReadLevelFrom(const Json::Value& document, const JsonTextParse* parse, Space& space) {
+  if (!document.isObject()) {
+    Complain("the level is not a JSON object");
+    return;
+  }
+  // A level without a name leaves the space's: an empty name would lose the
+  // space to every lookup by name.
+  if (document.isMember("name")) DeserializeMember(document, &space.name, "name");
+  ReadObjects(document, parse, space);
+  ReadArchetypesRequired(document, parse, space);
+  ReadArchetypeInstances(document, parse, space);
+  DeserializeMember(document, &space.clearColor, "clear_color");
+  Protected("renderer", [&] { Deserialize(document["renderer"], &space.rendererSettings); });
+  SetRendererVignette(space.renderer.get(), space.rendererSettings.vignette);
+}
+
 }  // namespace
 
 bool Space::IsLevelReadable(const std::string& levelName) const {
@@ -166,41 +205,46 @@ bool Space::IsLevelReadable(const std::string& levelName) const {
 
 void Space::ReadLevelFile(const std::string& levelName) {
   const std::string path = ResolveLevelPath(*this, levelName);
+  // The file is read and its parse started before the space is emptied, so
+  // the two overlap: the parse's threads touch only the text and the values
+  // they make. Every message still comes after the space is emptied.
+  std::string text;
+  bool opened = false;
+  std::string fault;
+  std::unique_ptr<JsonTextParse> parse;
+  try {
+    opened = ReadTextFile(path, text);
+    if (opened) parse = std::make_unique<JsonTextParse>(text.data(), text.data() + text.size());
+  } catch (const std::exception& e) {
+    fault = e.what();
+  }
   Reset();
   archetypes.clear();
   archetypes.rehash(8);
 
   OS::RemoveStaleTemporaries(path);
   RecordSource source(path);
-  Json::Value document;
-  try {
-    if (!LoadJsonFile(path, document)) {
-      Complain("level \"" + levelName + "\" cannot be opened");
-      return;
+  bool parsed = false;
+  if (fault.empty() && opened) {
+    try {
+      parsed = parse->Wait(fault);
+    } catch (const std::exception& e) {
+      fault = e.what();
     }
-  } catch (const std::exception& e) {
-    Complain(std::string("Error from reader: ") + e.what());
+  }
+  if (!opened && fault.empty()) {
+    Complain("level \"" + levelName + "\" cannot be opened");
     return;
   }
-  ReadLevel(document, this);
-  saveThread.Release(std::move(document));
+  if (!parsed) {
+    Complain(std::string("Error from reader: ") + fault);
+    return;
+  }
+  ReadLevelFrom(parse->Document(), parse.get(), *this);
+  saveThread.Release(parse->Take());
 }
 
-void Space::ReadLevel(const Json::Value& document, Space* space) {
-  if (!document.isObject()) {
-    Complain("the level is not a JSON object");
-    return;
-  }
-  // A level without a name leaves the space's: an empty name would lose the
-  // space to every lookup by name.
-  if (document.isMember("name")) DeserializeMember(document, &space->name, "name");
-  ReadObjects(document, *space);
-  ReadArchetypesRequired(document, *space);
-  ReadArchetypeInstances(document, *space);
-  DeserializeMember(document, &space->clearColor, "clear_color");
-  Protected("renderer", [&] { Deserialize(document["renderer"], &space->rendererSettings); });
-  SetRendererVignette(space->renderer.get(), space->rendererSettings.vignette);
-}
+void Space::ReadLevel(const Json::Value& document, Space* space) { ReadLevelFrom(document, nullptr, *space); }
 
 LevelRecordCopy::LevelRecordCopy(Space& space)
     : name_(space.name),

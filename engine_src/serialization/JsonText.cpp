@@ -5,9 +5,13 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "serialization/JsonKeptKeys.h"
 
 namespace QX {
 namespace {
@@ -161,25 +165,6 @@ class Scanner {
   const char* end_;
 };
 
-// Runs work(i) for every i below `count` on up to `threads` threads, this one among them.
-template <class Work>
-void OnThreads(std::size_t count, unsigned threads, Work&& work) {
-  std::atomic<std::size_t> next{0};
-  auto run = [&] {
-    for (std::size_t i = next++; i < count; i = next++) work(i);
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < threads; ++t) {
-    try {
-      helpers.emplace_back(run);
-    } catch (const std::exception&) {
-      break;  // no thread to be had: fewer do the work
-    }
-  }
-  run();
-  for (std::thread& helper : helpers) helper.join();
-}
-
 unsigned ThreadsFor(std::size_t elements) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t useful = std::max<std::size_t>(1, elements / 64);
@@ -192,53 +177,127 @@ bool ParseWhole(const char* begin, const char* end, Json::Value& out, std::strin
   return reader->parse(begin, end, &out, &errors);
 }
 
-// The fast way; false when it does not apply or anything failed (nothing of
-// `out` is then kept).
-bool ParseShared(const char* begin, const char* end, Json::Value& out) {
-  if (static_cast<std::size_t>(end - begin) < kParallelBytes) return false;
-  LongList list;
-  if (!Scanner(begin, end).Scan(list) || list.elements.size() < kParallelElements) return false;
-
-  // The document without the list's elements, parsed the ordinary way.
-  std::string rest(begin, list.open + 1);
-  rest.append(list.close, end);
-  Json::Value document;
-  std::string ignored;
-  if (!ParseWhole(rest.data(), rest.data() + rest.size(), document, ignored)) return false;
-  const std::string key(list.key);
-  if (!document.isObject() || !document[key].isArray() || document[key].size() != 0) return false;
-
-  // Each element on its own, a few to a task. Nothing may follow an element
-  // in its span, as nothing but a separator may follow it in the list.
-  constexpr std::size_t kPerTask = 8;
-  const std::size_t count = list.elements.size();
-  std::vector<Json::Value> elements(count);
-  std::atomic<bool> failed{false};
-  Json::CharReaderBuilder builder;
-  builder["failIfExtra"] = true;
-  const std::size_t tasks = (count + kPerTask - 1) / kPerTask;
-  OnThreads(tasks, ThreadsFor(count), [&](std::size_t task) {
-    try {
-      const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-      std::string errors;
-      for (std::size_t i = task * kPerTask; i < std::min(count, (task + 1) * kPerTask) && !failed; ++i)
-        if (!reader->parse(list.elements[i].begin, list.elements[i].end, &elements[i], &errors)) failed = true;
-    } catch (const std::exception&) {
-      failed = true;
-    }
-  });
-  if (failed) return false;
-  Json::Value& target = document[key];
-  for (Json::Value& element : elements) target.append(std::move(element));
-  out.swap(document);
-  return true;
-}
+// Elements parsed by one task of the first step.
+constexpr std::size_t kPerTask = 8;
 
 }  // namespace
 
+struct JsonTextParse::Shared {
+  LongList list;
+  std::string key;
+  std::vector<Json::Value> elements;
+  std::size_t tasks = 0;
+  std::atomic<std::size_t> nextTask{0};
+  std::atomic<std::size_t> tasksDone{0};
+  std::atomic<bool> failed{false};
+  Json::CharReaderBuilder builder;
+
+  // One task: the library parses a few elements, and each has its member
+  // names kept while it is still in this thread's cache (JsonKeptKeys.h).
+  void Parse(std::size_t task) {
+    try {
+      const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+      std::string errors;
+      const std::size_t count = elements.size();
+      for (std::size_t i = task * kPerTask; i < std::min(count, (task + 1) * kPerTask) && !failed; ++i) {
+        if (!reader->parse(list.elements[i].begin, list.elements[i].end, &elements[i], &errors))
+          failed = true;
+        else
+          elements[i] = WithKeptKeys(std::move(elements[i]));
+      }
+    } catch (const std::exception&) {
+      failed = true;
+    }
+    if (++tasksDone == tasks) tasksDone.notify_all();
+  }
+
+  // Takes tasks while there are any.
+  void Work() {
+    for (std::size_t t = nextTask++; t < tasks; t = nextTask++) Parse(t);
+  }
+
+  void WaitDone() {
+    for (std::size_t done = tasksDone.load(); done < tasks; done = tasksDone.load()) tasksDone.wait(done);
+  }
+};
+
+JsonTextParse::JsonTextParse(const char* begin, const char* end) : begin_(begin), end_(end) {
+  if (static_cast<std::size_t>(end - begin) < kParallelBytes) return;
+  auto shared = std::make_unique<Shared>();
+  if (!Scanner(begin, end).Scan(shared->list) || shared->list.elements.size() < kParallelElements) return;
+  shared_ = std::move(shared);
+  Shared& s = *shared_;
+  const std::size_t count = s.list.elements.size();
+  s.key = std::string(s.list.key);
+  s.elements.resize(count);
+  s.tasks = (count + kPerTask - 1) / kPerTask;
+  // Nothing may follow an element in its span, as nothing but a separator may
+  // follow it in the list.
+  s.builder["failIfExtra"] = true;
+  const unsigned threads = ThreadsFor(count);
+  for (unsigned t = 1; t < threads; ++t) {
+    try {
+      threads_.emplace_back([&s] { s.Work(); });
+    } catch (const std::exception&) {
+      break;  // no thread to be had: fewer do the work, the caller among them
+    }
+  }
+}
+
+JsonTextParse::~JsonTextParse() { StopSharing(); }
+
+bool JsonTextParse::Wait(std::string& errors) {
+  if (shared_ != nullptr) {
+    Shared& s = *shared_;
+    // The document without the list's elements, parsed the ordinary way.
+    std::string rest(begin_, s.list.open + 1);
+    rest.append(s.list.close, end_);
+    std::string ignored;
+    const bool usable = ParseWhole(rest.data(), rest.data() + rest.size(), document_, ignored) &&
+                        document_.isObject() && document_[s.key].isArray() && document_[s.key].size() == 0;
+    s.Work();
+    s.WaitDone();
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+    if (usable && !s.failed) return true;
+    // Not as expected, or broken: the one ordinary parse says what it is.
+    shared_.reset();
+  }
+  document_ = Json::Value();
+  return ParseWhole(begin_, end_, document_, errors);
+}
+
+void JsonTextParse::StopSharing() {
+  if (shared_ != nullptr) {
+    // Tasks not yet taken are left undone.
+    shared_->failed = true;
+    shared_->nextTask = shared_->tasks;
+  }
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
+}
+
+const std::string* JsonTextParse::SharedKey() const { return shared_ != nullptr ? &shared_->key : nullptr; }
+
+std::size_t JsonTextParse::SharedCount() const { return shared_ != nullptr ? shared_->elements.size() : 0; }
+
+const Json::Value& JsonTextParse::Element(std::size_t i) const { return shared_->elements[i]; }
+
+Json::Value JsonTextParse::Take() {
+  if (shared_ != nullptr) {
+    Json::Value& target = document_[shared_->key];
+    for (Json::Value& element : shared_->elements) target.append(std::move(element));
+    shared_.reset();
+  }
+  return std::move(document_);
+}
+
 bool ParseJsonText(const char* begin, const char* end, Json::Value& out, std::string& errors) {
-  if (ParseShared(begin, end, out)) return true;
-  return ParseWhole(begin, end, out, errors);
+  JsonTextParse parse(begin, end);
+  const bool parsed = parse.Wait(errors);
+  // What the reader made of a broken text is kept too, as the library leaves it.
+  out = parse.Take();
+  return parsed;
 }
 
 }  // namespace QX

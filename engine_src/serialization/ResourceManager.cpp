@@ -130,11 +130,11 @@ void AssetWritten(const std::string& path) {
   }
 }
 
-bool LoadJsonFile(const std::string& path, Json::Value& destination) {
+bool ReadTextFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   // Read whole into one buffer, its size known first: no copy through a string stream.
-  std::string text;
+  text.clear();
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
@@ -149,6 +149,12 @@ bool LoadJsonFile(const std::string& path, Json::Value& destination) {
     in.seekg(0, std::ios::beg);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  return true;
+}
+
+bool LoadJsonFile(const std::string& path, Json::Value& destination) {
+  std::string text;
+  if (!ReadTextFile(path, text)) return false;
   std::string errors;
   if (!ParseJsonText(text.data(), text.data() + text.size(), destination, errors)) throw std::runtime_error(errors);
   return true;

@@ -109,6 +109,9 @@ bool FindFileRecursive(std::string& out, const std::string& folder, const std::s
 // folders holding it are walked again.
 void AssetWritten(const std::string& path);
 
+// The whole file into `text`. False when it cannot be opened.
+bool ReadTextFile(const std::string& path, std::string& text);
+
 // Parses the file into `destination`. False when the file cannot be opened;
 // throws std::runtime_error with the parser's message on broken JSON.
 bool LoadJsonFile(const std::string& path, Json::Value& destination);

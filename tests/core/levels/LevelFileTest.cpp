@@ -2,6 +2,7 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -326,6 +327,57 @@ INSTANTIATE_TEST_SUITE_P(
       std::string name = info.param.file;
       return name.substr(0, name.find('.'));
     });
+
+// A level long enough for its objects to be parsed on several threads (over
+// 256 records and 256 KB); `element` stands in for object 150.
+std::string LongLevel(const std::string& element) {
+  std::string text = "{\"name\": \"Long\", \"clear_color\": {\"x\": 0.5, \"y\": 0.25, \"z\": 0, \"w\": 1},\n \"objects\": [";
+  for (int i = 0; i < 300; ++i) {
+    if (i > 0) text += ",\n";
+    if (i == 150) {
+      text += element;
+      continue;
+    }
+    text += "{\"name\": \"thing" + std::to_string(i) + "_" + std::string(800, 'p') + "\", \"id\": {\"x\": " +
+            std::to_string(i + 1) + ", \"y\": 7}, \"Transform\": {\"localpos\": {\"x\": " + std::to_string(i) +
+            ", \"y\": 2.5}, \"localscl\": {\"x\": 1.5, \"y\": 0.5}, \"rotation\": 0.25}, \"Parallax\": "
+            "{\"component_id\": 43, \"x_scroll_speed\": " + (i == 7 ? std::string("\"fast\"") : std::string("0.25")) +
+            ", \"y_scroll_speed\": 0.75}, \"children\": null}";
+  }
+  return text + "],\n \"archetypes_required\": null, \"archetype_instances\": null}";
+}
+
+TEST_F(LevelFiles, LongLevelReadsAsTheSameDocumentReadWhole) {
+  const std::string text = LongLevel("5");
+  const fs::path file = scratch / "long.json";
+  std::ofstream(file, std::ios::binary) << text;
+  Load(space, file.string());
+  EXPECT_EQ(LiveObjects(space), 299);
+  EXPECT_NE(complaints.find(file.string() + ": object 150 is not an object record"), std::string::npos) << complaints;
+  EXPECT_NE(printed.find(file.string() + ": object \"thing7_"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("component \"Parallax\", key \"x_scroll_speed\": "), std::string::npos) << printed;
+  Save(space, scratch / "threads.json");
+
+  Space* other = session->CreateSpace("Other").Get();
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  Space::ReadLevel(ParseJson(text), other);
+  ::testing::internal::GetCapturedStdout();
+  ::testing::internal::GetCapturedStderr();
+  Save(other, scratch / "whole.json");
+  EXPECT_EQ(ReadFile(scratch / "threads.json"), ReadFile(scratch / "whole.json"));
+}
+
+TEST_F(LevelFiles, BrokenLongLevelMakesNothing) {
+  GameObjHandle old = space->CreateObject("Old");
+  const fs::path file = scratch / "broken.json";
+  std::ofstream(file, std::ios::binary) << LongLevel("{\"name\": }");
+  Load(space, file.string());
+  EXPECT_NE(complaints.find(file.string() + ": Error from reader: "), std::string::npos) << complaints;
+  EXPECT_EQ(printed, "");
+  EXPECT_FALSE(old);
+  EXPECT_EQ(LiveObjects(space), 0);
+}
 
 TEST_F(LevelFiles, InstancesOfAMissingArchetypeAreKeptAndComeBackWithIt) {
   const Json::Value original = ParseJson(ReadFile(assets / "bad" / "MissingArchetype.json"));

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -118,7 +119,8 @@ void Batch::NotePositionBounds() {
   }
 }
 
-void Batch::RebuildTransforms() {
+bool Batch::RebuildTransforms() {
+  bool changed = transforms.size() != sprites.size();
   transforms.resize(sprites.size());
   // Every vertex uses one of these matrices, so the union of the position
   // box under each holds them all.
@@ -127,7 +129,11 @@ void Batch::RebuildTransforms() {
   drawnBounded = true;
   bool any = false;
   for (std::size_t i = 0; i < sprites.size(); ++i) {
-    transforms[i] = sprites[i]->model;
+    const glm::mat4& model = sprites[i]->model;
+    if (changed || std::memcmp(&transforms[i], &model, sizeof(glm::mat4)) != 0) {
+      transforms[i] = model;
+      changed = true;
+    }
     glm::vec3 lo = positionsLo, hi = positionsHi;
     if (!TransformBox(transforms[i], lo, hi)) drawnBounded = false;
     if (lo.x > hi.x) continue;
@@ -135,6 +141,7 @@ void Batch::RebuildTransforms() {
     drawnHi = any ? glm::max(drawnHi, hi) : hi;
     any = true;
   }
+  return changed;
 }
 
 void Batch::Initialize() {
@@ -191,8 +198,11 @@ void Batch::UpdateDynamicBuffer() {
 }
 
 void Batch::UpdateTransformBuffer() {
-  RebuildTransforms();
-  transformBuffer->UpdateSSBO(transforms.data(), transforms.size());
+  // Sprites standing still leave the buffer as it is.
+  if (RebuildTransforms()) {
+    transformBuffer->UpdateSSBO(transforms.data(), transforms.size());
+    ++transformUploads;
+  }
   SSBOWrapper::Unbind();
   // The per-vertex sprite numbers change only with the batch's sprites.
   if (spriteIndicesMustUpdate) {

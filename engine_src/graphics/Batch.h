@@ -54,6 +54,8 @@ class Batch {
   bool IsInitialized() const { return initialized; }
   /// How often the vertex lists (not the transforms) went to the GPU.
   unsigned GetVertexUploads() const { return vertexUploads; }
+  /// How often the matrices went to the GPU.
+  unsigned GetTransformUploads() const { return transformUploads; }
   const SSBOWrapper* GetTransformBuffer() const { return transformBuffer.get(); }
   VAOWrapper& GetVAO() { return vao; }
   /// Where the uploaded vertices land under the uploaded matrices, before
@@ -86,7 +88,8 @@ class Batch {
 
  private:
   void RebuildSpriteIndices();
-  void RebuildTransforms();
+  /// True when a matrix differs from the ones gathered last time (which the buffer holds).
+  bool RebuildTransforms();
   void NotePositionBounds();
 
   VAOWrapper vao;
@@ -101,6 +104,7 @@ class Batch {
   std::vector<Sprite*> sprites;
   bool initialized = false;
   unsigned vertexUploads = 0;
+  unsigned transformUploads = 0;
   // The box of the uploaded positions, and where the matrices take it.
   glm::vec3 positionsLo{0.0f}, positionsHi{-1.0f};
   glm::vec3 drawnLo{0.0f}, drawnHi{-1.0f};

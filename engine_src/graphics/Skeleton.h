@@ -32,24 +32,25 @@ class Sprite;
 
 /// What a mesh slot's sub-object shows.
 struct SkeletonSubobject {
+    // What every frame's refresh reads comes first, on one cache line.
     /// The sub-object's sprite's mesh (the sprite owns it): the slot's world
     /// vertices relative to the owner, written each frame.
     Mesh* mesh = nullptr;
-    /// The atlas page's image file.
-    std::string texturePath;
-    std::string slotName;
-    std::string attachmentName;
+    /// The slot by name, so a changed draw order still finds it.
+    spSlot* slot = nullptr;
     /// The attachment the mesh was made from; a different one is compared by name.
     const spAttachment* attachment = nullptr;
-    int drawOrder = 0;
-    GameObjHandle object;
-    int followsSlot = 0;
     int zOffset = 0;
     bool followOwner = true;
     /// Set while the slot shows no mesh; the sprite is hidden meanwhile.
     bool hidden = false;
-    /// The slot by name, so a changed draw order still finds it.
-    spSlot* slot = nullptr;
+    int drawOrder = 0;
+    int followsSlot = 0;
+    GameObjHandle object;
+    /// The atlas page's image file.
+    std::string texturePath;
+    std::string slotName;
+    std::string attachmentName;
 };
 
 /// Component type 35.

@@ -132,7 +132,12 @@ void Sprite::flubdate() {
   const float hx = std::abs(p.sx) * 0.5f * c + std::abs(p.sy) * 0.5f * s;
   const float hy = std::abs(p.sx) * 0.5f * s + std::abs(p.sy) * 0.5f * c;
   cullBox = glm::vec4(p.x - hx, p.y - hy, p.x + hx, p.y + hy);
-  Space* space = GetSpace().Get();
+  // The owner's space, kept: going through the object each frame costs a cache miss per sprite.
+  Space* space = ownSpace.Get();
+  if (space == nullptr) {
+    ownSpace = GetSpace();
+    space = ownSpace.Get();
+  }
   if (space != nullptr) {
     const Phys::AABB& cam = space->getCameraAABB();
     const bool overlaps = !(cullBox.x > cam.maxX || cullBox.z < cam.minX || cullBox.y > cam.maxY || cullBox.w < cam.minY);

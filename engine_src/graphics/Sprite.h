@@ -158,6 +158,8 @@ class Sprite : public Component, public HandleFuncs<Sprite> {
   void AddToSpace();
 
   glm::vec4 cullBox{0.0f};
+  /// The space of the owner, which an object never leaves.
+  SpaceHandle ownSpace;
 };
 
 }  // namespace QX

@@ -63,6 +63,29 @@ TEST_F(BatchTest, AStillBatchUploadsOnlyItsTransforms) {
   EXPECT_EQ(testing::ReadBuffer<glm::mat4>(batch->GetTransformBuffer()->GetID(), 3)[s[2]->indexInBatch], s[2]->model);
 }
 
+TEST_F(BatchTest, StillSpritesLeaveTheMatricesAndAMovedOrRemovedOneSendsThemAgain) {
+  const std::vector<Sprite*> s = Batched(3);
+  Batch* batch = s[0]->batch;
+  Renderer().Update();
+  const unsigned uploads = batch->GetTransformUploads();
+  for (int frame = 0; frame < 3; ++frame) {
+    for (Sprite* sprite : s) sprite->flubdate();
+    Renderer().Update();
+  }
+  EXPECT_EQ(batch->GetTransformUploads(), uploads);
+  s[1]->GetOwner()->GetComponent<Transform>()->SetLocalTranslation({4, 2});
+  s[1]->flubdate();
+  Renderer().Update();
+  EXPECT_EQ(batch->GetTransformUploads(), uploads + 1);
+  auto matrices = testing::ReadBuffer<glm::mat4>(batch->GetTransformBuffer()->GetID(), 3);
+  for (Sprite* sprite : s) EXPECT_EQ(matrices[sprite->indexInBatch], sprite->model);
+  s[0]->SetVisible(false);  // leaves the batch: the last sprite takes its place
+  Renderer().Update();
+  EXPECT_EQ(batch->GetTransformUploads(), uploads + 2);
+  matrices = testing::ReadBuffer<glm::mat4>(batch->GetTransformBuffer()->GetID(), 2);
+  for (Sprite* sprite : batch->GetSprites()) EXPECT_EQ(matrices[sprite->indexInBatch], sprite->model);
+}
+
 TEST_F(BatchTest, EachWrittenVertexListReachesItsBufferAndTheSpriteNumbersStay) {
   // Textured, so that coordinates may be set.
   std::vector<Sprite*> s;

@@ -2,7 +2,8 @@
 // through Skeleton components in a space (posing, the refresh of their mesh
 // sub-objects' sprites and the batch rebuild that uploads them, nothing
 // rasterised) against the same twenty posed through the skeleton layer alone.
-// Goal: the components at most 1.5 times the bare posing.
+// Goal: the components at most 1.5 times the bare posing. A third case poses
+// them through the layer with a copy of the rig's data each, as the components have.
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
@@ -89,21 +90,43 @@ struct Posed {
   spAnimationState* state;
 };
 
-void BM_SkeletonLayer20(benchmark::State& bench) {
-  spAtlas* atlas = spAtlas_createFromFile(QX_ASSETS_DIR "/spine/Skeleton_Player.atlas", nullptr);
-  spSkeletonJson* json = spSkeletonJson_create(atlas);
-  json->scale = kScale;
-  spSkeletonData* data = spSkeletonJson_readSkeletonDataFile(json, QX_ASSETS_DIR "/spine/Skeleton_Player.json");
+// The rig's files as the layer reads them.
+struct Loaded {
+  spAtlas* atlas;
+  spSkeletonJson* json;
+  spSkeletonData* data;
+};
+
+Loaded Load() {
+  Loaded loaded{spAtlas_createFromFile(QX_ASSETS_DIR "/spine/Skeleton_Player.atlas", nullptr), nullptr, nullptr};
+  loaded.json = spSkeletonJson_create(loaded.atlas);
+  loaded.json->scale = kScale;
+  loaded.data = spSkeletonJson_readSkeletonDataFile(loaded.json, QX_ASSETS_DIR "/spine/Skeleton_Player.json");
+  return loaded;
+}
+
+void Release(const Loaded& loaded) {
+  if (loaded.data != nullptr) spSkeletonData_dispose(loaded.data);
+  spSkeletonJson_dispose(loaded.json);
+  spAtlas_dispose(loaded.atlas);
+}
+
+// The twenty posed through the layer; with `ownData` each reads the files
+// itself, as each Skeleton component does, instead of all sharing one copy.
+void PoseThroughTheLayer(benchmark::State& bench, bool ownData) {
+  std::vector<Loaded> files(ownData ? kCount : 1);
+  for (Loaded& loaded : files) loaded = Load();
   std::vector<Posed> posed;
-  if (data == nullptr) {
-    bench.SkipWithError("the player rig did not load");
-  } else {
-    for (int i = 0; i < kCount; ++i) {
-      Posed p{spSkeleton_create(data), spAnimationStateData_create(data), nullptr};
-      p.state = spAnimationState_create(p.stateData);
-      MixForever(p.state, p.skeleton);
-      posed.push_back(p);
+  for (int i = 0; i < kCount; ++i) {
+    spSkeletonData* data = files[ownData ? static_cast<std::size_t>(i) : 0].data;
+    if (data == nullptr) {
+      bench.SkipWithError("the player rig did not load");
+      break;
     }
+    Posed p{spSkeleton_create(data), spAnimationStateData_create(data), nullptr};
+    p.state = spAnimationState_create(p.stateData);
+    MixForever(p.state, p.skeleton);
+    posed.push_back(p);
   }
   for (auto _ : bench) {
     for (std::size_t i = 0; i < posed.size(); ++i) {
@@ -123,11 +146,16 @@ void BM_SkeletonLayer20(benchmark::State& bench) {
     spAnimationStateData_dispose(p.stateData);
     spSkeleton_dispose(p.skeleton);
   }
-  if (data != nullptr) spSkeletonData_dispose(data);
-  spSkeletonJson_dispose(json);
-  spAtlas_dispose(atlas);
+  for (const Loaded& loaded : files) Release(loaded);
 }
+
+void BM_SkeletonLayer20(benchmark::State& bench) { PoseThroughTheLayer(bench, false); }
 BENCHMARK(BM_SkeletonLayer20)->Unit(benchmark::kMicrosecond);
+
+// Not the goal's measure: shows how much of the gap is the twenty copies of
+// the rig's data, which the components keep (each skeleton has data of its own).
+void BM_SkeletonLayer20OwnData(benchmark::State& bench) { PoseThroughTheLayer(bench, true); }
+BENCHMARK(BM_SkeletonLayer20OwnData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -47,28 +47,25 @@ void ReflectFieldReadDirect(benchmark::State& state) {
   }
 }
 
-void ReflectFieldReadInterface(benchmark::State& state) {
+// A cached field's offset asked of `Offset` each time, then the load.
+template <unsigned (*Offset)(rtti::FieldDecl*)>
+void ReadFieldThrough(benchmark::State& state) {
   char* base = reinterpret_cast<char*>(&Bench().material);
   rtti::FieldDecl* field = Bench().shininess;
   benchmark::DoNotOptimize(base);
   for (auto _ : state) {
-    Loaded(*reinterpret_cast<float*>(base + FieldDecl_GetOffset(field)));
+    Loaded(*reinterpret_cast<float*>(base + Offset(field)));
   }
 }
+
+void ReflectFieldReadInterface(benchmark::State& state) { ReadFieldThrough<FieldDecl_GetOffset>(state); }
 
 // The least an out-of-line offset query can cost: a call that only loads the
 // offset, without the checks the export makes. The interface case is judged
 // against the direct load; this case shows how much of it is the call itself.
-[[gnu::noipa]] unsigned BareOffset(const rtti::FieldDecl* field) { return field->offset; }
+[[gnu::noipa]] unsigned BareOffset(rtti::FieldDecl* field) { return field->offset; }
 
-void ReflectFieldReadBareCall(benchmark::State& state) {
-  char* base = reinterpret_cast<char*>(&Bench().material);
-  rtti::FieldDecl* field = Bench().shininess;
-  benchmark::DoNotOptimize(base);
-  for (auto _ : state) {
-    Loaded(*reinterpret_cast<float*>(base + BareOffset(field)));
-  }
-}
+void ReflectFieldReadBareCall(benchmark::State& state) { ReadFieldThrough<BareOffset>(state); }
 
 // The member is reached by an out-of-line call, as a host's call would be.
 [[gnu::noinline]] std::string CallGetter(const QX::Material* material) { return material->dif_tex_get(); }

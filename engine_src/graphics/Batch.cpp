@@ -108,39 +108,48 @@ void Batch::RebuildSpriteIndices() {
   spriteIndicesMustUpdate = false;
 }
 
-void Batch::NotePositionBounds() {
-  positionsLo = glm::vec3(0.0f);
-  positionsHi = glm::vec3(-1.0f);
-  if (positions.empty()) return;
-  positionsLo = positionsHi = positions.front();
+void Batch::NoteDrawnBounds() const {
+  drawnLo = glm::vec3(0.0f);
+  drawnHi = glm::vec3(-1.0f);
+  drawnBounded = true;
+  drawnKnown = true;
+  glm::vec3 positionsLo(0.0f), positionsHi(-1.0f);  // empty
+  if (!positions.empty()) positionsLo = positionsHi = positions.front();
   for (const glm::vec3& p : positions) {
     positionsLo = glm::min(positionsLo, p);
     positionsHi = glm::max(positionsHi, p);
   }
+  // Every vertex uses one of these matrices, so the union of the position
+  // box under each holds them all.
+  bool any = false;
+  for (const glm::mat4& transform : transforms) {
+    glm::vec3 lo = positionsLo, hi = positionsHi;
+    if (!TransformBox(transform, lo, hi)) drawnBounded = false;
+    if (lo.x > hi.x) continue;
+    drawnLo = any ? glm::min(drawnLo, lo) : lo;
+    drawnHi = any ? glm::max(drawnHi, hi) : hi;
+    any = true;
+  }
+}
+
+bool Batch::DrawnBounds(glm::vec3& lo, glm::vec3& hi) const {
+  if (!drawnKnown) NoteDrawnBounds();
+  lo = drawnLo;
+  hi = drawnHi;
+  return drawnBounded;
 }
 
 bool Batch::RebuildTransforms() {
   bool changed = transforms.size() != sprites.size();
   transforms.resize(sprites.size());
-  // Every vertex uses one of these matrices, so the union of the position
-  // box under each holds them all.
-  drawnLo = glm::vec3(0.0f);
-  drawnHi = glm::vec3(-1.0f);
-  drawnBounded = true;
-  bool any = false;
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     const glm::mat4& model = sprites[i]->model;
     if (changed || std::memcmp(&transforms[i], &model, sizeof(glm::mat4)) != 0) {
       transforms[i] = model;
       changed = true;
     }
-    glm::vec3 lo = positionsLo, hi = positionsHi;
-    if (!TransformBox(transforms[i], lo, hi)) drawnBounded = false;
-    if (lo.x > hi.x) continue;
-    drawnLo = any ? glm::min(drawnLo, lo) : lo;
-    drawnHi = any ? glm::max(drawnHi, hi) : hi;
-    any = true;
   }
+  if (changed) drawnKnown = false;
   return changed;
 }
 
@@ -148,7 +157,7 @@ void Batch::Initialize() {
   initialized = true;
   vao.Bind();
   vao.AddVBO(VBOWrapper(positions, VBOType::NonStaticVec3), 1);
-  NotePositionBounds();
+  drawnKnown = false;
   vao.AddVBO(VBOWrapper(colours, VBOType::NonStaticVec4), 2);
   vao.AddVBO(VBOWrapper(texCoords, VBOType::NonStaticVec2), 3);
   RebuildSpriteIndices();
@@ -168,7 +177,7 @@ void Batch::UpdateDynamicBuffer() {
     if (positionsMustUpdate) {
       Gather(positions, sprites, &Mesh::positions);
       vao.GetVBO(0)->UpdateVBO(positions);
-      NotePositionBounds();
+      drawnKnown = false;
     }
     if (coloursMustUpdate) {
       Gather(colours, sprites, &Mesh::colours);

@@ -61,11 +61,9 @@ class Batch {
   /// Where the uploaded vertices land under the uploaded matrices, before
   /// the frame's world matrix: false when that is not known (a matrix that
   /// is not affine). An empty batch gives an empty box (lo above hi).
-  bool DrawnBounds(glm::vec3& lo, glm::vec3& hi) const {
-    lo = drawnLo;
-    hi = drawnHi;
-    return drawnBounded;
-  }
+  /// Worked out when first asked after an upload: only the forward frame's
+  /// composite asks, so frames that do not draw it never pay for it.
+  bool DrawnBounds(glm::vec3& lo, glm::vec3& hi) const;
 
   RenderObject* owner;
   RenderType renderMode;
@@ -90,7 +88,7 @@ class Batch {
   void RebuildSpriteIndices();
   /// True when a matrix differs from the ones gathered last time (which the buffer holds).
   bool RebuildTransforms();
-  void NotePositionBounds();
+  void NoteDrawnBounds() const;
 
   VAOWrapper vao;
   std::unique_ptr<SSBOWrapper> transformBuffer;
@@ -105,10 +103,11 @@ class Batch {
   bool initialized = false;
   unsigned vertexUploads = 0;
   unsigned transformUploads = 0;
-  // The box of the uploaded positions, and where the matrices take it.
-  glm::vec3 positionsLo{0.0f}, positionsHi{-1.0f};
-  glm::vec3 drawnLo{0.0f}, drawnHi{-1.0f};
-  bool drawnBounded = true;
+  // Where the matrices take the box of the uploaded positions; stale after
+  // either is uploaded again.
+  mutable glm::vec3 drawnLo{0.0f}, drawnHi{-1.0f};
+  mutable bool drawnBounded = true;
+  mutable bool drawnKnown = false;
 };
 
 }  // namespace QX

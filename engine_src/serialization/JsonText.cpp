@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
-#include <new>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -188,7 +187,6 @@ struct JsonTextParse::Shared {
   std::vector<Json::Value> elements;
   std::size_t tasks = 0;
   std::atomic<std::size_t> nextTask{0};
-  std::atomic<std::size_t> tasksDone{0};
   std::atomic<bool> failed{false};
   Json::CharReaderBuilder builder;
 
@@ -208,16 +206,11 @@ struct JsonTextParse::Shared {
     } catch (const std::exception&) {
       failed = true;
     }
-    if (++tasksDone == tasks) tasksDone.notify_all();
   }
 
   // Takes tasks while there are any.
   void Work() {
     for (std::size_t t = nextTask++; t < tasks; t = nextTask++) Parse(t);
-  }
-
-  void WaitDone() {
-    for (std::size_t done = tasksDone.load(); done < tasks; done = tasksDone.load()) tasksDone.wait(done);
   }
 };
 
@@ -255,8 +248,8 @@ bool JsonTextParse::Wait(std::string& errors) {
     std::string ignored;
     const bool usable = ParseWhole(rest.data(), rest.data() + rest.size(), document_, ignored) &&
                         document_.isObject() && document_[s.key].isArray() && document_[s.key].size() == 0;
+    // Every task is done once this thread finds none left and the others have ended.
     s.Work();
-    s.WaitDone();
     for (std::thread& thread : threads_) thread.join();
     threads_.clear();
     if (usable && !s.failed) return true;

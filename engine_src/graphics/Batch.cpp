@@ -56,6 +56,13 @@ bool TransformBox(const glm::mat4& m, glm::vec3& lo, glm::vec3& hi) {
   return std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z);
 }
 
+void UniteBox(glm::vec3& lo, glm::vec3& hi, const glm::vec3& addLo, const glm::vec3& addHi) {
+  if (addLo.x > addHi.x) return;
+  const bool empty = lo.x > hi.x;
+  lo = empty ? addLo : glm::min(lo, addLo);
+  hi = empty ? addHi : glm::max(hi, addHi);
+}
+
 Batch::Batch(RenderType mode, RenderObject* ownerObject, BlendType blend)
     : owner(ownerObject), renderMode(mode), blendType(blend) {}
 
@@ -121,14 +128,10 @@ void Batch::NoteDrawnBounds() const {
   }
   // Every vertex uses one of these matrices, so the union of the position
   // box under each holds them all.
-  bool any = false;
   for (const glm::mat4& transform : transforms) {
     glm::vec3 lo = positionsLo, hi = positionsHi;
     if (!TransformBox(transform, lo, hi)) drawnBounded = false;
-    if (lo.x > hi.x) continue;
-    drawnLo = any ? glm::min(drawnLo, lo) : lo;
-    drawnHi = any ? glm::max(drawnHi, hi) : hi;
-    any = true;
+    UniteBox(drawnLo, drawnHi, lo, hi);
   }
 }
 

@@ -25,6 +25,9 @@ class TextureAsset;
 /// The box that holds an axis-aligned box once transformed by an affine
 /// matrix; false (the box unknown) when the matrix is not affine.
 bool TransformBox(const glm::mat4& m, glm::vec3& lo, glm::vec3& hi);
+/// Grows lo/hi to hold the box addLo/addHi too. A box whose lo.x is above its
+/// hi.x is empty: adding one changes nothing, adding to one takes the other.
+void UniteBox(glm::vec3& lo, glm::vec3& hi, const glm::vec3& addLo, const glm::vec3& addHi);
 
 class Batch {
  public:

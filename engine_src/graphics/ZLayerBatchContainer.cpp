@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/common.hpp>
-
 #include "graphics/ParticleSystem.h"
 #include "graphics/Sprite.h"
 
@@ -65,10 +63,7 @@ bool ZLayerBatchContainer::GrowDrawnBounds(glm::vec3& lo, glm::vec3& hi) const {
       glm::vec3 batchLo, batchHi;
       if (batch->GetSprites().empty()) continue;  // not drawn
       if (!batch->DrawnBounds(batchLo, batchHi)) return false;
-      if (batchLo.x > batchHi.x) continue;
-      const bool empty = lo.x > hi.x;
-      lo = empty ? batchLo : glm::min(lo, batchLo);
-      hi = empty ? batchHi : glm::max(hi, batchHi);
+      UniteBox(lo, hi, batchLo, batchHi);
     }
   }
   return true;

@@ -8,6 +8,7 @@ namespace QX {
 
 template <>
 struct Codec<uint_128> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, uint_128& out) {
     DeserializeMembers(v, &out.part.x, "x", &out.part.y, "y");
   }

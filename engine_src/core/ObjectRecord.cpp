@@ -1,11 +1,15 @@
 // Object records: {"name", "id", one key per component class, "children"}.
 #include <json/json.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "core/ComponentTable.h"
 #include "core/Object.h"
@@ -35,52 +39,89 @@ void KeepAbsentLayers(const Json::Value& value, PhysColliderProxyObject& proxy) 
     if (!record || !value.isMember("ign_lyr")) proxy.ignoreLayers = defaults.ignoreLayers;
 }
 
-void ReadComponent(Object& object, ComponentType type, const Json::Value& value) {
-    const RecordPlace place(RecordPlace::Level::Component, ComponentHelper::GetComponentName(type));
-    Component* component = ComponentFunctions(type).create(object);
+using PartValue = ObjectRecordCopy::PartValue;
+
+// The record of a class that travels as its proxy, read into a fresh one;
+// nothing for any other class.
+PartValue ReadProxy(ComponentType type, const Json::Value& value) {
     switch (type) {
         case ComponentType::Transform: {
             TransformSerializationProxy record;
             Deserialize(value, &record);
-            record.Apply(static_cast<Transform&>(*component));
-            break;
+            return record;
         }
         case ComponentType::RigidBody: {
-            auto proxy = std::make_unique<RigidBodySerializationProxy>();
-            Deserialize(value, proxy.get());
-            static_cast<RigidBody&>(*component).SetSerializationProxy(std::move(proxy));
-            break;
+            RigidBodySerializationProxy proxy;
+            Deserialize(value, &proxy);
+            return proxy;
         }
         case ComponentType::Collider: {
-            auto proxy = std::make_unique<PhysColliderProxyObject>();
-            Deserialize(value, proxy.get());
-            KeepAbsentLayers(value, *proxy);
-            static_cast<Collider&>(*component).SetSerializationProxy(std::move(proxy));
-            break;
+            PhysColliderProxyObject proxy;
+            Deserialize(value, &proxy);
+            KeepAbsentLayers(value, proxy);
+            return proxy;
         }
         default:
-            if (const ComponentRecord* record = FindComponentRecord(type)) record->Read(value, *component);
-            break;
+            return {};
     }
 }
 
+// Hands the values read for a component of class `type` to it.
+void Give(ComponentType type, PartValue&& value, Component& component) {
+    if (auto* transform = std::get_if<TransformSerializationProxy>(&value))
+        transform->Apply(static_cast<Transform&>(component));
+    else if (auto* body = std::get_if<RigidBodySerializationProxy>(&value))
+        static_cast<RigidBody&>(component).SetSerializationProxy(
+            std::make_unique<RigidBodySerializationProxy>(std::move(*body)));
+    else if (auto* collider = std::get_if<PhysColliderProxyObject>(&value))
+        static_cast<Collider&>(component).SetSerializationProxy(
+            std::make_unique<PhysColliderProxyObject>(std::move(*collider)));
+    else if (auto* read = std::get_if<ComponentRecordCopy>(&value))
+        ComponentRecordOf(type).Apply(*read, component);
+}
+
+void ReadComponent(Object& object, ComponentType type, const Json::Value& value) {
+    const RecordPlace place(RecordPlace::Level::Component, ComponentHelper::GetComponentName(type));
+    Component* component = ComponentFunctions(type).create(object);
+    if (const ComponentRecord* record = FindComponentRecord(type))
+        record->Read(value, *component);
+    else
+        Give(type, ReadProxy(type, value), *component);
+}
+
 // The component values of a record by type, found in one walk over its keys.
-// Keys the reader does not know are skipped, but said, so a misspelt class
-// name does not lose a component without a word.
-std::array<const Json::Value*, COMPONENT_NUM> ComponentValues(const Json::Value& record, const std::string& objectName) {
-    std::array<const Json::Value*, COMPONENT_NUM> values{};
-    if (!record.isObject()) return values;
+// Keys the reader does not know are skipped, but said when `say`, so a
+// misspelt class name does not lose a component without a word. False when
+// there was such a key.
+bool ComponentValues(const Json::Value& record, const std::string& objectName, bool say,
+                     std::array<const Json::Value*, COMPONENT_NUM>& values) {
+    values.fill(nullptr);
+    if (!record.isObject()) return true;
+    bool known = true;
     for (auto it = record.begin(); it != record.end(); ++it) {
         const std::string key = it.name();
         const ComponentType type = ComponentHelper::GetComponentID(key);
         if (ComponentHelper::IsValidComponentId(type)) {
             values[static_cast<int>(type)] = &*it;
         } else if (key != "name" && key != "id" && key != "children") {
-            std::cerr << RecordSource::Prefix() << "object \"" << objectName << "\": unknown key \"" << key
-                      << "\" ignored\n";
+            known = false;
+            if (say)
+                std::cerr << RecordSource::Prefix() << "object \"" << objectName << "\": unknown key \"" << key
+                          << "\" ignored\n";
         }
     }
-    return values;
+    return known;
+}
+
+// Joins a child read from its record to `parent`, keeping the local placement
+// the record holds, then initialises it: joined first, as its Initialize may
+// reach the parent.
+void Adopt(Object& parent, const GameObjHandle& child) {
+    parent.AddChildLocal(child);
+    if (child->GetParent() != parent.GetHandle())
+        std::cerr << RecordSource::Prefix() << "object \"" << child->name << "\" cannot be a child of \""
+                  << parent.name << "\"\n";
+    child->InitializeObject();
 }
 
 void ReadChildren(const Json::Value& list, Object& parent) {
@@ -103,22 +144,31 @@ void ReadChildren(const Json::Value& list, Object& parent) {
         }
         GameObjHandle child = space->CreateObjectForRecord("null");
         Object::ReadRecord(element, child.Get());
-        // Joined before its Initialize, which may reach the parent, keeping the
-        // local placement the record holds.
-        parent.AddChildLocal(child);
-        if (child->GetParent() != parent.GetHandle())
-            std::cerr << RecordSource::Prefix() << "object \"" << child->name << "\" cannot be a child of \""
-                      << parent.name << "\"\n";
-        child->InitializeObject();
+        Adopt(parent, child);
     }
+}
+
+// The name is entered under the space's names before anything else is read;
+// the entry under the name the object was made with stays: it still names it.
+void EnterName(Object& object) {
+    if (Space* space = object.space.Get()) space->objs_by_name[object.name] = object.GetHandle();
+}
+
+// A component's values read apart from any component; nothing for a class
+// that is not read ahead. Faults go to the caller's FieldFaultCatch.
+std::optional<PartValue> ReadAheadPart(ComponentType type, const Json::Value& value) {
+    if (const ComponentRecord* record = FindComponentRecord(type)) {
+        if (!record->ReadsAhead() || !value.isObject()) return std::nullopt;
+        return PartValue(record->ReadAhead(value));
+    }
+    return ReadProxy(type, value);
 }
 
 }  // namespace
 
 void Object::ReadRecord(const Json::Value& record, Object* object) {
     DeserializeMember(record, &object->name, "name");
-    // The entry under the name it was made with stays: it still names this object.
-    if (Space* space = object->space.Get()) space->objs_by_name[object->name] = object->GetHandle();
+    EnterName(*object);
 
     const RecordPlace place(RecordPlace::Level::Object, object->name.c_str());
     uint_128 id{};
@@ -126,12 +176,62 @@ void Object::ReadRecord(const Json::Value& record, Object* object) {
     static_cast<uint_128&>(object->id) = id;
 
     // In type order, each component created and read before the next.
-    const auto values = ComponentValues(record, object->name);
+    std::array<const Json::Value*, COMPONENT_NUM> values;
+    ComponentValues(record, object->name, true, values);
     for (int k = 0; k < COMPONENT_NUM; ++k) {
         if (values[k] == nullptr || values[k]->isNull()) continue;
         ReadComponent(*object, static_cast<ComponentType>(k), *values[k]);
     }
     ReadChildren(record["children"], *object);
+}
+
+std::optional<ObjectRecordCopy> ObjectRecordCopy::ReadAhead(const Json::Value& record) {
+    if (!record.isObject()) return std::nullopt;
+    ObjectRecordCopy copy;
+    const FieldFaultCatch fault;
+    DeserializeMember(record, &copy.name_, "name");
+    Deserialize(record["id"], &copy.id_);
+    std::array<const Json::Value*, COMPONENT_NUM> values;
+    if (!ComponentValues(record, copy.name_, false, values)) return std::nullopt;
+    copy.parts_.reserve(static_cast<std::size_t>(
+        std::count_if(values.begin(), values.end(), [](const Json::Value* v) { return v != nullptr && !v->isNull(); })));
+    for (int k = 0; k < COMPONENT_NUM; ++k) {
+        if (values[k] == nullptr || values[k]->isNull()) continue;
+        std::optional<PartValue> part = ReadAheadPart(static_cast<ComponentType>(k), *values[k]);
+        if (!part) return std::nullopt;
+        copy.parts_.emplace_back(static_cast<ComponentType>(k), std::move(*part));
+    }
+    const Json::Value& children = record["children"];
+    if (!children.isNull()) {
+        if (!children.isArray()) return std::nullopt;
+        copy.children_.reserve(children.size());
+        for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
+            // Entries left out of a save come back as nothing: Object::ReadRecord skips them.
+            if (children[i].isNull()) continue;
+            std::optional<ObjectRecordCopy> child = ReadAhead(children[i]);
+            if (!child) return std::nullopt;
+            copy.children_.push_back(std::move(*child));
+        }
+    }
+    if (fault.Caught()) return std::nullopt;
+    return copy;
+}
+
+void ObjectRecordCopy::ReadInto(Object& object) {
+    object.name = std::move(name_);
+    EnterName(object);
+    const RecordPlace place(RecordPlace::Level::Object, object.name.c_str());
+    static_cast<uint_128&>(object.id) = id_;
+    for (Part& part : parts_) {
+        const RecordPlace component(RecordPlace::Level::Component, ComponentHelper::GetComponentName(part.type));
+        Give(part.type, std::move(part.value), *ComponentFunctions(part.type).create(object));
+    }
+    Space* space = object.space.Get();
+    for (ObjectRecordCopy& record : children_) {
+        GameObjHandle child = space->CreateObjectForRecord("null");
+        record.ReadInto(*child);
+        Adopt(object, child);
+    }
 }
 
 void Object::WriteRecord(Json::Value& record, const Object* object) { ObjectRecordCopy(*object).Write(record); }

@@ -1,9 +1,12 @@
 #pragma once
-// An object's record with its children's, copied out of the live objects so it
-// can be written later, on another thread, to the record the objects give now.
+// An object's record with its children's held apart from live objects: copied
+// out of them so it can be written later, on another thread, to the record the
+// objects give now; or read ahead of the object it will fill, on another thread.
 #include <json/json.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,18 +28,32 @@ class ObjectRecordCopy {
   ObjectRecordCopy() = default;
   explicit ObjectRecordCopy(const Object& object);
 
+  /// `record` read ahead of the object it will fill, on any thread, saying
+  /// nothing: name, identifier, components and children as plain values, for
+  /// ReadInto. Nothing when any of it cannot be read so (a field fault, a key
+  /// the reader does not know, a class that is not read ahead, an entry that
+  /// is no record): Object::ReadRecord then reads it, and says what is wrong.
+  static std::optional<ObjectRecordCopy> ReadAhead(const Json::Value& record);
+
   /// False when Write leaves the record as it was.
   bool Saved() const { return saved_; }
   /// The record Object::WriteRecord gave when the copy was made.
   void Write(Json::Value& record) const;
+  /// Fills `object`, a fresh object of a space, from a copy ReadAhead made, as
+  /// Object::ReadRecord does from its record. Once only: the values are moved out.
+  void ReadInto(Object& object);
+
+  /// A component's values as its record keeps them.
+  using PartValue = std::variant<std::monostate, TransformSerializationProxy, RigidBodySerializationProxy,
+                                 PhysColliderProxyObject, ComponentRecordCopy>;
 
  private:
   // A component as its record keeps it; nothing for a class whose record is
-  // still to come. Made in place: the copy is taken once, never moved about.
+  // still to come. Copied in place: a copy is taken once, never moved about.
   struct Part {
-    using Value = std::variant<std::monostate, TransformSerializationProxy, RigidBodySerializationProxy,
-                               PhysColliderProxyObject, ComponentRecordCopy>;
+    using Value = PartValue;
     Part(ComponentType t, const Component& component) : type(t), value(Copy(t, component)) {}
+    Part(ComponentType t, Value read) : type(t), value(std::move(read)) {}
     static Value Copy(ComponentType type, const Component& component);
     ComponentType type;
     Value value;

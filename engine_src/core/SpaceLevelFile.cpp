@@ -5,13 +5,16 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/LevelRecordCopy.h"
 #include "core/LevelSaveThread.h"
 #include "core/Object.h"
+#include "core/ObjectRecordCopy.h"
 #include "core/RecordSource.h"
 #include "core/SessionServices.h"
 #include "core/Space.h"
@@ -68,6 +71,8 @@ class LevelList {
   explicit LevelList(const JsonTextParse* parse) : parse_(parse) {}
 
   explicit operator bool() const { return list_ != nullptr || parse_ != nullptr; }
+  /// Whether the elements are those the parse kept apart.
+  bool Shared() const { return parse_ != nullptr; }
   Json::ArrayIndex size() const {
     return parse_ != nullptr ? static_cast<Json::ArrayIndex>(parse_->SharedCount()) : list_->size();
   }
@@ -90,20 +95,51 @@ LevelList ListAt(const Json::Value& document, const JsonTextParse* parse, const 
   return LevelList(&list);
 }
 
-void ReadObjects(const Json::Value& document, const JsonTextParse* parse, Space& space) {
+// The level's object records read ahead on the parse's threads, each as soon
+// as it is parsed; the objects are still made on the space's thread, in order.
+// A record read whole is freed there and then, while it is in that thread's
+// cache: only those that could not be are left in the document.
+class ObjectsReadAhead final : public JsonElementWork {
+ public:
+  void Begin(std::string_view key, std::size_t count) override {
+    if (key == "objects") records_.resize(count);
+  }
+  void Element(std::size_t i, Json::Value& element) noexcept override {
+    if (i >= records_.size()) return;
+    try {
+      records_[i] = ObjectRecordCopy::ReadAhead(element);
+      if (records_[i]) element = Json::Value();
+    } catch (const std::exception&) {
+      records_[i].reset();  // read as the object is made, which says what is wrong
+    }
+  }
+  /// What was read ahead of element i of the list; null if nothing was.
+  ObjectRecordCopy* Of(std::size_t i) { return i < records_.size() && records_[i] ? &*records_[i] : nullptr; }
+
+ private:
+  std::vector<std::optional<ObjectRecordCopy>> records_;
+};
+
+void ReadObjects(const Json::Value& document, const JsonTextParse* parse, ObjectsReadAhead* ahead, Space& space) {
   const LevelList list = ListAt(document, parse, "objects");
   if (!list) return;
+  // Read ahead only from the list the parse shared out.
+  if (!list.Shared()) ahead = nullptr;
   for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    ObjectRecordCopy* read = ahead != nullptr ? ahead->Of(i) : nullptr;
     const Json::Value& record = list[i];
     // A null entry is an object that chose not to be saved: nothing to make.
-    if (record.isNull()) continue;
-    if (!record.isObject()) {
+    if (read == nullptr && record.isNull()) continue;
+    if (read == nullptr && !record.isObject()) {
       Complain("object " + std::to_string(i) + " is not an object record");
       continue;
     }
     Protected("object " + std::to_string(i), [&] {
       GameObjHandle object = space.CreateObjectForRecord("dummy");
-      Object::ReadRecord(record, object.Get());
+      if (read != nullptr)
+        read->ReadInto(*object);
+      else
+        Object::ReadRecord(record, object.Get());
       object->InitializeObject();
     });
   }
@@ -176,7 +212,7 @@ bool Usable(const ArchetypeAsset* asset, const std::string& name) {
 }
 
 // The level in `document`; the list its parse keeps apart, if any, comes from `parse`.
-void ReadLevelFrom(const Json::Value& document, const JsonTextParse* parse, Space& space) {
+void ReadLevelFrom(const Json::Value& document, const JsonTextParse* parse, ObjectsReadAhead* ahead, Space& space) {
   if (!document.isObject()) {
     Complain("the level is not a JSON object");
     return;
@@ -184,7 +220,7 @@ void ReadLevelFrom(const Json::Value& document, const JsonTextParse* parse, Spac
   // A level without a name leaves the space's: an empty name would lose the
   // space to every lookup by name.
   if (document.isMember("name")) DeserializeMember(document, &space.name, "name");
-  ReadObjects(document, parse, space);
+  ReadObjects(document, parse, ahead, space);
   ReadArchetypesRequired(document, parse, space);
   ReadArchetypeInstances(document, parse, space);
   DeserializeMember(document, &space.clearColor, "clear_color");
@@ -211,10 +247,11 @@ void Space::ReadLevelFile(const std::string& levelName) {
   std::string text;
   bool opened = false;
   std::string fault;
+  ObjectsReadAhead ahead;
   std::unique_ptr<JsonTextParse> parse;
   try {
     opened = ReadTextFile(path, text);
-    if (opened) parse = std::make_unique<JsonTextParse>(text.data(), text.data() + text.size());
+    if (opened) parse = std::make_unique<JsonTextParse>(text.data(), text.data() + text.size(), &ahead);
   } catch (const std::exception& e) {
     fault = e.what();
   }
@@ -240,11 +277,11 @@ void Space::ReadLevelFile(const std::string& levelName) {
     Complain(std::string("Error from reader: ") + fault);
     return;
   }
-  ReadLevelFrom(parse->Document(), parse.get(), *this);
+  ReadLevelFrom(parse->Document(), parse.get(), &ahead, *this);
   saveThread.Release(parse->Take());
 }
 
-void Space::ReadLevel(const Json::Value& document, Space* space) { ReadLevelFrom(document, nullptr, *space); }
+void Space::ReadLevel(const Json::Value& document, Space* space) { ReadLevelFrom(document, nullptr, nullptr, *space); }
 
 LevelRecordCopy::LevelRecordCopy(Space& space)
     : name_(space.name),

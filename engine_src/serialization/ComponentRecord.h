@@ -47,6 +47,13 @@ class ComponentRecord {
   /// The saved values of `component` (of this record's class), to be written
   /// later by Write, on any thread, whatever becomes of the component.
   ComponentRecordCopy Copy(const Component& component) const { return copy_(body_, component); }
+  /// Whether ReadAhead takes this class's object records.
+  bool ReadsAhead() const { return readAhead_ != nullptr; }
+  /// `record`, an object record of this class, read apart from any component,
+  /// on any thread; Apply moves it into one, which is then as Read(record)
+  /// leaves it where no field fault was (FieldFaultCatch tells). Only when ReadsAhead().
+  ComponentRecordCopy ReadAhead(const Json::Value& record) const { return readAhead_(body_, record); }
+  void Apply(ComponentRecordCopy& read, Component& component) const { apply_(body_, read, component); }
   /// The record a copy made by this record's Copy stands for.
   Json::Value Write(const ComponentRecordCopy& copy) const {
     return shape_->Make([&](std::size_t i) { return i == 0 ? ComponentIdValue(copy.id) : copy.fields.Write(i - 1); });
@@ -58,12 +65,16 @@ class ComponentRecord {
   friend class ComponentRecordTable;
   using ReadFn = void (*)(const void* body, const Json::Value&, Component&);
   using CopyFn = ComponentRecordCopy (*)(const void* body, const Component&);
+  using ReadAheadFn = ComponentRecordCopy (*)(const void* body, const Json::Value&);
+  using ApplyFn = void (*)(const void* body, ComponentRecordCopy&, Component&);
   static Json::Value ComponentIdValue(ComponentType id);
 
   ComponentType type_ = ComponentType::INVALID;
   const void* body_ = nullptr;
   ReadFn read_ = nullptr;
   CopyFn copy_ = nullptr;
+  ReadAheadFn readAhead_ = nullptr;  // null when the table cannot read ahead
+  ApplyFn apply_ = nullptr;
   std::shared_ptr<const RecordShape> shape_;  // "component_id", then the table's keys
   std::vector<std::string> keys_;
 };
@@ -87,6 +98,19 @@ class ComponentRecordTable {
       const T& t = static_cast<const T&>(c);
       return ComponentRecordCopy{t.component_id, static_cast<const RecordLayout<Body>*>(b)->Copy(t)};
     };
+    if (body.ReadsAhead()) {
+      r.readAhead_ = [](const void* b, const Json::Value& record) {
+        ComponentRecordCopy read;
+        ReadComponentId(record, read.id);
+        read.fields = static_cast<const RecordLayout<Body>*>(b)->ReadAhead(record);
+        return read;
+      };
+      r.apply_ = [](const void* b, ComponentRecordCopy& read, Component& c) {
+        T& t = static_cast<T&>(c);
+        t.component_id = read.id;
+        static_cast<const RecordLayout<Body>*>(b)->Apply(read.fields, static_cast<Body&>(t));
+      };
+    }
     std::vector<const char*> literals{kComponentIdKey};
     for (const char* k : body.Literals()) literals.push_back(k);
     r.shape_ = std::make_shared<const RecordShape>(literals);
@@ -105,6 +129,12 @@ class ComponentRecordTable {
     r.copy_ = [](const void*, const Component& c) {
       return ComponentRecordCopy{static_cast<const T&>(c).component_id, RecordCopy()};
     };
+    r.readAhead_ = [](const void*, const Json::Value& record) {
+      ComponentRecordCopy read;
+      ReadComponentId(record, read.id);
+      return read;
+    };
+    r.apply_ = [](const void*, ComponentRecordCopy& read, Component& c) { static_cast<T&>(c).component_id = read.id; };
     r.shape_ = std::make_shared<const RecordShape>(std::vector<const char*>{kComponentIdKey});
     r.keys_ = {kComponentIdKey};
   }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -38,9 +39,50 @@ namespace FieldCodecDetail {
 template <class T>
 inline constexpr bool kSkipsNullRecord = std::is_same_v<T, int> || std::is_same_v<T, short> ||
                                          std::is_enum_v<T> || std::is_same_v<T, std::string>;
+}  // namespace FieldCodecDetail
 
+/// Field faults on this thread are noted here while it lives, not said: a record
+/// read ahead of its owner on another thread, where a message would come out of
+/// its order, is read again the ordinary way when a fault was noted.
+class FieldFaultCatch {
+ public:
+  FieldFaultCatch() : outer_(current_) { current_ = this; }
+  ~FieldFaultCatch() { current_ = outer_; }
+  FieldFaultCatch(const FieldFaultCatch&) = delete;
+  FieldFaultCatch& operator=(const FieldFaultCatch&) = delete;
+
+  bool Caught() const { return caught_; }
+  /// True when a catch on this thread has noted the fault, which is then not said.
+  static bool Note() {
+    if (current_ == nullptr) return false;
+    current_->caught_ = true;
+    return true;
+  }
+
+ private:
+  FieldFaultCatch* outer_;
+  bool caught_ = false;
+  static inline thread_local FieldFaultCatch* current_ = nullptr;
+};
+
+/// A codec whose Read, when it succeeds, sets the whole value whatever it held
+/// before declares `static constexpr bool kReadsWhole = true`: such a value can
+/// be read apart from its member and moved in later. A codec that adds to what
+/// the member holds instead gives `static void Merge(T& member, T&& read)`.
+template <class C, class = void>
+struct ReadsWhole : std::false_type {};
+template <class C>
+struct ReadsWhole<C, std::enable_if_t<C::kReadsWhole>> : std::true_type {};
+
+template <class C, class T, class = void>
+struct MergesRead : std::false_type {};
+template <class C, class T>
+struct MergesRead<C, T, std::void_t<decltype(C::Merge(std::declval<T&>(), std::declval<T&&>()))>> : std::true_type {};
+
+namespace FieldCodecDetail {
 // One line per fault, naming the file, object, component and key it is in.
 inline void Report(const std::exception& e) {
+  if (FieldFaultCatch::Note()) return;
   std::string what = e.what();
   while (!what.empty() && what.back() == '\n') what.pop_back();
   std::cout << RecordPlace::Describe() << ": " << what << "\n";
@@ -118,30 +160,35 @@ void SerializeMembers(Json::Value& record, const T* member, const std::string& k
 
 template <>
 struct Codec<bool> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, bool& out) { out = v.asBool(); }
   static Json::Value Write(bool v) { return Json::Value(v); }
 };
 
 template <>
 struct Codec<int> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, int& out) { out = v.asInt(); }
   static Json::Value Write(int v) { return Json::Value(v); }
 };
 
 template <>
 struct Codec<short> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, short& out) { out = static_cast<short>(v.asInt()); }
   static Json::Value Write(short v) { return Json::Value(static_cast<int>(v)); }
 };
 
 template <>
 struct Codec<unsigned int> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, unsigned int& out) { out = v.asUInt(); }
   static Json::Value Write(unsigned int v) { return Json::Value(v); }
 };
 
 template <>
 struct Codec<unsigned short> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, unsigned short& out) {
     out = static_cast<unsigned short>(v.asUInt());
   }
@@ -152,12 +199,14 @@ struct Codec<unsigned short> {
 // two 64-bit spellings a member uses.
 template <class U>
 struct Codec<U, std::enable_if_t<std::is_integral_v<U> && std::is_unsigned_v<U> && sizeof(U) == 8>> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, U& out) { out = static_cast<U>(v.asUInt64()); }
   static Json::Value Write(U v) { return Json::Value(static_cast<Json::UInt64>(v)); }
 };
 
 template <>
 struct Codec<float> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, float& out) { out = v.asFloat(); }
   static Json::Value Write(float v) { return Json::Value(static_cast<double>(v)); }
 };
@@ -165,6 +214,7 @@ struct Codec<float> {
 // Enumerations are stored as their numbers, read like an int of their size.
 template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static constexpr bool kReadsWhole = true;
   using Under = std::underlying_type_t<E>;
   static void Read(const Json::Value& v, E& out) {
     if constexpr (std::is_signed_v<Under>)
@@ -184,6 +234,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
 // underlying type (every component's "component_id").
 template <class E>
 struct UnsignedEnumCodec {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, E& out) { out = static_cast<E>(v.asUInt()); }
   static Json::Value Write(E v) { return Json::Value(static_cast<unsigned>(v)); }
 };
@@ -192,6 +243,7 @@ struct UnsignedEnumCodec {
 // text); read as an element of a list or map, null leaves it unchanged.
 template <>
 struct Codec<std::string> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, std::string& out) { out = v.asString(); }
   static Json::Value Write(const std::string& v) { return Json::Value(v); }
 };
@@ -205,6 +257,7 @@ inline void Deserialize<std::string>(const Json::Value& value, std::string* out)
 
 template <int N>
 struct VecCodec {
+  static constexpr bool kReadsWhole = true;
   static constexpr const char* kKeys[4] = {"x", "y", "z", "w"};
   template <class V>
   static void Read(const Json::Value& v, V& out) {
@@ -237,6 +290,13 @@ struct Codec<std::vector<T>> {
       out.push_back(std::move(element));
     }
   }
+  static void Merge(std::vector<T>& member, std::vector<T>&& read) {
+    if (member.empty()) {
+      member = std::move(read);
+      return;
+    }
+    member.insert(member.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+  }
   static Json::Value Write(const std::vector<T>& in) {
     Json::Value out(Json::arrayValue);
     for (const T& element : in) out.append(Codec<T>::Write(element));
@@ -267,6 +327,14 @@ struct Codec<std::unordered_map<std::string, T, Hash, Equal>> {
       out.insert(std::move(item));
     }
   }
+  static void Merge(std::unordered_map<std::string, T, Hash, Equal>& member,
+                    std::unordered_map<std::string, T, Hash, Equal>&& read) {
+    if (member.empty()) {
+      member = std::move(read);
+      return;
+    }
+    for (auto& item : read) member.insert(std::move(item));
+  }
   static Json::Value Write(const std::unordered_map<std::string, T, Hash, Equal>& in) {
     Json::Value out(Json::arrayValue);
     for (const auto& [key, value] : in) {
@@ -283,6 +351,7 @@ struct Codec<std::unordered_map<std::string, T, Hash, Equal>> {
 
 template <>
 struct Codec<KProperty> {
+  static constexpr bool kReadsWhole = true;
   static void Read(const Json::Value& v, KProperty& p) {
     DeserializeMembers(v, &p.propLongLong, "propLongLong", &p.propUnsigned, "propUnsigned",
                        &p.propInt, "propInt", &p.propFloat, "propFloat", &p.propBool, "propBool");

@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "serialization/JsonKeptKeys.h"
-
 namespace QX {
 namespace {
 
@@ -189,9 +187,10 @@ struct JsonTextParse::Shared {
   std::atomic<std::size_t> nextTask{0};
   std::atomic<bool> failed{false};
   Json::CharReaderBuilder builder;
+  JsonElementWork* work = nullptr;
 
-  // One task: the library parses a few elements, and each has its member
-  // names kept while it is still in this thread's cache (JsonKeptKeys.h).
+  // One task: the library parses a few elements, each worked on while it is
+  // still in this thread's cache.
   void Parse(std::size_t task) {
     try {
       const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -200,8 +199,8 @@ struct JsonTextParse::Shared {
       for (std::size_t i = task * kPerTask; i < std::min(count, (task + 1) * kPerTask) && !failed; ++i) {
         if (!reader->parse(list.elements[i].begin, list.elements[i].end, &elements[i], &errors))
           failed = true;
-        else
-          elements[i] = WithKeptKeys(std::move(elements[i]));
+        else if (work != nullptr)
+          work->Element(i, elements[i]);
       }
     } catch (const std::exception&) {
       failed = true;
@@ -214,7 +213,7 @@ struct JsonTextParse::Shared {
   }
 };
 
-JsonTextParse::JsonTextParse(const char* begin, const char* end) : begin_(begin), end_(end) {
+JsonTextParse::JsonTextParse(const char* begin, const char* end, JsonElementWork* work) : begin_(begin), end_(end) {
   if (static_cast<std::size_t>(end - begin) < kParallelBytes) return;
   auto shared = std::make_unique<Shared>();
   if (!Scanner(begin, end).Scan(shared->list) || shared->list.elements.size() < kParallelElements) return;
@@ -227,6 +226,8 @@ JsonTextParse::JsonTextParse(const char* begin, const char* end) : begin_(begin)
   // Nothing may follow an element in its span, as nothing but a separator may
   // follow it in the list.
   s.builder["failIfExtra"] = true;
+  s.work = work;
+  if (work != nullptr) work->Begin(s.list.key, count);
   const unsigned threads = ThreadsFor(count);
   for (unsigned t = 1; t < threads; ++t) {
     try {

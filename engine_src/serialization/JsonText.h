@@ -8,16 +8,33 @@
 // several threads. The value and the message are those of one parse of the
 // whole text: anything the scan does not expect (comments, escaped keys, a
 // key twice, deep nesting, a fault anywhere) is parsed the one ordinary way.
-// Each parsed element then has its member names kept (JsonKeptKeys.h).
+// A caller may have each element worked on where it was parsed, while it is
+// still in that thread's cache (JsonElementWork).
 #include <json/json.h>
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace QX {
+
+/// What is done with each element of the list a parse shares out, on the
+/// thread that parsed it. Nothing is done when the text is parsed the one
+/// ordinary way; what was done is of no use when the parse fails.
+class JsonElementWork {
+ public:
+  virtual ~JsonElementWork() = default;
+  /// Before any element, on the thread that makes the parse: the list's key
+  /// and length.
+  virtual void Begin(std::string_view key, std::size_t count) = 0;
+  /// Element i as parsed, on any of the parse's threads; once for each i, and
+  /// only while Wait has not returned. What it leaves in `element` is what the
+  /// document holds there. Must not throw.
+  virtual void Element(std::size_t i, Json::Value& element) noexcept = 0;
+};
 
 /// Parses [begin, end) as the library's default reader does. False with the
 /// reader's message in `errors` on broken JSON.
@@ -28,7 +45,8 @@ bool ParseJsonText(const char* begin, const char* end, Json::Value& out, std::st
 /// must outlive the parse.
 class JsonTextParse {
  public:
-  JsonTextParse(const char* begin, const char* end);
+  /// `work`, if any, must outlive the parse.
+  JsonTextParse(const char* begin, const char* end, JsonElementWork* work = nullptr);
   ~JsonTextParse();
   JsonTextParse(const JsonTextParse&) = delete;
   JsonTextParse& operator=(const JsonTextParse&) = delete;

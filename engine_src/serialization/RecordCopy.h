@@ -1,8 +1,9 @@
 #pragma once
-// The saved members of one record copied out of their owner, so the record can
-// be written later, on another thread, after the owner has changed or gone.
-// A level save copies on the caller's thread (cheap: one block per record)
-// and builds the document on the writer's.
+// The saved members of one record held apart from their owner: copied out of
+// it, so the record can be written later, on another thread, after the owner
+// has changed or gone, or read ahead of it, to be moved into it later. A level
+// save copies on the caller's thread (cheap: one block per record) and builds
+// the document on the writer's; a level load reads records on the parse threads.
 #include <json/json.h>
 
 #include <cstddef>
@@ -70,6 +71,9 @@ class RecordCopy {
   RecordCopy(const RecordCopy&) = delete;
   RecordCopy& operator=(const RecordCopy&) = delete;
   ~RecordCopy() { Release(); }
+
+  /// Where member i lies.
+  void* At(std::size_t i) { return block_ + plan_->members[i].offset; }
 
   /// Member i written as its field writes it.
   Json::Value Write(std::size_t i) const {

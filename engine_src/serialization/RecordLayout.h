@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "serialization/FieldCodecs.h"
@@ -40,6 +41,11 @@ struct RecordField {
   void (*copy)(const Owner& owner, void* where);
   Json::Value (*writeCopy)(const void* member);
   void (*destroy)(void* member);
+  // Read ahead: the member's value read from the value found under the key
+  // into a copy made in place, and that copy moved into an owner. Null when
+  // the codec neither reads whole values nor merges what it reads (ReadsWhole).
+  void (*stage)(const Json::Value& value, void* where, const char* key);
+  void (*apply)(void* staged, Owner& owner);
 };
 
 namespace RecordDetail {
@@ -49,6 +55,25 @@ template <class M, class C>
 struct CopyOf {
   static Json::Value Write(const void* at) { return C::Write(*static_cast<const M*>(at)); }
   static void Destroy(void* at) { static_cast<M*>(at)->~M(); }
+};
+
+// The read-ahead columns of a field whose member of type M in an Owner is
+// reached by `Member` and read by codec C: null where C can not read apart.
+template <class Owner, class M, class C, M& (*Member)(Owner&)>
+struct StageOf {
+  static constexpr bool kWhole = ReadsWhole<C>::value;
+  static constexpr bool kCan = kWhole || MergesRead<C, M>::value;
+  static void Stage(const Json::Value& value, void* where, const char* key) {
+    if constexpr (kCan) DeserializeFound<M, C>(value, ::new (where) M(), key);
+  }
+  static void Apply(void* staged, Owner& owner) {
+    if constexpr (kWhole)
+      Member(owner) = std::move(*static_cast<M*>(staged));
+    else if constexpr (kCan)
+      C::Merge(Member(owner), std::move(*static_cast<M*>(staged)));
+  }
+  static constexpr void (*kStage)(const Json::Value&, void*, const char*) = kCan ? &Stage : nullptr;
+  static constexpr void (*kApply)(void*, Owner&) = kCan ? &Apply : nullptr;
 };
 }  // namespace RecordDetail
 
@@ -62,36 +87,35 @@ class RecordLayout {
     for (std::size_t i = 0; i < fields_.size(); ++i) byKey_.push_back(i);
     std::stable_sort(byKey_.begin(), byKey_.end(),
                      [this](std::size_t a, std::size_t b) { return fields_[a].key < fields_[b].key; });
+    readsAhead_ = fields_.size() <= kMostFound &&
+                  std::all_of(fields_.begin(), fields_.end(), [](const RecordField<Owner>& f) { return f.stage != nullptr; });
   }
 
   /// Reads every field of `record` into `owner`, in table order.
   void Read(const Json::Value& record, Owner& owner) const {
-    // An object's members are found in one walk beside the keys, both in the
-    // library's order (bytes, then length): a lookup per key is a tree search,
-    // and a level reads a few hundred thousand. Anything else, key by key.
-    constexpr std::size_t kMostFound = 64;
     if (!record.isObject() || fields_.size() > kMostFound) {
       for (const RecordField<Owner>& f : fields_) f.read(record, owner, f.key);
       return;
     }
-    const Json::Value* found[kMostFound] = {};
-    auto member = record.begin();
-    const auto end = record.end();
-    for (std::size_t k = 0; k < byKey_.size() && member != end;) {
-      const char* nameEnd = nullptr;
-      const char* name = member.memberName(&nameEnd);
-      const std::string_view memberName(name, static_cast<std::size_t>(nameEnd - name));
-      const int order = memberName.compare(fields_[byKey_[k]].key);
-      if (order < 0) {
-        ++member;
-      } else if (order > 0) {
-        ++k;
-      } else {
-        found[byKey_[k++]] = &*member;  // the member stays: a key may be in the table twice
-      }
-    }
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-      fields_[i].readFound(found[i] != nullptr ? *found[i] : Json::Value::nullSingleton(), owner, fields_[i].key.c_str());
+    const Json::Value* found[kMostFound];
+    FindMembers(record, found);
+    for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i].readFound(*found[i], owner, fields_[i].key.c_str());
+  }
+
+  /// Whether ReadAhead takes this table's object records.
+  bool ReadsAhead() const { return readsAhead_; }
+  /// The fields of `record`, an object record, read apart from any owner, on
+  /// any thread, for Apply to move into one later: Apply(ReadAhead(record), owner)
+  /// leaves `owner` as Read(record, owner) would where no field fault was
+  /// (FieldFaultCatch tells). Only when ReadsAhead().
+  RecordCopy ReadAhead(const Json::Value& record) const {
+    const Json::Value* found[kMostFound];
+    FindMembers(record, found);
+    return RecordCopy(plan_, [&](std::size_t i, void* where) { fields_[i].stage(*found[i], where, fields_[i].key.c_str()); });
+  }
+  /// Moves what ReadAhead read into `owner`, in table order.
+  void Apply(RecordCopy& read, Owner& owner) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i].apply(read.At(i), owner);
   }
 
   /// Writes every field of `owner` under its key into `record`.
@@ -127,10 +151,36 @@ class RecordLayout {
   const std::vector<RecordField<Owner>>& Fields() const { return fields_; }
 
  private:
+  static constexpr std::size_t kMostFound = 64;
+
+  // The value under each field's key in `record`, an object; the library's
+  // null where the key is absent. An object's members are found in one walk
+  // beside the keys, both in the library's order (bytes, then length): a
+  // lookup per key is a tree search, and a level reads a few hundred thousand.
+  void FindMembers(const Json::Value& record, const Json::Value* (&found)[kMostFound]) const {
+    std::fill(found, found + fields_.size(), &Json::Value::nullSingleton());
+    auto member = record.begin();
+    const auto end = record.end();
+    for (std::size_t k = 0; k < byKey_.size() && member != end;) {
+      const char* nameEnd = nullptr;
+      const char* name = member.memberName(&nameEnd);
+      const std::string_view memberName(name, static_cast<std::size_t>(nameEnd - name));
+      const int order = memberName.compare(fields_[byKey_[k]].key);
+      if (order < 0) {
+        ++member;
+      } else if (order > 0) {
+        ++k;
+      } else {
+        found[byKey_[k++]] = &*member;  // the member stays: a key may be in the table twice
+      }
+    }
+  }
+
   std::vector<RecordField<Owner>> fields_;
   RecordShape shape_;
   CopyPlan plan_;
   std::vector<std::size_t> byKey_;  // field positions, their keys in the library's order
+  bool readsAhead_ = false;
 };
 
 namespace RecordDetail {
@@ -141,6 +191,15 @@ struct MemberOf<M C::*> {
   using Class = C;
   using Type = M;
 };
+
+template <auto Ptr>
+typename MemberOf<decltype(Ptr)>::Type& MemberAt(typename MemberOf<decltype(Ptr)>::Class& owner) {
+  return owner.*Ptr;
+}
+template <class T>
+T& Itself(T& owner) {
+  return owner;
+}
 }  // namespace RecordDetail
 
 /// The field of member `Ptr` under `key` (a string literal), stored in the form of codec `C`
@@ -161,7 +220,9 @@ RecordField<typename RecordDetail::MemberOf<decltype(Ptr)>::Class> Field(const c
           alignof(M),
           [](const Owner& owner, void* where) { ::new (where) M(owner.*Ptr); },
           &RecordDetail::CopyOf<M, C>::Write,
-          &RecordDetail::CopyOf<M, C>::Destroy};
+          &RecordDetail::CopyOf<M, C>::Destroy,
+          RecordDetail::StageOf<Owner, M, C, &RecordDetail::MemberAt<Ptr>>::kStage,
+          RecordDetail::StageOf<Owner, M, C, &RecordDetail::MemberAt<Ptr>>::kApply};
 }
 
 /// A field whose member is the whole owner (`key` a string literal): the record of a lone value (the
@@ -179,7 +240,9 @@ RecordField<T> WholeField(const char* key) {
           alignof(T),
           [](const T& owner, void* where) { ::new (where) T(owner); },
           &RecordDetail::CopyOf<T, C>::Write,
-          &RecordDetail::CopyOf<T, C>::Destroy};
+          &RecordDetail::CopyOf<T, C>::Destroy,
+          RecordDetail::StageOf<T, T, C, &RecordDetail::Itself<T>>::kStage,
+          RecordDetail::StageOf<T, T, C, &RecordDetail::Itself<T>>::kApply};
 }
 
 /// A type whose static `Layout()` gives its table is a nested record: it is

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LevelTestSupport.h"
+#include "core/RecordSource.h"
 
 namespace QX {
 namespace {
@@ -329,8 +330,18 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A level long enough for its objects to be parsed on several threads (over
-// 256 records and 256 KB); `element` stands in for object 150.
+// 256 records and 256 KB), whose records are read on those threads as they are
+// parsed; `element` stands in for object 150. Some records hold what cannot be
+// read there (faults, unknown keys, entries that are no records, at any depth),
+// some what can (children, lists added to).
 std::string LongLevel(const std::string& element) {
+  auto transform = [](const std::string& x) {
+    return "\"Transform\": {\"localpos\": {\"x\": " + x +
+           ", \"y\": 2.5}, \"localscl\": {\"x\": 1.5, \"y\": 0.5}, \"rotation\": 0.25}";
+  };
+  auto child = [&](const std::string& name, const std::string& x, const std::string& more) {
+    return "{\"name\": \"" + name + "\", \"id\": {\"x\": 9, \"y\": 9}, " + transform(x) + more + "}";
+  };
   std::string text = "{\"name\": \"Long\", \"clear_color\": {\"x\": 0.5, \"y\": 0.25, \"z\": 0, \"w\": 1},\n \"objects\": [";
   for (int i = 0; i < 300; ++i) {
     if (i > 0) text += ",\n";
@@ -338,34 +349,80 @@ std::string LongLevel(const std::string& element) {
       text += element;
       continue;
     }
-    text += "{\"name\": \"thing" + std::to_string(i) + "_" + std::string(800, 'p') + "\", \"id\": {\"x\": " +
-            std::to_string(i + 1) + ", \"y\": 7}, \"Transform\": {\"localpos\": {\"x\": " + std::to_string(i) +
-            ", \"y\": 2.5}, \"localscl\": {\"x\": 1.5, \"y\": 0.5}, \"rotation\": 0.25}, \"Parallax\": "
-            "{\"component_id\": 43, \"x_scroll_speed\": " + (i == 7 ? std::string("\"fast\"") : std::string("0.25")) +
-            ", \"y_scroll_speed\": 0.75}, \"children\": null}";
+    std::string extra = ", \"children\": null";
+    std::string name = "\"thing" + std::to_string(i) + "_" + std::string(800, 'p') + "\"";
+    std::string id = "{\"x\": " + std::to_string(i + 1) + ", \"y\": 7}";
+    switch (i) {
+      case 20: extra = ", \"Sprte\": {}"; break;
+      case 30: extra = ", \"children\": [null, 5, " + child("kid30", "1", "") + "]"; break;
+      case 40:
+        extra = ", \"children\": [" + child("kid40", "1", ", \"children\": [" + child("grandkid40", "2", "") + "]") +
+                ", null, " + child("kid40b", "3", "") + "]";
+        break;
+      case 50: extra = ", \"children\": [" + child("kid50", "\"abc\"", "") + "]"; break;
+      case 60:
+        extra = ", \"Sprite\": {\"component_id\": 10, \"texture_name\": \"Blank.png\", \"uvOverwrite\": "
+                "[{\"x\": 0, \"y\": 1}, {\"x\": 0.5, \"y\": 0.25}]}";
+        break;
+      case 70: name = "{\"first\": 1}"; break;
+      case 80: id = "{\"x\": \"abc\", \"y\": 7}"; break;
+      case 90: extra = ", \"children\": {}"; break;
+    }
+    text += "{\"name\": " + name + ", \"id\": " + id + ", " + transform(i == 95 ? "[1]" : std::to_string(i)) +
+            ", \"Parallax\": {\"component_id\": 43, \"x_scroll_speed\": " +
+            (i == 7 ? std::string("\"fast\"") : std::string("0.25")) + ", \"y_scroll_speed\": 0.75}" + extra + "}";
   }
   return text + "],\n \"archetypes_required\": null, \"archetype_instances\": null}";
 }
 
 TEST_F(LevelFiles, LongLevelReadsAsTheSameDocumentReadWhole) {
   const std::string text = LongLevel("5");
+  // The sprite's assets are there: a missing one is said only the first time.
+  fs::create_directories(assets / "materials");
+  fs::copy_file(QX_ASSETS_DIR "/materials/Blank.mat", assets / "materials" / "Blank.mat");
   const fs::path file = scratch / "long.json";
   std::ofstream(file, std::ios::binary) << text;
   Load(space, file.string());
-  EXPECT_EQ(LiveObjects(space), 299);
+  EXPECT_EQ(LiveObjects(space), 299 + 1 + 3 + 1);
   EXPECT_NE(complaints.find(file.string() + ": object 150 is not an object record"), std::string::npos) << complaints;
   EXPECT_NE(printed.find(file.string() + ": object \"thing7_"), std::string::npos) << printed;
   EXPECT_NE(printed.find("component \"Parallax\", key \"x_scroll_speed\": "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("object \"kid50\", component \"Transform\", key \"localpos.x\": "), std::string::npos)
+      << printed;
+  EXPECT_NE(complaints.find("unknown key \"Sprte\" ignored"), std::string::npos) << complaints;
+  EXPECT_NE(complaints.find("child 1 is not an object record"), std::string::npos) << complaints;
+  EXPECT_NE(complaints.find("\"children\" is not an array"), std::string::npos) << complaints;
+  const Object* kid = One(space, "kid40");
+  ASSERT_NE(kid, nullptr);
+  ASSERT_EQ(kid->children.size(), 1u);
+  EXPECT_EQ(kid->children[0]->name, "grandkid40");
   Save(space, scratch / "threads.json");
+  const std::string threadsPrinted = printed;
+  const std::string threadsComplaints = complaints;
 
+  // The same text read whole, on this thread: the same objects and the same
+  // messages in the same order.
   Space* other = session->CreateSpace("Other").Get();
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  Space::ReadLevel(ParseJson(text), other);
-  ::testing::internal::GetCapturedStdout();
-  ::testing::internal::GetCapturedStderr();
+  {
+    const RecordSource source(file.string());
+    Space::ReadLevel(ParseJson(text), other);
+  }
+  const std::string wholePrinted = ::testing::internal::GetCapturedStdout();
+  const std::string wholeComplaints = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(threadsPrinted, wholePrinted);
+  EXPECT_EQ(threadsComplaints, wholeComplaints);
   Save(other, scratch / "whole.json");
   EXPECT_EQ(ReadFile(scratch / "threads.json"), ReadFile(scratch / "whole.json"));
+  const Json::Value saved = ParseJson(ReadFile(scratch / "threads.json"));
+  int lists = 0;
+  for (const Json::Value& object : saved["objects"])
+    if (object.isMember("Sprite")) {
+      EXPECT_EQ(object["Sprite"]["uvOverwrite"].size(), 2u);
+      ++lists;
+    }
+  EXPECT_EQ(lists, 1);
 }
 
 TEST_F(LevelFiles, BrokenLongLevelMakesNothing) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "serialization/JsonText.h"
 
@@ -99,6 +102,43 @@ TEST(JsonText, SharedParseGivesWhatOneParseGives) {
   }
   // The plain case is the one shared out: it must be read whole.
   EXPECT_EQ(Shared(Level("{\"a\": 1}")).value["objects"].size(), 400u);
+}
+
+// Counts the elements it is given and leaves each one's index in its place.
+class Numbering final : public JsonElementWork {
+ public:
+  void Begin(std::string_view key, std::size_t count) override {
+    began = std::string(key);
+    seen = std::vector<std::atomic<int>>(count);
+  }
+  void Element(std::size_t i, Json::Value& element) noexcept override {
+    ++seen[i];
+    element = Json::Value(static_cast<Json::UInt64>(i));
+  }
+  std::string began;
+  std::vector<std::atomic<int>> seen;
+};
+
+TEST(JsonText, EachSharedElementIsWorkedOnceAndKeepsWhatTheWorkLeft) {
+  const std::string text = Level("{\"a\": 1}");
+  Numbering work;
+  JsonTextParse parse(text.data(), text.data() + text.size(), &work);
+  std::string errors;
+  ASSERT_TRUE(parse.Wait(errors)) << errors;
+  EXPECT_EQ(work.began, "objects");
+  ASSERT_EQ(work.seen.size(), 400u);
+  for (const std::atomic<int>& count : work.seen) EXPECT_EQ(count, 1);
+  const Json::Value document = parse.Take();
+  ASSERT_EQ(document["objects"].size(), 400u);
+  for (Json::ArrayIndex i = 0; i < 400; ++i) EXPECT_EQ(document["objects"][i].asUInt64(), i);
+  EXPECT_EQ(document["last"].asInt(), 1);
+
+  // Read the ordinary way (a comment here), the document is the library's alone.
+  const std::string commented = Level("{}", " /* note */");
+  Numbering unused;
+  JsonTextParse ordinary(commented.data(), commented.data() + commented.size(), &unused);
+  ASSERT_TRUE(ordinary.Wait(errors)) << errors;
+  EXPECT_TRUE(ordinary.Take() == Whole(commented).value);
 }
 
 }  // namespace

@@ -191,6 +191,47 @@ TEST_P(EveryRecord, AValueOfTheWrongKindKeepsTheMemberAndPrints) {
   }
 }
 
+// A record read ahead on another thread and moved into a component later
+// leaves it as reading the record into it does: into a fresh component, and
+// into one that already holds values (a list member is added to, not replaced).
+// A field that cannot be read is noted by the catch, not said.
+TEST_P(EveryRecord, ReadAheadLeavesWhatReadingLeaves) {
+  const auto type = static_cast<ComponentType>(GetParam());
+  const ComponentRecord* record = FindComponentRecord(type);
+  if (record == nullptr) return;  // travels as its proxy, read into a fresh one
+  ASSERT_TRUE(record->ReadsAhead()) << record->Name();
+  const Json::Value changed = RecordTest::Mutate(record->Write(*MakeComponent(type)));
+  for (bool used : {false, true}) {
+    SCOPED_TRACE(used ? "into a used component" : "into a fresh component");
+    std::unique_ptr<Component> read = MakeComponent(type);
+    std::unique_ptr<Component> ahead = MakeComponent(type);
+    if (used) {
+      record->Read(changed, *read);
+      record->Read(changed, *ahead);
+    }
+    record->Read(changed, *read);
+    FieldFaultCatch fault;
+    ComponentRecordCopy copy = record->ReadAhead(changed);
+    EXPECT_FALSE(fault.Caught());
+    record->Apply(copy, *ahead);
+    EXPECT_EQ(record->Write(*ahead), record->Write(*read)) << record->Name();
+  }
+  for (const std::string& key : record->Keys()) {
+    Json::Value bad = changed;
+    bad[key] = Json::Value(Json::arrayValue);
+    bad[key].append(1);
+    ::testing::internal::CaptureStdout();
+    bool caught = false;
+    {
+      FieldFaultCatch fault;
+      record->ReadAhead(bad);
+      caught = fault.Caught();
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << record->Name() << "." << key;
+    EXPECT_TRUE(caught) << record->Name() << "." << key;
+  }
+}
+
 std::string TypeName(const ::testing::TestParamInfo<int>& info) {
   return ComponentHelper::GetComponentName(static_cast<ComponentType>(info.param));
 }

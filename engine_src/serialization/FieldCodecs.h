@@ -290,7 +290,10 @@ struct Codec<std::vector<T>> {
       out.push_back(std::move(element));
     }
   }
-  static void Merge(std::vector<T>& member, std::vector<T>&& read) {
+  // Only lists of plain values are read apart: an element's codec may do more.
+  static void Merge(std::vector<T>& member, std::vector<T>&& read)
+    requires(std::is_same_v<T, glm::vec2> || ReadsWhole<Codec<T>>::value)
+  {
     if (member.empty()) {
       member = std::move(read);
       return;
@@ -328,7 +331,9 @@ struct Codec<std::unordered_map<std::string, T, Hash, Equal>> {
     }
   }
   static void Merge(std::unordered_map<std::string, T, Hash, Equal>& member,
-                    std::unordered_map<std::string, T, Hash, Equal>&& read) {
+                    std::unordered_map<std::string, T, Hash, Equal>&& read)
+    requires ReadsWhole<Codec<T>>::value
+  {
     if (member.empty()) {
       member = std::move(read);
       return;

@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include "serialization/FieldCodecs.h"
+#include "serialization/RecordLayout.h"
 
 namespace QX {
 namespace {
@@ -120,6 +121,44 @@ TEST(FieldCodecs, MapsAreKeyValueArraysWhereTheFirstKeyWins) {
   ASSERT_TRUE(out["f"].isArray());
   EXPECT_EQ(out["f"].size(), 2u);
   EXPECT_TRUE(out["f"][0].isMember("KEY") && out["f"][0].isMember("VAL"));
+}
+
+// A record with a plain value, a list and a map, each holding something before it is read.
+struct Plain {
+  float f = 1.0f;
+  std::vector<glm::vec2> uvs{{1.0f, 1.0f}};
+  std::unordered_map<std::string, std::string> names{{"held", "old"}};
+  static const RecordLayout<Plain>& Layout() {
+    static const RecordLayout<Plain> fields{Field<&Plain::f>("f"), Field<&Plain::uvs>("uvs"),
+                                            Field<&Plain::names>("names")};
+    return fields;
+  }
+};
+struct Holder {
+  Plain inner;
+};
+
+// Read ahead and moved in later, a record leaves its owner as reading it in
+// place does; a nested record, read into its member in place, is not read apart.
+TEST(FieldCodecs, ReadAheadGivesWhatReadingInPlaceGives) {
+  const Json::Value record = Parse(R"({"f": 2.5, "uvs": [{"x": 2, "y": 3}],
+                                       "names": [{"KEY": "a", "VAL": "1"}, {"KEY": "held", "VAL": "new"}]})");
+  Plain read;
+  Plain::Layout().Read(record, read);
+  ASSERT_TRUE(Plain::Layout().ReadsAhead());
+  RecordCopy copy = Plain::Layout().ReadAhead(record);
+  Plain ahead;
+  Plain::Layout().Apply(copy, ahead);
+  EXPECT_EQ(ahead.f, 2.5f);
+  EXPECT_EQ(ahead.uvs, read.uvs);
+  EXPECT_EQ(ahead.uvs.size(), 2u) << "the list is added to";
+  EXPECT_EQ(ahead.names, read.names);
+  EXPECT_EQ(ahead.names.at("held"), "old") << "what the map held wins";
+
+  static const RecordLayout<Holder> holder{Field<&Holder::inner>("inner")};
+  EXPECT_FALSE(holder.ReadsAhead());
+  static_assert(!MergesRead<Codec<std::vector<Plain>>, std::vector<Plain>>::value);
+  static_assert(MergesRead<Codec<std::vector<std::string>>, std::vector<std::string>>::value);
 }
 
 TEST(FieldCodecs, PropertiesWriteAllFiveKeys) {

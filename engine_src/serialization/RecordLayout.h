@@ -4,7 +4,10 @@
 // table, so a record type is nothing but its table.
 //
 // Reading goes through DeserializeMember field by field (each field protected on
-// its own, an absent key giving the zero value); writing writes every key.
+// its own, an absent key giving the zero value); writing writes every key. A
+// table whose codecs all set whole values, or add to lists and maps of them,
+// also reads object records apart from any owner, on another thread, to be
+// moved into one later (ReadAhead, Apply).
 #include <json/json.h>
 
 #include <cstddef>

@@ -110,7 +110,7 @@ class ObjectsReadAhead final : public JsonElementWork {
       records_[i] = ObjectRecordCopy::ReadAhead(element);
       if (records_[i]) element = Json::Value();
     } catch (const std::exception&) {
-      records_[i].reset();  // read as the object is made, which says what is wrong
+      // Nothing kept: read as the object is made, which says what is wrong.
     }
   }
   /// What was read ahead of element i of the list; null if nothing was.

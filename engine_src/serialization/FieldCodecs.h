@@ -67,17 +67,19 @@ class FieldFaultCatch {
 
 /// A codec whose Read, when it succeeds, sets the whole value whatever it held
 /// before declares `static constexpr bool kReadsWhole = true`: such a value can
-/// be read apart from its member and moved in later. A codec that adds to what
-/// the member holds instead gives `static void Merge(T& member, T&& read)`.
+/// be read apart from its member and moved in later. A codec that adds what it
+/// reads to what the member holds gives `static void Merge(T& member, T&& read)`
+/// and says in `kMergesRead` whether a value read apart may be merged so. Any
+/// other field is read in place, and its table does not read ahead.
 template <class C, class = void>
 struct ReadsWhole : std::false_type {};
 template <class C>
 struct ReadsWhole<C, std::enable_if_t<C::kReadsWhole>> : std::true_type {};
 
-template <class C, class T, class = void>
+template <class C, class = void>
 struct MergesRead : std::false_type {};
-template <class C, class T>
-struct MergesRead<C, T, std::void_t<decltype(C::Merge(std::declval<T&>(), std::declval<T&&>()))>> : std::true_type {};
+template <class C>
+struct MergesRead<C, std::enable_if_t<C::kMergesRead>> : std::true_type {};
 
 namespace FieldCodecDetail {
 // One line per fault, naming the file, object, component and key it is in.
@@ -291,9 +293,8 @@ struct Codec<std::vector<T>> {
     }
   }
   // Only lists of plain values are read apart: an element's codec may do more.
-  static void Merge(std::vector<T>& member, std::vector<T>&& read)
-    requires(std::is_same_v<T, glm::vec2> || ReadsWhole<Codec<T>>::value)
-  {
+  static constexpr bool kMergesRead = std::is_same_v<T, glm::vec2> || ReadsWhole<Codec<T>>::value;
+  static void Merge(std::vector<T>& member, std::vector<T>&& read) {
     if (member.empty()) {
       member = std::move(read);
       return;
@@ -330,10 +331,9 @@ struct Codec<std::unordered_map<std::string, T, Hash, Equal>> {
       out.insert(std::move(item));
     }
   }
+  static constexpr bool kMergesRead = ReadsWhole<Codec<T>>::value;
   static void Merge(std::unordered_map<std::string, T, Hash, Equal>& member,
-                    std::unordered_map<std::string, T, Hash, Equal>&& read)
-    requires ReadsWhole<Codec<T>>::value
-  {
+                    std::unordered_map<std::string, T, Hash, Equal>&& read) {
     if (member.empty()) {
       member = std::move(read);
       return;

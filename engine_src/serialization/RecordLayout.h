@@ -65,18 +65,27 @@ struct CopyOf {
 template <class Owner, class M, class C, M& (*Member)(Owner&)>
 struct StageOf {
   static constexpr bool kWhole = ReadsWhole<C>::value;
-  static constexpr bool kCan = kWhole || MergesRead<C, M>::value;
+  static constexpr bool kCan = kWhole || MergesRead<C>::value;
+  using StageFn = void (*)(const Json::Value& value, void* where, const char* key);
+  using ApplyFn = void (*)(void* staged, Owner& owner);
+
   static void Stage(const Json::Value& value, void* where, const char* key) {
-    if constexpr (kCan) DeserializeFound<M, C>(value, ::new (where) M(), key);
+    DeserializeFound<M, C>(value, ::new (where) M(), key);
   }
   static void Apply(void* staged, Owner& owner) {
     if constexpr (kWhole)
       Member(owner) = std::move(*static_cast<M*>(staged));
-    else if constexpr (kCan)
+    else
       C::Merge(Member(owner), std::move(*static_cast<M*>(staged)));
   }
-  static constexpr void (*kStage)(const Json::Value&, void*, const char*) = kCan ? &Stage : nullptr;
-  static constexpr void (*kApply)(void*, Owner&) = kCan ? &Apply : nullptr;
+  static constexpr StageFn StageColumn() {
+    if constexpr (kCan) return &Stage;
+    else return nullptr;
+  }
+  static constexpr ApplyFn ApplyColumn() {
+    if constexpr (kCan) return &Apply;
+    else return nullptr;
+  }
 };
 }  // namespace RecordDetail
 
@@ -224,8 +233,8 @@ RecordField<typename RecordDetail::MemberOf<decltype(Ptr)>::Class> Field(const c
           [](const Owner& owner, void* where) { ::new (where) M(owner.*Ptr); },
           &RecordDetail::CopyOf<M, C>::Write,
           &RecordDetail::CopyOf<M, C>::Destroy,
-          RecordDetail::StageOf<Owner, M, C, &RecordDetail::MemberAt<Ptr>>::kStage,
-          RecordDetail::StageOf<Owner, M, C, &RecordDetail::MemberAt<Ptr>>::kApply};
+          RecordDetail::StageOf<Owner, M, C, &RecordDetail::MemberAt<Ptr>>::StageColumn(),
+          RecordDetail::StageOf<Owner, M, C, &RecordDetail::MemberAt<Ptr>>::ApplyColumn()};
 }
 
 /// A field whose member is the whole owner (`key` a string literal): the record of a lone value (the
@@ -244,8 +253,8 @@ RecordField<T> WholeField(const char* key) {
           [](const T& owner, void* where) { ::new (where) T(owner); },
           &RecordDetail::CopyOf<T, C>::Write,
           &RecordDetail::CopyOf<T, C>::Destroy,
-          RecordDetail::StageOf<T, T, C, &RecordDetail::Itself<T>>::kStage,
-          RecordDetail::StageOf<T, T, C, &RecordDetail::Itself<T>>::kApply};
+          RecordDetail::StageOf<T, T, C, &RecordDetail::Itself<T>>::StageColumn(),
+          RecordDetail::StageOf<T, T, C, &RecordDetail::Itself<T>>::ApplyColumn()};
 }
 
 /// A type whose static `Layout()` gives its table is a nested record: it is

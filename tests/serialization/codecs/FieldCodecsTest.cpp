@@ -157,8 +157,8 @@ TEST(FieldCodecs, ReadAheadGivesWhatReadingInPlaceGives) {
 
   static const RecordLayout<Holder> holder{Field<&Holder::inner>("inner")};
   EXPECT_FALSE(holder.ReadsAhead());
-  static_assert(!MergesRead<Codec<std::vector<Plain>>, std::vector<Plain>>::value);
-  static_assert(MergesRead<Codec<std::vector<std::string>>, std::vector<std::string>>::value);
+  static_assert(!MergesRead<Codec<std::vector<Plain>>>::value);
+  static_assert(MergesRead<Codec<std::vector<std::string>>>::value);
 }
 
 TEST(FieldCodecs, PropertiesWriteAllFiveKeys) {

@@ -5,15 +5,12 @@
 
 namespace QX {
 namespace {
-std::uint32_t gRandState = 1;  // the C library's state before any seeding
+CRandom gRand;
 }
 
-void SeedRand(std::uint32_t seed) { gRandState = seed; }
+void SeedRand(std::uint32_t seed) { gRand.Seed(seed); }
 
-int Rand() {
-  gRandState = gRandState * 214013u + 2531011u;
-  return static_cast<int>((gRandState >> 16) & 0x7fffu);
-}
+int Rand() { return gRand.Next(); }
 
 std::mt19937 gRandomEngine{5489u};
 

@@ -3,6 +3,8 @@
 //
 // Rand/SeedRand: the C-library-style generator, with one shared state and the
 // 0..32767 range that gameplay formulas written as rand() / 32767 rely on.
+// CRandom is that generator as a value, for a source that must not disturb the
+// shared draws (fragment scatter reseeds on every break).
 //
 // gRandomEngine: a separate MT19937 engine seeded once with 5489, serving the
 // RandomInt and RandomRange draws of audio, enemies and effects.
@@ -12,6 +14,19 @@
 namespace QX {
 
 constexpr int kRandMax = 32767;
+
+/// The C library's linear congruential generator, 0..kRandMax.
+class CRandom {
+public:
+  void Seed(std::uint32_t seed) { state = seed; }
+  int Next() {
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 0x7fffu);
+  }
+
+private:
+  std::uint32_t state = 1;  // the C library's state before any seeding
+};
 
 void SeedRand(std::uint32_t seed);
 int Rand();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <iostream>
 
 #include "audio/AudioEmitter.h"
@@ -31,11 +30,9 @@ namespace {
 constexpr float kRebreakWait = 2.0f;
 constexpr float kMovedAway = 11000000.0f;
 
-void SeedWithTheTime() { SeedRand(static_cast<std::uint32_t>(std::time(nullptr))); }
-
 // min + rand() / (32767 / (max - min)), written so equal bounds give min.
 float RandIn(glm::vec2 range) {
-  return range.x + static_cast<float>(Rand()) * (range.y - range.x) / static_cast<float>(kRandMax);
+  return range.x + static_cast<float>(Fracturing::FragmentRandom().Next()) * (range.y - range.x) / static_cast<float>(kRandMax);
 }
 
 void GiveTexture(Sprite& sprite, const std::string& name) {
@@ -46,6 +43,15 @@ void GiveTexture(Sprite& sprite, const std::string& name) {
 }
 
 }  // namespace
+
+CRandom& Fracturing::FragmentRandom() {
+  static CRandom generator;
+  return generator;
+}
+
+void Fracturing::SeedFragmentRandom() {
+  FragmentRandom().Seed(static_cast<std::uint32_t>(std::max(CurrentTime(), 0.0f)));
+}
 
 void Fracturing::Initialize() { GetOwner()->Connect(this, &Fracturing::PerformDestruction); }
 
@@ -215,10 +221,10 @@ void Fracturing::PerformDestruction(const FractureObjectEvent*) {
     }
   cells = std::move(kept);
 
-  SeedWithTheTime();
+  SeedFragmentRandom();
   // Once every fragment is gone there is nothing left to pick from.
   for (; remove > 0 && !fragments.empty(); --remove) {
-    const std::size_t i = static_cast<std::size_t>(Rand()) % fragments.size();
+    const std::size_t i = static_cast<std::size_t>(FragmentRandom().Next()) % fragments.size();
     if (Object* o = fragments[i].Get()) o->Delete();
     fragments.erase(fragments.begin() + static_cast<std::ptrdiff_t>(i));
     cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
@@ -254,7 +260,7 @@ void Fracturing::ApplyFractureVelocities() {
   if (_VelMagRange == glm::vec2(0.0f, 0.0f) || fragments.empty()) return;
   const Object* first = fragments.front().Get();
   if (first == nullptr || first->GetComponent<RigidBody>() == nullptr) return;
-  SeedWithTheTime();
+  SeedFragmentRandom();
   for (const GameObjHandle& fragment : fragments) {
     const float angle = RandIn(_VelAngleRange) * 0.0174533f;
     const glm::vec2 direction = tnt::RotateVector(glm::vec2(1.0f, 0.0f), angle);

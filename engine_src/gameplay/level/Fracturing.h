@@ -10,6 +10,7 @@
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "core/Random.h"
 #include "core/Timer.h"
 
 namespace QX {
@@ -54,6 +55,13 @@ public:
     void SetGravMull(float m) { _GravityMull = m; }
 
     const std::vector<GameObjHandle>& GetFragments() const { return fragments; }
+
+    /// The fragments' scatter draws (which pieces go, their flight) come from a
+    /// generator of their own, reseeded at each break with the game time in whole
+    /// seconds, so a break never moves the shared Rand() sequence and a level
+    /// plays the same twice.
+    static CRandom& FragmentRandom();
+    static void SeedFragmentRandom();
 
     ComponentType component_id = StaticType;
     glm::vec2 _NumSlices{0.0f, 0.0f};

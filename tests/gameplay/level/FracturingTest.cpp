@@ -4,6 +4,7 @@
 
 #include "EventRecorder.h"
 #include "LookEffectsTestSupport.h"
+#include "core/Random.h"
 #include "gameplay/level/Fracturing.h"
 #include "physics/Collider.h"
 #include "physics/RigidBody.h"
@@ -132,6 +133,36 @@ TEST_F(FracturingTest, VelocitiesComeFromTheRanges) {
   for (const GameObjHandle& h : up->GetFragments()) {
     EXPECT_NEAR(h->GetComponent<RigidBody>()->vpropGetVelocity().x, 0.0f, 1e-4f);
     EXPECT_NEAR(h->GetComponent<RigidBody>()->vpropGetVelocity().y, 5.0f, 1e-4f);
+  }
+}
+
+// The scatter draws leave the shared Rand() sequence where it was, and two
+// breaks in the same second of game time fling their pieces alike.
+TEST_F(FracturingTest, ScatterDrawsAreTheirOwnAndFollowTheGameSecond) {
+  auto flung = [&](Fracturing* f) {
+    f->_VelMagRange = {1.0f, 9.0f};
+    f->_VelAngleRange = {0.0f, 360.0f};
+    f->_GravityMull = 0.0f;
+    f->_FracturePercent = 0.5f;
+    f->GetOwner()->InitializeObject();
+    return f;
+  };
+  Fracturing* a = flung(Box());
+  Fracturing* b = flung(Box());
+  Frames(1);
+  SeedRand(77);
+  const int expected[] = {Rand(), Rand(), Rand()};
+  SeedRand(77);
+  Break(a);
+  Break(b);
+  for (const int e : expected) EXPECT_EQ(Rand(), e);
+  ASSERT_EQ(a->GetFragments().size(), 2u);
+  ASSERT_EQ(b->GetFragments().size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    const glm::vec2 va = a->GetFragments()[k]->GetComponent<RigidBody>()->vpropGetVelocity();
+    const glm::vec2 vb = b->GetFragments()[k]->GetComponent<RigidBody>()->vpropGetVelocity();
+    EXPECT_EQ(va, vb) << k;
+    EXPECT_GT(glm::length(va), 0.9f);
   }
 }
 

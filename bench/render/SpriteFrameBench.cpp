@@ -149,7 +149,7 @@ void SpriteFrame(benchmark::State& state, bool lit, bool bloomEverywhere = false
     }
     // Every lit pixel blooms, so the blur runs (the default scene has nothing
     // above the threshold, and the blur is skipped).
-    if (bloomEverywhere) space.rendererSettings.bloomThreshold = 0.0f;
+    if (bloomEverywhere) space.rendererSettings.bloom_threshold = 0.0f;
     std::map<std::string, double> passTotals;
     double passSum = 0;
     const std::vector<Placement> scene = Scene(int(state.range(0)));

@@ -1,6 +1,7 @@
 #pragma once
-// The renderer values a level file stores under "renderer". The space keeps
-// them until it has a deferred renderer to hand them to.
+// The renderer values a level file stores under "renderer", named as the
+// level keys. The deferred renderer holds them as its own members (an editor
+// reads them at the renderer's field offsets); the space reaches them there.
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -13,19 +14,19 @@ namespace QX {
 struct RendererSettings {
   glm::vec2 vignette{0.0f, 0.0f};
   bool oldRenderer = false;
-  glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+  glm::vec4 clearcolor{0.0f, 0.0f, 0.0f, 1.0f};
   glm::vec4 ambientLight{0.0f, 0.0f, 0.0f, 1.0f};
-  float ambientIntensity = 1.0f;
-  std::string deferredFragment;
-  std::string deferredVertex;
-  int bloomPasses = 5;
+  float AmbientLightIntensity = 1.0f;
+  std::string deferred_frag;
+  std::string deferred_vert;
+  int bloom_passes = 5;
   float exposure = 1.0f;
-  float bloomThreshold = 1.0f;
-  float bloomIntensity = 1.0f;
-  bool transparentPass = false;
-  float colorCorrectionInterpolation = 0.0f;
-  std::string colorCorrectionInput;
-  std::string colorCorrectionInput2;
+  float bloom_threshold = 1.0f;
+  float bloom_intensity = 1.0f;
+  bool deferred_transparent_pass = false;
+  float interp_cclut = 0.0f;
+  std::string ColorCorrectionInput;
+  std::string ColorCorrectionInput2;
 
   /// "vignette_internal", "oldRenderer", "clearcolor", "ambientLight",
   /// "AmbientLightIntensity", "deferred_frag", "deferred_vert", "bloom_passes",

@@ -46,7 +46,8 @@ Space::Space(std::string spaceName, GameSession* owner)
       contactRelay(std::make_unique<ContactRelay>(*physicsSim)),
       globalFeedback(NewGlobalFeedback(this)),
       levelSwitchManager(NewLevelSwitchManager(this)),
-      renderer(NewDeferredRenderer(rendererSettings)) {
+      renderer(NewDeferredRenderer(detachedRendererSettings)),
+      rendererSettings(renderer ? SettingsOf(renderer.get()) : detachedRendererSettings) {
   for (int type = 0; type < COMPONENT_NUM; ++type) componentManagers[type] = kComponentTypes[type].makePool();
 }
 

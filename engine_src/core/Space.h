@@ -56,7 +56,9 @@ struct ParticleCacheDeleter {
   void operator()(ParticleCache* cache) const noexcept;
 };
 /// The space's renderer, likewise; null without a current GL context.
-DeferredRenderer* NewDeferredRenderer(RendererSettings& settings);
+DeferredRenderer* NewDeferredRenderer(const RendererSettings& initial);
+/// The level values a renderer holds.
+RendererSettings& SettingsOf(DeferredRenderer* renderer);
 void ResetDeferredRenderer(DeferredRenderer* renderer);
 /// The camera rectangle the renderer's lights are culled against.
 void SetLightCullingBounds(DeferredRenderer* renderer, const Phys::AABB& bounds);
@@ -252,9 +254,12 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// archetype missing or unreadable), written back unchanged by a save so a
   /// repaired archetype file brings them back.
   std::vector<Json::Value> unmadeInstances;
-  /// The level's "renderer" values; the renderer reads them every frame.
-  RendererSettings rendererSettings;
+  /// The level's "renderer" values of a space without a renderer.
+  RendererSettings detachedRendererSettings;
   std::unique_ptr<DeferredRenderer, DeferredRendererDeleter> renderer;
+  /// The level's "renderer" values: the renderer's own members when there is
+  /// one, which it reads every frame.
+  RendererSettings& rendererSettings;
   /// Writer of the last level save; a space's end waits for it.
   LevelSaveThread saveThread;
 

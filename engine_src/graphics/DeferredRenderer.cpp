@@ -86,15 +86,15 @@ bool EditorHostsEngine() { return gGameSession != nullptr && SessionServices::Ed
 
 }  // namespace
 
-DeferredRenderer::DeferredRenderer(RendererSettings& levelSettings)
-    : sceneTarget(0, 2, true, 0, 0),
+DeferredRenderer::DeferredRenderer(const RendererSettings& initial)
+    : RendererSettings(initial),
+      sceneTarget(0, 2, true, 0, 0),
       gbuffer(0, 4, true, 0, 0),
       transparentGBuffer(0, 4, true, 0, 0),
       transparentLitTarget(0, 1, false, 0, 0),
       bloomTargetA(0, 1, false, 0, 0),
       bloomTargetB(0, 1, false, 0, 0),
       outputTarget(0, 1, false, 0, 0),
-      settings(levelSettings),
       lighting_manager(*this) {
   // Making the targets binds them; the caller's framebuffer comes back at the end.
   GLint previous = 0;
@@ -190,8 +190,8 @@ bool DeferredRenderer::Initialize() {
   GLProgram* bound = GLProgram::GetCurrentlyBoundProgram_ptr();
   compositeProgram.Release();
   compositeProgram.SetName("the level's renderer record (\"deferred_vert\", \"deferred_frag\")");
-  compositeProgram.AddShader(settings.deferredVertex.c_str(), GL_VERTEX_SHADER);
-  compositeProgram.AddShader(settings.deferredFragment.c_str(), GL_FRAGMENT_SHADER);
+  compositeProgram.AddShader(deferred_vert.c_str(), GL_VERTEX_SHADER);
+  compositeProgram.AddShader(deferred_frag.c_str(), GL_FRAGMENT_SHADER);
   const bool built = compositeProgram.Initialize();
   customComposite = built;
   if (!built) BuildCompositeFromBuiltIn();
@@ -200,7 +200,7 @@ bool DeferredRenderer::Initialize() {
   // vignette go to it again.
   SetSampler(compositeProgram, "ccLUT", 1);
   SetSampler(compositeProgram, "ccLUT2", 2);
-  SetVignette(settings.vignette);
+  SetVignette(vignette);
   if (bound != nullptr && bound != &compositeProgram) bound->Bind();
   return built;
 }
@@ -308,7 +308,7 @@ void DeferredRenderer::SetFilmGrainAmount(float amount) {
 }
 
 void DeferredRenderer::SetVignette(glm::vec2 values) {
-  settings.vignette = values;  // saved with the level
+  vignette = values;  // saved with the level
   compositeVignette = values;
   SetCompositeUniform("vignette_values", [&](Uniform& u) { u.SetVec2(values); });
 }
@@ -335,9 +335,9 @@ CorrectionTexture* DeferredRenderer::CachedTable(const std::string& name) {
   return entry.get();
 }
 
-void DeferredRenderer::ReloadColorCorrection() { colorLUT1 = CachedTable(settings.colorCorrectionInput); }
+void DeferredRenderer::ReloadColorCorrection() { colorLUT1 = CachedTable(ColorCorrectionInput); }
 
-void DeferredRenderer::ReloadColorCorrection2() { colorLUT2 = CachedTable(settings.colorCorrectionInput2); }
+void DeferredRenderer::ReloadColorCorrection2() { colorLUT2 = CachedTable(ColorCorrectionInput2); }
 
 void DeferredRenderer::ClearColorCorrectionLookupCache() {
   colorLUT1 = nullptr;
@@ -364,7 +364,7 @@ void DeferredRenderer::BindLookupTables(GLProgram& composite) {
   if (composite.HasUniform("tex1bound")) composite.GetUniform("tex1bound").SetBool(colorLUT1 != nullptr);
   BindUnit(2, colorLUT2 != nullptr ? GL_TEXTURE_3D : GL_TEXTURE_2D, colorLUT2 != nullptr ? colorLUT2->GetID() : 0);
   if (composite.HasUniform("tex2bound")) composite.GetUniform("tex2bound").SetBool(colorLUT2 != nullptr);
-  if (composite.HasUniform("cclut_t")) composite.GetUniform("cclut_t").SetFloat(settings.colorCorrectionInterpolation);
+  if (composite.HasUniform("cclut_t")) composite.GetUniform("cclut_t").SetFloat(interp_cclut);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -408,7 +408,7 @@ void DeferredRenderer::RenderFrame(const glm::mat4& world, glm::vec4 camPos, con
   // Without a window size there is no target to draw into, and sampling the
   // empty one would blacken the frame.
   if (outputTarget.GetWidth() <= 0 || outputTarget.GetHeight() <= 0) return;
-  if (settings.oldRenderer || !litReady)
+  if (oldRenderer || !litReady)
     RenderForward(world, view);
   else
     RenderLit(world, camPos, view);
@@ -472,7 +472,7 @@ void DeferredRenderer::DrawScreenQuad() {
 
 void DeferredRenderer::AmbientPass() {
   ambientProgram.Bind();
-  ambientSent = settings.ambientLight * (settings.ambientIntensity / 100.0f);
+  ambientSent = ambientLight * (AmbientLightIntensity / 100.0f);
   ambientProgram.GetUniform("ambient_color").SetVec4(ambientSent);
   DrawScreenQuad();
   ambientProgram.Unbind();
@@ -514,11 +514,11 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   // Ambient light over the lit scene's clear colour, then every light added.
   BeginPass("ambient");
   sceneTarget.Bind();
-  sceneTarget.Clear(settings.clearColor, 0);
+  sceneTarget.Clear(clearcolor, 0);
   sceneTarget.ClearDepth();
   glDisable(GL_DEPTH_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  settings.ambientLight.a = 1.0f;
+  ambientLight.a = 1.0f;
   AmbientPass();
   BeginPass("lights");
   LightPass(world, camPos, view);
@@ -532,7 +532,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   gbufferProgram.Bind();
   gbufferProgram.GetUniform("transp").SetBool(true);
   gbufferProgram.Unbind();
-  if (settings.transparentPass) {
+  if (deferred_transparent_pass) {
     transparentGBuffer.Bind();
     glDepthMask(GL_TRUE);  // the copied depth is written, then kept
     transparentGBuffer.ClearDepth();
@@ -572,7 +572,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
     transparentLitProgram.GetUniform("world").SetMat4(world);
     if (transparentLitProgram.HasUniform("view")) transparentLitProgram.GetUniform("view").SetMat4(view);
     transparentLitProgram.GetUniform("ambient_light")
-        .SetVec4(settings.ambientLight * (settings.ambientIntensity / 100.0f));
+        .SetVec4(ambientLight * (AmbientLightIntensity / 100.0f));
     transparentLitProgram.GetUniform("num_lights").SetInt(lighting_manager.GetLightCount());
     lighting_manager.BindBlocks();
     for (ZLayerBatchContainer& layer : transparent.GetLayers()) {
@@ -587,7 +587,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   // Bloom: what is brighter than the threshold, blurred both ways.
   BeginPass("bright pass");
   brightPassProgram.Bind();
-  SetIfPresent(brightPassProgram, "threshold", settings.bloomThreshold);
+  SetIfPresent(brightPassProgram, "threshold", bloom_threshold);
   if (brightPassProgram.HasUniform("discard_dark")) brightPassProgram.GetUniform("discard_dark").SetBool(true);
   bloomTargetA.Bind();
   bloomTargetA.Clear(glm::vec4(0.0f), 0);
@@ -604,7 +604,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   // A blur of nothing is nothing: with no bright pixel the passes are skipped
   // on the GPU and the cleared target is the result.
   glBeginConditionalRender(brightQuery, GL_QUERY_WAIT);
-  for (int i = 0; i < settings.bloomPasses; ++i) {
+  for (int i = 0; i < bloom_passes; ++i) {
     blurProgram.GetUniform("horizontal").SetBool(true);
     BindUnit(0, GL_TEXTURE_2D, bloomTargetA.GetColorTarget(0).GetID());
     bloomTargetB.Bind();
@@ -624,10 +624,10 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   BindUnit(0, GL_TEXTURE_2D, bloomTargetA.GetColorTarget(0).GetID());
   BindUnit(1, GL_TEXTURE_2D, sceneTarget.GetColorTarget(0).GetID());
   outputTarget.Bind();
-  outputTarget.Clear(settings.clearColor, 0);
+  outputTarget.Clear(clearcolor, 0);
   toneMapProgram.Bind();
-  SetIfPresent(toneMapProgram, "exposure", settings.exposure);
-  SetIfPresent(toneMapProgram, "bloomIntensity", settings.bloomIntensity);
+  SetIfPresent(toneMapProgram, "exposure", exposure);
+  SetIfPresent(toneMapProgram, "bloomIntensity", bloom_intensity);
   DrawScreenQuad();
   toneMapProgram.Unbind();
 

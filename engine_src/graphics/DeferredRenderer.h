@@ -1,7 +1,7 @@
 #pragma once
 // A space's renderer: its opaque and transparent render objects, its lights,
 // the programs and targets of the lit frame, the colour-grading tables, and
-// the level's render settings (kept by the space, filled by the level reader).
+// the level's render values (its own members, filled by the level reader).
 #include <array>
 #include <memory>
 #include <string>
@@ -21,15 +21,23 @@
 #include "graphics/RenderObject.h"
 #include "graphics/VAOWrapper.h"
 
+namespace rtti {
+class rtti_container;
+namespace content {
+void RegisterGraphicsThroughDebugDrawing(rtti_container& db);
+}
+}  // namespace rtti
+
 namespace QX {
 
 class ParticleSystem;
 class Sprite;
 
-class DeferredRenderer {
+class DeferredRenderer : public RendererSettings {
  public:
-  /// `settings` outlives the renderer (the space's own record).
-  explicit DeferredRenderer(RendererSettings& settings);
+  /// Starts from `initial`'s values; from then on the renderer holds the
+  /// level's values itself, as members an editor reads at their offsets.
+  explicit DeferredRenderer(const RendererSettings& initial = {});
   ~DeferredRenderer();
   DeferredRenderer(const DeferredRenderer&) = delete;
   DeferredRenderer& operator=(const DeferredRenderer&) = delete;
@@ -59,7 +67,7 @@ class DeferredRenderer {
   void SetChromaticBlue(glm::vec2 offset);
   void SetFilmGrainAmount(float amount);
   void SetVignette(glm::vec2 values);
-  glm::vec2 GetVignette() const { return settings.vignette; }
+  glm::vec2 GetVignette() const { return vignette; }
 
   // Colour grading.
   /// Writes the next frame, with an identity table under it, as a grading
@@ -70,10 +78,10 @@ class DeferredRenderer {
   void ClearColorCorrectionLookupCache();
   std::string ColorCorrectionOutput_get() const { return ColorCorrectionOutput; }
   void ColorCorrectionOutput_set(std::string name) { ColorCorrectionOutput = std::move(name); }
-  std::string ColorCorrectionInput_get() const { return settings.colorCorrectionInput; }
-  void ColorCorrectionInput1_set(std::string name) { settings.colorCorrectionInput = std::move(name); }
-  std::string ColorCorrectionInput2_get() const { return settings.colorCorrectionInput2; }
-  void ColorCorrectionInput2_set(std::string name) { settings.colorCorrectionInput2 = std::move(name); }
+  std::string ColorCorrectionInput_get() const { return ColorCorrectionInput; }
+  void ColorCorrectionInput1_set(std::string name) { ColorCorrectionInput = std::move(name); }
+  std::string ColorCorrectionInput2_get() const { return ColorCorrectionInput2; }
+  void ColorCorrectionInput2_set(std::string name) { ColorCorrectionInput2 = std::move(name); }
   CorrectionTexture* GetColorLUT1() const { return colorLUT1; }
   CorrectionTexture* GetColorLUT2() const { return colorLUT2; }
   std::size_t GetLookupCacheSize() const { return lutCache.size(); }
@@ -105,7 +113,7 @@ class DeferredRenderer {
   FramebufferWrapper& GetOutputTarget() { return outputTarget; }
   FramebufferWrapper& GetSceneTarget() { return sceneTarget; }
   FramebufferWrapper& GetGBuffer() { return gbuffer; }
-  RendererSettings& Settings() { return settings; }
+  RendererSettings& Settings() { return *this; }
   /// The colour the last lit frame's ambient pass was given.
   glm::vec4 GetAmbientSent() const { return ambientSent; }
   /// The layers the last lit frame drew, in order: the opaque ones, then the
@@ -114,6 +122,9 @@ class DeferredRenderer {
   static constexpr int kTransparentMark = 1000000;
 
  private:
+  // The registration takes where these members lie.
+  friend void rtti::content::RegisterGraphicsThroughDebugDrawing(rtti::rtti_container& db);
+
   void BuildPrograms();
   void SetSamplers();
   void BuildCompositeFromBuiltIn();
@@ -170,7 +181,6 @@ class DeferredRenderer {
   RenderObject transparent;
   bool outputColorRequested = false;
   std::unordered_map<std::string, std::unique_ptr<CorrectionTexture>> lutCache;
-  RendererSettings& settings;
   std::string ColorCorrectionOutput;
   LightingManager lighting_manager;  // after the light volume it draws
   bool litReady = false;

@@ -24,11 +24,13 @@ void UpdateParticleCache(ParticleCache* cache, float dt) { cache->Update(dt); }
 
 void ParticleCacheDeleter::operator()(ParticleCache* cache) const noexcept { delete cache; }
 
-DeferredRenderer* NewDeferredRenderer(RendererSettings& settings) {
+DeferredRenderer* NewDeferredRenderer(const RendererSettings& initial) {
   // Spaces made without a window (tools, core tests) draw nothing.
   if (!HasCurrentGLContext()) return nullptr;
-  return new DeferredRenderer(settings);
+  return new DeferredRenderer(initial);
 }
+
+RendererSettings& SettingsOf(DeferredRenderer* renderer) { return *renderer; }
 
 void ResetDeferredRenderer(DeferredRenderer* renderer) {
   if (renderer != nullptr) renderer->Reset();

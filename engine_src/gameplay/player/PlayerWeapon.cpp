@@ -71,7 +71,7 @@ void PlayerWeapon::PlayCueOn(AudioEmitter* emitter, const char* name) {
 
 void PlayerWeapon::PlayCue(const char* name) { PlayCueOn(GetOwner()->GetComponent<AudioEmitter>(), name); }
 
-float& PlayerWeapon::CorrectionBlend() { return GetSpace()->rendererSettings.colorCorrectionInterpolation; }
+float& PlayerWeapon::CorrectionBlend() { return GetSpace()->rendererSettings.interp_cclut; }
 
 void PlayerWeapon::Start() {
     Object* owner = GetOwner().Get();
@@ -88,7 +88,7 @@ void PlayerWeapon::Start() {
     weakSpotTags = {"WeakSpot"};
     owner->AddTag("PlayerWeapon");
     // The level's own grading, which the end of an aim puts back.
-    restoreCorrectionName = space->rendererSettings.colorCorrectionInput;
+    restoreCorrectionName = space->rendererSettings.ColorCorrectionInput;
 }
 
 void PlayerWeapon::Update(float dt) {

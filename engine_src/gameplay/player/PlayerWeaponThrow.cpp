@@ -113,8 +113,8 @@ void PlayerWeapon::EnterThrow() {
     subState = kAim;
     if (GlobalFeedback* feedback = space->GetGlobalFeedback()) feedback->SlowTime(0.3f, 100000.0f, 5.0f);
     // The grading the level shows now is the one the throw puts back.
-    restoreCorrectionName = space->rendererSettings.colorCorrectionInput;
-    space->rendererSettings.colorCorrectionInput2 = "SlowDownCorrection.tga";
+    restoreCorrectionName = space->rendererSettings.ColorCorrectionInput;
+    space->rendererSettings.ColorCorrectionInput2 = "SlowDownCorrection.tga";
     if (DeferredRenderer* renderer = space->GetRenderer()) renderer->ReloadColorCorrection2();
     holdDistance = baseDistance;
     MoveWeaponTo(PlayerPosition());
@@ -238,7 +238,7 @@ void PlayerWeapon::UpdateReturn() {
 void PlayerWeapon::UnSlowTime() {
     Space* space = GetSpace().Get();
     if (GlobalFeedback* feedback = space->GetGlobalFeedback()) feedback->SlowTime(1.0f, 0.0f, 4.0f);
-    space->rendererSettings.colorCorrectionInput = restoreCorrectionName;
+    space->rendererSettings.ColorCorrectionInput = restoreCorrectionName;
     if (DeferredRenderer* renderer = space->GetRenderer()) renderer->ReloadColorCorrection();
 }
 

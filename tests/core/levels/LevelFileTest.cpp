@@ -153,11 +153,11 @@ TEST_F(LevelFiles, ReloadedLevelKeepsNamesIdsHierarchyAndValues) {
   EXPECT_NE(other->archetypes.at("Crate"), nullptr);
 
   EXPECT_EQ(other->clearColor, glm::vec4(0.25f, 0.5f, 0.75f, 1.0f));
-  EXPECT_EQ(other->rendererSettings.bloomPasses, 3);
+  EXPECT_EQ(other->rendererSettings.bloom_passes, 3);
   EXPECT_FLOAT_EQ(other->rendererSettings.exposure, 1.5f);
-  EXPECT_EQ(other->rendererSettings.colorCorrectionInput, "warm.png");
+  EXPECT_EQ(other->rendererSettings.ColorCorrectionInput, "warm.png");
   // Absent from the fixture, so zero after the first load and saved so.
-  EXPECT_FLOAT_EQ(other->rendererSettings.ambientIntensity, 0.0f);
+  EXPECT_FLOAT_EQ(other->rendererSettings.AmbientLightIntensity, 0.0f);
 }
 
 TEST_F(LevelFiles, WrittenLevelListsTopLevelRecordsAndInstancesOnly) {

@@ -41,12 +41,12 @@ class ThrownWeaponTest : public WeaponWorld {
 };
 
 TEST_F(ThrownWeaponTest, AnUnhitThrowGoesItsRangeAndIsCaughtWithinTwo) {
-  space->rendererSettings.colorCorrectionInput = "LevelGrade.tga";
+  space->rendererSettings.ColorCorrectionInput = "LevelGrade.tga";
   Frame({keys.AttackKey});
   EXPECT_EQ(weapon->GetOwner()->GetComponent<AudioEmitter>()->_currentCue, Cue("PlayerHoldFire"));
   EXPECT_NEAR(glm::length(WeaponAt() - At()), 0.0f, 1e-4f) << "in the player's hand";
   Frame({});
-  EXPECT_EQ(space->rendererSettings.colorCorrectionInput2, "SlowDownCorrection.tga");
+  EXPECT_EQ(space->rendererSettings.ColorCorrectionInput2, "SlowDownCorrection.tga");
   EXPECT_TRUE(space->GetGlobalFeedback()->IsSlowing());
   Frame({});
   // Released on the first aim update: no charge, no beam, no stamina spent.
@@ -54,7 +54,7 @@ TEST_F(ThrownWeaponTest, AnUnhitThrowGoesItsRangeAndIsCaughtWithinTwo) {
   EXPECT_EQ(weapon->charge, 0.0f);
   EXPECT_FALSE(weapon->beam.IsCasting());
   EXPECT_FLOAT_EQ(controller->stamina, 100.0f);
-  EXPECT_EQ(space->rendererSettings.colorCorrectionInput, "LevelGrade.tga") << "the level's grading is back";
+  EXPECT_EQ(space->rendererSettings.ColorCorrectionInput, "LevelGrade.tga") << "the level's grading is back";
   EXPECT_EQ(weapon->GetOwner()->GetComponent<AudioEmitter>()->_currentCue, Cue("SonicBoom"));
   EXPECT_EQ(weapon->GetOwner()->GetComponent<ParticleSystemData>()->GetEmissionRate(), 400u) << "the release look";
   EXPECT_TRUE(weapon->IsThrown());
@@ -77,8 +77,8 @@ TEST_F(ThrownWeaponTest, AnUnhitThrowGoesItsRangeAndIsCaughtWithinTwo) {
   const glm::vec2 off = WeaponAt() - At();
   EXPECT_NEAR(off.x, 4.5f, 1e-3f) << "floating beside the player again";
   EXPECT_NEAR(off.y, 3.0f, 1e-3f);
-  EXPECT_EQ(space->rendererSettings.colorCorrectionInput, "LevelGrade.tga");
-  EXPECT_LT(space->rendererSettings.colorCorrectionInterpolation, 0.01f) << "the blend decays after the aim";
+  EXPECT_EQ(space->rendererSettings.ColorCorrectionInput, "LevelGrade.tga");
+  EXPECT_LT(space->rendererSettings.interp_cclut, 0.01f) << "the blend decays after the aim";
 }
 
 TEST_F(ThrownWeaponTest, AFullChargeTakesAThirdOfASecondOfSlowedTime) {
@@ -104,7 +104,7 @@ TEST_F(ThrownWeaponTest, AFullChargeTakesAThirdOfASecondOfSlowedTime) {
   EXPECT_NEAR(space->timeScale, 0.3f, 1e-4f);
   EXPECT_FALSE(beamWhileLow);
   EXPECT_TRUE(weapon->IsCharging());
-  EXPECT_GT(space->rendererSettings.colorCorrectionInterpolation, 0.3f) << "the blend rises during the aim";
+  EXPECT_GT(space->rendererSettings.interp_cclut, 0.3f) << "the blend rises during the aim";
   EXPECT_LT(controller->stamina, 100.0f) << "drained above a charge of 0.2";
   const float before = controller->stamina;
   Frame({});

@@ -46,13 +46,13 @@ class DeferredRendererTest : public testing::SpriteScene {
     RendererSettings& s = space->rendererSettings;
     // Every key a level would write.
     s.oldRenderer = false;
-    s.clearColor = {0, 0, 0, 1};
+    s.clearcolor = {0, 0, 0, 1};
     s.ambientLight = {0.1f, 0.1f, 0.1f, 1.0f};
-    s.ambientIntensity = 100.0f;
+    s.AmbientLightIntensity = 100.0f;
     s.exposure = 0.1f;
-    s.bloomPasses = 5;
-    s.bloomThreshold = 1.0f;
-    s.bloomIntensity = 1.0f;
+    s.bloom_passes = 5;
+    s.bloom_threshold = 1.0f;
+    s.bloom_intensity = 1.0f;
     Renderer().GetLightingManager().cam_bounding = Phys::AABB({-4, -4}, {4, 4});
     Renderer().SetVignette({0, 0});  // as a level without a vignette loads
     assets = fs::temp_directory_path() / "quill-lit-assets" /
@@ -163,7 +163,7 @@ TEST_F(DeferredRendererTest, AMovedCameraDrawsTheLitFrameOverTheWholeTargetWhere
 
 TEST_F(DeferredRendererTest, TheAmbientColourIsScaledByItsPercentWithAlphaOne) {
   space->rendererSettings.ambientLight = {0.2f, 0.2f, 0.2f, 0.5f};
-  space->rendererSettings.ambientIntensity = 100.0f;
+  space->rendererSettings.AmbientLightIntensity = 100.0f;
   Wall();
   Draw();
   const glm::vec4 sent = Renderer().GetAmbientSent();
@@ -173,10 +173,10 @@ TEST_F(DeferredRendererTest, TheAmbientColourIsScaledByItsPercentWithAlphaOne) {
 }
 
 TEST_F(DeferredRendererTest, BloomSpreadsABrightSpriteUnlessThereAreNoPasses) {
-  space->rendererSettings.bloomThreshold = 0.05f;
+  space->rendererSettings.bloom_threshold = 0.05f;
   Wall({0, 0}, {2, 2});
   const Frame blurred = Draw();
-  space->rendererSettings.bloomPasses = 0;
+  space->rendererSettings.bloom_passes = 0;
   const Frame plain = Draw();
   // Just outside the sprite: the blurred bloom reaches it, the unblurred one not.
   EXPECT_GT(blurred.At(Pixel(1.1f), Pixel(0)).r, 5);
@@ -192,7 +192,7 @@ TEST_F(DeferredRendererTest, ATransparentSpriteIsDrawnAfterEveryOpaqueOneEvenOnA
   ASSERT_TRUE(glass->transparent_layer);
   // In one lit pass over all lights, and layer by layer through the G-buffer.
   for (bool layerByLayer : {false, true}) {
-    space->rendererSettings.transparentPass = layerByLayer;
+    space->rendererSettings.deferred_transparent_pass = layerByLayer;
     const Frame frame = Draw();
     const std::vector<int> expected{5, 2, -3 + DeferredRenderer::kTransparentMark};
     EXPECT_EQ(Renderer().GetLastLayerOrder(), expected) << layerByLayer;
@@ -217,9 +217,9 @@ TEST_F(DeferredRendererTest, WithoutTablesColoursPassAndHalfwayBetweenTwoTablesA
   ASSERT_NE(Renderer().GetColorLUT2(), nullptr);
   EXPECT_EQ(Renderer().GetLookupCacheSize(), 2u);
   const int first = Draw().At(Pixel(0), Pixel(0)).r;
-  space->rendererSettings.colorCorrectionInterpolation = 1.0f;
+  space->rendererSettings.interp_cclut = 1.0f;
   EXPECT_LE(Draw().At(Pixel(0), Pixel(0)).r, 2);
-  space->rendererSettings.colorCorrectionInterpolation = 0.5f;
+  space->rendererSettings.interp_cclut = 0.5f;
   EXPECT_NEAR(Draw().At(Pixel(0), Pixel(0)).r, first / 2.0, 2.0);
   // A reload takes the cached table.
   CorrectionTexture* cached = Renderer().GetColorLUT2();
@@ -315,8 +315,8 @@ TEST_F(DeferredRendererTest, ScreenEffectsShowWhileOnAndLeaveTheFrameAsBeforeWhe
 TEST_F(DeferredRendererTest, InitializeWithoutALevelCompositeRestoresTheBuiltInOne) {
   EXPECT_FALSE(Renderer().Initialize());
   EXPECT_NE(Renderer().GetCompositeProgram().GetID(), 0u);
-  space->rendererSettings.deferredVertex = "#version 430\nvoid main() { gl_Position = vec4(0); }\n";
-  space->rendererSettings.deferredFragment = "#version 430\nthis is not glsl\n";
+  space->rendererSettings.deferred_vert = "#version 430\nvoid main() { gl_Position = vec4(0); }\n";
+  space->rendererSettings.deferred_frag = "#version 430\nthis is not glsl\n";
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(Renderer().Initialize());
   const std::string said = ::testing::internal::GetCapturedStderr();

@@ -98,8 +98,8 @@ TEST_F(ForwardRendererTest, TheCompositeRunOnlyWhereSpritesDrewGivesTheWholeScre
   Tinted({0, -3}, 2, {1, 1, 1, 1}, {0.1f, 0.1f});
   const Frame part = Draw(clear);
   // The same composite given as the level's own runs over every pixel.
-  space->rendererSettings.deferredVertex = Shaders::screen_vert.source;
-  space->rendererSettings.deferredFragment = Shaders::composite_frag.source;
+  space->rendererSettings.deferred_vert = Shaders::screen_vert.source;
+  space->rendererSettings.deferred_frag = Shaders::composite_frag.source;
   ASSERT_TRUE(Renderer().Initialize());
   const Frame whole = Draw(clear);
   EXPECT_EQ(part.Count([&](int x, int y, Rgba colour) { return !colour.Near(whole.At(x, y), 0); }), 0);

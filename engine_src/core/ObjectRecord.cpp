@@ -35,8 +35,8 @@ namespace {
 void KeepAbsentLayers(const Json::Value& value, PhysColliderProxyObject& proxy) {
     const PhysColliderProxyObject defaults;
     const bool record = value.isObject();
-    if (!record || !value.isMember("slf_lyr")) proxy.selfLayers = defaults.selfLayers;
-    if (!record || !value.isMember("ign_lyr")) proxy.ignoreLayers = defaults.ignoreLayers;
+    if (!record || !value.isMember("slf_lyr")) proxy.slf_lyr = defaults.slf_lyr;
+    if (!record || !value.isMember("ign_lyr")) proxy.ign_lyr = defaults.ign_lyr;
 }
 
 using PartValue = ObjectRecordCopy::PartValue;

@@ -95,13 +95,13 @@ void Collider::SetSerializationProxy(std::unique_ptr<PhysColliderProxyObject> re
 PhysColliderProxyObject Collider::GetSerializationProxy() const {
     if (!simCollider) return proxy ? *proxy : PhysColliderProxyObject{};
     PhysColliderProxyObject record;
-    record.translationOffset = simCollider->translationOffset;
-    record.scaleOffset = simCollider->scaleOffset;
-    record.rotationOffset = simCollider->rotationOffset;
+    record.tl_offs = simCollider->translationOffset;
+    record.scl_offs = simCollider->scaleOffset;
+    record.rot_offs = simCollider->rotationOffset;
     record.ghost = simCollider->ghost;
     record.sendsEvents = simCollider->sendsEvents;
-    record.selfLayers = simCollider->selfLayers;
-    record.ignoreLayers = simCollider->ignoreLayers;
+    record.slf_lyr = simCollider->selfLayers;
+    record.ign_lyr = simCollider->ignoreLayers;
     record.SetShape(simCollider->IsEllipse(), asset ? asset->filename_or_path : std::string("box.json"));
     return record;
 }
@@ -140,7 +140,7 @@ void Collider::BuildCollider(Phys::Transform* node) {
     } else {
         if (!asset) {
             if (ResourceManager* resources = ResourcesOf(*this))
-                asset = proxy ? resources->getColliderOrDefault(proxy->colliderName.c_str())
+                asset = proxy ? resources->getColliderOrDefault(proxy->col_nm.c_str())
                               : resources->getDefaultCollider();
         }
         simCollider = sim->CreateCollider(node, o, PolygonOf(asset));
@@ -154,11 +154,11 @@ void Collider::BuildCollider(Phys::Transform* node) {
 void Collider::ApplyRecord(const PhysColliderProxyObject& record) {
     simCollider->ghost = record.ghost;
     simCollider->sendsEvents = record.sendsEvents;
-    simCollider->rotationOffset = record.rotationOffset;
-    simCollider->translationOffset = record.translationOffset;
-    simCollider->scaleOffset = record.scaleOffset;
-    simCollider->ignoreLayers = record.ignoreLayers;
-    simCollider->selfLayers = record.selfLayers;
+    simCollider->rotationOffset = record.rot_offs;
+    simCollider->translationOffset = record.tl_offs;
+    simCollider->scaleOffset = record.scl_offs;
+    simCollider->ignoreLayers = record.ign_lyr;
+    simCollider->selfLayers = record.slf_lyr;
 }
 
 void Collider::AttachToBody(Phys::Transform* node) {
@@ -312,34 +312,34 @@ bool Collider::getIsColliding() const { return simCollider && simCollider->IsCol
 Phys::AABB Collider::get_aabb() const { return simCollider ? simCollider->GetAABB() : Phys::AABB(); }
 
 glm::vec2 Collider::vpropGetTlateOff() const {
-    return simCollider ? simCollider->translationOffset : GetSerializationProxy().translationOffset;
+    return simCollider ? simCollider->translationOffset : GetSerializationProxy().tl_offs;
 }
 
 void Collider::vpropSetTlateOff(glm::vec2 offset) {
     if (simCollider)
         simCollider->translationOffset = offset;
     else if (proxy)
-        proxy->translationOffset = offset;
+        proxy->tl_offs = offset;
 }
 
 glm::vec2 Collider::vpropGetScaleOff() const {
-    return simCollider ? simCollider->scaleOffset : GetSerializationProxy().scaleOffset;
+    return simCollider ? simCollider->scaleOffset : GetSerializationProxy().scl_offs;
 }
 
 void Collider::vpropSetScaleOff(glm::vec2 offset) {
     if (simCollider)
         simCollider->scaleOffset = offset;
     else if (proxy)
-        proxy->scaleOffset = offset;
+        proxy->scl_offs = offset;
 }
 
 float Collider::vpropRotation() const {
-    return simCollider ? simCollider->rotationOffset : GetSerializationProxy().rotationOffset;
+    return simCollider ? simCollider->rotationOffset : GetSerializationProxy().rot_offs;
 }
 
 void Collider::vpropRotation(float radians) {
     if (!simCollider) {
-        if (proxy) proxy->rotationOffset = radians;
+        if (proxy) proxy->rot_offs = radians;
         return;
     }
     simCollider->rotationOffset = radians;
@@ -354,7 +354,7 @@ bool Collider::getIsEllipse() const {
 std::string Collider::getColliderName() const {
     if (getIsEllipse()) return kEllipseName;
     if (asset) return asset->filename_or_path;
-    return proxy ? proxy->colliderName : std::string("box.json");
+    return proxy ? proxy->col_nm : std::string("box.json");
 }
 
 void Collider::setEllipse(bool on) {
@@ -367,7 +367,7 @@ void Collider::setEllipse(bool on) {
 
 void Collider::vpropSetColliderByName(std::string name) {
     if (!simCollider) {
-        if (proxy && !proxy->ellipse) proxy->colliderName = std::move(name);
+        if (proxy && !proxy->ellipse) proxy->col_nm = std::move(name);
         return;
     }
     if (simCollider->IsEllipse()) return;
@@ -420,7 +420,7 @@ Phys::ColLayerMask Collider::LayersFromText(const std::string& text) {
 }
 
 std::string Collider::vpropGetColLayer() const {
-    return LayersToText(simCollider ? simCollider->ignoreLayers : GetSerializationProxy().ignoreLayers);
+    return LayersToText(simCollider ? simCollider->ignoreLayers : GetSerializationProxy().ign_lyr);
 }
 
 void Collider::vpropSetColLayer(std::string text) {
@@ -428,11 +428,11 @@ void Collider::vpropSetColLayer(std::string text) {
     if (simCollider)
         simCollider->ignoreLayers = mask;
     else if (proxy)
-        proxy->ignoreLayers = mask;
+        proxy->ign_lyr = mask;
 }
 
 std::string Collider::vpropGetSelfLayer() const {
-    return LayersToText(simCollider ? simCollider->selfLayers : GetSerializationProxy().selfLayers);
+    return LayersToText(simCollider ? simCollider->selfLayers : GetSerializationProxy().slf_lyr);
 }
 
 void Collider::vpropSetSelfLayer(std::string text) {
@@ -440,7 +440,7 @@ void Collider::vpropSetSelfLayer(std::string text) {
     if (simCollider)
         simCollider->selfLayers = mask;
     else if (proxy)
-        proxy->selfLayers = mask;
+        proxy->slf_lyr = mask;
 }
 
 void Collider::ignoreObj(GameObjHandle other) {

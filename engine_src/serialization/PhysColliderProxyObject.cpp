@@ -5,15 +5,15 @@ namespace QX {
 const RecordLayout<PhysColliderProxyObject>& PhysColliderProxyObject::Layout() {
   using P = PhysColliderProxyObject;
   static const RecordLayout<P> layout{
-      Field<&P::translationOffset>("tl_offs"),
-      Field<&P::scaleOffset>("scl_offs"),
-      Field<&P::rotationOffset>("rot_offs"),
+      Field<&P::tl_offs>("tl_offs"),
+      Field<&P::scl_offs>("scl_offs"),
+      Field<&P::rot_offs>("rot_offs"),
       Field<&P::ghost>("ghost"),
       Field<&P::sendsEvents>("sendsEvents"),
-      Field<&P::selfLayers>("slf_lyr"),
+      Field<&P::slf_lyr>("slf_lyr"),
       Field<&P::ellipse>("ellipse"),
-      Field<&P::colliderName>("col_nm"),
-      Field<&P::ignoreLayers>("ign_lyr"),
+      Field<&P::col_nm>("col_nm"),
+      Field<&P::ign_lyr>("ign_lyr"),
   };
   return layout;
 }

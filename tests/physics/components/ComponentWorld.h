@@ -71,7 +71,7 @@ class ComponentWorld : public LevelTest {
   // an absent key would read as the zero value.
   static Json::Value ColliderRecord(const Changes& changes) {
     PhysColliderProxyObject defaults;
-    defaults.ignoreLayers = 0;  // meets everything on layer 0
+    defaults.ign_lyr = 0;  // meets everything on layer 0
     return Changed(Serialize(defaults), changes);
   }
   static Json::Value BodyRecord(const Changes& changes) { return Changed(Serialize(RigidBodySerializationProxy{}), changes); }

@@ -321,10 +321,10 @@ TEST(ComponentRecordValues, RigidBodyProxyDefaultsAndZeros) {
 
 TEST(ComponentRecordValues, ColliderProxyDefaultsAndEllipse) {
   PhysColliderProxyObject p;
-  EXPECT_EQ(p.colliderName, "box.json");
-  EXPECT_EQ(p.selfLayers, 1u);
-  EXPECT_EQ(p.ignoreLayers, 1u);
-  EXPECT_EQ(p.scaleOffset, glm::vec2(1, 1));
+  EXPECT_EQ(p.col_nm, "box.json");
+  EXPECT_EQ(p.slf_lyr, 1u);
+  EXPECT_EQ(p.ign_lyr, 1u);
+  EXPECT_EQ(p.scl_offs, glm::vec2(1, 1));
   EXPECT_TRUE(p.sendsEvents);
   EXPECT_FALSE(p.ghost || p.ellipse);
   p.SetShape(true, "circle.json");
@@ -334,12 +334,12 @@ TEST(ComponentRecordValues, ColliderProxyDefaultsAndEllipse) {
   PhysColliderProxyObject back;
   PhysColliderProxyObject::Layout().Read(written, back);
   EXPECT_TRUE(back.ellipse);
-  EXPECT_EQ(back.colliderName, "");
+  EXPECT_EQ(back.col_nm, "");
   // Layer masks are 64-bit.
-  back.selfLayers = 1ull << 40;
+  back.slf_lyr = 1ull << 40;
   PhysColliderProxyObject again;
   PhysColliderProxyObject::Layout().Read(PhysColliderProxyObject::Layout().Write(back), again);
-  EXPECT_EQ(again.selfLayers, 1ull << 40);
+  EXPECT_EQ(again.slf_lyr, 1ull << 40);
 }
 
 TEST(ComponentRecordValues, TransformProxyMissingOrBadScale) {

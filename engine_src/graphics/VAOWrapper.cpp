@@ -49,7 +49,7 @@ void VAOWrapper::AddVBO(VBOWrapper&& vbo, int location, int divisor) {
   if (attributes.size() < end) attributes.resize(end);
   vbo.Bind();
   for (int l = location; l < location + count; ++l) {
-    const GLuint held = attributes[static_cast<std::size_t>(l)].buffer;
+    const GLuint held = attributes[static_cast<std::size_t>(l)].vbo_instance;
     if (held != 0) {
       RemoveVBO(held);
       glBindVertexArray(id);
@@ -60,31 +60,30 @@ void VAOWrapper::AddVBO(VBOWrapper&& vbo, int location, int divisor) {
   const int elementSize = static_cast<int>(vbo.GetElementSize());
   for (int column = 0; column < count; ++column) {
     const int l = location + column;
-    VertexAttributeRecord& record = attributes[static_cast<std::size_t>(l)];
-    record = VertexAttributeRecord{};
-    record.buffer = vbo.GetID();
-    record.location = l;
+    Graphics_util::_boundVBOInstance& record = attributes[static_cast<std::size_t>(l)];
+    record = Graphics_util::_boundVBOInstance{};
+    record.vbo_instance = vbo.GetID();
+    record.boundAttrPtr = static_cast<GLuint>(l);
+    record.divisor = static_cast<GLuint>(divisor);
     const GLuint index = static_cast<GLuint>(l);
     if (IsIntType(type)) {
-      record.components = elementSize / 4;
-      record.componentType = GL_UNSIGNED_INT;
-      record.integer = true;
-      record.single = true;
-      glVertexAttribIPointer(index, record.components, GL_UNSIGNED_INT, 0, nullptr);
+      record.size = elementSize / 4;
+      record.type = GL_UNSIGNED_INT;
+      record.isInteger = true;
+      glVertexAttribIPointer(index, record.size, GL_UNSIGNED_INT, 0, nullptr);
     } else if (count == 1) {
-      record.components = elementSize / 4;
-      record.componentType = GL_FLOAT;
-      record.stride = elementSize;
-      record.single = true;
-      glVertexAttribPointer(index, record.components, GL_FLOAT, GL_FALSE, record.stride, nullptr);
+      record.size = elementSize / 4;
+      record.type = GL_FLOAT;
+      record.sizeofBoundAttr = elementSize;
+      glVertexAttribPointer(index, record.size, GL_FLOAT, GL_FALSE, record.sizeofBoundAttr, nullptr);
     } else {
       // One column of a 3x3 or 4x4 matrix per location.
-      record.components = count;
-      record.componentType = GL_FLOAT;
-      record.stride = count * count * 4;
+      record.size = count;
+      record.type = GL_FLOAT;
+      record.sizeofBoundAttr = count * count * 4;
       record.offset = column * count * 4;
-      record.matrixColumn = 1;
-      glVertexAttribPointer(index, record.components, GL_FLOAT, GL_FALSE, record.stride, ByteOffset(record.offset));
+      record.divbyfloat = true;
+      glVertexAttribPointer(index, record.size, GL_FLOAT, GL_FALSE, record.sizeofBoundAttr, ByteOffset(record.offset));
     }
     glEnableVertexAttribArray(index);
     glVertexAttribDivisor(index, static_cast<GLuint>(divisor));
@@ -105,8 +104,8 @@ void VAOWrapper::AttachEBO(EBOWrapper&& given) {
 
 void VAOWrapper::EmptyLocationsOf(GLuint bufferId) {
   for (std::size_t l = 0; l < attributes.size(); ++l) {
-    if (attributes[l].buffer != bufferId) continue;
-    attributes[l] = VertexAttributeRecord{};
+    if (attributes[l].vbo_instance != bufferId) continue;
+    attributes[l] = Graphics_util::_boundVBOInstance{};
     // The buffer's name goes back to a free list; a location left enabled
     // would read whatever its next owner puts there.
     glDisableVertexAttribArray(static_cast<GLuint>(l));
@@ -125,7 +124,7 @@ void VAOWrapper::RemoveVBO(GLuint bufferId) {
 
 GLuint VAOWrapper::GetVBOFromAttribute(GLint location) const {
   if (location < 0 || static_cast<std::size_t>(location) >= attributes.size()) return 0;
-  return attributes[static_cast<std::size_t>(location)].buffer;
+  return attributes[static_cast<std::size_t>(location)].vbo_instance;
 }
 
 VBOWrapper* VAOWrapper::GetVBO(std::size_t index) { return index < buffers.size() ? &buffers[index] : nullptr; }

@@ -12,18 +12,23 @@
 
 namespace QX {
 
+namespace Graphics_util {
+
 /// What one attribute location reads; all zero when the location is empty.
-struct VertexAttributeRecord {
-  GLuint buffer = 0;
-  int stride = 0;
-  int components = 0;
-  int offset = 0;
-  int location = 0;
-  int matrixColumn = 0;  // 1 for the columns of a matrix attribute
-  GLenum componentType = 0;
-  bool integer = false;
-  bool single = false;  // a one-location attribute
+struct _boundVBOInstance {
+  GLuint vbo_instance = 0;     // the buffer
+  GLuint vbo_instance2 = 0;    // a second buffer; no attribute reads one, so 0
+  GLsizei sizeofBoundAttr = 0;  // stride in bytes
+  GLsizei size = 0;             // components
+  GLsizei offset = 0;           // bytes into the buffer
+  GLuint boundAttrPtr = 0;      // the location
+  GLuint divisor = 0;
+  GLenum type = 0;              // of a component
+  bool isInteger = false;
+  bool divbyfloat = false;  // one float column of a matrix attribute
 };
+
+}  // namespace Graphics_util
 
 class VAOWrapper {
  public:
@@ -48,7 +53,7 @@ class VAOWrapper {
   VBOWrapper* GetVBO(std::size_t index);
   std::size_t GetVBOCount() const { return buffers.size(); }
   EBOWrapper& GetEBO() { return ebo; }
-  const std::vector<VertexAttributeRecord>& GetAttributes() const { return attributes; }
+  const std::vector<Graphics_util::_boundVBOInstance>& GetAttributes() const { return attributes; }
 
   void Draw(GLsizei vertices) const;
   void DrawElements(GLsizei indices) const;
@@ -64,7 +69,7 @@ class VAOWrapper {
   void EmptyLocationsOf(GLuint bufferId);
 
   GLuint id = 0;
-  std::vector<VertexAttributeRecord> attributes;  // indexed by location
+  std::vector<Graphics_util::_boundVBOInstance> attributes;  // indexed by location
   std::vector<VBOWrapper> buffers;                // in order of adding
   EBOWrapper ebo;
 };

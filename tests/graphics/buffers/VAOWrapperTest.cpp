@@ -71,7 +71,7 @@ TEST_F(VAOWrapperTest, NextFreeLocationsFollowTheTable) {
     EXPECT_EQ(m.stride, 64);
     EXPECT_EQ(m.offset, GLint64(16 * column));
     EXPECT_EQ(m.divisor, 1);
-    EXPECT_EQ(vao.GetAttributes()[1 + column].matrixColumn, 1);
+    EXPECT_EQ(vao.GetAttributes()[1 + column].divbyfloat, true);
   }
 }
 
@@ -82,8 +82,8 @@ TEST_F(VAOWrapperTest, IntBuffersAreIntegerAttributes) {
   const AttribState s = StateOf(vao, 2);
   EXPECT_EQ(s.integer, 1);
   EXPECT_EQ(s.size, 1);
-  EXPECT_TRUE(vao.GetAttributes()[2].integer);
-  EXPECT_TRUE(vao.GetAttributes()[2].single);
+  EXPECT_TRUE(vao.GetAttributes()[2].isInteger);
+  EXPECT_FALSE(vao.GetAttributes()[2].divbyfloat);
   EXPECT_EQ(vao.GetVBOFromAttribute(0), 0u);  // the table grew over empty locations
 }
 

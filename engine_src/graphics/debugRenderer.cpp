@@ -14,27 +14,27 @@ constexpr float kThinnest = 0.0001f;
 constexpr std::size_t kBuckets = 8;
 
 // Fresh vertex buffers at locations 0 and 1, replacing last frame's.
-template <class Batch>
-void Upload(Batch& batch) {
-  batch.vao.AddVBO(VBOWrapper(batch.positions, VBOType::NonStaticVec2), 0);
-  batch.vao.AddVBO(VBOWrapper(batch.colours, VBOType::NonStaticVec3), 1);
+void Upload(VAOWrapper& vao, const glm::vec2* positions, std::size_t count, const std::vector<glm::vec3>& colors) {
+  vao.AddVBO(VBOWrapper(positions, count, VBOType::NonStaticVec2), 0);
+  vao.AddVBO(VBOWrapper(colors, VBOType::NonStaticVec3), 1);
 }
+
+static_assert(sizeof(debugRenderLine) == 2 * sizeof(glm::vec2), "a line's ends lie as two positions");
 
 }  // namespace
 
 void debugRenderLineBatch::Draw() {
-  const std::size_t lines = positions.size() / 2;
-  if (lines == 0) return;
+  if (lines.empty()) return;
   glLineWidth(std::min(width, 1.0f));
-  Upload(*this);
-  vao.DrawLines(static_cast<GLsizei>(2 * lines));
+  Upload(vao, lines.front().arr, 2 * lines.size(), colors);
+  vao.DrawLines(static_cast<GLsizei>(2 * lines.size()));
 }
 
 void debugRenderPointBatch::Draw() {
-  if (positions.empty()) return;
+  if (points.empty()) return;
   glPointSize(std::min(width, 1.0f));
-  Upload(*this);
-  vao.DrawPoints(static_cast<GLsizei>(positions.size()));
+  Upload(vao, points.data(), points.size(), colors);
+  vao.DrawPoints(static_cast<GLsizei>(points.size()));
 }
 
 debugRenderer::debugRenderer() : lineBatches(kBuckets), pointBatches(kBuckets) {
@@ -52,15 +52,15 @@ bool debugRenderer::IsCollecting() const {
 void debugRenderer::DrawDebugLine(glm::vec2 start, glm::vec2 end, glm::vec3 colour, float width) {
   if (!IsCollecting()) return;
   debugRenderLineBatch& batch = lineBatches[std::max(width, kThinnest)];
-  batch.colours.insert(batch.colours.end(), {colour, colour});
-  batch.positions.insert(batch.positions.end(), {start, end});
+  batch.colors.insert(batch.colors.end(), {colour, colour});
+  batch.lines.push_back(debugRenderLine{{start, end}});
 }
 
 void debugRenderer::DrawDebugPoint(glm::vec2 point, glm::vec3 colour, float size) {
   if (!IsCollecting()) return;
   debugRenderPointBatch& batch = pointBatches[std::max(size, kThinnest)];
-  batch.colours.push_back(colour);
-  batch.positions.push_back(point);
+  batch.colors.push_back(colour);
+  batch.points.push_back(point);
 }
 
 void debugRenderer::Flush() {

@@ -19,13 +19,20 @@
 
 namespace QX {
 
+/// One line: its two ends.
+struct debugRenderLine {
+  glm::vec2 arr[2];
+};
+
+using debugRenderPoint = glm::vec2;
+
 struct debugRenderLineBatch {
-  /// Nothing without a whole line; else drawn at line width min(width, 1).
+  /// Nothing without a line; else drawn at line width min(width, 1).
   void Draw();
 
   VAOWrapper vao;
-  std::vector<glm::vec2> positions;  // two per line
-  std::vector<glm::vec3> colours;    // one per vertex
+  std::vector<debugRenderLine> lines;
+  std::vector<glm::vec3> colors;  // one per end
   float width = 1.0f;
 };
 
@@ -34,8 +41,8 @@ struct debugRenderPointBatch {
   void Draw();
 
   VAOWrapper vao;
-  std::vector<glm::vec2> positions;
-  std::vector<glm::vec3> colours;
+  std::vector<debugRenderPoint> points;
+  std::vector<glm::vec3> colors;
   float width = 1.0f;
 };
 

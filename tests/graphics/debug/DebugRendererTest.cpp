@@ -66,9 +66,9 @@ TEST_F(DebugRendererTest, WidthsMakeBatchesThatAllDrawOnePixelWide) {
   renderer.DrawDebugLine({-2, -kRow32}, {2, -kRow32}, {1, 0, 0}, 5.0f);
   renderer.DrawDebugLine({-2, kRow32}, {2, kRow32}, {1, 0, 0}, 5.0f);
   ASSERT_EQ(renderer.GetLineBatches().size(), 2u);
-  EXPECT_EQ(renderer.GetLineBatches().at(2.0f).positions.size(), 2u);
-  EXPECT_EQ(renderer.GetLineBatches().at(5.0f).positions.size(), 4u);
-  EXPECT_EQ(renderer.GetLineBatches().at(5.0f).colours.size(), 4u);
+  EXPECT_EQ(renderer.GetLineBatches().at(2.0f).lines.size(), 1u);
+  EXPECT_EQ(renderer.GetLineBatches().at(5.0f).lines.size(), 2u);
+  EXPECT_EQ(renderer.GetLineBatches().at(5.0f).colors.size(), 4u);
   const Frame frame = RenderInto(renderer);
   EXPECT_EQ(LineWidth(), 1.0f);
   EXPECT_TRUE(frame.RegionNear(0, 32, 64, 1, kRed, kTolerance));
@@ -84,7 +84,7 @@ TEST_F(DebugRendererTest, WidthsOfZeroOrLessGoToTheThinnestBatch) {
   renderer.DrawDebugPoint({0, 0}, {1, 1, 1}, 0.0f);
   ASSERT_EQ(renderer.GetLineBatches().size(), 1u);
   EXPECT_EQ(renderer.GetLineBatches().begin()->first, 0.0001f);
-  EXPECT_EQ(renderer.GetLineBatches().begin()->second.positions.size(), 4u);
+  EXPECT_EQ(renderer.GetLineBatches().begin()->second.lines.size(), 2u);
   EXPECT_EQ(renderer.GetPointBatches().begin()->first, 0.0001f);
 }
 

@@ -354,19 +354,19 @@ TEST_F(SkeletonComponentTest, DebugBonesDrawPointsWhereTheLinesAre) {
   const auto& points = space->debugDraw->GetPointBatches();
   ASSERT_EQ(lines.count(3.0f), 1u);
   const debugRenderLineBatch& bones = lines.at(3.0f);
-  EXPECT_EQ(bones.positions.size(), 10u);  // hip, torso, head, thigh, shin
-  for (const glm::vec3& colour : bones.colours) EXPECT_EQ(colour, glm::vec3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(bones.lines.size(), 5u);  // hip, torso, head, thigh, shin
+  for (const glm::vec3& colour : bones.colors) EXPECT_EQ(colour, glm::vec3(1.0f, 0.0f, 0.0f));
   // The root (black) where the thigh starts; the zero-length target (green) at its place.
   ASSERT_EQ(points.count(3.0f), 1u);
   ASSERT_EQ(points.count(5.0f), 1u);
-  EXPECT_EQ(points.at(3.0f).positions[0], glm::vec2(5.0f, 0.0f));
-  EXPECT_EQ(points.at(3.0f).colours[0], glm::vec3(0.0f));
-  EXPECT_NEAR(points.at(5.0f).positions[0].x, 25.0f, 1e-4f);
-  EXPECT_EQ(points.at(5.0f).colours[0], glm::vec3(0.0f, 1.0f, 0.0f));
+  EXPECT_EQ(points.at(3.0f).points[0], glm::vec2(5.0f, 0.0f));
+  EXPECT_EQ(points.at(3.0f).colors[0], glm::vec3(0.0f));
+  EXPECT_NEAR(points.at(5.0f).points[0].x, 25.0f, 1e-4f);
+  EXPECT_EQ(points.at(5.0f).colors[0], glm::vec3(0.0f, 1.0f, 0.0f));
   bool thighFromRoot = false;
-  for (std::size_t i = 0; i + 1 < bones.positions.size(); i += 2)
-    if (glm::length(bones.positions[i] - glm::vec2(5.0f, 0.0f)) < 1e-4f &&
-        glm::length(bones.positions[i + 1] - glm::vec2(15.0f, 0.0f)) < 1e-4f)
+  for (const debugRenderLine& line : bones.lines)
+    if (glm::length(line.arr[0] - glm::vec2(5.0f, 0.0f)) < 1e-4f &&
+        glm::length(line.arr[1] - glm::vec2(15.0f, 0.0f)) < 1e-4f)
       thighFromRoot = true;
   EXPECT_TRUE(thighFromRoot);
   space->debugDraw->Flush();

@@ -49,9 +49,9 @@ TEST_F(ColliderOutline, CollidersOutlineThemselvesInTheirColourWithWidthThree) {
   for (Object* o : {floor, box, apart}) o->GetComponent<Collider>()->onLogicUpdate(nullptr);
   ASSERT_EQ(space.debugDraw->GetLineBatches().size(), 1u);
   const debugRenderLineBatch& batch = space.debugDraw->GetLineBatches().at(3.0f);
-  ASSERT_EQ(batch.positions.size(), 3u * 4u * 2u);
-  EXPECT_EQ(batch.colours.front(), sim.hitColour);
-  EXPECT_EQ(batch.colours.back(), sim.normalColour);
+  ASSERT_EQ(batch.lines.size(), 3u * 4u);
+  EXPECT_EQ(batch.colors.front(), sim.hitColour);
+  EXPECT_EQ(batch.colors.back(), sim.normalColour);
 
   OffscreenFrame target(64, 64);
   target.Clear(glm::vec4(0, 0, 0, 1));
@@ -75,8 +75,9 @@ TEST_F(ColliderOutline, AnEllipseIsOutlinedAsARing) {
   ball->GetComponent<Collider>()->setEllipse(true);
   ball->GetComponent<Collider>()->onLogicUpdate(nullptr);
   const debugRenderLineBatch& batch = space.debugDraw->GetLineBatches().at(3.0f);
-  ASSERT_EQ(batch.positions.size(), 32u * 2u);
-  for (const glm::vec2& p : batch.positions) EXPECT_NEAR(glm::length(p), 0.5f, 1e-5f);
+  ASSERT_EQ(batch.lines.size(), 32u);
+  for (const debugRenderLine& line : batch.lines)
+    for (const glm::vec2& p : line.arr) EXPECT_NEAR(glm::length(p), 0.5f, 1e-5f);
 }
 
 }  // namespace

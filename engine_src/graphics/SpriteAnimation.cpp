@@ -121,15 +121,15 @@ void SpriteAnimation::BuildFrames(unsigned divX, unsigned divY, glm::vec2 shift)
   frameSize = glm::vec2(1.0f / float(divX), 1.0f / float(divY));
   for (unsigned k = startframe; k <= endframe; ++k) {
     const unsigned c = k % divX, r = k / divX;
-    glm::vec4 rect(float(c) * frameSize.x, 1.0f - float(r) * frameSize.y, frameSize.x, frameSize.y);
-    rect.x += shift.x;
-    if (frames.empty()) rect.y += shift.y;
-    frames.push_back(rect);
+    AnimFrame cell{{float(c) * frameSize.x, 1.0f - float(r) * frameSize.y}, frameSize};
+    cell.uv.x += shift.x;
+    if (frames.empty()) cell.uv.y += shift.y;
+    frames.push_back(cell);
     if (k == endframe) break;  // endframe at the largest value must not wrap around
   }
   if (!frames.empty()) {
-    currentUV = firstUV = glm::vec2(frames[0].x, frames[0].y);
-    currentRect = frames[0];
+    currentUV = firstUV = frames[0].uv;
+    currentRect = glm::vec4(frames[0].uv, frames[0].size);
   }
   SetAnimationFrame(startframe);
   restart = true;
@@ -140,7 +140,8 @@ void SpriteAnimation::SetAnimationFrame(unsigned frame) {
   if (frames.empty() || frame < startframe) return;
   const std::size_t i = frame - startframe;
   if (i > frames.size()) return;
-  const glm::vec4 rect = i == frames.size() ? frames[0] : frames[i];
+  const AnimFrame& cell = i == frames.size() ? frames[0] : frames[i];
+  const glm::vec4 rect(cell.uv, cell.size);
   currentRect = rect;
   Sprite* sprite = GetSprite();
   if (sprite == nullptr) return;

@@ -14,6 +14,13 @@ namespace QX {
 
 class Sprite;
 
+/// One cell of the sheet: its top-left texture coordinate and its size.
+struct AnimFrame {
+  glm::vec2 uv{0.0f};
+  glm::vec2 size{0.0f};
+  bool operator==(const AnimFrame&) const = default;
+};
+
 /// Component type 5.
 class SpriteAnimation : public Component, public HandleFuncs<SpriteAnimation> {
  public:
@@ -53,7 +60,7 @@ class SpriteAnimation : public Component, public HandleFuncs<SpriteAnimation> {
   int GetFrameDivY() const { return int(frameDiv.y); }
   glm::vec2 GetPixOffset() const { return pixOffset; }
   bool GetPlaying() const { return playing; }
-  const std::vector<glm::vec4>& GetFrames() const { return frames; }
+  const std::vector<AnimFrame>& GetFrames() const { return frames; }
 
   ComponentType component_id = StaticType;
   glm::vec2 currentUV{0.0f, 0.0f};
@@ -74,7 +81,7 @@ class SpriteAnimation : public Component, public HandleFuncs<SpriteAnimation> {
   void Advance();
   Sprite* GetSprite() const;
 
-  std::vector<glm::vec4> frames;
+  std::vector<AnimFrame> frames;
   bool editorPlay = true;
   bool rebuild = true;
   bool restart = false;

@@ -29,21 +29,21 @@ TEST_F(SpriteAnimationTest, FramesAreCellsCountedRowByRowFromTheTopLeft) {
   Animate()->SetAnimation(4, 2, 0.1f, 0, 7);
   EXPECT_EQ(animation->frameSize, glm::vec2(0.25f, 0.5f));
   ASSERT_EQ(animation->GetFrames().size(), 8u);
-  EXPECT_EQ(animation->GetFrames()[0], glm::vec4(0, 1, 0.25f, 0.5f));
-  EXPECT_EQ(animation->GetFrames()[5], glm::vec4(0.25f, 0.5f, 0.25f, 0.5f));
+  EXPECT_EQ(animation->GetFrames()[0], (AnimFrame{{0, 1}, {0.25f, 0.5f}}));
+  EXPECT_EQ(animation->GetFrames()[5], (AnimFrame{{0.25f, 0.5f}, {0.25f, 0.5f}}));
   animation->SetAnimationFrame(5);
   const std::vector<glm::vec2> expected{{0.5f, 0.5f}, {0.25f, 0.5f}, {0.25f, 0.0f}, {0.5f, 0.0f}};
   EXPECT_EQ(UVs(), expected);
 
   animation->SetAnimation(4, 1, 0.1f, 1, 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(animation->GetFrames()[i], glm::vec4(0.25f * (i + 1), 1, 0.25f, 1));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(animation->GetFrames()[i], (AnimFrame{{0.25f * (i + 1), 1}, {0.25f, 1}}));
 }
 
 TEST_F(SpriteAnimationTest, ADefaultAnimationIsOneCellThreeTimesDown) {
   Animate("white_8x8.png");
   animation->Update(kStep);
   ASSERT_EQ(animation->GetFrames().size(), 3u);
-  for (unsigned f = 1; f <= 3; ++f) EXPECT_EQ(animation->GetFrames()[f - 1], glm::vec4(0, 1.0f - float(f), 1, 1));
+  for (unsigned f = 1; f <= 3; ++f) EXPECT_EQ(animation->GetFrames()[f - 1], (AnimFrame{{0, 1.0f - float(f)}, {1, 1}}));
 }
 
 TEST_F(SpriteAnimationTest, FramesLastTheirRateInUpdates) {

@@ -1,12 +1,37 @@
 #include "audio/CuePool.h"
 
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 
 #include "qx_os/FileSystem.h"
 #include "serialization/ResourceManager.h"
 
 namespace QX {
+
+namespace {
+
+// Each named property replaced by a whole value: zero, or the float one.
+void WriteDefaults(PropertyMap& properties, std::initializer_list<const char*> names,
+                   std::initializer_list<const char*> ones) {
+  for (const char* name : names) properties[name] = KProperty{};
+  for (const char* name : ones) properties[name].propFloat = 1.0f;
+}
+
+}  // namespace
+
+void CueTrackData::SetDefaults() {
+  WriteDefaults(properties,
+                {"playRandom", "loop", "mode", "volume", "randVolume", "pitch", "randPitch", "stream", "delay",
+                 "randDelay", "fadeIn", "fadeOut", "offset3DX", "offset3DY", "offset3DZ", "randOffset3DX",
+                 "randOffset3DY", "randOffset3DZ", "playInOrder", "index"},
+                {"volume", "pitch"});
+}
+
+void CueData::SetDefaults() {
+  WriteDefaults(properties, {"masterVolume", "masterPitch", "length", "3DLevel", "DSPType"},
+                {"masterVolume", "masterPitch"});
+}
 
 const RecordLayout<CueTrackData>& CueTrackData::Layout() {
   using C = CueTrackData;

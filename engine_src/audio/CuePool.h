@@ -18,6 +18,10 @@ struct CueTrackData {
   std::vector<std::string> filenames;
   PropertyMap properties;
 
+  /// Writes the twenty track properties' defaults over whatever they held:
+  /// "volume" and "pitch" 1, the others all zero.
+  void SetDefaults();
+
   /// "filenames" then "properties".
   static const RecordLayout<CueTrackData>& Layout();
 };
@@ -26,6 +30,12 @@ struct CueTrackData {
 struct CueData {
   PropertyMap properties;
   std::vector<CueTrackData> tracks;
+
+  /// Writes the five cue properties' defaults over whatever they held:
+  /// "masterVolume" and "masterPitch" 1, the others all zero.
+  void SetDefaults();
+  /// Has no effect.
+  void Print(std::string) {}
 
   /// "properties" then "tracks".
   static const RecordLayout<CueData>& Layout();

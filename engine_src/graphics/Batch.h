@@ -18,6 +18,7 @@
 
 namespace QX {
 
+class GiantVBO;
 class Material;
 class RenderObject;
 class TextureAsset;
@@ -32,6 +33,7 @@ void UniteBox(glm::vec3& lo, glm::vec3& hi, const glm::vec3& addLo, const glm::v
 class Batch {
  public:
   static constexpr std::size_t kMaxSprites = 4096;
+  friend class GiantVBO;  // streams the vertex lists
 
   Batch(RenderType mode, RenderObject* owner, BlendType blend);
   ~Batch();

@@ -16,6 +16,8 @@ class ForwardRenderer : public RenderObject {
   void AddSpriteToRender(Sprite* sprite);
   void Update();
   void InitializeNewObjects() { Update(); }
+  /// The render object's own removal, by the renderer's name.
+  void RemoveParticleSystemFromRender(ParticleSystem* system) { RemoveParticleSystem(system); }
 
   FramebufferWrapper* GetTarget() const { return target.get(); }
 

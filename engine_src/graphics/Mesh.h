@@ -20,6 +20,8 @@ class Mesh {
 
   /// Always 6, whatever the mesh holds: the index count of one quad.
   int GetVertexBufferSize() const { return 6; }
+  /// Does nothing; 0.
+  int attach_mesh() { return 0; }
 
   glm::vec4 tint{1.0f, 1.0f, 1.0f, 1.0f};
   std::vector<glm::vec3> positions;

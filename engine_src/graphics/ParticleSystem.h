@@ -5,8 +5,10 @@
 // copy of its settings component's fields.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "graphics/DoubleBufferSSBOWrapper.h"
 #include "graphics/GLProgram.h"
@@ -19,6 +21,12 @@ namespace QX {
 class Material;
 class Space;
 class TextureAsset;
+
+/// A list of points handed to a particle system's update, and its length.
+struct UpdateData {
+  unsigned int dataSize = 0;
+  const std::vector<glm::vec3>* data = nullptr;
+};
 
 class ParticleSystem {
  public:

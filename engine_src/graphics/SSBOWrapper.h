@@ -17,6 +17,9 @@
 
 namespace QX {
 
+/// The element type of a storage buffer, by the name the editor knows.
+using SSBOType = VBOType;
+
 /// At least `bytes` zero bytes, from one process-wide array grown on demand;
 /// what a storage buffer is filled with when it is given no data.
 const void* StorageZeros(std::size_t bytes);

@@ -5,6 +5,7 @@
 #include "OffscreenFrame.h"
 #include "SpriteSceneSupport.h"
 #include "graphics/GLProgram.h"
+#include "graphics/GiantVBO.h"
 #include "graphics/Mesh.h"
 #include "graphics/Texture.h"
 #include "graphics/ZLayerBatchContainer.h"
@@ -249,6 +250,36 @@ TEST(TransformBox, AffineMatricesMoveTheBoxAndOthersGiveNone) {
   EXPECT_GT(emptyLo.x, emptyHi.x) << "an empty box stays empty";
   m[2][3] = 1.0f;  // projective
   EXPECT_FALSE(TransformBox(m, lo, hi));
+}
+
+// The transform's sixteen floats are read as four rows, whatever glm's layout.
+TEST(GiantVBO, TransformsAPositionByTheRowsOfItsTransform) {
+  std::vector<glm::vec3> positions{{1, 2, 3}};
+  const float rows[16] = {1, 0, 0, 10, 0, 1, 0, 20, 0, 0, 1, 30, 0, 0, 0, 1};
+  glm::mat4 transform;
+  std::copy(rows, rows + 16, &transform[0][0]);
+  GiantVBO::TransformPositions(positions, {0}, {transform});
+  EXPECT_EQ(positions[0], glm::vec3(11, 22, 33));
+  std::vector<glm::vec3> unknown{{1, 2, 3}};
+  GiantVBO::TransformPositions(unknown, {4}, {transform});
+  EXPECT_EQ(unknown[0], glm::vec3(1, 2, 3)) << "a vertex whose transform is missing stays";
+}
+
+// One quad: 48 bytes of positions and 64 of colours, each list from a 64-byte boundary.
+TEST_F(BatchTest, AGiantBufferTakesABatchInWholeSixtyFourByteSteps) {
+  const std::vector<Sprite*> s = Batched(1);
+  Batch* batch = s[0]->batch;
+  ASSERT_NE(batch, nullptr);
+  batch->dynamicBuffersMustUpdate = batch->elementBuffersMustUpdate = true;
+  batch->Rebuild();
+  GiantVBO giant;
+  ASSERT_NE(giant.GetID(), 0u);
+  giant.DrawBatches(batch, 1);
+  EXPECT_EQ(giant.GetOffset(), 128u);
+  giant.DrawBatches(batch, 1);
+  EXPECT_EQ(giant.GetOffset(), 256u);
+  giant.DrawBatches(batch, 0);
+  EXPECT_EQ(giant.GetOffset(), 256u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -121,6 +122,30 @@ struct FunctionCalls {
   std::vector<const char*> typeidNames;
 };
 
+/// A fixed argument as a shorter overload passes it. A float is given as a
+/// function returning it, since not every compiler takes floats as template
+/// arguments.
+template <auto V>
+constexpr auto FixedArgument() {
+  if constexpr (std::is_pointer_v<decltype(V)> && std::is_function_v<std::remove_pointer_t<decltype(V)>>)
+    return V();
+  else
+    return V;
+}
+
+/// The float values shorter overloads pass, for FixedArgument.
+constexpr float FixedZero() { return 0.0f; }
+constexpr float FixedOne() { return 1.0f; }
+constexpr float FixedTwo() { return 2.0f; }
+
+template <class Declared>
+struct DeclaredSignature;
+template <class R, class... P>
+struct DeclaredSignature<R(P...)> {
+  using Result = R;
+  using Params = std::tuple<P...>;
+};
+
 template <auto Member, class Declared, auto... Fixed>
 struct MethodBinding;
 
@@ -135,21 +160,73 @@ struct MethodBinding<Member, std::tuple<P...>, Fixed...> {
   static void Direct(void* object, ResultSlot* result, P... params) {
     Class* self = static_cast<Class*>(object);
     if constexpr (std::is_void_v<R>)
-      (self->*Member)(std::move(params)..., Fixed...);
+      (self->*Member)(std::move(params)..., FixedArgument<Fixed>()...);
     else
-      *result = (self->*Member)(std::move(params)..., Fixed...);
+      *result = (self->*Member)(std::move(params)..., FixedArgument<Fixed>()...);
   }
 
   static void Invoke(void* object, std::vector<variant>* arguments, variant* result) {
     CheckArgumentCount(arguments, sizeof...(P));
     Class* self = static_cast<Class*>(object);
     auto call = [&](std::remove_const_t<P>&&... values) {
-      CallAndStore<R>(result, [&]() -> decltype(auto) { return (self->*Member)(std::move(values)..., Fixed...); });
+      CallAndStore<R>(result, [&]() -> decltype(auto) { return (self->*Member)(std::move(values)..., FixedArgument<Fixed>()...); });
     };
     std::vector<variant> none;
     TakeThenCall<true, std::tuple<P...>, sizeof...(P)>(arguments ? *arguments : none, call);
   }
 };
+
+/// A method overload as registered, `Declared` = R(P...): both functions take
+/// P... as the row's texts spell them (a host's direct call passes exactly
+/// these), `Call` gets the object then those values followed by the fixed
+/// values of the parameters the overload lacks (each through FixedArgument),
+/// and the result is boxed as R. `Call` is a member pointer, whose virtual
+/// members dispatch to the object's override, or a captureless lambda taking
+/// `C&` first, for an overloaded member or an argument converted on the way.
+template <class C, class Declared, auto Call, auto... Fixed>
+struct MethodAsBinding;
+
+template <class C, class R, class... P, auto Call, auto... Fixed>
+struct MethodAsBinding<C, R(P...), Call, Fixed...> {
+  using ResultSlot = std::conditional_t<std::is_void_v<R>, void, std::remove_cvref_t<R>>;
+
+  static void Direct(void* object, ResultSlot* result, P... params) {
+    C& self = *static_cast<C*>(object);
+    if constexpr (std::is_void_v<R>)
+      std::invoke(Call, self, std::move(params)..., FixedArgument<Fixed>()...);
+    else
+      *result = std::invoke(Call, self, std::move(params)..., FixedArgument<Fixed>()...);
+  }
+
+  static void Invoke(void* object, std::vector<variant>* arguments, variant* result) {
+    CheckArgumentCount(arguments, sizeof...(P));
+    C& self = *static_cast<C*>(object);
+    auto call = [&](std::remove_const_t<P>&&... values) {
+      CallAndStore<R>(result, [&]() -> ResultSlot {
+        if constexpr (std::is_void_v<R>)
+          std::invoke(Call, self, std::move(values)..., FixedArgument<Fixed>()...);
+        else
+          return std::invoke(Call, self, std::move(values)..., FixedArgument<Fixed>()...);
+      });
+    };
+    std::vector<variant> none;
+    TakeThenCall<true, std::tuple<P...>, sizeof...(P)>(arguments ? *arguments : none, call);
+  }
+};
+
+template <class C, class Declared, auto Call, auto... Fixed>
+MethodCalls BindMethodAs() {
+  using Binding = MethodAsBinding<C, Declared, Call, Fixed...>;
+  variant function;
+  if constexpr (std::is_member_function_pointer_v<decltype(Call)>) function = variant(Call);
+  return MethodCalls{&Binding::Invoke, reinterpret_cast<UnsafeExecutionPointer>(&Binding::Direct),
+                     std::move(function), TypeidNames<typename DeclaredSignature<Declared>::Params>::Get()};
+}
+
+/// A captureless lambda calling a member by name on its object, for
+/// BindMethodAs: an overload set, or a member reached through its base.
+#define QX_REFLECT_METHOD(member) \
+  [](auto& self, auto&&... a) -> decltype(auto) { return self.member(std::forward<decltype(a)>(a)...); }
 
 /// A method's two functions: Bind<&C::Method>() for the method as declared,
 /// Bind<&C::Method, 0>() for an overload whose last parameter is fixed at 0.
@@ -160,17 +237,6 @@ MethodCalls Bind() {
   using Binding = MethodBinding<Member, Declared, Fixed...>;
   return MethodCalls{&Binding::Invoke, reinterpret_cast<UnsafeExecutionPointer>(&Binding::Direct), variant(Member),
                      TypeidNames<Declared>::Get()};
-}
-
-/// A fixed argument as a shorter overload passes it. A float is given as a
-/// function returning it, since not every compiler takes floats as template
-/// arguments.
-template <auto V>
-constexpr auto FixedArgument() {
-  if constexpr (std::is_pointer_v<decltype(V)> && std::is_function_v<std::remove_pointer_t<decltype(V)>>)
-    return V();
-  else
-    return V;
 }
 
 template <auto Function, class R, class Declared, auto... Fixed>
@@ -195,14 +261,6 @@ FunctionCalls BindFunction() {
   using Binding = FunctionBinding<Function, typename Traits::Result, typename Traits::Params>;
   return FunctionCalls{&Binding::Invoke, TypeidNames<typename Traits::Params>::Get()};
 }
-
-template <class Declared>
-struct DeclaredSignature;
-template <class R, class... P>
-struct DeclaredSignature<R(P...)> {
-  using Result = R;
-  using Params = std::tuple<P...>;
-};
 
 /// A function overload as registered, `Declared` = R(P...): the boxes are
 /// taken as P..., `Call` gets them followed by the fixed values of the
@@ -231,6 +289,20 @@ template <auto Member>
 FieldBinding Field() {
   static_assert(std::is_member_object_pointer_v<decltype(Member)>);
   auto pointer = Member;
+  std::ptrdiff_t offset = 0;
+  static_assert(sizeof(pointer) == sizeof(offset));
+  std::memcpy(&offset, &pointer, sizeof(offset));
+  return FieldBinding{static_cast<std::uint32_t>(offset), variant(pointer)};
+}
+
+/// A field of C as registered: the member pointer, of a member of C or of
+/// one of its bases, converted to a pointer into C, so the offset is the
+/// member's place in C itself; T is the type the row's text names, so a row
+/// whose member has another type does not compile.
+template <class C, class T, class Owner>
+FieldBinding FieldOf(T Owner::*member) {
+  static_assert(std::is_base_of_v<Owner, C>);
+  T C::*pointer = member;
   std::ptrdiff_t offset = 0;
   static_assert(sizeof(pointer) == sizeof(offset));
   std::memcpy(&offset, &pointer, sizeof(offset));

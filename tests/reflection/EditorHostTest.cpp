@@ -5,16 +5,23 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "EngineExports.h"
+#include "EngineHost.h"
 
 namespace {
 
@@ -255,6 +262,252 @@ TEST(EditorHost, FindsEveryFreeFunctionWithItsOverloadsInOrder) {
 
   DestroyGameSession(session);
   fs::remove_all(scratch);
+}
+
+// The table of the registered classes: per type its fields (name, type text)
+// and its overloads (signature, return text) in registration order.
+struct TableType {
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::vector<std::pair<std::string, std::string>> overloads;
+};
+
+std::vector<std::string> TabColumns(const std::string& line) {
+  std::vector<std::string> columns;
+  std::stringstream in(line);
+  for (std::string column; std::getline(in, column, '\t');) columns.push_back(column);
+  return columns;
+}
+
+std::vector<std::pair<std::string, TableType>> ClassTable() {
+  std::vector<std::pair<std::string, TableType>> types;
+  std::ifstream in(QX_FIXTURES_DIR "/reflection/types.txt");
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> c = TabColumns(line);
+    if (c[0] == "type") types.push_back({c[1], {}});
+    if (c[0] == "method") types.back().second.overloads.push_back({types.back().first + "::" + c[1], c[2]});
+    if (c[0] == "field") types.back().second.fields.push_back({c[1], c[2]});
+  }
+  return types;
+}
+
+std::set<std::string> WaitingClasses() {
+  std::set<std::string> names;
+  std::ifstream in(QX_FIXTURES_DIR "/reflection/types-waiting.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') names.insert(line.substr(0, line.find('\t')));
+  return names;
+}
+
+TEST(EditorHost, EveryClassAnswersAsTheTableListsIt) {
+  const fs::path scratch = fs::temp_directory_path() / "quill-tests" / ("Classes-" + std::to_string(getpid()));
+  QX::Testing::EngineHost host(scratch);
+  ASSERT_TRUE(host.bound);
+  const auto& e = host.engine;
+  const auto table = ClassTable();
+  ASSERT_EQ(table.size(), 148u);
+  const std::set<std::string> waiting = WaitingClasses();
+  for (const auto& [name, expected] : table) {
+    SCOPED_TRACE(name);
+    rtti::TypeDecl* type = e.GetTypeByName(name.c_str());
+    if (waiting.count(name)) {
+      EXPECT_EQ(type, nullptr);
+      continue;
+    }
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(std::string(e.Type_GetName(type)), name);
+    std::vector<std::pair<std::string, std::string>> fields, overloads;
+    QX::ExportTypes::Iter it = e.Type_GetFieldIterator(type);
+    for (; !e.FieldIterator_isEnd(it, type); e.FieldIterator_Increment(it, type)) {
+      rtti::FieldDecl* field = e.FieldIterator_Dereference(it);
+      fields.push_back({e.FieldDecl_GetName(field), e.FieldDecl_GetTypeName(field)});
+      EXPECT_LT(e.FieldDecl_GetOffset(field), e.Type_GetSize(type));
+    }
+    e.FieldIterator_Free(it);
+    EXPECT_EQ(fields, expected.fields);
+    it = e.Type_GetMethodIterator(type);
+    for (; !e.MethodIterator_isEnd(it, type); e.MethodIterator_Increment(it, type)) {
+      rtti::MethodDecl* method = e.MethodIterator_Dereference(it);
+      QX::ExportTypes::Iter o = e.MethodDecl_GetOverloadIterator(method);
+      for (; !e.MethodOverloadIterator_isEnd(o, method); e.MethodOverloadIterator_Increment(o, method)) {
+        rtti::MethodOverload* overload = e.MethodOverloadIterator_Dereference(o);
+        overloads.push_back({e.MethodOverload_GetQualName(overload), e.MethodOverload_GetReturnType(overload)});
+        EXPECT_NE(e.MethodOverload_getUnsafeExecutionPointer(overload), nullptr);
+      }
+      e.MethodOverloadIterator_Free(o);
+    }
+    e.MethodIterator_Free(it);
+    // Walking groups overloads by name, so compare as the table groups them.
+    std::vector<std::pair<std::string, std::string>> grouped;
+    std::vector<std::string> names;
+    for (const auto& overload : expected.overloads) {
+      const std::string short_ = overload.first.substr(0, overload.first.find(" ("));
+      if (std::find(names.begin(), names.end(), short_) == names.end()) names.push_back(short_);
+    }
+    for (const std::string& n : names)
+      for (const auto& overload : expected.overloads)
+        if (overload.first.substr(0, overload.first.find(" (")) == n) grouped.push_back(overload);
+    EXPECT_EQ(overloads, grouped);
+  }
+  fs::remove_all(scratch);
+}
+
+// A host's view of one component: where each field lies and the component itself.
+struct LiveComponent {
+  char* base = nullptr;
+  std::map<std::string, std::pair<unsigned, std::string>> fields;  // name: offset, type text
+  std::map<std::string, bool> isEnum;
+};
+
+// Whether the value at `at` of the type text equals the saved JSON value;
+// false for a text this host does not read.
+bool SameAsSaved(const char* at, const std::string& text, bool isEnum, const Json::Value& saved, bool* read) {
+  *read = true;
+  auto near = [](float a, double b) { return std::abs(double(a) - b) < 1e-5; };
+  if (isEnum) return *reinterpret_cast<const int*>(at) == saved.asInt();
+  if (text == "float") return near(*reinterpret_cast<const float*>(at), saved.asDouble());
+  if (text == "int") return *reinterpret_cast<const int*>(at) == saved.asInt();
+  if (text == "unsigned int") return *reinterpret_cast<const unsigned*>(at) == saved.asUInt();
+  if (text == "bool") return *reinterpret_cast<const bool*>(at) == saved.asBool();
+  if (text == "std::string") return *reinterpret_cast<const std::string*>(at) == saved.asString();
+  if (text == "glm::vec2") {
+    const float* v = reinterpret_cast<const float*>(at);
+    return near(v[0], saved["x"].asDouble()) && near(v[1], saved["y"].asDouble());
+  }
+  if (text == "glm::vec4") {
+    const float* v = reinterpret_cast<const float*>(at);
+    return near(v[0], saved["x"].asDouble()) && near(v[1], saved["y"].asDouble()) &&
+           near(v[2], saved["z"].asDouble()) && near(v[3], saved["w"].asDouble());
+  }
+  *read = false;
+  return false;
+}
+
+class EditorHostLevel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host = std::make_unique<QX::Testing::EngineHost>(fs::temp_directory_path() / "quill-tests" /
+                                                     ("HostLevel-" + std::to_string(getpid())));
+    ASSERT_TRUE(host->bound);
+    host->Start();
+    space = host->LoadLevel(QX_FIXTURES_DIR "/../fuzz/corpus/level_reader_fuzz/every_component_saved.json");
+    ASSERT_NE(space, nullptr);
+    object = host->engine.GetObjectPointer(space, "Everything");
+    ASSERT_NE(object, nullptr);
+  }
+  void TearDown() override { QX::Testing::CloseAndRemove(host); }
+
+  Json::Value Save(const std::string& name) {
+    const fs::path path = host->dir / (name + ".json");
+    host->engine.SaveLevelFromSpace(space, path.c_str());
+    // The next save waits for this one to be written.
+    host->engine.SaveLevelFromSpace(space, (host->dir / "Join.json").c_str());
+    return QX::Testing::ReadJsonFile(path)["objects"][0];
+  }
+
+  rtti::MethodOverload* Overload(const char* type, const char* name, std::vector<const char*> texts) {
+    const auto& e = host->engine;
+    rtti::TypeDecl* decl = e.GetTypeByName(type);
+    rtti::MethodDecl* method = nullptr;
+    QX::ExportTypes::Iter it = e.Type_GetMethodIterator(decl);
+    for (; !e.MethodIterator_isEnd(it, decl); e.MethodIterator_Increment(it, decl))
+      if (std::string(e.MethodDecl_GetName(e.MethodIterator_Dereference(it))) == name)
+        method = e.MethodIterator_Dereference(it);
+    e.MethodIterator_Free(it);
+    texts.push_back("");
+    return method ? e.MethodDecl_ResolveOverload(method, texts.data()) : nullptr;
+  }
+
+  // The component through the object's "GetComponent (int)" direct call.
+  LiveComponent Component(const char* type, int slot) {
+    const auto& e = host->engine;
+    LiveComponent live;
+    auto get = reinterpret_cast<void (*)(void*, void**, int)>(
+        e.MethodOverload_getUnsafeExecutionPointer(Overload("QX::Object", "GetComponent", {"int"})));
+    void* component = nullptr;
+    get(object, &component, slot);
+    live.base = static_cast<char*>(component);
+    rtti::TypeDecl* decl = e.GetTypeByName(type);
+    QX::ExportTypes::Iter it = e.Type_GetFieldIterator(decl);
+    for (; !e.FieldIterator_isEnd(it, decl); e.FieldIterator_Increment(it, decl)) {
+      rtti::FieldDecl* field = e.FieldIterator_Dereference(it);
+      live.fields[e.FieldDecl_GetName(field)] = {e.FieldDecl_GetOffset(field), e.FieldDecl_GetTypeName(field)};
+      live.isEnum[e.FieldDecl_GetName(field)] = e.FieldDecl_GetEnumType(field) != nullptr;
+    }
+    e.FieldIterator_Free(it);
+    return live;
+  }
+
+  int Slot(const char* shortName) {
+    const auto& e = host->engine;
+    rtti::EnumDecl* types = e.GetEnumClassByName("QX::ComponentType");
+    int value = -1;
+    QX::ExportTypes::Iter it = e.EnumDecl_GetValueIterator(types);
+    for (; !e.EnumValueIterator_isEnd(it, types); e.EnumValueIterator_Increment(it, types)) {
+      std::string name;
+      e.EnumValue_GetName(e.EnumValueIterator_Dereference(it), &name);
+      if (name == shortName) value = e.EnumValue_GetValue(e.EnumValueIterator_Dereference(it));
+    }
+    e.EnumValueIterator_Free(it);
+    return value;
+  }
+
+  std::unique_ptr<QX::Testing::EngineHost> host;
+  QX::Space* space = nullptr;
+  QX::Object* object = nullptr;
+};
+
+// Each registered field the component's record also holds reads at its
+// offset what the save writes.
+TEST_F(EditorHostLevel, FieldsAtTheirOffsetsHoldWhatTheSaveWrites) {
+  const Json::Value saved = Save("Saved");
+  int compared = 0;
+  for (const char* type : {"Sprite", "ParticleEmitter", "ParticleSystemData"}) {
+    const std::string qualified = std::string("QX::") + type;
+    const LiveComponent live = Component(qualified.c_str(), Slot(type));
+    ASSERT_NE(live.base, nullptr) << type;
+    const Json::Value& record = saved[type];
+    ASSERT_TRUE(record.isObject()) << type;
+    for (const auto& [name, where] : live.fields) {
+      if (!record.isMember(name)) continue;
+      bool read = false;
+      const bool same = SameAsSaved(live.base + where.first, where.second, live.isEnum.at(name), record[name], &read);
+      if (!read) continue;
+      ++compared;
+      EXPECT_TRUE(same) << type << "::" << name << " saved as " << record[name];
+    }
+  }
+  EXPECT_GE(compared, 58);
+}
+
+// A value written at a field's offset and one set through a setter's direct
+// call both come back in the next save.
+TEST_F(EditorHostLevel, WritesAtOffsetsAndSetterCallsReachTheSave) {
+  const Json::Value before = Save("Before");
+  LiveComponent sprite = Component("QX::Sprite", Slot("Sprite"));
+  ASSERT_NE(sprite.base, nullptr);
+  *reinterpret_cast<int*>(sprite.base + sprite.fields.at("depth").first) = 42;
+  *reinterpret_cast<std::string*>(sprite.base + sprite.fields.at("material_name").first) = "HostWritten";
+
+  LiveComponent system = Component("QX::ParticleSystemData", Slot("ParticleSystemData"));
+  auto setGrowRate = reinterpret_cast<void (*)(void*, void*, float)>(host->engine.MethodOverload_getUnsafeExecutionPointer(
+      Overload("QX::ParticleSystemData", "SetGrowRate", {"float"})));
+  ASSERT_NE(setGrowRate, nullptr);
+  setGrowRate(system.base, nullptr, 3.5f);
+
+  LiveComponent body = Component("QX::RigidBody", Slot("RigidBody"));
+  auto setVelocity = reinterpret_cast<void (*)(void*, void*, glm::vec2)>(
+      host->engine.MethodOverload_getUnsafeExecutionPointer(Overload("QX::RigidBody", "vpropSetVelocity", {"glm::vec2"})));
+  ASSERT_NE(setVelocity, nullptr);
+  setVelocity(body.base, nullptr, glm::vec2(4.0f, -2.0f));
+
+  const Json::Value after = Save("After");
+  EXPECT_EQ(after["Sprite"]["depth"].asInt(), 42);
+  EXPECT_NE(before["Sprite"]["depth"].asInt(), 42);
+  EXPECT_EQ(after["Sprite"]["material_name"].asString(), "HostWritten");
+  EXPECT_FLOAT_EQ(after["ParticleSystemData"]["growRate"].asFloat(), 3.5f);
+  EXPECT_FLOAT_EQ(after["RigidBody"]["vel"]["x"].asFloat(), 4.0f);
+  EXPECT_FLOAT_EQ(after["RigidBody"]["vel"]["y"].asFloat(), -2.0f);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ struct lua_State;
 
 namespace rtti {
 class rtti_container;
+namespace content {
+void RegisterSessionThroughMesh(rtti_container& db);
+}
 }
 
 namespace QX {
@@ -136,6 +139,9 @@ class GameSession : public EventSys<GameSession> {
   void SetClock(ClockFunction clock) { clock_ = clock; }
 
  private:
+  // The registration takes where these members lie.
+  friend void rtti::content::RegisterSessionThroughMesh(rtti::rtti_container& db);
+
   void InitializeLua();
   void PublishToLua();
   void LoadAllSpaces();

@@ -12,7 +12,13 @@ void RegisterAll(rtti_container& db);
 
 void RegisterBuiltinsAndHandles(rtti_container& db);
 void RegisterFreeFunctions(rtti_container& db);
+void RegisterComponentThroughLighting(rtti_container& db);
+void RegisterLightComponentThroughEvents(rtti_container& db);
+void RegisterGraphicsThroughDebugDrawing(rtti_container& db);
 void RegisterColliderThroughMaterial(rtti_container& db);
+void RegisterAssetsThroughAudio(rtti_container& db);
+void RegisterSessionThroughMesh(rtti_container& db);
+void RegisterParticles(rtti_container& db);
 void RegisterEnums(rtti_container& db);
 
 }  // namespace rtti::content

@@ -8,7 +8,13 @@ namespace rtti::content {
 void RegisterAll(rtti_container& db) {
   RegisterBuiltinsAndHandles(db);
   RegisterFreeFunctions(db);
+  RegisterComponentThroughLighting(db);
+  RegisterLightComponentThroughEvents(db);
+  RegisterGraphicsThroughDebugDrawing(db);
   RegisterColliderThroughMaterial(db);
+  RegisterAssetsThroughAudio(db);
+  RegisterSessionThroughMesh(db);
+  RegisterParticles(db);
   RegisterEnums(db);
 }
 

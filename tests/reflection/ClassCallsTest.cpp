@@ -1,0 +1,163 @@
+// Calls through the registered classes on live engine objects: the invokers
+// and the typed direct calls a host makes, the values shorter overloads pass.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "EngineExports.h"
+#include "HiddenGLContext.h"
+#include "core/Object.h"
+#include "core/Space.h"
+#include "core/Transform.h"
+#include "core/session/GameSession.h"
+#include "graphics/ColorData.h"
+#include "graphics/DeferredRenderer.h"
+#include "reflection/MethodDecl.h"
+#include "reflection/TypeDecl.h"
+#include "reflection/Variant.h"
+
+namespace rtti::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using QX::GameObjHandle;
+
+class ClassCalls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    scratch = fs::temp_directory_path() / "quill-class-calls" / info->name();
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    session = new QX::GameSession((scratch / "config.json").c_str());
+    QX::gGameSession = session;
+  }
+  void TearDown() override {
+    QX::gGameSession = nullptr;
+    DestroyGameSession(session);
+    fs::remove_all(scratch);
+  }
+
+  static MethodOverload* Overload(const char* type, const char* name, std::size_t index = 0) {
+    TypeDecl* decl = GetTypeByName(type);
+    EXPECT_NE(decl, nullptr) << type;
+    return decl->methodsByName.at(name)->overloads.at(index);
+  }
+
+  fs::path scratch;
+  QX::GameSession* session = nullptr;
+};
+
+TEST_F(ClassCalls, TheRotationPropertyReadsDegrees) {
+  GameObjHandle object = session->CreateSpace("GAMEPLAY")->CreateObject("turned");
+  QX::Transform* transform = object->CreateComponent<QX::Transform>();
+  transform->SetRotation(0.5f);
+  MethodOverload* getter = Overload("QX::Transform", "vprop_getRotation");
+  variant result;
+  getter->invoker(transform, nullptr, &result);
+  EXPECT_NEAR(variant_cast<double>(result), 28.647913, 1e-5);
+  double direct = 0.0;
+  reinterpret_cast<void (*)(void*, double*)>(getter->unsafeExecutionPointer)(transform, &direct);
+  EXPECT_NEAR(direct, 28.647913, 1e-5);
+}
+
+// The integer overload passes its value on as a component type; outside the
+// types there is no component.
+TEST_F(ClassCalls, GetComponentByIntegerIsByComponentType) {
+  GameObjHandle object = session->CreateSpace("GAMEPLAY")->CreateObject("holder");
+  QX::Transform* transform = object->CreateComponent<QX::Transform>();
+  MethodOverload* byInt = Overload("QX::Object", "GetComponent", 0);
+  MethodOverload* byType = Overload("QX::Object", "GetComponent", 1);
+  ASSERT_EQ(byInt->signature, "QX::Object::GetComponent (int)");
+  auto direct = reinterpret_cast<void (*)(void*, QX::Component**, int)>(byInt->unsafeExecutionPointer);
+  QX::Component* found = nullptr;
+  direct(object.Get(), &found, static_cast<int>(QX::ComponentType::Transform));
+  EXPECT_EQ(found, transform);
+  QX::Component* typed = nullptr;
+  reinterpret_cast<void (*)(void*, QX::Component**, QX::ComponentType)>(byType->unsafeExecutionPointer)(
+      object.Get(), &typed, QX::ComponentType::Transform);
+  EXPECT_EQ(typed, transform);
+  for (int outside : {148, -1, 100000}) {
+    QX::Component* none = transform;
+    direct(object.Get(), &none, outside);
+    EXPECT_EQ(none, nullptr) << outside;
+    std::vector<variant> arguments{variant(outside)};
+    variant result;
+    byInt->invoker(object.Get(), &arguments, &result);
+    EXPECT_EQ(variant_cast<QX::Component*>(result), nullptr) << outside;
+  }
+}
+
+TEST_F(ClassCalls, AByValueTextReachesAMethodTakingAReference) {
+  GameObjHandle object = session->CreateSpace("GAMEPLAY")->CreateObject("before");
+  MethodOverload* setter = Overload("QX::Object", "SetName_vprop", 1);
+  ASSERT_EQ(setter->signature, "QX::Object::SetName_vprop (std::string)");
+  reinterpret_cast<void (*)(void*, void*, std::string)>(setter->unsafeExecutionPointer)(object.Get(), nullptr,
+                                                                                        "after");
+  MethodOverload* getter = Overload("QX::Object", "SetName_vprop", 0);
+  std::string name;
+  reinterpret_cast<void (*)(void*, std::string*)>(getter->unsafeExecutionPointer)(object.Get(), &name);
+  EXPECT_EQ(name, "after");
+}
+
+TEST_F(ClassCalls, TheColourOperatorSaysItIsNotImplementedOnEveryCall) {
+  QX::ColorData colour;
+  MethodOverload* star = Overload("QX::ColorData", "operator*");
+  auto direct = reinterpret_cast<void (*)(void*, GLfloat**)>(star->unsafeExecutionPointer);
+  ::testing::internal::CaptureStderr();
+  GLfloat* result = &colour.r;
+  direct(&colour, &result);
+  variant boxed;
+  star->invoker(&colour, nullptr, &boxed);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "ColorData::operator* is not implemented.\nColorData::operator* is not implemented.\n");
+  EXPECT_EQ(result, nullptr);
+  EXPECT_EQ(variant_cast<GLfloat*>(boxed), nullptr);
+}
+
+// The level's "renderer" values are the renderer's own members: read at the
+// registered offsets they are what the level file says.
+TEST_F(ClassCalls, TheRenderersFieldsHoldTheLevelsValues) {
+  QX_REQUIRE_GL();
+  QX::SpaceHandle space = session->CreateSpace("GAMEPLAY");
+  QX::DeferredRenderer* renderer = space->GetRenderer();
+  ASSERT_NE(renderer, nullptr);
+  const fs::path level = scratch / "Graded.json";
+  std::ofstream(level) << R"({"name": "Graded", "objects": [], "renderer": {
+    "oldRenderer": true, "clearcolor": {"x": 0.1, "y": 0.2, "z": 0.3, "w": 0.4},
+    "ambientLight": {"x": 0.5, "y": 0.6, "z": 0.7, "w": 0.8}, "AmbientLightIntensity": 55.5,
+    "deferred_frag": "grade.frag", "deferred_vert": "grade.vert", "bloom_passes": 3, "exposure": 1.25,
+    "bloom_threshold": 0.75, "bloom_intensity": 2.5, "deferred_transparent_pass": true, "interp_cclut": 0.375,
+    "ColorCorrectionInput": "warm.tga", "ColorCorrectionInput2": "cold.tga"}})";
+  space->LoadLevelFile(level.string());
+  TypeDecl* type = GetTypeByName("QX::DeferredRenderer");
+  ASSERT_NE(type, nullptr);
+  const char* base = reinterpret_cast<const char*>(renderer);
+  auto at = [&](const char* name) { return base + type->fieldsByName.at(name)->offset; };
+  EXPECT_TRUE(*reinterpret_cast<const bool*>(at("oldRenderer")));
+  EXPECT_EQ(*reinterpret_cast<const glm::vec4*>(at("clearcolor")), glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
+  EXPECT_EQ(*reinterpret_cast<const glm::vec4*>(at("ambientLight")), glm::vec4(0.5f, 0.6f, 0.7f, 0.8f));
+  EXPECT_FLOAT_EQ(*reinterpret_cast<const float*>(at("AmbientLightIntensity")), 55.5f);
+  EXPECT_EQ(*reinterpret_cast<const std::string*>(at("deferred_frag")), "grade.frag");
+  EXPECT_EQ(*reinterpret_cast<const std::string*>(at("deferred_vert")), "grade.vert");
+  EXPECT_EQ(*reinterpret_cast<const int*>(at("bloom_passes")), 3);
+  EXPECT_FLOAT_EQ(*reinterpret_cast<const float*>(at("exposure")), 1.25f);
+  EXPECT_FLOAT_EQ(*reinterpret_cast<const float*>(at("bloom_threshold")), 0.75f);
+  EXPECT_FLOAT_EQ(*reinterpret_cast<const float*>(at("bloom_intensity")), 2.5f);
+  EXPECT_TRUE(*reinterpret_cast<const bool*>(at("deferred_transparent_pass")));
+  EXPECT_FLOAT_EQ(*reinterpret_cast<const float*>(at("interp_cclut")), 0.375f);
+  EXPECT_EQ(*reinterpret_cast<const std::string*>(at("ColorCorrectionInput")), "warm.tga");
+  EXPECT_EQ(*reinterpret_cast<const std::string*>(at("ColorCorrectionInput2")), "cold.tga");
+  EXPECT_EQ(at("lighting_manager"), reinterpret_cast<const char*>(&renderer->GetLightingManager()));
+  EXPECT_EQ(&space->rendererSettings, static_cast<QX::RendererSettings*>(renderer)) << "the space reads them there";
+}
+
+}  // namespace
+}  // namespace rtti::testing

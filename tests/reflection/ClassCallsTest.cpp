@@ -13,6 +13,7 @@
 
 #include "EngineExports.h"
 #include "HiddenGLContext.h"
+#include "ReflectionTestSupport.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -29,30 +30,13 @@ namespace {
 namespace fs = std::filesystem;
 using QX::GameObjHandle;
 
-class ClassCalls : public ::testing::Test {
+class ClassCalls : public SessionTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    scratch = fs::temp_directory_path() / "quill-class-calls" / info->name();
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
-    session = new QX::GameSession((scratch / "config.json").c_str());
-    QX::gGameSession = session;
-  }
-  void TearDown() override {
-    QX::gGameSession = nullptr;
-    DestroyGameSession(session);
-    fs::remove_all(scratch);
-  }
-
   static MethodOverload* Overload(const char* type, const char* name, std::size_t index = 0) {
     TypeDecl* decl = GetTypeByName(type);
     EXPECT_NE(decl, nullptr) << type;
     return decl->methodsByName.at(name)->overloads.at(index);
   }
-
-  fs::path scratch;
-  QX::GameSession* session = nullptr;
 };
 
 TEST_F(ClassCalls, TheRotationPropertyReadsDegrees) {

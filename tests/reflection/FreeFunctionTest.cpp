@@ -12,6 +12,7 @@
 
 #include "EngineExports.h"
 #include "HiddenGLContext.h"
+#include "ReflectionTestSupport.h"
 #include "core/session/AllComponents.h"
 #include "core/session/GameSession.h"
 #include "core/Object.h"
@@ -34,23 +35,8 @@ using QX::SpaceHandle;
 using QX::TransformHandle;
 using Strings = std::vector<std::string>;
 
-// A session (whose database is the current one) on a scratch settings file.
-class FreeFunctions : public ::testing::Test {
+class FreeFunctions : public SessionTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    scratch = fs::temp_directory_path() / "quill-free-functions" / info->name();
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
-    session = new QX::GameSession((scratch / "config.json").c_str());
-    QX::gGameSession = session;
-  }
-  void TearDown() override {
-    QX::gGameSession = nullptr;
-    DestroyGameSession(session);
-    fs::remove_all(scratch);
-  }
-
   static FunctionOverload* Overload(const char* name, std::size_t index = 0) {
     FunctionDecl* function = GetFunctionByName(name);
     EXPECT_NE(function, nullptr) << name;
@@ -63,8 +49,6 @@ class FreeFunctions : public ::testing::Test {
     return result;
   }
 
-  fs::path scratch;
-  QX::GameSession* session = nullptr;
 };
 
 std::vector<std::size_t> ArgumentCounts(const char* name) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "EngineExports.h"
+#include "core/session/GameSession.h"
 #include "reflection/rtti_container.h"
 
 namespace rtti::testing {
@@ -13,6 +15,29 @@ namespace rtti::testing {
 class RegisteredDatabase : public ::testing::Test {
  protected:
   rtti_container db;
+};
+
+// A session (whose database is the current one) on a scratch settings file
+// of the test's own.
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    scratch = std::filesystem::temp_directory_path() / ("quill-" + std::string(info->test_suite_name())) /
+              info->name();
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    session = new QX::GameSession((scratch / "config.json").c_str());
+    QX::gGameSession = session;
+  }
+  void TearDown() override {
+    QX::gGameSession = nullptr;
+    DestroyGameSession(session);
+    std::filesystem::remove_all(scratch);
+  }
+
+  std::filesystem::path scratch;
+  QX::GameSession* session = nullptr;
 };
 
 // A list walked as a host walks it: test the end, take the element, move on.

@@ -20,6 +20,8 @@
 #include "core/session/GameSession.h"
 #include "graphics/ColorData.h"
 #include "graphics/DeferredRenderer.h"
+#include "graphics/Sprite.h"
+#include "graphics/debugRenderer.h"
 #include "reflection/MethodDecl.h"
 #include "reflection/TypeDecl.h"
 #include "reflection/Variant.h"
@@ -141,6 +143,41 @@ TEST_F(ClassCalls, TheRenderersFieldsHoldTheLevelsValues) {
   EXPECT_EQ(*reinterpret_cast<const std::string*>(at("ColorCorrectionInput2")), "cold.tga");
   EXPECT_EQ(at("lighting_manager"), reinterpret_cast<const char*>(&renderer->GetLightingManager()));
   EXPECT_EQ(&space->rendererSettings, static_cast<QX::RendererSettings*>(renderer)) << "the space reads them there";
+}
+
+// The shorter drawing overloads pass white and a width of 1 for what they lack.
+TEST_F(ClassCalls, ShortDebugDrawingOverloadsPassWhiteAndWidthOne) {
+  QX_REQUIRE_GL();
+  QX::debugRenderer renderer;
+  renderer.push_render_state(true);
+  using Line2 = void (*)(void*, void*, glm::vec2, glm::vec2);
+  using Point3 = void (*)(void*, void*, glm::vec2, glm::vec3);
+  reinterpret_cast<Line2>(Overload("QX::debugRenderer", "DrawDebugLine", 0)->unsafeExecutionPointer)(
+      &renderer, nullptr, {0, 0}, {1, 1});
+  std::vector<variant> ends{variant(glm::vec2(2, 2)), variant(glm::vec2(3, 3))};
+  Overload("QX::debugRenderer", "DrawDebugLine", 0)->invoker(&renderer, &ends, nullptr);
+  reinterpret_cast<Point3>(Overload("QX::debugRenderer", "DrawDebugPoint", 1)->unsafeExecutionPointer)(
+      &renderer, nullptr, {4, 4}, {0, 1, 0});
+  ASSERT_EQ(renderer.GetLineBatches().size(), 1u);
+  const QX::debugRenderLineBatch& lines = renderer.GetLineBatches().at(1.0f);
+  ASSERT_EQ(lines.lines.size(), 2u);
+  EXPECT_EQ(lines.lines[1].arr[1], glm::vec2(3, 3));
+  for (const glm::vec3& colour : lines.colors) EXPECT_EQ(colour, glm::vec3(1.0f));
+  ASSERT_EQ(renderer.GetPointBatches().count(1.0f), 1u);
+  EXPECT_EQ(renderer.GetPointBatches().at(1.0f).colors.at(0), glm::vec3(0, 1, 0));
+}
+
+// The component base's "Destroy ()" reaches the sprite's own override.
+TEST_F(ClassCalls, TheBasesVirtualMembersReachTheOverride) {
+  QX::SpaceHandle space = session->CreateSpace("GAMEPLAY");
+  GameObjHandle object = space->CreateObject("drawn");
+  object->CreateComponent<QX::Transform>();
+  QX::Sprite* sprite = object->CreateComponent<QX::Sprite>();
+  object->InitializeObject();
+  ASSERT_NE(sprite->GetMesh(), nullptr);
+  MethodOverload* destroy = Overload("QX::Component", "Destroy");
+  destroy->invoker(static_cast<QX::Component*>(sprite), nullptr, nullptr);
+  EXPECT_EQ(sprite->GetMesh(), nullptr) << "the sprite let its mesh go as its own Destroy does";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "graphics/EBOWrapper.h"
 
-#include "graphics/GLNameFreeList.h"
-
 namespace QX {
 
 namespace {
@@ -35,25 +33,26 @@ EBOWrapper::EBOWrapper(const unsigned* indices, std::size_t indexCount, EBOUsage
 }
 
 EBOWrapper::EBOWrapper(EBOWrapper&& other) noexcept
-    : usage(other.usage), id(other.id), count(other.count), capacity(other.capacity) {
+    : usage(other.usage), id(other.id), count(other.count), capacity(other.capacity), made(other.made) {
   other.id = 0;
 }
 
 EBOWrapper& EBOWrapper::operator=(EBOWrapper&& other) noexcept {
   if (this == &other) return *this;
-  if (id != 0) glDeleteBuffers(1, &id);
+  if (id != 0 && made.Current()) glDeleteBuffers(1, &id);
   usage = other.usage;
   id = other.id;
   count = other.count;
   capacity = other.capacity;
+  made = other.made;
   other.id = 0;
   return *this;
 }
 
-EBOWrapper::~EBOWrapper() { GLNameFreeList::IndexBuffers().Give(id, capacity); }
+EBOWrapper::~EBOWrapper() { GLNameFreeList::IndexBuffers().Give(id, capacity, made); }
 
 void EBOWrapper::UpdateBuffer(const unsigned* indices, std::size_t indexCount) {
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, id);
+  if (!Bind()) return;
   if (indexCount > capacity) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexBytes(indexCount), indices, UsageHint(usage));
     capacity = indexCount;

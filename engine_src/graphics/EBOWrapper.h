@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "graphics/GLNameFreeList.h"
+
 namespace QX {
 
 enum class EBOUsageType : unsigned { Static = 0, Dynamic = 1, Stream = 2 };
@@ -28,9 +30,15 @@ class EBOWrapper {
   void UpdateBuffer(const unsigned* indices, std::size_t count);
   void UpdateBuffer(const std::vector<unsigned>& indices) { UpdateBuffer(indices.data(), indices.size()); }
 
-  void Bind() const { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, id); }
+  /// Binds the buffer; false (nothing bound) once its context is gone.
+  bool Bind() const {
+    if (!made.Live("index buffer", id)) return false;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, id);
+    return true;
+  }
   static void Unbind() { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0); }
-  GLuint GetID() const { return id; }
+  /// The name, or 0 once its context is gone.
+  GLuint GetID() const { return made.Current() ? id : 0; }
   unsigned GetElementCount() const { return count; }
   /// Indices the storage holds.
   std::size_t GetCapacity() const { return capacity; }
@@ -41,6 +49,7 @@ class EBOWrapper {
   GLuint id = 0;
   unsigned count = 0;
   std::size_t capacity = 0;
+  GLContextStamp made;
 };
 
 }  // namespace QX

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "graphics/GLNameFreeList.h"
-
 namespace QX {
 
 const void* StorageZeros(std::size_t bytes) {
@@ -28,11 +26,11 @@ SSBOWrapper::SSBOWrapper(const glm::vec4* data, std::size_t count, VBOType buffe
 
 SSBOWrapper::SSBOWrapper(SSBOWrapper&& other) noexcept
     : bound(other.bound), type(other.type), id(other.id), elementCount(other.elementCount),
-      elementSize(other.elementSize), byteSize(other.byteSize) {
+      elementSize(other.elementSize), byteSize(other.byteSize), made(other.made) {
   other.id = 0;
 }
 
-SSBOWrapper::~SSBOWrapper() { GLNameFreeList::StorageBuffers().Give(id, byteSize); }
+SSBOWrapper::~SSBOWrapper() { GLNameFreeList::StorageBuffers().Give(id, byteSize, made); }
 
 // A recycled name comes with the storage it had, which an update that needs
 // no more may write into in place.
@@ -50,7 +48,7 @@ void SSBOWrapper::TakeName() {
 
 void SSBOWrapper::Replace(const void* data, std::size_t count, std::size_t size) {
   const std::size_t bytes = count * size;
-  Bind();
+  if (!Bind()) return;
   glBufferData(GL_SHADER_STORAGE_BUFFER, static_cast<GLsizeiptr>(bytes), data ? data : StorageZeros(bytes),
                GL_STATIC_DRAW);
   Unbind();
@@ -60,7 +58,7 @@ void SSBOWrapper::Replace(const void* data, std::size_t count, std::size_t size)
 
 void SSBOWrapper::Rewrite(const void* data, std::size_t count, std::size_t size) {
   const std::size_t bytes = count * size;
-  Bind();
+  if (!Bind()) return;
   if (data == nullptr)
     glBufferData(GL_SHADER_STORAGE_BUFFER, static_cast<GLsizeiptr>(bytes), StorageZeros(bytes), GL_STATIC_DRAW);
   else if (count < elementCount)
@@ -74,8 +72,7 @@ void SSBOWrapper::Rewrite(const void* data, std::size_t count, std::size_t size)
 void SSBOWrapper::InsertSSBORange(GLuint index, const void* data, std::size_t length) {
   // 64-bit offsets: index times element size must not wrap past the check.
   const std::uint64_t offset = std::uint64_t(index) * elementSize;
-  if (offset > byteSize || length > byteSize - offset || length == 0) return;
-  Bind();
+  if (offset > byteSize || length > byteSize - offset || length == 0 || !Bind()) return;
   // A plain write mapping: storage from glBufferData cannot be mapped
   // persistently, so asking for that would make every copy fail.
   void* mapped = glMapBufferRange(GL_SHADER_STORAGE_BUFFER, static_cast<GLintptr>(offset),
@@ -89,8 +86,7 @@ void SSBOWrapper::InsertSSBORange(GLuint index, const void* data, std::size_t le
 
 void SSBOWrapper::RetrieveDataFromSSBO(void* dest, std::size_t length) {
   if (length > byteSize) length = byteSize;
-  if (length == 0) return;
-  Bind();
+  if (length == 0 || !Bind()) return;
   const void* mapped =
       glMapBufferRange(GL_SHADER_STORAGE_BUFFER, 0, static_cast<GLsizeiptr>(length), GL_MAP_READ_BIT);
   if (mapped != nullptr) {

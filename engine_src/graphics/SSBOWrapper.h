@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "graphics/GLNameFreeList.h"
 #include "graphics/VBOType.h"
 
 namespace QX {
@@ -55,9 +56,15 @@ class SSBOWrapper {
   /// Copies the first length bytes (at most the buffer's byte size) to dest.
   void RetrieveDataFromSSBO(void* dest, std::size_t length);
 
-  void Bind() const { glBindBuffer(GL_SHADER_STORAGE_BUFFER, id); }
+  /// Binds the buffer; false (nothing bound) once its context is gone.
+  bool Bind() const {
+    if (!made.Live("storage buffer", id)) return false;
+    glBindBuffer(GL_SHADER_STORAGE_BUFFER, id);
+    return true;
+  }
   static void Unbind() { glBindBuffer(GL_SHADER_STORAGE_BUFFER, 0); }
-  GLuint GetID() const { return id; }
+  /// The name, or 0 once its context is gone.
+  GLuint GetID() const { return made.Current() ? id : 0; }
   VBOType GetType() const { return type; }
   unsigned GetElementCount() const { return elementCount; }
   std::size_t GetByteSize() const { return byteSize; }
@@ -74,6 +81,7 @@ class SSBOWrapper {
   unsigned elementCount = 0;
   unsigned elementSize = 0;
   std::size_t byteSize = 0;
+  GLContextStamp made;
 };
 
 }  // namespace QX

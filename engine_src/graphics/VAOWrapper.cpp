@@ -38,11 +38,11 @@ VAOWrapper::VAOWrapper() {
 
 VAOWrapper::~VAOWrapper() {
   while (!buffers.empty()) RemoveVBO(buffers.back().GetID());
-  GLNameFreeList::VertexArrays().Give(id, 0);
+  GLNameFreeList::VertexArrays().Give(id, 0, made);
 }
 
 void VAOWrapper::AddVBO(VBOWrapper&& vbo, int location, int divisor) {
-  glBindVertexArray(id);
+  if (!Bind()) return;
   if (location < 0) location = static_cast<int>(attributes.size());
   const int count = LocationsFilled(vbo.GetType());
   const std::size_t end = static_cast<std::size_t>(location + count);
@@ -94,7 +94,7 @@ void VAOWrapper::AddVBO(VBOWrapper&& vbo, int location, int divisor) {
 }
 
 void VAOWrapper::AttachEBO(EBOWrapper&& given) {
-  glBindVertexArray(id);
+  if (!Bind()) return;
   given.Bind();
   // The vertex array goes first, so it keeps the index buffer bound to it.
   glBindVertexArray(0);
@@ -113,9 +113,10 @@ void VAOWrapper::EmptyLocationsOf(GLuint bufferId) {
 }
 
 void VAOWrapper::RemoveVBO(GLuint bufferId) {
-  glBindVertexArray(id);
-  EmptyLocationsOf(bufferId);
-  glBindVertexArray(0);
+  if (Bind()) {
+    EmptyLocationsOf(bufferId);
+    glBindVertexArray(0);
+  }
   auto found = std::find_if(buffers.begin(), buffers.end(), [&](const VBOWrapper& b) { return b.GetID() == bufferId; });
   // Later buffers move down by move assignment, which deletes the erased
   // one's name; the last one's name goes to the free list instead.
@@ -130,31 +131,31 @@ GLuint VAOWrapper::GetVBOFromAttribute(GLint location) const {
 VBOWrapper* VAOWrapper::GetVBO(std::size_t index) { return index < buffers.size() ? &buffers[index] : nullptr; }
 
 void VAOWrapper::Draw(GLsizei vertices) const {
-  glBindVertexArray(id);
+  if (!Bind()) return;
   glDrawArrays(GL_TRIANGLES, 0, vertices);
   glBindVertexArray(0);
 }
 
 void VAOWrapper::DrawElements(GLsizei indices) const {
-  glBindVertexArray(id);
+  if (!Bind()) return;
   glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
 }
 
 void VAOWrapper::DrawElementsInstanced(GLsizei indices, GLsizei instances) const {
-  glBindVertexArray(id);
+  if (!Bind()) return;
   glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, instances);
   glBindVertexArray(0);
 }
 
 void VAOWrapper::DrawLines(GLsizei vertices) const {
-  glBindVertexArray(id);
+  if (!Bind()) return;
   glDrawArrays(GL_LINES, 0, vertices);
   glBindVertexArray(0);
 }
 
 void VAOWrapper::DrawPoints(GLsizei vertices) const {
-  glBindVertexArray(id);
+  if (!Bind()) return;
   glDrawArrays(GL_POINTS, 0, vertices);
   glBindVertexArray(0);
 }

@@ -61,9 +61,15 @@ class VAOWrapper {
   void DrawLines(GLsizei vertices) const;
   void DrawPoints(GLsizei vertices) const;
 
-  void Bind() const { glBindVertexArray(id); }
+  /// Binds the vertex array; false (nothing bound) once its context is gone.
+  bool Bind() const {
+    if (!made.Live("vertex array", id)) return false;
+    glBindVertexArray(id);
+    return true;
+  }
   static void Unbind() { glBindVertexArray(0); }
-  GLuint GetID() const { return id; }
+  /// The name, or 0 once its context is gone.
+  GLuint GetID() const { return made.Current() ? id : 0; }
 
  private:
   void EmptyLocationsOf(GLuint bufferId);
@@ -72,6 +78,7 @@ class VAOWrapper {
   std::vector<Graphics_util::_boundVBOInstance> attributes;  // indexed by location
   std::vector<VBOWrapper> buffers;                // in order of adding
   EBOWrapper ebo;
+  GLContextStamp made;
 };
 
 }  // namespace QX

@@ -1,7 +1,5 @@
 #include "graphics/VBOWrapper.h"
 
-#include "graphics/GLNameFreeList.h"
-
 namespace QX {
 
 namespace {
@@ -27,27 +25,27 @@ void VBOWrapper::Create(const void* data, std::size_t count, std::size_t size, V
 
 VBOWrapper::VBOWrapper(VBOWrapper&& other) noexcept
     : id(other.id), type(other.type), elementSize(other.elementSize), elementCount(other.elementCount),
-      capacity(other.capacity) {
+      capacity(other.capacity), made(other.made) {
   other.id = 0;
 }
 
 VBOWrapper& VBOWrapper::operator=(VBOWrapper&& other) noexcept {
   if (this == &other) return *this;
-  if (id != 0) glDeleteBuffers(1, &id);
+  if (id != 0 && made.Current()) glDeleteBuffers(1, &id);
   id = other.id;
   type = other.type;
   elementSize = other.elementSize;
   elementCount = other.elementCount;
   capacity = other.capacity;
+  made = other.made;
   other.id = 0;
   return *this;
 }
 
-VBOWrapper::~VBOWrapper() { GLNameFreeList::VertexBuffers().Give(id, capacity); }
+VBOWrapper::~VBOWrapper() { GLNameFreeList::VertexBuffers().Give(id, capacity, made); }
 
 void VBOWrapper::Update(const void* data, std::size_t bytes) {
-  glBindBuffer(GL_ARRAY_BUFFER, id);
-  if (bytes == 0) return;
+  if (!Bind() || bytes == 0) return;
   if (bytes > capacity) {
     capacity = GrownCapacity(bytes);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);

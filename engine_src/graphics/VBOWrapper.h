@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "graphics/GLNameFreeList.h"
 #include "graphics/VBOType.h"
 
 namespace QX {
@@ -50,9 +51,15 @@ class VBOWrapper {
     UpdateVBO(data.data(), data.size());
   }
 
-  void Bind() const { glBindBuffer(GL_ARRAY_BUFFER, id); }
+  /// Binds the buffer; false (nothing bound) once its context is gone.
+  bool Bind() const {
+    if (!made.Live("vertex buffer", id)) return false;
+    glBindBuffer(GL_ARRAY_BUFFER, id);
+    return true;
+  }
   static void Unbind() { glBindBuffer(GL_ARRAY_BUFFER, 0); }
-  GLuint GetID() const { return id; }
+  /// The name, or 0 once its context is gone.
+  GLuint GetID() const { return made.Current() ? id : 0; }
   VBOType GetType() const { return type; }
   unsigned GetElementSize() const { return elementSize; }
   unsigned GetElementCount() const { return elementCount; }
@@ -68,6 +75,7 @@ class VBOWrapper {
   unsigned elementSize = 0;
   unsigned elementCount = 0;
   std::size_t capacity = 0;
+  GLContextStamp made;
 };
 
 }  // namespace QX

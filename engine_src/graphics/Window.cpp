@@ -11,6 +11,7 @@
 
 #include "EngineExports.h"
 #include "core/SessionServices.h"
+#include "graphics/GLNameFreeList.h"
 #include "graphics/WindowIcon.h"
 #include "core/Random.h"
 #include "qx_os/LibraryLoader.h"
@@ -164,6 +165,7 @@ void MakeWindowCurrentContext(GameSession*, GLFWwindow* window) { glfwMakeContex
 void DestroyQuillWindow(GameSession*, GLFWwindow* window) {
   if (!window) return;
   glfwSetWindowShouldClose(window, GLFW_TRUE);
+  QX::GLNameFreeList::ContextEnded();
   glfwDestroyWindow(window);
 }
 

@@ -24,6 +24,13 @@ namespace {
 constexpr int kSpawnGroup = 64;
 constexpr int kUpdateGroup = 512;
 constexpr float kDeadAge = -9.0f;
+// The update pass ages a particle by the dt its program was last given, at
+// most a frame behind ours: a batch is drawn this much past its lifetime.
+constexpr float kAgeMargin = 0.25f;
+// The spawn pass starts a particle at this age past the warm-up; the update
+// pass leaves a particle at or below the unaged age alone.
+constexpr float kSpawnAge = 0.1f;
+constexpr float kUnagedAge = -0.01f;
 
 // Binding points, as the programs expect them.
 constexpr int kCountBinding = 22;
@@ -147,6 +154,7 @@ void ParticleSystem::UpdateSystem(float dt) {
   if (space->IsPaused()) return;
 
   UpdateParticles();
+  if (updateProgram != nullptr && updateProgram->GetID() != 0) AgeBatches(dt);
   elapsedSinceSpawn += dt;
   lastDt = dt;
 
@@ -272,7 +280,31 @@ void ParticleSystem::ComputeNewParticles() {
   SetIfPresent(program, "minSpinInt", settings.minSpinIntensity);
   SetEmissionUniforms(program);
   glDispatchCompute(static_cast<GLuint>((newParticles + kSpawnGroup - 1) / kSpawnGroup), 1, 1);
+  NoteSpawn();
   if (previous != nullptr) previous->Bind();
+}
+
+void ParticleSystem::NoteSpawn() {
+  front = static_cast<int>((static_cast<long long>(front) + newParticles) % capacity);
+  const float age = settings.timeWarmth + kSpawnAge;
+  if (age <= kUnagedAge) unagedSpawned = true;
+  batches.push_back({age, settings.duration, std::min(newParticles, capacity)});
+}
+
+void ParticleSystem::AgeBatches(float dt) {
+  for (SpawnBatch& batch : batches) batch.age += dt;
+  while (!batches.empty() && batches.front().age > batches.front().lifetime + kAgeMargin) batches.pop_front();
+}
+
+std::array<ParticleSystem::SlotRun, 2> ParticleSystem::DrawnRuns() const {
+  if (settings.eso.emission == EmissionBehavior::CUSTOM || unagedSpawned) return {{{0, capacity}, {}}};
+  long long live = 0;
+  for (const SpawnBatch& batch : batches) live += batch.count;
+  const int count = static_cast<int>(std::min<long long>(live, capacity));
+  const int first = front - count;
+  if (first >= 0) return {{{first, count}, {}}};
+  // Past the ring's end: its start first, in the order a draw of every slot takes.
+  return {{{0, front}, {first + capacity, -first}}};
 }
 
 void ParticleSystem::Render(const glm::mat4& world, const glm::mat4& view) {
@@ -336,7 +368,13 @@ void ParticleSystem::Render(const glm::mat4& world, const glm::mat4& view) {
       SetIfPresent(program, "speccy", 0.0f);
     }
   }
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, capacity);
+  // Only the slots that may hold a live particle; the rest would all fall outside the view.
+  const bool ranged = program.HasUniform("firstSlot");
+  for (const SlotRun& run : ranged ? DrawnRuns() : std::array<SlotRun, 2>{{{0, capacity}, {}}}) {
+    if (run.count <= 0) continue;
+    if (ranged) program.GetUniform("firstSlot").SetInt(run.first);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, run.count);
+  }
   VAOWrapper::Unbind();
   if (previous != nullptr) previous->Bind();
 }

@@ -3,6 +3,8 @@
 // double buffers that an update pass ages and a spawn pass refills, drawn
 // with one instanced quad draw. Owned by its space's particle cache; keeps a
 // copy of its settings component's fields.
+#include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,21 @@ class ParticleSystem {
   void Unpause() { active = true; }
   /// Counts from zero again; particles alive live on.
   void Restart();
+
+  /// A run of ring slots a draw covers: [first, first + count).
+  struct SlotRun {
+    int first = 0;
+    int count = 0;
+  };
+  /// What the draw covers, in slot order: the slots spawned within a
+  /// particle's lifetime (two runs when they wrap past the ring's end), or
+  /// every slot when a custom behaviour or a spawn below age zero may keep a
+  /// particle alive longer.
+  std::array<SlotRun, 2> DrawnRuns() const;
+  /// What a spawn pass of newParticles does to that account: the ring's head
+  /// moves on and the batch starts its age. The spawn pass calls it; storage
+  /// filled by other means is drawn once noted so.
+  void NoteSpawn();
   void _setParticleShader(GLProgram* program) { renderProgram = program; }
   void _setParticleUpdateShader(GLProgram* program) { updateProgram = program; }
   bool GetTransparencySorted() const { return settings.TransparencySorted; }
@@ -108,6 +125,18 @@ class ParticleSystem {
   /// Carries the ring's head over to this frame's write buffer when no
   /// spawn pass does.
   void CarryHead();
+  /// Mirrors an update pass: batches age; those past their particles' lifetime go.
+  void AgeBatches(float dt);
+
+  /// Particles spawned by one pass, with the age the update passes gave them.
+  struct SpawnBatch {
+    float age;
+    float lifetime;
+    int count;
+  };
+  std::deque<SpawnBatch> batches;  // oldest first
+  int front = 0;                   // the ring's head, as the spawn pass advances it
+  bool unagedSpawned = false;      // a particle spawned below age zero is never aged, nor dies
 
   DoubleBufferSSBOWrapper offsets;
   DoubleBufferSSBOWrapper startPositions;

@@ -1,6 +1,7 @@
 #version 430
-// One instance per particle slot: a quad placed, sized and turned from the
-// system's storage, coloured by age; dead slots fall outside the view.
+// One instance per particle slot from firstSlot on: a quad placed, sized and
+// turned from the system's storage, coloured by age; dead slots fall outside
+// the view.
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uvs;
 
@@ -25,6 +26,7 @@ uniform vec2 startPosition;
 uniform vec2 maxRandVel;
 uniform vec2 minRandVel;
 uniform vec2 emitterSize;
+uniform int firstSlot;
 uniform int zLayer;
 uniform int depth;
 uniform int newParticles;
@@ -82,7 +84,7 @@ vec3 hsv2rgb(vec3 c) {
 }
 
 void main() {
-  int i = gl_InstanceID;
+  int i = firstSlot + gl_InstanceID;
   TexCoord = uvs;
   if (offsets[3 * i + 2] < -8.0) {
     gl_Position = vec4(2.0, 2.0, 2.0, 1.0);

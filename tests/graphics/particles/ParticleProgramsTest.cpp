@@ -27,6 +27,8 @@ class ParticleProgramsTest : public ParticleScene {
     system.Size().UpdateSSBO(sizes, 2);
     const float lifetime[1] = {1.0f};
     system.Duration().UpdateSSBO(lifetime, 1);
+    system.newParticles = 1;
+    system.NoteSpawn();
     return system;
   }
   static GLint Blocks(const GLProgram* program) {

@@ -2,6 +2,7 @@
 // back from storage, ageing, death, pausing and culling.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "ParticleScene.h"
@@ -151,6 +152,115 @@ TEST_F(ParticleSystemTest, PausedAndCulledSystemsStayFrozen) {
   EXPECT_EQ(Ages(system), before);
   EXPECT_EQ(system.elapsedSinceSpawn, elapsed);
   EXPECT_EQ(Alive(system), alive);
+}
+
+bool InRuns(const std::array<ParticleSystem::SlotRun, 2>& runs, int slot) {
+  for (const ParticleSystem::SlotRun& run : runs)
+    if (slot >= run.first && slot < run.first + run.count) return true;
+  return false;
+}
+
+int Drawn(const std::array<ParticleSystem::SlotRun, 2>& runs) { return runs[0].count + runs[1].count; }
+
+// A steady effect wraps its ring twice: every live particle lies in the drawn
+// runs, and the draw covers little more than the live ones, not every slot.
+TEST_F(ParticleSystemTest, TheDrawCoversEveryLiveParticleAndLittleMore) {
+  ParticleSystem& system = Make(Settings(400, 100, 1.0f));
+  ASSERT_EQ(system.capacity, 200);
+  for (int frame = 1; frame <= 300; ++frame) {
+    CacheFrame();
+    if (frame % 15 != 0) continue;
+    const auto runs = system.DrawnRuns();
+    const std::vector<float> ages = Ages(system);
+    int alive = 0;
+    for (int slot = 0; slot < system.capacity; ++slot) {
+      if (ages[std::size_t(slot)] <= -8.0f) continue;
+      ++alive;
+      EXPECT_TRUE(InRuns(runs, slot)) << "frame " << frame << " slot " << slot;
+    }
+    // A quarter second of emission past the lifetime, and one spawn.
+    EXPECT_LE(Drawn(runs), alive + 25 + 2) << frame;
+    if (frame >= 120) {
+      EXPECT_LT(Drawn(runs), 140) << frame;
+    }
+  }
+}
+
+// Drawn unblended, the last quad over a pixel wins: the live runs give the
+// picture a draw of every slot gives, in the same order.
+TEST_F(ParticleSystemTest, DrawingTheLiveRunsGivesThePictureOfEverySlot) {
+  ParticleSystemData data = Settings(400, 100, 1.0f);
+  data.minSize = data.maxSize = {0.5f, 0.5f};
+  data.effectIntensity = 0.6f;
+  data.startColor = {1.0f, 0.0f, 0.0f, 1.0f};
+  data.endColor = {0.0f, 0.0f, 1.0f, 1.0f};
+  ParticleSystem& system = Make(data);
+  for (int frame = 1; frame <= 230; ++frame) CacheFrame();
+  const auto runs = system.DrawnRuns();
+  ASSERT_GT(runs[1].count, 0) << "the live slots wrap past the ring's end: " << runs[0].first << "+" << runs[0].count
+                              << ", " << runs[1].first << "+" << runs[1].count << " of " << system.capacity;
+  const Frame live = Draw(system);
+  system.settings.eso.emission = EmissionBehavior::CUSTOM;  // every slot
+  const Frame every = Draw(system);
+  system.settings.eso.emission = EmissionBehavior::EXPLOSION;
+  int differing = 0, lit = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      differing += !live.At(x, y).Near(every.At(x, y), 0);
+      lit += live.At(x, y).a != 0;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(lit, 20);
+}
+
+// A paused space's effect keeps drawing the buffer it read last, while the
+// frame counter goes on swapping the pair's roles.
+TEST_F(ParticleSystemTest, APausedEffectKeepsDrawingWhatItReadLast) {
+  ParticleSystemData data = Settings(400, 100, 2.0f);
+  data.minSize = data.maxSize = {0.1f, 0.1f};
+  data.effectIntensity = 0.8f;
+  ParticleSystem& system = Make(data);
+  for (int frame = 1; frame <= 40; ++frame) CacheFrame();
+  Cache().Update(kFrame);
+  const Frame last = Draw(system);
+  EndFrame();
+  space->paused = true;
+  for (int frame = 0; frame < 2; ++frame) {
+    Cache().Update(kFrame);
+    const Frame paused = Draw(system);
+    int differing = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) differing += !paused.At(x, y).Near(last.At(x, y), 0);
+    EXPECT_EQ(differing, 0) << "paused frame " << frame;
+    EndFrame();
+  }
+}
+
+// The culling box is a square of half-size (w + h + (|a| d / 2 + |v|) d) / sqrt 2
+// around the start: a camera just outside it culls, just inside it does not.
+TEST_F(ParticleSystemTest, TheCullingBoxReachesAsFarAsTheEffectCanTravel) {
+  ParticleSystemData data = Settings(100, 10, 2.0f);
+  data.startPosition = {10.0f, 20.0f};
+  data.eso.width = 1.0f;
+  data.eso.height = 3.0f;
+  data.velocity = {3.0f, 4.0f};
+  data.acceleration = {0.0f, 2.0f};
+  ParticleSystem& system = Make(data);
+  const float r = (1.0f + 3.0f + (2.0f * 0.5f * 2.0f + 5.0f) * 2.0f) * 0.707106f;
+  struct Case {
+    float gap;
+    bool culled;
+  };
+  for (const Case c : {Case{0.02f, true}, Case{-0.02f, false}}) {
+    for (const glm::vec2 side : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+      const glm::vec2 near = data.startPosition + side * (r + c.gap);
+      const glm::vec2 far = near + side * 50.0f;
+      space->cameraAABB = Phys::AABB(glm::min(near, far) - glm::vec2(side.y, side.x) * 5.0f,
+                                     glm::max(near, far) + glm::vec2(side.y, side.x) * 5.0f);
+      system.UpdateSystem(kFrame);
+      EXPECT_EQ(system.culled, c.culled) << "gap " << c.gap << " side " << side.x << "," << side.y;
+    }
+  }
 }
 
 struct EmitterCase {

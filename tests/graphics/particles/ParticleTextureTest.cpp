@@ -40,6 +40,8 @@ class ParticleTextureTest : public ParticleScene {
     system.Size().UpdateSSBO(sizes, 2);
     const float lifetime[1] = {1.0f};
     system.Duration().UpdateSSBO(lifetime, 1);
+    system.newParticles = 1;
+    system.NoteSpawn();
     system.settings.startColor = system.settings.endColor = {1, 0, 0, 1};
     system.settings.activeIntermediateColors = false;
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -266,6 +268,32 @@ TEST_F(Database, EnumsCount68RegistrationsUnder67NamesAnd588Values) {
   EXPECT_EQ(db.EnumsInOrder()[30]->name, "QX::Direction");
   const std::vector<std::pair<std::string, int>> direction = {{"RIGHT", 3}, {"LEFT", 2}, {"DOWN", 1}, {"UP", 0}};
   EXPECT_EQ(WalkEnum(GetEnumClassByName("QX::Direction")), direction);
+}
+
+// Every enumeration's name, value names and numbers, against the table of them
+// in registration order; each is stored last declared first.
+TEST_F(Database, EveryEnumHoldsItsValuesAsTheTableLists) {
+  std::ifstream table(QX_FIXTURES_DIR "/reflection/enums.txt");
+  ASSERT_TRUE(table) << "enums.txt";
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>> expected;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    auto& entry = expected.emplace_back();
+    words >> entry.first;
+    for (std::string pair; words >> pair;) {
+      const std::size_t eq = pair.find('=');
+      entry.second.insert(entry.second.begin(), {pair.substr(0, eq), std::stoi(pair.substr(eq + 1))});
+    }
+  }
+  const auto& registered = db.EnumsInOrder();
+  ASSERT_EQ(registered.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(registered[i]->name, expected[i].first) << i;
+    std::vector<std::pair<std::string, int>> values;
+    for (const EnumValue& v : registered[i]->values) values.emplace_back(v.name, v.value);
+    EXPECT_EQ(values, expected[i].second) << expected[i].first;
+  }
 }
 
 TEST_F(Database, HandleFactories) {

@@ -57,6 +57,18 @@ void AudioEmitter::SetCurrentCue(CueData* cue) {
   initialized = true;
 }
 
+void AudioEmitter::PlayPoolCue(const std::string& name) {
+  AudioSystem* audio = Audio();
+  if (!audio) return;
+  SetCurrentCue(audio->GetCuePool()->GetCue(name));
+  Play();
+}
+
+void AudioEmitter::PlaySoundFile(const std::string& file, float volume) {
+  SetCue(file.c_str(), volume, true);
+  Play();
+}
+
 void AudioEmitter::LetGoOfGroup() {
   if (channelController && groupOwner) groupOwner->ReleaseWhenSilent(channelController);
   channelController = nullptr;

@@ -28,6 +28,11 @@ public:
     /// Rebuilds the cue named after the sound file as one track of that file
     /// and makes it current; the next Play gets a new group.
     void SetCue(const char* name, float volume = 0.7f, bool positional = true);
+    /// Makes the audio system's pool cue of that name current, as authored,
+    /// and plays it; nothing without an audio system.
+    void PlayPoolCue(const std::string& name);
+    /// SetCue then Play: a sound file named by level data.
+    void PlaySoundFile(const std::string& file, float volume);
     /// Plays every track of the current cue (nothing before a cue is set) into
     /// the emitter's group, made on the first play under "SFX" or, with
     /// `onMaster`, under the master group.

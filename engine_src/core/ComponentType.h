@@ -60,8 +60,8 @@ class Component;
     X(ConfirmDestroyManager, false, None, false) \
     X(SaveOptions, false, None, false) \
     X(ConfirmDestroyResponse, false, None, false) \
-    X(Parallax, true, None, false) \
-    X(ConstantRotation, true, None, false) \
+    X(Parallax, true, Update, false) \
+    X(ConstantRotation, true, Update, false) \
     X(Spider, true, None, false) \
     X(HealthBuddies, true, Update, false) \
     X(Shooter, true, None, false) \
@@ -80,8 +80,8 @@ class Component;
     X(UnpauseButton, false, None, false) \
     X(Fracturing, true, Update, false) \
     X(Construction, true, None, false) \
-    X(MoveObject, true, None, false) \
-    X(MovingPlatform, true, None, false) \
+    X(MoveObject, true, Update, false) \
+    X(MovingPlatform, true, Update, false) \
     X(Latch, true, Update, false) \
     X(CheatsController, true, Update, false) \
     X(WallDestruction, true, None, false) \
@@ -94,7 +94,7 @@ class Component;
     X(MakeOwnerGhost, false, None, false) \
     X(LockDebrie, true, None, false) \
     X(FractureOnCollide, true, None, false) \
-    X(ParentOnInit, true, None, false) \
+    X(ParentOnInit, true, Update, false) \
     X(BossSpawner, true, None, false) \
     X(ForceLoadLevel, true, Update, false) \
     X(SkipSplash, true, None, false) \
@@ -129,12 +129,12 @@ class Component;
     X(BreakableObject, true, None, false) \
     X(FractureDebrie, true, None, false) \
     X(ShadowNode, false, None, false) \
-    X(ShadowMover, true, None, false) \
+    X(ShadowMover, true, Update, false) \
     X(ShadowTrigger, false, None, false) \
     X(EnvironmentTrigger, false, None, false) \
     X(EnvironmentSprite, false, None, false) \
-    X(SewerWaterWheel, true, None, false) \
-    X(SewerPiston, true, None, false) \
+    X(SewerWaterWheel, true, Update, false) \
+    X(SewerPiston, true, Update, false) \
     X(EnemyHealth, true, Update, false) \
     X(HudTextManager, false, None, false) \
     X(DSPField, true, Update, false) \
@@ -146,14 +146,14 @@ class Component;
     X(Jumper, true, None, false) \
     X(ControllerRumble, true, Update, false) \
     X(GrappleSwitch, true, Update, false) \
-    X(SwitchDoor, true, None, false) \
-    X(PistonImpact, true, None, false) \
+    X(SwitchDoor, true, Update, false) \
+    X(PistonImpact, true, Update, false) \
     X(LaserBeam, true, None, false) \
     X(DeathChain, true, Update, false) \
     X(LevelSwitchTrigger, false, None, false) \
     X(Turrent, true, None, false) \
     X(DashRedirect, true, Update, false) \
-    X(ForceWalkTrigger, true, None, false) \
+    X(ForceWalkTrigger, true, Update, false) \
     X(FlyTowardTarget, true, Update, false) \
     X(GenericWeakPoint, true, Update, false) \
     X(NodeTrail, true, None, false) \

@@ -121,6 +121,7 @@ constexpr RecipeRow kRecipes[] = {
     {_PrototypeLevel_Foreground, &detail::BuildForeground},
     {_PrototypeLevel_Midground, &detail::BuildMidground},
     {_PrototypeLevel_Background, &detail::BuildBackground},
+    {_MovingPlatform, &detail::BuildMovingPlatform},
     {_CameraControl_Trigger, &detail::BuildCameraTrigger},
     {_CameraControl_Anchor, &detail::BuildCameraAnchor},
     {_Effects_Ring, &detail::BuildRing},

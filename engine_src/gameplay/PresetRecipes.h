@@ -85,6 +85,7 @@ void BuildJackShirt(Object& object);
 void BuildForeground(Object& object);
 void BuildMidground(Object& object);
 void BuildBackground(Object& object);
+void BuildMovingPlatform(Object& object);
 void BuildCameraTrigger(Object& object);
 void BuildCameraAnchor(Object& object);
 void BuildCoverUp(Object& object);

@@ -7,6 +7,8 @@
 #include "gameplay/level/AmmoPickUp.h"
 #include "gameplay/level/Book.h"
 #include "gameplay/level/Feedback.h"
+#include "gameplay/level/MoveObject.h"
+#include "gameplay/level/MovingPlatform.h"
 #include "gameplay/level/Parallax.h"
 #include "gameplay/level/TestComponent.h"
 #include "gameplay/player/CameraTrigger.h"
@@ -115,6 +117,13 @@ void BuildForeground(Object& object) {
 void BuildMidground(Object& object) { ParallaxLayer(object, "HospitalMidground.png", {0.65f, 0.65f}); }
 
 void BuildBackground(Object& object) { ParallaxLayer(object, "HospitalBackground.png", {0.2f, 0.25f}); }
+
+void BuildMovingPlatform(Object& object) {
+    object.CreateComponent<Collider>();
+    object.CreateComponent<MoveObject>();
+    object.CreateComponent<MovingPlatform>();
+    Init(object);
+}
 
 void BuildCameraTrigger(Object& object) {
     object.CreateComponent<CameraTrigger>();

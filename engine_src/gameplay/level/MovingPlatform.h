@@ -1,17 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
 
 namespace QX {
 
-/// Component type 64.
+class CollisionEvent;
+
+/// Component type 64: carries the bodies that touched its object this frame
+/// by the velocity of the object's MoveObject.
 class MovingPlatform : public Component, public HandleFuncs<MovingPlatform> {
 public:
     static constexpr ComponentType StaticType = ComponentType::MovingPlatform;
 
+    void Initialize() override;
+    void OnCollision(const CollisionEvent* event);
+    void Update(float dt);
+
     ComponentType component_id = StaticType;
+    bool carrying = false;
+    /// This frame's riders, each once however often it touched.
+    std::vector<GameObjHandle> riders;
 };
 
 }  // namespace QX

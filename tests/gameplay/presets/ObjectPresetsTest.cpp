@@ -98,7 +98,7 @@ const std::vector<KindRow>& Kinds() {
       {_Book, {CT::RigidBody, CT::Collider, CT::Book}, "Blank.png"},
       {_GenericTrigger, {CT::RigidBody, CT::Collider}, "Blank.png"},
       {_Serializer, {CT::TestComponent}, "Blank.png"},
-      {_MovingPlatform, {}, "Blank.png"},
+      {_MovingPlatform, {CT::Collider, CT::MoveObject, CT::MovingPlatform}, "Blank.png"},
       {_Spear,
        {CT::Bullet, CT::Collider, CT::Feedback, CT::RigidBody, CT::Fracturing, CT::LightComponent,
         CT::AudioEmitter},

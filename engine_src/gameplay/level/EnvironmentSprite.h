@@ -8,14 +8,20 @@
 
 namespace QX {
 
-/// Component type 115.
+class EnvironmentTriggerEvent;
+
+/// Component type 115: swaps its object's sprite image when its trigger fires.
 class EnvironmentSprite : public Component, public HandleFuncs<EnvironmentSprite> {
 public:
     static constexpr ComponentType StaticType = ComponentType::EnvironmentSprite;
 
+    void Initialize() override;
+    void OnEnvironmentTrigger(const EnvironmentTriggerEvent* event);
+
     ComponentType component_id = StaticType;
     std::string ActivatorName;
     std::string NewSprite;
+    bool warned = false;  // the missing sprite is named once
 };
 
 }  // namespace QX

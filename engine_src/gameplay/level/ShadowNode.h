@@ -8,10 +8,15 @@
 
 namespace QX {
 
-/// Component type 111.
+/// Component type 111: a stop of a shadow's journey, with the values the
+/// shadow takes on there. The story flags and AngerShadow are stored only.
 class ShadowNode : public Component, public HandleFuncs<ShadowNode> {
 public:
     static constexpr ComponentType StaticType = ComponentType::ShadowNode;
+
+    /// Registered for scripts (nothing in the engine calls it): plays
+    /// `PassSFX` and tells the space the node was passed.
+    void OnPassed();
 
     ComponentType component_id = StaticType;
     std::string NextNodeName;

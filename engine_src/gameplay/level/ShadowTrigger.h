@@ -8,10 +8,17 @@
 
 namespace QX {
 
-/// Component type 113.
+class CollisionEvent;
+
+/// Component type 113: wakes the shadow named `ShadowName` when the player
+/// touches it, sending it to `NextNodeName`, then deletes itself. The story
+/// flags are stored only.
 class ShadowTrigger : public Component, public HandleFuncs<ShadowTrigger> {
 public:
     static constexpr ComponentType StaticType = ComponentType::ShadowTrigger;
+
+    void Initialize() override;
+    void OnCollision(const CollisionEvent* event);
 
     ComponentType component_id = StaticType;
     std::string ShadowName;
@@ -22,6 +29,7 @@ public:
     bool AngerShadow = false;
     bool StartPlayerStoryState = false;
     bool StopPlayerStoryState = false;
+    bool fired = false;  // deleted by its touch: later contacts of that frame do nothing
 };
 
 }  // namespace QX

@@ -412,12 +412,14 @@ void ParticleSystem::SetCustomBehavior(std::string shaderPath, std::string behav
 
 // The names go into the settings copy too: a rebuild (a new z-layer) builds
 // the new system from that copy and must keep the image and the material.
+// `name` may be the setting itself (the constructor passes it), whose buffer
+// the assignment frees for a long name: the look-up uses the copy.
 void ParticleSystem::SetTexture(const char* name) {
   settings.texture_name = std::string(name != nullptr ? name : "");
   ResourceManager* resources = Resources(space);
   if (resources == nullptr) return;
   if (texture != nullptr) resources->ReleaseTexture(texture);
-  texture = resources->getTexture(name, false, false);
+  texture = resources->getTexture(name != nullptr ? settings.texture_name.c_str() : nullptr, false, false);
 }
 
 void ParticleSystem::SetMaterial(const char* name) {
@@ -425,7 +427,7 @@ void ParticleSystem::SetMaterial(const char* name) {
   ResourceManager* resources = Resources(space);
   if (resources == nullptr) return;
   if (material != nullptr) resources->ReleaseMaterial(material);
-  material = resources->getMaterial(name, false, false);
+  material = resources->getMaterial(name != nullptr ? settings.material_name.c_str() : nullptr, false, false);
 }
 
 void ParticleSystem::Restart() {

@@ -74,6 +74,30 @@ TEST_F(ParticleTextureTest, AnImageGivenAtCreationShapesTheQuads) {
     }
 }
 
+TEST_F(ParticleTextureTest, AnImageAndAMaterialWithLongNamesAreFoundAtCreation) {
+  // Names longer than a string keeps inline: the look-up once read the
+  // setting's buffer after replacing it (a use after free).
+  const std::string image = "Corners_Of_A_Long_Image_Name.tga";
+  std::filesystem::copy_file(dir / "assets" / "art" / "Corners.tga", dir / "assets" / "art" / image);
+  std::filesystem::create_directories(dir / "assets" / "materials");
+  const std::string material = "Corners_Of_A_Long_Material_Name.mat";
+  std::ofstream(dir / "assets" / "materials" / material)
+      << R"({"mat": {"diff_path": ")" << image << R"(", "emissiveness": 0.0, "normalness": 1.0, "shininess": 8.0,)"
+      << R"( "specular_intensity": 0.0}})";
+  ParticleSystemData data = Settings(1, 1, 1.0f);
+  data.useTexture = true;
+  data.texture_name = image;
+  data.material_name = material;
+  ::testing::internal::CaptureStderr();
+  data.id = Cache().AddSystem(data);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ParticleSystem& system = *Cache().GetSystem(data.id);
+  EXPECT_NE(system.texture, nullptr);
+  EXPECT_NE(system.material, nullptr);
+  EXPECT_EQ(system.settings.texture_name, image);
+  EXPECT_EQ(said.find("No "), std::string::npos) << said;
+}
+
 TEST_F(ParticleTextureTest, TheSettersAfterInitialisationTextureTheRunningSystemAndARebuildKeepsIt) {
   GameObjHandle object = MakeEffect({0.0f, 0.0f}, true, [](ParticleSystemData& data, ParticleEmitter*) {
     data.numParticles = 1;

@@ -25,6 +25,8 @@ import wave
 import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
+import sewers
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 FONT_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
@@ -1001,12 +1003,17 @@ def materials(out):
             "Marble", "SpriteSheet_DoctorTorso", "Backdrop_Demo", "Bullet_Art", "Spear_Enemy", "Particle_Ring",
             "Particle", "Particle_Star", "UI_Triangle", "HospitalBackground", "HospitalMidground"]
     for name in flat + sorted(lit) + ["TextSheet_V3"]:
-        mat = {"diff_path": name + ".png", "emis_path": "dflt_spec.png", "emissiveness": 0.0,
-               "norm_path": name + "_Norm.png" if name in lit else "dflt_norm.png", "normalness": 1.0,
-               "shininess": 8.0, "spec_path": "dflt_spec.png", "specular_intensity": lit.get(name, 0.0)}
-        if name == "TextSheet_V3":  # letters glow at their own colour
-            mat.update({"emis_path": "TextSheet_V3.png", "emissiveness": 1.0})
-        write_text(out, "materials/%s.mat" % name, json.dumps({"mat": mat}, indent="\t", sort_keys=True) + "\n")
+        write_material(out, name, lit.get(name), emissive=name == "TextSheet_V3")  # letters glow at their own colour
+
+
+def write_material(out, name, specular=None, emissive=False):
+    """The material of the sprite texture `name`.png; with a specular intensity it has a normal map."""
+    mat = {"diff_path": name + ".png", "emis_path": "dflt_spec.png", "emissiveness": 0.0,
+           "norm_path": name + "_Norm.png" if specular is not None else "dflt_norm.png", "normalness": 1.0,
+           "shininess": 8.0, "spec_path": "dflt_spec.png", "specular_intensity": specular or 0.0}
+    if emissive:
+        mat.update({"emis_path": name + ".png", "emissiveness": 1.0})
+    write_text(out, "materials/%s.mat" % name, json.dumps({"mat": mat}, indent="\t", sort_keys=True) + "\n")
 
 
 def correction_table(out):
@@ -1206,8 +1213,9 @@ CUES = {
 
 def cue_pool(out):
     pool = []
-    for name in sorted(CUES):
-        files, master, volume, rand_pitch, rand_vol, loop = CUES[name]
+    cues = {**CUES, **sewers.CUES}
+    for name in sorted(cues):
+        files, master, volume, rand_pitch, rand_vol, loop = cues[name]
         track = []
         values = {"volume": volume, "pitch": 1.0, "randPitch": rand_pitch, "randVolume": rand_vol, "loop": loop}
         for key in TRACK_DEFAULTS:
@@ -1385,6 +1393,7 @@ def generate(out):
     cue_pool(out)
     physics(out)
     levels(out)
+    sewers.generate(out, sys.modules[__name__])
 
 
 # --------------------------------------------------------------------------

@@ -45,12 +45,12 @@ bool Found(const std::string& folder, const std::string& name) {
 
 // ---- cue pool ----
 
-TEST(ShippedCuePool, HoldsTheFourteenCuesAudibleWithFilesThatDecode) {
+TEST(ShippedCuePool, HoldsItsCuesAudibleWithFilesThatDecode) {
   CuePool pool;
   ASSERT_TRUE(LoadCuePoolFile(pool, (kAssets / "sound").string() + "/", "AudioSystemCuePool.json"));
   const char* names[] = {"PlayerLand", "FootstepConcrete", "PlayerJump", "FootstepGrass", "PlayerHoldFire",
                          "Grapple", "GrappleExit", "PlayerDamaged", "Death", "SonicBoom", "SmallExplode",
-                         "LatchLoop", "LatchDone", "HealthBuddyObtain"};
+                         "LatchLoop", "LatchDone", "HealthBuddyObtain", "PistonUp", "PistonDown"};
   EXPECT_EQ(pool.cues.size(), std::size(names));
   for (const char* name : names) {
     ASSERT_EQ(pool.cues.count(name), 1u) << name;
@@ -79,6 +79,9 @@ TEST(ShippedCuePool, HoldsTheFourteenCuesAudibleWithFilesThatDecode) {
   EXPECT_EQ(pool.cues["FootstepConcrete"].tracks[0].filenames.size(), 3u);
   EXPECT_EQ(pool.cues["FootstepGrass"].tracks[0].filenames.size(), 3u);
   EXPECT_TRUE(pool.cues["LatchLoop"].tracks[0].properties["loop"].propBool);
+  // The moving objects and pistons play these as authored.
+  EXPECT_FLOAT_EQ(pool.cues["PistonUp"].tracks[0].properties["volume"].propFloat, 0.7f);
+  EXPECT_FLOAT_EQ(pool.cues["PistonDown"].tracks[0].properties["volume"].propFloat, 0.7f);
 }
 
 std::vector<float> Decode(const std::string& file) {

@@ -273,13 +273,15 @@ TEST_F(ShadowMoverTest, DriftsWhileItWaitsThenTravelsToANodeThirtyAwayAndTakesIt
 TEST_F(ShadowMoverTest, AFarNodeAtThirtyHertzIsReachedWithoutRunningAway) {
   MakeNode("NodeA", {0, 20}, "", -1.0f, 5.0f);
   ShadowMover* shadow = MakeShadow({0, 0}, 0.0f, "NodeA");
-  for (int frame = 0; frame < 30; ++frame) {
+  // 20 x 5 / 30: uncapped, the first step would throw it 66 units past the node.
+  for (int frame = 0; frame < 30 && !shadow->NodeName.empty(); ++frame) {
     space->Update(1.0f / 30.0f);
     const glm::vec2 at = At(shadow->GetOwner());
     ASSERT_TRUE(std::isfinite(at.y)) << frame;
     EXPECT_LE(at.y, 20.0f + 1e-4f) << frame;
   }
-  EXPECT_EQ(shadow->NodeName, "");
+  EXPECT_EQ(shadow->NodeName, "") << "it arrived and took the node's values";
+  EXPECT_EQ(At(shadow->GetOwner()), glm::vec2(0, 20));
 }
 
 TEST_F(ShadowMoverTest, AMissingNodeIsNamedOnceAndTheShadowDrifts) {

@@ -50,7 +50,7 @@ TEST(ShippedCuePool, HoldsItsCuesAudibleWithFilesThatDecode) {
   ASSERT_TRUE(LoadCuePoolFile(pool, (kAssets / "sound").string() + "/", "AudioSystemCuePool.json"));
   const char* names[] = {"PlayerLand", "FootstepConcrete", "PlayerJump", "FootstepGrass", "PlayerHoldFire",
                          "Grapple", "GrappleExit", "PlayerDamaged", "Death", "SonicBoom", "SmallExplode",
-                         "LatchLoop", "LatchDone", "HealthBuddyObtain", "PistonUp", "PistonDown"};
+                         "LatchLoop", "LatchDone", "HealthBuddyObtain", "PistonUp", "PistonDown", "JumperJump"};
   EXPECT_EQ(pool.cues.size(), std::size(names));
   for (const char* name : names) {
     ASSERT_EQ(pool.cues.count(name), 1u) << name;
@@ -181,8 +181,10 @@ TEST_P(TestLevels, LoadsSilentlyWithEveryRecordWhole) {
   bool spawner = false;
   for (const Json::Value& object : level["objects"]) {
     const std::string name = object["name"].asString();
-    // Tiles are sprites of their own, so no collider's scale stretches one.
-    EXPECT_FALSE(object.isMember("Sprite") && object.isMember("Collider")) << name;
+    // Tiles are sprites of their own, so no solid collider's scale stretches
+    // one; enemies touch through ghost colliders under their pictures.
+    EXPECT_FALSE(object.isMember("Sprite") && object.isMember("Collider") && !object["Collider"]["ghost"].asBool())
+        << name;
     for (const std::string& key : object.getMemberNames()) {
       if (key == "name" || key == "id" || key == "children") continue;
       const Json::Value& record = object[key];
@@ -213,7 +215,7 @@ TEST_P(TestLevels, LoadsSilentlyWithEveryRecordWhole) {
   EXPECT_TRUE(spawner);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TestLevels, ::testing::Values("Test_Room", "Test_Climb"));
+INSTANTIATE_TEST_SUITE_P(Shipped, TestLevels, ::testing::Values("Test_Room", "Test_Climb", "Test_Enemies"));
 
 // Each of the room's three platforms is a step up of no more than the default
 // jump's rise: 32^2 / (2 * 10 * 5.4), about 9.5 units.

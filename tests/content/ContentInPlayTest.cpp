@@ -103,7 +103,7 @@ TEST_P(LevelFloors, HoldThePlayer) {
   EXPECT_NEAR(player->GetComponent<RigidBody>()->GetVelocity().y, 0.0f, 0.5f) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelFloors, ::testing::Values("Test_Room", "Test_Climb"));
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelFloors, ::testing::Values("Test_Room", "Test_Climb", "Test_Enemies"));
 
 }  // namespace
 }  // namespace QX::Testing

@@ -26,6 +26,7 @@ import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 import sewers
+import enemies
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -1213,7 +1214,7 @@ CUES = {
 
 def cue_pool(out):
     pool = []
-    cues = {**CUES, **sewers.CUES}
+    cues = {**CUES, **sewers.CUES, **enemies.CUES}
     for name in sorted(cues):
         files, master, volume, rand_pitch, rand_vol, loop = cues[name]
         track = []
@@ -1394,6 +1395,7 @@ def generate(out):
     physics(out)
     levels(out)
     sewers.generate(out, sys.modules[__name__])
+    enemies.generate(out, sys.modules[__name__])
 
 
 # --------------------------------------------------------------------------

@@ -62,9 +62,9 @@ class Component;
     X(ConfirmDestroyResponse, false, None, false) \
     X(Parallax, true, Update, false) \
     X(ConstantRotation, true, Update, false) \
-    X(Spider, true, None, false) \
+    X(Spider, true, Update, false) \
     X(HealthBuddies, true, Update, false) \
-    X(Shooter, true, None, false) \
+    X(Shooter, true, Update, false) \
     X(Book, true, Update, false) \
     X(UI_SoundManager, false, None, false) \
     X(PauseManager, true, None, false) \
@@ -143,15 +143,15 @@ class Component;
     X(MusicControl, true, Update, false) \
     X(AirplaneSingle, true, None, false) \
     X(BossDeath, true, None, false) \
-    X(Jumper, true, None, false) \
+    X(Jumper, true, Update, false) \
     X(ControllerRumble, true, Update, false) \
     X(GrappleSwitch, true, Update, false) \
     X(SwitchDoor, true, Update, false) \
     X(PistonImpact, true, Update, false) \
-    X(LaserBeam, true, None, false) \
+    X(LaserBeam, true, Update, false) \
     X(DeathChain, true, Update, false) \
     X(LevelSwitchTrigger, false, None, false) \
-    X(Turrent, true, None, false) \
+    X(Turrent, true, Update, false) \
     X(DashRedirect, true, Update, false) \
     X(ForceWalkTrigger, true, Update, false) \
     X(FlyTowardTarget, true, Update, false) \

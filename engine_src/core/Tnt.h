@@ -92,6 +92,9 @@ void SetGhostedWithLayers(GameObjHandle o);
 /// Defined with the emitter (audio/TntCue.cpp).
 void PlayCue(AudioEmitter* e, const std::vector<std::string>& cues, bool a = true, float b = 0.2f,
              bool c = false);
+/// Plays the cue of that name from the space's cue pool on the emitter; nothing
+/// without an emitter or an audio system. Defined with the emitter too.
+void PlayPoolCue(AudioEmitter* e, const char* cue);
 
 namespace detail {
 /// CastBeam's step on the beam object's sprite, if it has one: drawn in the

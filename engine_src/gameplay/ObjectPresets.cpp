@@ -126,6 +126,7 @@ constexpr RecipeRow kRecipes[] = {
     {_CameraControl_Anchor, &detail::BuildCameraAnchor},
     {_Effects_Ring, &detail::BuildRing},
     {_HealthBuddy, &detail::BuildHealthBuddy},
+    {_Spider, &detail::BuildSpider},
     {_CoverUp, &detail::BuildCoverUp},
     {_Book, &detail::BuildBook},
     {_GenericTrigger, &detail::BuildGenericTrigger},

@@ -117,6 +117,7 @@ void BuildJackBullet(Object& object);
 void BuildSpear(Object& object);
 void BuildMissile(Object& object);
 void BuildSpikeBullet(Object& object);
+void BuildSpider(Object& object);
 void BuildRing(Object& object);
 
 

@@ -1,11 +1,14 @@
 // Presets of the projectiles (bullets, spears, bombs, missiles, spikes, the
-// feedback ring) and the health objects.
+// feedback ring), the health objects and the spider that spits spikes.
 #include "audio/AudioEmitter.h"
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/PresetRecipes.h"
 #include "gameplay/enemies/Bomb.h"
 #include "gameplay/enemies/Bullet.h"
+#include "gameplay/enemies/EnemyHealth.h"
+#include "gameplay/enemies/Spider.h"
+#include "gameplay/level/ApplyFracturedVelocity.h"
 #include "gameplay/level/Explosion.h"
 #include "gameplay/level/Feedback.h"
 #include "gameplay/level/Fracturing.h"
@@ -235,6 +238,19 @@ void BuildSpikeBullet(Object& object) {
     auto* body = object.GetComponent<RigidBody>();
     body->lock_position();
     body->lock_rotation();
+}
+
+void BuildSpider(Object& object) {
+    object.CreateComponent<Collider>();
+    object.CreateComponent<Spider>();
+    object.CreateComponent<Feedback>();
+    SpriteOf(object).SetTexture("Team_Photo.png");
+    object.CreateComponent<RigidBody>();
+    object.CreateComponent<EnemyHealth>(EnemyType::SPIDER, 1);
+    object.CreateComponent<Fracturing>();
+    object.CreateComponent<ApplyFracturedVelocity>();
+    Init(object);
+    Ghosted(object);
 }
 
 void BuildRing(Object& object) {

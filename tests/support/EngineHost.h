@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <json/json.h>
 
@@ -76,12 +77,31 @@ class EngineHost {
     for (int i = 0; i < n; ++i) engine.EditorRunPlayingUpdate(session);
   }
 
+  // Plays n frames, saving the space's level after each; the levels in frame order.
+  std::vector<Json::Value> FramesSaved(Space* space, int n) {
+    std::vector<std::filesystem::path> saved;
+    for (int i = 0; i < n; ++i) {
+      Frames(1);
+      saved.push_back(dir / ("Saved" + std::to_string(++savedFrames) + ".json"));
+      engine.SaveLevelFromSpace(space, saved.back().c_str());
+    }
+    // A save is written by the space's writer thread, which the next save joins.
+    engine.SaveLevelFromSpace(space, (dir / "Join.json").c_str());
+    std::vector<Json::Value> levels;
+    for (const auto& path : saved) {
+      levels.push_back(ReadJsonFile(path));
+      std::filesystem::remove(path);
+    }
+    return levels;
+  }
+
   std::filesystem::path dir;
   OS::Library library;
   Launcher::EngineExports engine;
   bool bound = false;
   GameSession* session = nullptr;
   EditorInterfaceManager* editor = nullptr;  // made by Start
+  int savedFrames = 0;
 };
 
 // Ends the host's session, then removes its scratch folder.

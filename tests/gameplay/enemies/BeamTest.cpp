@@ -13,10 +13,7 @@ class BeamTest : public EnemyFixture {
  protected:
   void SetUp() override {
     EnemyFixture::SetUp();
-    session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
-    testing::internal::CaptureStderr();
-    session->GetResourceManager().setup();
-    testing::internal::GetCapturedStderr();
+    UseShippedAssets();
   }
 
   // A tagged box with a collider at x, 2 units wide.

@@ -15,6 +15,14 @@ class EnemyFixture : public LookFixture {
     player->AddTag("Player");
   }
 
+  // Asset lookups in the shipped asset folder (what setting it up prints is dropped).
+  void UseShippedAssets() {
+    session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
+    testing::internal::CaptureStderr();
+    session->GetResourceManager().setup();
+    testing::internal::GetCapturedStderr();
+  }
+
   static void Kill(Object* o) {
     const KillYourselfEvent event;
     o->Dispatch(&event);

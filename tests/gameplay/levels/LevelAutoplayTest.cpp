@@ -9,28 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <exception>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "EngineExports.h"
-#include "HiddenGLContext.h"
-#include "core/Object.h"
-#include "core/Random.h"
-#include "core/Space.h"
+#include "LevelPlay.h"
 #include "core/Transform.h"
-#include "core/session/CommandLineArgs.h"
-#include "core/session/GameSession.h"
-#include "gameplay/level/CheatsController.h"
-#include "gameplay/player/PlayerController.h"
-#include "gameplay/player/PlayerWeapon.h"
-#include "graphics/Input.h"
 
 namespace QX::Testing {
 namespace {
@@ -38,9 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFrames = 1200;
-constexpr std::uint32_t kSeed = 20240;
-// What the asset lookups print when a file is missing or unreadable.
-constexpr const char* kMissingAsset[] = {"not found below", "cannot be opened", "no such file"};
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -69,13 +52,6 @@ std::vector<std::string> LevelsWithAPlayer() {
   return found;
 }
 
-// Each call a second later: the frame limiter never waits and every frame
-// lasts exactly its 1/60 s.
-std::int64_t RunawayClock() {
-  static std::int64_t now = 0;
-  return now += 1'000'000'000;
-}
-
 struct Play {
   std::vector<glm::vec2> finalPositions;
   std::string problems;  // empty when the play was clean
@@ -85,69 +61,29 @@ class LevelAutoplay : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     QX_REQUIRE_GL();
-    CommandLine::nosandbox.value = true;
-    Input::InitializeKeyTable(nullptr);
-    CheatsController::ResetFlags();
+    LevelPlayFixture::SetUpPlay();
   }
-  void TearDown() override {
-    for (Input::Key* key = Input::KeyTableBegin(); key != Input::KeyTableEnd(); ++key) key->SetState(Input::Idle);
-    CheatsController::ResetFlags();
-  }
+  void TearDown() override { LevelPlayFixture::TearDownPlay(); }
 
   // One play of the level in a fresh session.
   Play PlayOnce(const fs::path& level, const fs::path& scratch) {
     Play play;
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
-    SeedRand(kSeed);
-    gRandomEngine.seed(5489);
-    ::testing::internal::CaptureStderr();
-    ::testing::internal::CaptureStdout();
-    auto* session = new GameSession((scratch / "config.json").c_str());
-    gGameSession = session;
-    try {
-      session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
-      session->GetConfig()["MinFps"] = "60";
-      session->SetGeneralSettings();
-      session->GetResourceManager().setup();
-      session->SetClock(&RunawayClock);
-      session->forceWindowSize(320, 180);
-      session->setWnd(glfwGetCurrentContext());
-      Space* space = session->CreateSpace("GAMEPLAY").Get();
-      space->LoadLevelFile(level.string());
-      for (int frame = 0; frame < kFrames && play.problems.empty(); ++frame) {
-        session->RunFrame();
-        for (const GameObjHandle& handle : space->FindObjectsByName("Player")) {
-          Object* player = handle.Get();
-          if (auto* controller = player->GetComponent<PlayerController>()) {
-            controller->autoplay = true;
-            if (controller->weapon != nullptr) controller->weapon->autoplay = true;
-          }
-          const Transform* t = player->GetComponent<Transform>();
-          const glm::vec2 at = t != nullptr ? t->GetWorldTranslation() : glm::vec2(0.0f);
-          if (!std::isfinite(at.x) || !std::isfinite(at.y))
-            play.problems += "frame " + std::to_string(frame) + ": the player is at (" + std::to_string(at.x) + ", " +
-                             std::to_string(at.y) + ")\n";
-        }
+    const LevelPlayOutput out = PlayLevel(level, scratch, kFrames, [&](Space& space, int frame) {
+      for (const GameObjHandle& handle : space.FindObjectsByName("Player")) {
+        const Transform* t = handle.Get()->GetComponent<Transform>();
+        const glm::vec2 at = t != nullptr ? t->GetWorldTranslation() : glm::vec2(0.0f);
+        if (!std::isfinite(at.x) || !std::isfinite(at.y))
+          play.problems += "frame " + std::to_string(frame) + ": the player is at (" + std::to_string(at.x) + ", " +
+                           std::to_string(at.y) + ")\n";
       }
-      for (const GameObjHandle& handle : space->FindObjectsByName("Player"))
-        if (const Transform* t = handle.Get()->GetComponent<Transform>())
-          play.finalPositions.push_back(t->GetWorldTranslation());
-    } catch (const std::exception& e) {
-      play.problems += std::string("exception: ") + e.what() + "\n";
-    }
-    session->setWnd(nullptr);
-    gGameSession = nullptr;
-    DestroyGameSession(session);
-    const std::string printed = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);)
-      for (const char* missing : kMissingAsset)
-        if (line.find(missing) != std::string::npos) {
-          play.problems += line + "\n";
-          break;
-        }
-    fs::remove_all(scratch);
+      if (frame == kFrames - 1 || !play.problems.empty())
+        for (const GameObjHandle& handle : space.FindObjectsByName("Player"))
+          if (const Transform* t = handle.Get()->GetComponent<Transform>())
+            play.finalPositions.push_back(t->GetWorldTranslation());
+      return play.problems.empty();
+    });
+    if (!out.exception.empty()) play.problems += "exception: " + out.exception + "\n";
+    play.problems += out.missing;
     return play;
   }
 };

@@ -1,0 +1,111 @@
+#pragma once
+// A shipped level played by the session's own frame loop in fixed 1/60 s
+// frames, drawn at 320 x 180 on a hidden window, with every "Player" on
+// autoplay from a fixed seed; what it printed is kept.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "EngineExports.h"
+#include "HiddenGLContext.h"
+#include "core/Object.h"
+#include "core/Random.h"
+#include "core/Space.h"
+#include "core/session/CommandLineArgs.h"
+#include "core/session/GameSession.h"
+#include "gameplay/level/CheatsController.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/PlayerWeapon.h"
+#include "graphics/Input.h"
+
+namespace QX::Testing {
+
+inline constexpr std::uint32_t kLevelPlaySeed = 20240;
+// What the asset lookups print when a file is missing or unreadable.
+inline constexpr const char* kMissingAsset[] = {"not found below", "cannot be opened", "no such file"};
+
+// Each call a second later: the frame limiter never waits and every frame
+// lasts exactly its 1/60 s.
+inline std::int64_t RunawayClock() {
+  static std::int64_t now = 0;
+  return now += 1'000'000'000;
+}
+
+struct LevelPlayOutput {
+  std::string printed;    // standard output and error
+  std::string missing;    // the printed lines about missing assets
+  std::string exception;  // what an exception said, if one ended the play
+};
+
+// Set up and torn down around each test: nosandbox, the key table, the cheats' flags.
+class LevelPlayFixture {
+ public:
+  static void SetUpPlay() {
+    CommandLine::nosandbox.value = true;
+    Input::InitializeKeyTable(nullptr);
+    CheatsController::ResetFlags();
+  }
+  static void TearDownPlay() {
+    for (Input::Key* key = Input::KeyTableBegin(); key != Input::KeyTableEnd(); ++key) key->SetState(Input::Idle);
+    CheatsController::ResetFlags();
+  }
+};
+
+// Plays the level file in a fresh session on a scratch settings folder for up to
+// `frames` frames; after each frame `frame(space, index)` runs and may end the
+// play by returning false.
+inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::filesystem::path& scratch, int frames,
+                                 const std::function<bool(Space&, int)>& frame) {
+  namespace fs = std::filesystem;
+  LevelPlayOutput out;
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  SeedRand(kLevelPlaySeed);
+  gRandomEngine.seed(5489);
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  auto* session = new GameSession((scratch / "config.json").c_str());
+  gGameSession = session;
+  try {
+    session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
+    session->GetConfig()["MinFps"] = "60";
+    session->SetGeneralSettings();
+    session->GetResourceManager().setup();
+    session->SetClock(&RunawayClock);
+    session->forceWindowSize(320, 180);
+    session->setWnd(glfwGetCurrentContext());
+    Space* space = session->CreateSpace("GAMEPLAY").Get();
+    space->LoadLevelFile(level.string());
+    for (int i = 0; i < frames; ++i) {
+      session->RunFrame();
+      for (const GameObjHandle& handle : space->FindObjectsByName("Player"))
+        if (auto* controller = handle.Get()->GetComponent<PlayerController>()) {
+          controller->autoplay = true;
+          if (controller->weapon != nullptr) controller->weapon->autoplay = true;
+        }
+      if (!frame(*space, i)) break;
+    }
+  } catch (const std::exception& e) {
+    out.exception = e.what();
+  }
+  session->setWnd(nullptr);
+  gGameSession = nullptr;
+  DestroyGameSession(session);
+  out.printed = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+  std::istringstream lines(out.printed);
+  for (std::string line; std::getline(lines, line);)
+    for (const char* missing : kMissingAsset)
+      if (line.find(missing) != std::string::npos) {
+        out.missing += line + "\n";
+        break;
+      }
+  fs::remove_all(scratch);
+  return out;
+}
+
+}  // namespace QX::Testing

@@ -135,8 +135,9 @@ TEST_F(EnemiesHost, EveryEnemyAttacksAStandingInvinciblePlayerAndADashKillsTheSp
     const Frame& f = frames[i];
     const Frame& before = frames[i - 1];
     ASSERT_TRUE(f.spiderLives) << "frame " << i + 1;
-    // High in the air, after a leap, its fall is held at 20 u/s (less a frame's gravity).
-    if (f.jumper.y > 6.0f) {
+    // High in the air, after a leap, its fall is held at 20 u/s (less a frame's
+    // gravity); within reach of its legs their pull adds to it.
+    if (f.jumper.y > 9.0f) {
       EXPECT_GE(f.jumperVelocity.y, -20.0f - 65.0f * kFrame) << "frame " << i + 1;
     }
     leapt |= f.jumperVelocity.y > 20.0f;

@@ -36,6 +36,7 @@ TEST_F(EnemyHealthTest, EachDeathKindOnce) {
     spider->Attacks = true;
     EnemyHealth* health = Enemy(o, row.type);
     Frames(1);
+    const glm::vec2 hanging = o->GetComponent<Transform>()->GetWorldTranslation();  // it sways from its start
     Kill(o);
     auto* fracturing = o->GetComponent<Fracturing>();
     EXPECT_EQ(fracturing->GetFragments().size(), row.fragments);
@@ -45,7 +46,7 @@ TEST_F(EnemyHealthTest, EachDeathKindOnce) {
     EXPECT_EQ(latch != nullptr, row.type == EnemyType::SPIDER);
     if (latch != nullptr) {
       EXPECT_TRUE(latch->HasTag("Latch"));
-      EXPECT_EQ(latch->GetComponent<Transform>()->GetWorldTranslation(), glm::vec2(3.0f, 4.0f));
+      EXPECT_EQ(latch->GetComponent<Transform>()->GetWorldTranslation(), hanging);
     }
     if (row.fragments > 0) {
       EXPECT_TRUE(fracturing->_KillOwnerOnFadeDone);

@@ -64,6 +64,8 @@ Json::Value EveryTypeRecord() {
   record["MakeOwnerGhost"]["m_VisibleFlag"] = true;
   // A latch shows its object's sprite when it is initialised.
   record["Sprite"]["visible"] = true;
+  // Initialising a spider sets its string's width to 0.5, whatever the file held.
+  record["Spider"]["StringScale"] = 0.5;
   return record;
 }
 

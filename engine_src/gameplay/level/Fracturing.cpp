@@ -15,6 +15,7 @@
 #include "core/Space.h"
 #include "core/TagSystem.h"
 #include "core/Transform.h"
+#include "gameplay/level/BreakableObject.h"
 #include "core/Tnt.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteAnimation.h"
@@ -30,23 +31,24 @@ namespace {
 constexpr float kRebreakWait = 2.0f;
 constexpr float kMovedAway = 11000000.0f;
 
-// min + rand() / (32767 / (max - min)), written so equal bounds give min.
-float RandIn(glm::vec2 range) {
-  return range.x + static_cast<float>(Fracturing::FragmentRandom().Next()) * (range.y - range.x) / static_cast<float>(kRandMax);
-}
-
-void GiveTexture(Sprite& sprite, const std::string& name) {
-  if (!name.empty() && name.front() == '/')
-    sprite.SetTextureAbsolutePath(name.c_str());
-  else
-    sprite.SetTexture(name.c_str());
-}
-
 }  // namespace
 
 CRandom& Fracturing::FragmentRandom() {
   static CRandom generator;
   return generator;
+}
+
+void Fracturing::CopyTexture(Sprite& to, const Sprite& from) {
+  const std::string name = from.getTexName();
+  if (!name.empty() && name.front() == '/')
+    to.SetTextureAbsolutePath(name.c_str());
+  else
+    to.SetTexture(name.c_str());
+}
+
+float Fracturing::FragmentRandomIn(glm::vec2 range) {
+  // Written so equal bounds give min.
+  return range.x + static_cast<float>(FragmentRandom().Next()) * (range.y - range.x) / static_cast<float>(kRandMax);
 }
 
 void Fracturing::SeedFragmentRandom() {
@@ -165,7 +167,6 @@ void Fracturing::PerformDestruction(const FractureObjectEvent*) {
     timer.SetEndTime(kRebreakWait);
   }
 
-  const std::string texture = ownSprite->getTexName();
   savedTint = ownSprite->GetColor();
   GameObjHandle player;
   if (GameSession* session = GetGameSession()) {
@@ -193,7 +194,7 @@ void Fracturing::PerformDestruction(const FractureObjectEvent*) {
       if (Sprite* sprite = o->GetComponent<Sprite>()) {
         sprite->SetZlayer(ownSprite->GetZlayer());
         sprite->vprop_SetTransparencySorted(true);
-        GiveTexture(*sprite, texture);
+        CopyTexture(*sprite, *ownSprite);
       }
       Transform* t = o->GetComponent<Transform>();
       if (t != nullptr) {
@@ -248,6 +249,10 @@ void Fracturing::PerformDestruction(const FractureObjectEvent*) {
         if (fragments[m].Get()) collider->ignoreObj(fragments[m]);
     }
 
+  // A placeholder's stand-in collider goes with the break (nothing sets one yet).
+  if (const auto* placeholder = owner->GetComponent<BreakableObject>())
+    if (Object* dummy = placeholder->dummyCollider.Get()) dummy->Delete();
+
   PostDestructionEvent done;
   done.m_FragmentList = fragments;
   done.m_OriginalObject = GetOwner();
@@ -262,9 +267,9 @@ void Fracturing::ApplyFractureVelocities() {
   if (first == nullptr || first->GetComponent<RigidBody>() == nullptr) return;
   SeedFragmentRandom();
   for (const GameObjHandle& fragment : fragments) {
-    const float angle = RandIn(_VelAngleRange) * 0.0174533f;
+    const float angle = FragmentRandomIn(_VelAngleRange) * 0.0174533f;
     const glm::vec2 direction = tnt::RotateVector(glm::vec2(1.0f, 0.0f), angle);
-    const float speed = RandIn(_VelMagRange);
+    const float speed = FragmentRandomIn(_VelMagRange);
     const Object* o = fragment.Get();
     if (auto* body = o != nullptr ? o->GetComponent<RigidBody>() : nullptr) body->AddVelocity(direction * speed);
   }
@@ -293,26 +298,45 @@ void Fracturing::ApplyFadingEffect(float dt) {
   }
 }
 
-void Fracturing::CheckCameraEnter() {
-  Object* owner = GetOwner().Get();
-  const Transform* t = owner->GetComponent<Transform>();
-  if (t == nullptr) return;
+bool Fracturing::WhollyInView(const Object& object) {
+  const Transform* t = object.GetComponent<Transform>();
+  Space* space = object.GetSpace().Get();
+  if (t == nullptr || space == nullptr) return false;
   const glm::vec2 scale = t->GetWorldScale(), centre = t->GetWorldTranslation();
   const float a = t->GetWorldRotation();
   const float c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
   const glm::vec2 half(c * scale.x / 2.0f + s * scale.y / 2.0f, s * scale.x / 2.0f + c * scale.y / 2.0f);
   const Phys::AABB box(centre - half, centre + half);
-  Phys::AABB view = GetSpace()->getCameraAABB();
+  Phys::AABB view = space->getCameraAABB();
   if (view.maxX - view.minX > 2.0f && view.maxY - view.minY > 2.0f) {
     view.minX += 1.0f;
     view.minY += 1.0f;
     view.maxX -= 1.0f;
     view.maxY -= 1.0f;
   }
-  if (view.Contains(box)) {
-    const FractureObjectEvent event;
-    owner->Dispatch(&event);
+  return view.Contains(box);
+}
+
+void Fracturing::CheckCameraEnter() {
+  Object* owner = GetOwner().Get();
+  if (!WhollyInView(*owner)) return;
+  const FractureObjectEvent event;
+  owner->Dispatch(&event);
+}
+
+void Fracturing::Restore(glm::vec2 breakPosition, std::optional<glm::vec2> elsewhere) {
+  Object* owner = GetOwner().Get();
+  if (Transform* t = owner->GetComponent<Transform>()) {
+    if (elsewhere)
+      t->SetWorldTranslation(*elsewhere);
+    else if (_MoveOwnerOnDestruct)
+      t->SetWorldTranslation(breakPosition);
   }
+  if (_HideOwnerOnDestruct)
+    if (Sprite* sprite = owner->GetComponent<Sprite>()) sprite->SetVisible(true);
+  fragments.clear();
+  cells.clear();
+  alreadyFractured = false;
 }
 
 }  // namespace QX

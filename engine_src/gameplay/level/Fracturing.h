@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace QX {
 
 class FractureObjectEvent;
+class Object;
 class Space;
 class Sprite;
 
@@ -31,6 +33,13 @@ public:
     void ApplyFractureVelocities();
     void ApplyFadingEffect(float dt);
     void CheckCameraEnter();
+    /// True when the object's box (its world scale turned by its world rotation)
+    /// lies wholly inside its space's camera view shrunk by 1.0 on every side.
+    static bool WhollyInView(const Object& object);
+    /// Makes the object whole again after a rebuild, so it can break again: back
+    /// at `elsewhere` when given, else (when it was moved away) where it broke,
+    /// shown again if it was hidden, its fragments and cells forgotten.
+    void Restore(glm::vec2 breakPosition, std::optional<glm::vec2> elsewhere);
 
     void SetSlices(int n) { _NumSlices = glm::vec2(static_cast<float>(n)); }
     void SetSlices(int columns, int rows) { _NumSlices = glm::vec2(columns, rows); }
@@ -54,6 +63,9 @@ public:
     void SetHideOwnerOnDestruct(bool on) { _HideOwnerOnDestruct = on; }
     void SetGravMull(float m) { _GravityMull = m; }
 
+    /// `to` shows the texture `from` shows, by asset name or absolute path.
+    static void CopyTexture(Sprite& to, const Sprite& from);
+
     const std::vector<GameObjHandle>& GetFragments() const { return fragments; }
 
     /// The fragments' scatter draws (which pieces go, their flight) come from a
@@ -62,6 +74,9 @@ public:
     /// plays the same twice.
     static CRandom& FragmentRandom();
     static void SeedFragmentRandom();
+    /// min + draw / (32767 / (max - min)) over (min, max) from that generator;
+    /// equal bounds give min.
+    static float FragmentRandomIn(glm::vec2 range);
 
     ComponentType component_id = StaticType;
     glm::vec2 _NumSlices{0.0f, 0.0f};

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "EventRecorder.h"
-#include "LookEffectsTestSupport.h"
+#include "BreakingTestSupport.h"
 #include "core/Random.h"
 #include "gameplay/level/Fracturing.h"
 #include "physics/Collider.h"
@@ -12,33 +12,7 @@
 namespace QX::Testing {
 namespace {
 
-std::string Texture8x8() { return std::string(QX_FIXTURES_DIR) + "/textures/white_8x8.png"; }
-
-class FracturingTest : public LookFixture {
- protected:
-  void SetUp() override {
-    LookFixture::SetUp();
-    MakeObject("Player", {-50.0f, 0.0f});
-  }
-
-  // A 4 x 2 box at (10, 0) with a 2 x 2 grid; not yet initialised.
-  Fracturing* Box(glm::vec4 tint = {1.0f, 1.0f, 1.0f, 1.0f}, bool textured = true) {
-    Object* o = MakeObject("Box", {10.0f, 0.0f}, {4.0f, 2.0f});
-    Sprite* sprite = o->CreateComponent<Sprite>();
-    if (textured) sprite->SetTextureAbsolutePath(Texture8x8().c_str());
-    sprite->SetTint(tint);
-    auto* f = o->CreateComponent<Fracturing>();
-    f->SetSlices(2, 2);
-    return f;
-  }
-
-  void Break(Fracturing* f) {
-    const FractureObjectEvent event;
-    f->GetOwner()->Dispatch(&event);
-  }
-
-  static glm::vec2 At(const GameObjHandle& h) { return h->GetComponent<Transform>()->GetWorldTranslation(); }
-};
+using FracturingTest = BreakFixture;
 
 TEST_F(FracturingTest, TwoByTwoGridGivesFourQuarterFragments) {
   Fracturing* f = Box({0.3f, 0.6f, 0.9f, 0.8f});

@@ -79,21 +79,21 @@ class Component;
     X(FadeOutEffect, true, Update, false) \
     X(UnpauseButton, false, None, false) \
     X(Fracturing, true, Update, false) \
-    X(Construction, true, None, false) \
+    X(Construction, true, Update, false) \
     X(MoveObject, true, Update, false) \
     X(MovingPlatform, true, Update, false) \
     X(Latch, true, Update, false) \
     X(CheatsController, true, Update, false) \
-    X(WallDestruction, true, None, false) \
+    X(WallDestruction, true, Update, false) \
     X(FracturingTrigger, false, None, false) \
     X(ApplyFracturedVelocity, false, None, false) \
     X(ConstructionTrigger, false, None, false) \
-    X(FractureOnStart, true, None, false) \
+    X(FractureOnStart, true, Update, false) \
     X(SpaceSwitchButton, false, None, false) \
     X(AbilityPickUp, false, None, false) \
     X(MakeOwnerGhost, false, None, false) \
-    X(LockDebrie, true, None, false) \
-    X(FractureOnCollide, true, None, false) \
+    X(LockDebrie, true, Update, false) \
+    X(FractureOnCollide, true, Update, false) \
     X(ParentOnInit, true, Update, false) \
     X(BossSpawner, true, None, false) \
     X(ForceLoadLevel, true, Update, false) \
@@ -126,8 +126,8 @@ class Component;
     X(HealthBuddyHive, true, Update, false) \
     X(ArrowButtonLogic, false, None, false) \
     X(ControllerBindDisplay, false, None, false) \
-    X(BreakableObject, true, None, false) \
-    X(FractureDebrie, true, None, false) \
+    X(BreakableObject, true, Update, false) \
+    X(FractureDebrie, true, Update, false) \
     X(ShadowNode, false, None, false) \
     X(ShadowMover, true, Update, false) \
     X(ShadowTrigger, false, None, false) \
@@ -160,7 +160,7 @@ class Component;
     X(HoldCollisionInfo, true, Update, false) \
     X(BirdSwarm, true, None, false) \
     X(TitleManager, true, None, false) \
-    X(FractureFromBoss, true, None, false) \
+    X(FractureFromBoss, true, Update, false) \
     X(LightFlicker, true, Update, false) \
     X(KillAfterTime, true, Update, false) \
     X(BossReconstructSafe, true, None, false) \

@@ -151,6 +151,7 @@ constexpr RecipeRow kRecipes[] = {
     {_GenericParticlesTemporary, &detail::BuildGenericParticlesTemporary},
     {_Spike, &detail::BuildSpike},
     {_SpikeBullet, &detail::BuildSpikeBullet},
+    {_BreakableObject, &detail::BuildBreakableObject},
     {_DashParticles, &detail::BuildDashParticles},
 };
 

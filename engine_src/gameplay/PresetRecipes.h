@@ -73,6 +73,9 @@ void SetUpSpike(Object& object);
 // Player.
 void BuildPlayer(Object& object);
 
+// The breakable prop.
+void BuildBreakableObject(Object& object);
+
 // Props, pick-ups, level art, utility objects, the player's weapon, the weak
 // spot and particle effects.
 void BuildLatch(Object& object);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
@@ -7,11 +9,15 @@
 
 namespace QX {
 
-/// Component type 70.
+/// Component type 70: rebuilds the named objects when the player touches it.
 class ConstructionTrigger : public Component, public HandleFuncs<ConstructionTrigger>,
                           public TriggerTargetNames {
 public:
     static constexpr ComponentType StaticType = ComponentType::ConstructionTrigger;
+
+    void Initialize() override;
+    void OnCollisionTrigger(const CollisionEvent* event);
+    void SetTargetObject(GameObjHandle object) { target = object; }
 
     ComponentType component_id = StaticType;
 };

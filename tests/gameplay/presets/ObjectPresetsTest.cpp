@@ -139,7 +139,9 @@ const std::vector<KindRow>& Kinds() {
       {_SpikeBullet,
        {CT::Bullet, CT::Collider, CT::RigidBody, CT::ParticleSystemData, CT::ParticleEmitter, CT::AudioEmitter},
        "Spike.png"},
-      {_BreakableObject, {}, "Blank.png"},
+      {_BreakableObject,
+       {CT::Collider, CT::Feedback, CT::Fracturing, CT::FractureOnCollide, CT::Construction, CT::AudioEmitter},
+       "Blank.png"},
       {_DashParticles, {CT::ParticleEmitter, CT::ParticleSystemData}, "Blank.png"},
       {_Default, {}, "Blank.png"},
   };

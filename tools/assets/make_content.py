@@ -25,6 +25,7 @@ import wave
 import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
+import breakables
 import sewers
 import enemies
 
@@ -1214,7 +1215,7 @@ CUES = {
 
 def cue_pool(out):
     pool = []
-    cues = {**CUES, **sewers.CUES, **enemies.CUES}
+    cues = {**CUES, **sewers.CUES, **enemies.CUES, **breakables.CUES}
     for name in sorted(cues):
         files, master, volume, rand_pitch, rand_vol, loop = cues[name]
         track = []
@@ -1396,6 +1397,7 @@ def generate(out):
     levels(out)
     sewers.generate(out, sys.modules[__name__])
     enemies.generate(out, sys.modules[__name__])
+    breakables.generate(out, sys.modules[__name__])
 
 
 # --------------------------------------------------------------------------

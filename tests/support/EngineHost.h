@@ -95,6 +95,15 @@ class EngineHost {
     return levels;
   }
 
+  // The space as it is now, saved to `name` in the scratch folder and read back.
+  Json::Value Saved(Space* space, const char* name = "Now.json") {
+    const std::filesystem::path saved = dir / name;
+    engine.SaveLevelFromSpace(space, saved.c_str());
+    // A save is written by the space's writer thread, which the next save joins.
+    engine.SaveLevelFromSpace(space, (dir / "Join.json").c_str());
+    return ReadJsonFile(saved);
+  }
+
   std::filesystem::path dir;
   OS::Library library;
   Launcher::EngineExports engine;

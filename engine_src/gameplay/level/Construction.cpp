@@ -37,6 +37,10 @@ void Construction::Initialize() {
     Object* owner = GetOwner().Get();
     owner->Connect(this, &Construction::OnDestruction);
     owner->Connect(this, &Construction::ConstructObject);
+    ClearRun();
+}
+
+void Construction::ClearRun() {
     recording = false;
     constructing = false;
     playbackIndex = 0;
@@ -208,12 +212,7 @@ void Construction::Finish() {
     samples.clear();
     fragments.clear();
     times.clear();
-    recording = false;
-    constructing = false;
-    playbackIndex = 0;
-    recordStart = 0.0f;
-    lastSampleTime = 0.0f;
-    frameCounter = 0;
+    ClearRun();
     Object* object = broken.Get();
     if (object == nullptr) return;
     if (auto* fracturing = object->GetComponent<Fracturing>())

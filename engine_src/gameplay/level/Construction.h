@@ -54,6 +54,8 @@ private:
     void PlayBack(float dt);
     void Apply(const GameObjHandle& fragment, const FragmentData& state);
     void Finish();
+    /// Recording and rebuild off, the clocks and counters at 0.
+    void ClearRun();
 
     std::vector<GameObjHandle> fragments;
     std::vector<std::vector<FragmentData>> samples;  // one list per fragment, all as long

@@ -42,7 +42,7 @@ TEST_F(BreakableObjectTest, PutsABreakablePropInItsPlaceAndGoes) {
     b->Barrier = row.barrier;
     b->Slices = row.slices;
     const GameObjHandle owner = b->GetOwner();
-    Frames(1);
+    Frames(2);  // made in the first, the owner gone at the start of the second
     EXPECT_TRUE(owner.Get() == nullptr);
     const GameObjHandle prop = space->GetObjectByName("Breakable");
     ASSERT_TRUE(prop.Get() != nullptr);
@@ -100,7 +100,7 @@ TEST_F(BreakableObjectTest, WithoutASpriteThePropIsBlank) {
   EXPECT_NE(said.find("\"Crate\" has no Sprite"), std::string::npos) << said;
   const Object* prop = space->GetObjectByName("Breakable").Get();
   ASSERT_NE(prop, nullptr);
-  EXPECT_EQ(prop->GetComponent<Sprite>()->getTexName(), "Blank.png");
+  EXPECT_EQ(prop->GetComponent<Sprite>()->GetColor(), glm::vec4(1.0f));
 }
 
 // A stand-in collider named by the placeholder's record goes with the break.

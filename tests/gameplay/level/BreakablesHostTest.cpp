@@ -38,13 +38,7 @@ class BreakablesHost : public ::testing::Test {
 
   void Key(int key, int action) { host->engine.key_event(host->editor, key, 0, action, 0); }
 
-  Json::Value Now() {
-    const auto saved = host->dir / "Now.json";
-    host->engine.SaveLevelFromSpace(space, saved.c_str());
-    // A save is written by the space's writer thread, which the next save joins.
-    host->engine.SaveLevelFromSpace(space, (host->dir / "Join.json").c_str());
-    return Testing::ReadJsonFile(saved);
-  }
+  Json::Value Now() { return host->Saved(space); }
   static std::vector<Json::Value> Named(const Json::Value& level, const std::string& name) {
     std::vector<Json::Value> found;
     for (const Json::Value& object : level["objects"])

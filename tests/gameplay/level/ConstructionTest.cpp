@@ -12,7 +12,8 @@ namespace {
 
 class ConstructionTest : public BreakFixture {
  protected:
-  // A flung 2 x 2 box with a body and a Construction, initialised.
+  // A flung 2 x 2 box with a body and a Construction, initialised, one frame
+  // played (its body has fallen a little).
   Construction* Rebuildable(glm::vec2 at = {10.0f, 0.0f}, float recordTime = 0.45f) {
     Fracturing* f = Box({1.0f, 1.0f, 1.0f, 1.0f}, true, at);
     f->_VelMagRange = {5.0f, 10.0f};
@@ -36,9 +37,16 @@ class ConstructionTest : public BreakFixture {
       Frames(1);
     }
     EXPECT_FALSE(c->IsConstructing());
+    if (Object* object = c->GetOwner().Get()) {
+      restoredAt = At(object->GetHandle());
+      restoredVelocity = object->GetComponent<RigidBody>()->vpropGetVelocity();
+    }
+    Frames(1);  // deleted objects go at the start of a frame
     for (const GameObjHandle& h : pieces) EXPECT_TRUE(h.Get() == nullptr);
     return last;
   }
+
+  glm::vec2 restoredAt{0.0f}, restoredVelocity{0.0f};  // the object's, in the rebuild's last frame
 
   static void ExpectCellCentres(const std::vector<glm::vec2>& at, glm::vec2 centre) {
     const glm::vec2 cells[] = {{-1.0f, -0.5f}, {1.0f, -0.5f}, {-1.0f, 0.5f}, {1.0f, 0.5f}};
@@ -71,6 +79,7 @@ TEST_F(ConstructionTest, SamplesEveryFifthFrameUntilTheRecordTimeIsOver) {
 TEST_F(ConstructionTest, PlaysBackOntoTheBreakAndTheObjectBreaksAgain) {
   Construction* c = Rebuildable();
   Object* box = c->GetOwner().Get();
+  const glm::vec2 broke = At(box->GetHandle());
   Break(c);
   const std::vector<GameObjHandle> pieces = c->GetFragments();
   Frames(90);
@@ -78,9 +87,9 @@ TEST_F(ConstructionTest, PlaysBackOntoTheBreakAndTheObjectBreaksAgain) {
   Rebuild(c);
   EXPECT_TRUE(c->IsConstructing());
   EXPECT_FALSE(pieces[0]->GetComponent<RigidBody>()->vpropGetActive());
-  ExpectCellCentres(PlayToTheEnd(c), {10.0f, 0.0f});
-  EXPECT_EQ(At(box->GetHandle()), glm::vec2(10.0f, 0.0f));
-  EXPECT_EQ(box->GetComponent<RigidBody>()->vpropGetVelocity(), glm::vec2(0.0f, 0.0f));
+  ExpectCellCentres(PlayToTheEnd(c), broke);
+  EXPECT_EQ(restoredAt, broke);
+  EXPECT_EQ(restoredVelocity, glm::vec2(0.0f, 0.0f));
   Break(c);
   EXPECT_EQ(box->GetComponent<Fracturing>()->GetFragments().size(), 4u);
   EXPECT_EQ(c->GetSampleTimes().size(), 1u);
@@ -93,11 +102,12 @@ TEST_F(ConstructionTest, ARebuildInTheLastSamplesFrameHasNoBridge) {
   };
   for (const Row row : {Row{5, 0u}, Row{7, 1u}}) {
     Construction* c = Rebuildable();
+    const glm::vec2 broke = At(c->GetOwner());
     Break(c);
     Frames(row.framesAfterBreak);
     Rebuild(c);
     EXPECT_EQ(c->GetSamples(0).size(), c->GetSampleTimes().size() + row.extraRecords) << row.framesAfterBreak;
-    ExpectCellCentres(PlayToTheEnd(c), {10.0f, 0.0f});
+    ExpectCellCentres(PlayToTheEnd(c), broke);
     c->GetOwner()->Delete();
   }
 }
@@ -120,13 +130,14 @@ TEST_F(ConstructionTest, RebuildsAtTheOtherPlace) {
     Frames(row.framesAfterBreak);
     Rebuild(c);
     ExpectCellCentres(PlayToTheEnd(c), {20.0f, 0.0f});
-    EXPECT_EQ(At(box->GetHandle()), glm::vec2(20.0f, 0.0f)) << row.moveOwner << row.framesAfterBreak;
+    EXPECT_EQ(restoredAt, glm::vec2(20.0f, 0.0f)) << row.moveOwner << row.framesAfterBreak;
     box->Delete();
   }
 }
 
 TEST_F(ConstructionTest, GoneFragmentsAreSkipped) {
   Construction* c = Rebuildable();
+  const glm::vec2 broke = At(c->GetOwner());
   Break(c);
   Frames(12);
   const std::vector<GameObjHandle> pieces = c->GetFragments();
@@ -134,8 +145,8 @@ TEST_F(ConstructionTest, GoneFragmentsAreSkipped) {
   Frames(12);
   Rebuild(c);
   const std::vector<glm::vec2> last = PlayToTheEnd(c);
-  EXPECT_NEAR(last[0].x, 9.0f, 1e-4f);
-  EXPECT_NEAR(last[3].y, 0.5f, 1e-4f);
+  EXPECT_NEAR(last[0].x, broke.x - 1.0f, 1e-4f);
+  EXPECT_NEAR(last[3].y, broke.y + 0.5f, 1e-4f);
 }
 
 TEST_F(ConstructionTest, EdgeSettings) {

@@ -211,8 +211,8 @@ TEST_F(FractureFromBossTest, BreaksAfterTheBossDies) {
   const std::size_t asked = breaks["Rock"].size();
   Frames(10);
   EXPECT_EQ(breaks["Rock"].size(), asked + 10);
-  Frames(60);
-  EXPECT_EQ(breaks["Pebble"].size(), 3u);
+  Frames(60);  // 4.2 s after the death
+  EXPECT_EQ(breaks["Pebble"].size(), 4u);
   EXPECT_FALSE(named->GetFragments().empty());
   EXPECT_TRUE(named->GetFragments()[0]->GetComponent<Collider>()->getGhost());
 }

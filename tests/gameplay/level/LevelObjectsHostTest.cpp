@@ -37,11 +37,7 @@ class LevelObjectsHost : public ::testing::Test {
   Json::Value At(int frame) {
     host->Frames(frame - played);
     played = frame;
-    const auto saved = host->dir / "Now.json";
-    host->engine.SaveLevelFromSpace(space, saved.c_str());
-    // A save is written by the space's writer thread, which the next save joins.
-    host->engine.SaveLevelFromSpace(space, (host->dir / "Join.json").c_str());
-    return Testing::ReadJsonFile(saved);
+    return host->Saved(space);
   }
   static std::vector<Json::Value> Named(const Json::Value& level, const std::string& name) {
     std::vector<Json::Value> found;

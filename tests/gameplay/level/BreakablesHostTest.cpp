@@ -27,7 +27,8 @@ class BreakablesHost : public ::testing::Test {
                                                  ("quill-breakables-host-" + name));
     ASSERT_TRUE(host->bound) << host->library.LastError();
     namespace fs = std::filesystem;
-    fs::copy(QX_ASSETS_DIR "/art", host->dir / "assets" / "art", fs::copy_options::recursive);
+    for (const char* folder : {"art", "materials"})
+      fs::copy(fs::path(QX_ASSETS_DIR) / folder, host->dir / "assets" / folder, fs::copy_options::recursive);
     fs::copy(QX_ASSETS_DIR "/physics", host->dir / "assets" / "physics", fs::copy_options::recursive);
     host->Start();
     ASSERT_NE(host->editor, nullptr);

@@ -50,7 +50,8 @@ TEST(ShippedCuePool, HoldsItsCuesAudibleWithFilesThatDecode) {
   ASSERT_TRUE(LoadCuePoolFile(pool, (kAssets / "sound").string() + "/", "AudioSystemCuePool.json"));
   const char* names[] = {"PlayerLand", "FootstepConcrete", "PlayerJump", "FootstepGrass", "PlayerHoldFire",
                          "Grapple", "GrappleExit", "PlayerDamaged", "Death", "SonicBoom", "SmallExplode",
-                         "LatchLoop", "LatchDone", "HealthBuddyObtain", "PistonUp", "PistonDown", "JumperJump"};
+                         "LatchLoop", "LatchDone", "HealthBuddyObtain", "PistonUp", "PistonDown", "JumperJump",
+                         "BreakableObject", "Construction"};
   EXPECT_EQ(pool.cues.size(), std::size(names));
   for (const char* name : names) {
     ASSERT_EQ(pool.cues.count(name), 1u) << name;

@@ -1,7 +1,6 @@
 """Breakable props: the crate, wall and debris images with their materials, the
 debris archetype, the rebuild's crumble (a break played backward), the two
 cues, and the level Test_Breakables that shows them along the autoplay's run."""
-import os
 import tempfile
 
 import numpy as np
@@ -52,8 +51,11 @@ def images(mc, out):
 
 def crumble(mc, out):
     """The break's sound reversed: the pieces rattle in and land together."""
+    backward = mc.synth("Box_Break", 7)[::-1]
+    # The break's tail, reversed, fades in from silence: start where it is heard.
+    start = int(np.argmax(np.abs(backward) > 0.1 * np.max(np.abs(backward))))
     with tempfile.TemporaryDirectory() as scratch:
-        mc.write_sound(out, "Construction", mc.synth("Box_Break", 7)[::-1].copy(), scratch)
+        mc.write_sound(out, "Construction", backward[start:].copy(), scratch)
 
 
 def archetype(mc, out):

@@ -4,6 +4,7 @@
 #include "core/ObjectID.h"
 #include "core/ScratchPad.h"
 #include "core/session/GameSession.h"
+#include "gameplay/level/FractureDebrie.h"
 #include "graphics/ColorData.h"
 #include "graphics/Mesh.h"
 #include "serialization/ArchetypeSerializationProxy.h"
@@ -93,7 +94,14 @@ void RegisterSessionThroughMesh(rtti_container& db) {
     using C = QX::uint_128hash;
     reg::RegisterClass<C>(db, "QX::uint_128hash", {}, {});
   }
-  // QX::FractureDebrie takes its place here when it is built.
+  {  // QX::FractureDebrie
+    using C = QX::FractureDebrie;
+    const reg::MethodRow methods[] = {
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+      {"SetDebrieTime (float)", "void", reg::BindMethodAs<C, void(float), &C::SetDebrieTime>()},
+    };
+    reg::RegisterClass<C>(db, "QX::FractureDebrie", methods, {});
+  }
   {  // QX::ArchetypeSerializationProxy
     using C = QX::ArchetypeSerializationProxy;
     reg::RegisterClass<C>(db, "QX::ArchetypeSerializationProxy", {}, {});

@@ -32,7 +32,7 @@ class Component;
     X(AudioListener, true, Update, false) \
     X(BirdHead, true, None, false) \
     X(BirdNode, true, None, false) \
-    X(JackHead, true, None, false) \
+    X(JackHead, true, Update, false) \
     X(UI_Manager, true, None, false) \
     X(UI_CanvasLogic, false, None, false) \
     X(UI_ButtonLogic, false, None, false) \
@@ -95,7 +95,7 @@ class Component;
     X(LockDebrie, true, Update, false) \
     X(FractureOnCollide, true, Update, false) \
     X(ParentOnInit, true, Update, false) \
-    X(BossSpawner, true, None, false) \
+    X(BossSpawner, true, Update, false) \
     X(ForceLoadLevel, true, Update, false) \
     X(SkipSplash, true, None, false) \
     X(MainMenuCreator, true, None, false) \
@@ -142,7 +142,7 @@ class Component;
     X(AudioScatter, true, Update, false) \
     X(MusicControl, true, Update, false) \
     X(AirplaneSingle, true, None, false) \
-    X(BossDeath, true, None, false) \
+    X(BossDeath, true, Update, false) \
     X(Jumper, true, Update, false) \
     X(ControllerRumble, true, Update, false) \
     X(GrappleSwitch, true, Update, false) \

@@ -123,5 +123,11 @@ void BuildSpikeBullet(Object& object);
 void BuildSpider(Object& object);
 void BuildRing(Object& object);
 
+// Enemies and bosses.
+void BuildJackHead(Object& object);
+void BuildJackBox(Object& object);
+void BuildJackHand(Object& object);
+void BuildFlyingProjectileNoHeart(Object& object);
+
 
 }  // namespace QX::ObjectPresets::detail

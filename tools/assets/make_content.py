@@ -28,6 +28,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 import breakables
 import sewers
 import enemies
+import jack_boss
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -1211,6 +1212,7 @@ CUES = {
     "LatchDone": (["LatchDone.ogg"], 1.0, 0.8, 0.03, 0.0, False),
     "HealthBuddyObtain": (["HealthBuddyObtain.ogg"], 1.0, 0.8, 0.0, 0.0, False),
 }
+CUES.update(jack_boss.CUES)
 
 
 def cue_pool(out):
@@ -1398,6 +1400,7 @@ def generate(out):
     sewers.generate(out, sys.modules[__name__])
     enemies.generate(out, sys.modules[__name__])
     breakables.generate(out, sys.modules[__name__])
+    jack_boss.generate(out)
 
 
 # --------------------------------------------------------------------------

@@ -8,10 +8,15 @@
 
 namespace QX {
 
-/// Component type 78.
+/// Component type 78: builds the Jack boss's objects at its own position on
+/// its first update, unless the space already holds a "JackHead".
 class BossSpawner : public Component, public HandleFuncs<BossSpawner> {
 public:
     static constexpr ComponentType StaticType = ComponentType::BossSpawner;
+
+    void Update(float dt);
+    /// The build; makes nothing while a "JackHead" exists.
+    void Start();
 
     ComponentType component_id = StaticType;
     int state = 2;
@@ -26,6 +31,9 @@ public:
     float dropPositionX = 0.0f;
     glm::vec2 rubbleMinPosition{0.0f, 0.0f};
     glm::vec2 rubbleMaxPosition{0.0f, 0.0f};
+
+    bool IsSetUp = false;
+    TransformHandle OwnTransform;
 };
 
 }  // namespace QX

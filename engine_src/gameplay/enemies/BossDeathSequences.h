@@ -1,0 +1,10 @@
+#pragma once
+// The step tables of the bosses' death sequences, one file each.
+#include "gameplay/enemies/BossDeath.h"
+
+namespace QX {
+
+/// The Jack boss (BossType::DOCTOR).
+BossDeath::Sequence DoctorDeathSequence();
+
+}  // namespace QX

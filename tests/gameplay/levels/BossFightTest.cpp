@@ -1,0 +1,68 @@
+// The shipped boss levels fought to the end by a perfect stand-in player.
+#include "BossFight.h"
+#include "gameplay/enemies/JackHead.h"
+
+namespace QX::Testing {
+namespace {
+
+constexpr int kSecond = 60;
+
+// What one fight of the Jack boss went through.
+struct JackFight {
+  int engagedAt = -1;
+  int fightAt = -1;
+  int rollAt = -1;  // the dying roll began
+  int killedAt = -1;  // the box was killed in the middle
+  std::vector<int> phases;  // each phase the fight reached, in order
+  std::vector<int> deaths;
+  glm::vec2 playerAt{0.0f};
+};
+
+JackFight FightJack(const std::filesystem::path& scratch) {
+  JackFight seen;
+  BossFight fight(QX_ASSETS_DIR "/Levels/JackBossLevel.json", scratch);
+  EXPECT_TRUE(fight.UntilPlayer());
+  // Nine left of the spawner, on the arena's floor.
+  fight.PlacePlayer({54.0f, 151.2f});
+  Space* space = fight.GetSpace();
+  for (int frame = 0; frame < 120 * kSecond; ++frame) {
+    fight.Frame();
+    Object* head = space->GetObjectByName("JackHead").Get();
+    const JackHead* jack = head != nullptr ? head->GetComponent<JackHead>() : nullptr;
+    if (jack == nullptr) continue;
+    if (seen.engagedAt < 0 && jack->IsEngaged) seen.engagedAt = fight.Frames();
+    if (seen.fightAt < 0 && jack->state == 2 && jack->IsEngaged) seen.fightAt = fight.Frames();
+    if (seen.phases.empty() || seen.phases.back() != jack->FightPhase)
+      if (jack->FightPhase > 0) seen.phases.push_back(jack->FightPhase);
+    if (seen.rollAt < 0 && jack->state == -1) seen.rollAt = fight.Frames();
+    if (seen.killedAt < 0 && jack->state == -5) seen.killedAt = fight.Frames();
+    if (!fight.DeathFrames().empty() && fight.Frames() > fight.DeathFrames().front() + kSecond) break;
+  }
+  seen.deaths = fight.DeathFrames();
+  if (Object* p = fight.Player()) seen.playerAt = p->GetComponent<Transform>()->GetWorldTranslation();
+  return seen;
+}
+
+TEST(BossFightJack, ThreeHeadHitsARollAndABurstEndInOneBossDeadEventTwiceAlike) {
+  const auto scratch = std::filesystem::temp_directory_path() / "quill-boss-fight-jack";
+  const JackFight first = FightJack(scratch);
+  ASSERT_GE(first.engagedAt, 0) << "the fight was never engaged";
+  EXPECT_GT(first.fightAt, first.engagedAt) << "the intro never ended";
+  EXPECT_EQ(first.phases, (std::vector<int>{1, 2, 3, 4}));
+  ASSERT_GT(first.rollAt, first.fightAt) << "the boss never began to die";
+  EXPECT_GE(first.killedAt, first.rollAt);
+  ASSERT_EQ(first.deaths.size(), 1u);
+  EXPECT_GT(first.deaths[0], first.killedAt);
+  const float seconds = static_cast<float>(first.deaths[0] - first.engagedAt) / kSecond;
+  EXPECT_GE(seconds, 35.0f);
+  EXPECT_LE(seconds, 90.0f);
+
+  const JackFight second = FightJack(scratch);
+  EXPECT_EQ(second.engagedAt, first.engagedAt);
+  EXPECT_EQ(second.rollAt, first.rollAt);
+  EXPECT_EQ(second.deaths, first.deaths);
+  EXPECT_EQ(second.playerAt, first.playerAt);
+}
+
+}  // namespace
+}  // namespace QX::Testing

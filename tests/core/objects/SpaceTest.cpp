@@ -181,6 +181,7 @@ TEST_F(Spaces, PausedSpaceKeepsTimeAndDeletionButUpdatesNothing) {
 }
 
 TEST_F(Spaces, UpdateWalksTheTableInItsOrder) {
+  space->CreateObject("JackHead");  // so the boss spawner builds no boss of its own
   GameObjHandle all = space->CreateObject("all");
 #define QX_CREATE(cls, ...) all->CreateComponent<cls>();
   QX_FOR_EACH_COMPONENT(QX_CREATE)

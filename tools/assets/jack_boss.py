@@ -241,7 +241,8 @@ def level(out):
         "component_id": 78, "state": 2, "speed": 40.0, "acceleration": 25.0, "minimumSpeed": 8.0,
         "groundPosition": ARENA1_FLOOR, "leftPosition": 42.0, "rightPosition": 84.0, "dropPositionY": 0.0,
         "dropPositionX": 0.0, "rubbleMinPosition": m.vec((0, 0)), "rubbleMaxPosition": m.vec((0, 0))})
-    lv.obj("PlayerSpawner", (20, ARENA1_FLOOR + 0.2), PlayerSpawner=m.spawner(True, True))
+    # Inside the arena, 19 from the boss: the fight is engaged as the level starts.
+    lv.obj("PlayerSpawner", (44, ARENA1_FLOOR + 0.2), PlayerSpawner=m.spawner(True, True))
     lv.objects[-1]["PlayerSpawner"]["HasWeapon"] = True
     # The low road: floor top -4.27 from the shaft's foot to arena 2's far wall.
     block(lv, "RoadFloor", "Tile_StoneFloor.png", 4, ARENA2_FLOOR - 4, 392, ARENA2_FLOOR)

@@ -113,6 +113,22 @@ class EngineHost {
   int savedFrames = 0;
 };
 
+// The space's level as saved to `file` in the host's folder now. A save is
+// written by the space's writer thread, which the next save joins.
+inline Json::Value SavedLevel(EngineHost& host, Space* space, const std::string& file) {
+  const auto path = host.dir / file;
+  host.engine.SaveLevelFromSpace(space, path.c_str());
+  host.engine.SaveLevelFromSpace(space, (host.dir / "Join.json").c_str());
+  return ReadJsonFile(path);
+}
+
+// The first object of a saved level with that name, or null.
+inline const Json::Value* FindSavedObject(const Json::Value& level, const std::string& name) {
+  for (const Json::Value& object : level["objects"])
+    if (object["name"] == name) return &object;
+  return nullptr;
+}
+
 // Ends the host's session, then removes its scratch folder.
 inline void CloseAndRemove(std::unique_ptr<EngineHost>& host) {
   if (!host) return;

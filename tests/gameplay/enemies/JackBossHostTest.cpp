@@ -37,19 +37,10 @@ class JackBossHost : public ::testing::Test {
     host->engine.key_event(host->editor, key, 0, 0, mods);
   }
 
-  // The level as saved now.
-  Json::Value Saved() {
-    const auto path = host->dir / "Now.json";
-    host->engine.SaveLevelFromSpace(space, path.c_str());
-    // A save is written by the space's writer thread, which the next save joins.
-    host->engine.SaveLevelFromSpace(space, (host->dir / "Join.json").c_str());
-    return Testing::ReadJsonFile(path);
-  }
+  Json::Value Saved() { return Testing::SavedLevel(*host, space, "Now.json"); }
 
   static const Json::Value* Find(const Json::Value& level, const std::string& name) {
-    for (const Json::Value& object : level["objects"])
-      if (object["name"] == name) return &object;
-    return nullptr;
+    return Testing::FindSavedObject(level, name);
   }
   static int Count(const Json::Value& level, const std::string& name) {
     int n = 0;

@@ -35,17 +35,11 @@ class CheatsHost : public ::testing::Test {
   // One frame, then the level as saved.
   Json::Value Frame() {
     host->Frames(1);
-    const auto path = host->dir / ("Frame" + std::to_string(++frame) + ".json");
-    host->engine.SaveLevelFromSpace(space, path.c_str());
-    // A save is written by the space's writer thread, which the next save joins.
-    host->engine.SaveLevelFromSpace(space, (host->dir / "Join.json").c_str());
-    return Testing::ReadJsonFile(path);
+    return Testing::SavedLevel(*host, space, "Frame" + std::to_string(++frame) + ".json");
   }
 
   static const Json::Value* Find(const Json::Value& level, const std::string& name) {
-    for (const Json::Value& object : level["objects"])
-      if (object["name"] == name) return &object;
-    return nullptr;
+    return Testing::FindSavedObject(level, name);
   }
 
   std::unique_ptr<Testing::EngineHost> host;

@@ -95,7 +95,9 @@ TEST_F(JackBossHost, EngagedFoughtAndKilledByTheCheatItRollsToTheMiddleSwellsAnd
   EXPECT_NEAR(biggest, 23.0f, 0.5f);
   EXPECT_NEAR(faintest, 0.25f, 0.01f);
   ASSERT_GE(gravityBackAt, 0) << "the player's gravity never came back";
-  const float seconds = static_cast<float>(gravityBackAt) / kSecond;
+  // From the kill in the middle: frames are 1/60 s, the session's clock (and so
+  // the timers of the fight before it) follows the host's wall clock.
+  const float seconds = static_cast<float>(gravityBackAt - spikesGoneAt) / kSecond;
   EXPECT_GE(seconds, 11.0f);
   EXPECT_LE(seconds, 14.0f);
 }

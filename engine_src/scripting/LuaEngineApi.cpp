@@ -2,6 +2,9 @@
 // through handles: each such class X is published as "X" (the handle values
 // scripts hold) and "XInternal"; both carry X's members, whose first argument
 // is an X handle, so a script can call them straight on the handle it holds.
+// Nothing a script can keep is a plain pointer to an object of shorter life:
+// what a member hands out is a handle, a copy, or a wrapper that reaches the
+// object through its owner's handle at each use.
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -121,12 +124,28 @@ void TransformSetWorld(TransformHandle* h, glm::vec2 v) {
     Live<Transform>(*h, "Transform", "WorldTranslation").SetWorldTranslation(v);
 }
 
-Phys::RigidBody* RigidBodyGetSimBody(const RigidBodyHandle& h) {
-    return Live<RigidBody>(h, "RigidBody", "GetSimBody").GetSimBody();
+/// The physics body as scripts keep it: the body lives in the physics pools
+/// and goes with its RigidBody, whose freed slot a new body may take, so each
+/// use finds it again through the component's handle (a component without a
+/// body yet reads as gone too).
+struct SimBodyRef {
+    RigidBodyHandle owner;
+};
+
+Phys::RigidBody& LiveSimBody(const SimBodyRef& ref, const char* member) {
+    Phys::RigidBody* body = Live<RigidBody>(ref.owner, "SimBody", member).GetSimBody();
+    if (body == nullptr)
+        throw DeadHandle("SimBody", member);
+    return *body;
 }
 
-glm::vec2 SimBodyGetVelocity(const Phys::RigidBody* body) { return const_cast<Phys::RigidBody*>(body)->GetVelocity(); }
-void SimBodySetVelocity(Phys::RigidBody* body, glm::vec2 v) { body->SetVelocity(v); }
+SimBodyRef RigidBodyGetSimBody(const RigidBodyHandle& h) {
+    Live<RigidBody>(h, "RigidBody", "GetSimBody");
+    return SimBodyRef{h};
+}
+
+glm::vec2 SimBodyGetVelocity(const SimBodyRef* ref) { return LiveSimBody(*ref, "Velocity").GetVelocity(); }
+void SimBodySetVelocity(SimBodyRef* ref, glm::vec2 v) { LiveSimBody(*ref, "Velocity").SetVelocity(v); }
 
 GameObjHandle ScriptOwner(const ScriptHandle* h) { return Live<ScriptComponent>(*h, "ScriptComponent", "Owner").GetOwner(); }
 void ScriptTest(const ScriptHandle& h) { Live<ScriptComponent>(h, "ScriptComponent", "Test").Test(); }
@@ -268,7 +287,7 @@ void RegisterEngineAPI(lua_State* L) {
         .beginClass<RigidBody>("RigidBodyInternal")
         .addFunction("GetSimBody", &RigidBodyGetSimBody)
         .endClass()
-        .beginClass<Phys::RigidBody>("SimBody")
+        .beginClass<SimBodyRef>("SimBody")
         .addProperty("Velocity", &SimBodyGetVelocity, &SimBodySetVelocity)
         .endClass()
         .beginClass<ScriptHandle>("ScriptComponent")

@@ -72,6 +72,51 @@ TEST_F(LuaApi, ADeadHandleIsAnErrorNamingClassAndMember) {
   for (const auto& [chunk, expected] : cases) EXPECT_NE(Run(chunk).find(expected), std::string::npos) << chunk;
 }
 
+// A value a script keeps past its owner's life: once the owner is deleted and
+// a new object of the same make has taken its slots, using the value is an
+// error naming its class, and the new object is left as it was.
+TEST_F(LuaApi, AKeptValueOutlivingItsOwnerIsAnErrorAndWritesNothing) {
+  struct Case {
+    const char* keep;
+    const char* use;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"kept = GameSession:GetSpace('GAMEPLAY'):GetObject('Box').RigidBody:GetSimBody()", "kept.Velocity = Vec2(9, 9)",
+       "SimBody.Velocity: the SimBody is gone"},
+      {"kept = GameSession:GetSpace('GAMEPLAY'):GetObject('Box').RigidBody:GetSimBody()", "return kept.Velocity.x",
+       "SimBody.Velocity: the SimBody is gone"},
+      {"kept = GameSession:GetSpace('GAMEPLAY'):GetObject('Box').RigidBody", "kept:GetSimBody().Velocity = Vec2(9, 9)",
+       "RigidBody.GetSimBody: the RigidBody is gone"},
+      {"kept = GameSession:GetSpace('GAMEPLAY'):GetObject('Box').Transform", "kept:SetWorldTranslation(Vec2(9, 9))",
+       "the Transform is gone"},
+      {"kept = GameSession:GetSpace('GAMEPLAY'):GetObject('Box')", "kept.Transform:SetWorldTranslation(Vec2(9, 9))",
+       "the GameObject is gone"},
+      {"kept = GameSession:GetSpace('GAMEPLAY'):GetObject('Box').test_bool.self",
+       "kept.Owner.Transform:SetWorldTranslation(Vec2(9, 9))", "ScriptComponent.Owner: the ScriptComponent is gone"},
+  };
+  const auto makeBox = [this] {
+    Object* box = space->CreateObject("Box").Get();
+    box->CreateComponent<Transform>();
+    box->CreateComponent<RigidBody>();
+    box->CreateComponent<ScriptComponent>();
+    box->InitializeObject();
+    return box;
+  };
+  for (const Case& c : cases) {
+    makeBox();
+    ASSERT_EQ(Run(c.keep), "nil") << c.keep;
+    space->GetObjectByName("Box")->Delete();
+    for (int frame = 0; frame < 3; ++frame) space->Update(1.0f / 60.0f);
+    Object* fresh = makeBox();
+    EXPECT_NE(Run(c.use).find(c.error), std::string::npos) << c.use << ": " << Run(c.use);
+    EXPECT_EQ(fresh->GetComponent<RigidBody>()->GetSimBody()->GetVelocity(), glm::vec2(0.0f, 0.0f)) << c.use;
+    EXPECT_EQ(fresh->GetComponent<Transform>()->GetWorldTranslation(), glm::vec2(0.0f, 0.0f)) << c.use;
+    fresh->Delete();
+    space->Update(1.0f / 60.0f);
+  }
+}
+
 TEST_F(LuaApi, WrongArgumentsAreLuaErrors) {
   MakeScripted("Crate");
   const std::pair<const char*, const char*> cases[] = {

@@ -106,6 +106,34 @@ TEST_F(LuaEvents, TheFramesSendsSurviveAFaultyHandler) {
   EXPECT_EQ(Run("return good"), "1");
 }
 
+TEST_F(LuaEvents, AScriptThatKeptABodyPastItsObjectPlaysOnWithOneMessage) {
+  Object* box = space->CreateObject("Box").Get();
+  box->CreateComponent<Transform>();
+  box->CreateComponent<RigidBody>();
+  box->InitializeObject();
+  ScriptComponent* scripts = WithScript(
+      "local body\n"
+      "function Update(e)\n"
+      "  _G.frames = (_G.frames or 0) + 1\n"
+      "  if _G.frames == 1 then body = GameSession:GetSpace('GAMEPLAY'):GetObject('Box').RigidBody:GetSimBody() end\n"
+      "  if _G.frames == 3 then body.Velocity = Vec2(1, 0) end\n"
+      "end");
+  ASSERT_EQ(Call(scripts, "GameSession:Connect(LogicUpdateEvent, Update)"), "nil");
+  testing::internal::CaptureStderr();
+  for (int frame = 0; frame < 6; ++frame) {
+    if (frame == 1) box->Delete();
+    space->Update(1.0f / 60.0f);
+    LogicUpdateEvent e;
+    e.dt = 1.0f / 60.0f;
+    session->DispatchReportingScriptErrors(&e);
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string message = "SimBody.Velocity: the SimBody is gone";
+  ASSERT_NE(err.find(message), std::string::npos) << err << Run("return frames");
+  EXPECT_EQ(err.find(message, err.find(message) + 1), std::string::npos) << err;
+  EXPECT_EQ(Run("return frames"), "6");
+}
+
 TEST_F(LuaEvents, AFaultyCollisionHandlerDoesNotStopTheOthers) {
   ScriptComponent* scripts = WithScript("function Bad(e) error('bad contact') end\nfunction Good(e) _G.hits = (_G.hits or 0) + 1 end");
   Call(scripts, "self.Owner:Connect(CollisionEvent, Bad) self.Owner:Connect(CollisionEvent, Good)");

@@ -32,6 +32,9 @@ public:
     virtual void* allocate(std::size_t bytes) = 0;
     virtual void* getInstance_kek() = 0;
     virtual void deleteblock(void* p) = 0;
+    /// When no slot is occupied, hands slots out from the first page's slot 0
+    /// upward again, as a new pool would; returns whether it did.
+    virtual bool RewindIfEmpty() = 0;
     // Spaces free their pools through this base, so the occupants' destructors
     // must be reached from here.
     virtual ~Manager_base() = default;
@@ -82,6 +85,22 @@ public:
     void* allocate(std::size_t) override { return TakeSlot(); }
     void* getInstance_kek() override { return TakeSlot(); }
     void deleteblock(void* p) override { GiveSlot(p); }
+
+    // An emptied space's free lists run from its last freed slot down, which
+    // would make the next level's objects take their slots (and walk, and be
+    // saved) in the opposite order. Only an empty pool is rewound, so slots
+    // freed while playing are still reused last-freed first.
+    bool RewindIfEmpty() override {
+        for (int i = 0; i < pages.count; ++i)
+            if (pages.data[i].freeCount != N)
+                return false;
+        for (int i = 0; i < pages.count; ++i) {
+            pages.data[i].nextFree = 0;
+            pages.data[i].used = 0;
+        }
+        firstFreePage = 0;
+        return true;
+    }
 
     /// What getInstance_kek does, without the virtual call, for callers that
     /// know the pool's type.

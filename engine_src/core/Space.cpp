@@ -136,6 +136,10 @@ void Space::Reset() {
   DestroyAllObjects();
   unmadeInstances.clear();
   ReleaseQueuedHandles();
+  // The next level takes its slots in ascending order, as in a fresh space.
+  objectManager.RewindIfEmpty();
+  for (auto& pool : componentManagers)
+    if (pool) pool->RewindIfEmpty();
   physicsSim->RequestBroadPhaseRebuild();
   clearColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
   ResetParticleCache(particleCache.get());

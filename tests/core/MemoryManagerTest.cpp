@@ -142,6 +142,41 @@ TEST(MemoryPool, AnEmptiedPageIsKeptAndReusedBeforeANewPage) {
     EXPECT_EQ(pool.PageCount(), 1);
 }
 
+// Emptied in slot order, a pool would hand the slots out last-freed first,
+// so the next set of occupants would lie (and be walked) in reverse.
+TEST(MemoryPool, RewindingAnEmptiedPoolHandsSlotsOutInAscendingOrderAgain) {
+    Pool pool;
+    std::vector<Counted*> all = Fill(pool, 40);
+    for (Counted* c : all)
+        Free(pool, c);
+    EXPECT_TRUE(pool.RewindIfEmpty());
+    EXPECT_EQ(Visits(pool), 0);
+    std::vector<Counted*> again = Fill(pool, 40);
+    EXPECT_EQ(pool.PageCount(), 2);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(reinterpret_cast<char*>(again[i]), SlotAddress(pool, i / 30, i % 30)) << i;
+    std::vector<int> walked;
+    pool.ForEachOccupant([&](Counted* c) { walked.push_back(c->id); });
+    ASSERT_EQ(walked.size(), 40u);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(walked[i], i);
+}
+
+TEST(MemoryPool, APoolWithAnOccupantIsNotRewound) {
+    Pool pool;
+    std::vector<Counted*> all = Fill(pool, 31);
+    char* slot2 = reinterpret_cast<char*>(all[2]);
+    Free(pool, all[2]);
+    for (int i = 3; i < 31; ++i)
+        Free(pool, all[i]);
+    Manager_base& base = pool;
+    EXPECT_FALSE(base.RewindIfEmpty());
+    EXPECT_EQ(Visits(pool), 2);
+    // Still last freed first: slot 2 of page 1 was freed before its later slots.
+    EXPECT_EQ(reinterpret_cast<char*>(Make(pool, 50)), SlotAddress(pool, 0, 29));
+    EXPECT_NE(reinterpret_cast<char*>(Make(pool, 51)), slot2);
+}
+
 TEST(MemoryPool, IsValidInstanceTellsOccupiedFromFreed) {
     Pool pool;
     Counted* c = Make(pool, 1);

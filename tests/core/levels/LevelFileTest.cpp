@@ -45,13 +45,38 @@ TEST_F(LevelFiles, SaveLoadSaveGivesIdenticalBytes) {
   const std::string first = ReadFile(scratch / "first.json");
   ASSERT_FALSE(first.empty());
 
-  // Into a fresh space: reloading into a used one hands the pool's slots out
-  // in another order, and top-level objects are written in pool order.
+  // Into a fresh space, as another editor session would open it.
   Space* other = session->CreateSpace("Other").Get();
   Load(other, (scratch / "first.json").string());
   EXPECT_EQ(complaints, "");
   Save(other, scratch / "second.json");
   EXPECT_EQ(ReadFile(scratch / "second.json"), first);
+}
+
+// An editor re-saving an unchanged level must not reorder it: a level loaded
+// into the space that held it lists its top-level objects as the first load did.
+TEST_F(LevelFiles, LoadSaveLoadSaveInOneSpaceGivesIdenticalBytes) {
+  std::vector<std::string> order;
+  for (int i = 0; i < 35; ++i) {
+    GameObjHandle o = space->CreateObject("Top" + std::to_string(i));
+    o->CreateComponent<Transform>()->SetLocalTranslation({static_cast<float>(i), 0.0f});
+    o->InitializeObject();
+  }
+  Save(space, scratch / "made.json");
+  Load(space, (scratch / "made.json").string());
+  EXPECT_EQ(complaints, "");
+  Save(space, scratch / "first.json");
+  const std::string first = ReadFile(scratch / "first.json");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, ReadFile(scratch / "made.json"));
+  Load(space, (scratch / "first.json").string());
+  EXPECT_EQ(complaints, "");
+  Save(space, scratch / "second.json");
+  EXPECT_EQ(ReadFile(scratch / "second.json"), first);
+  const Json::Value objects = ParseJson(first)["objects"];
+  ASSERT_EQ(objects.size(), 35u);
+  for (Json::ArrayIndex i = 0; i < objects.size(); ++i)
+    EXPECT_EQ(objects[i]["name"].asString(), "Top" + std::to_string(i));
 }
 
 // Children under rotated, scaled parents keep their stored local values bit

@@ -136,7 +136,7 @@ void CheatsController::Update(float) {
     const Input::Key* autoplayKey = Input::GetKey(keys.AutoplayKey);
     if (controller != nullptr && autoplayKey != nullptr && autoplayKey->IsPressed()) {
         controller->autoplay = !controller->autoplay;
-        if (controller->weapon != nullptr) controller->weapon->autoplay = controller->autoplay;
+        if (PlayerWeapon* weapon = controller->GetWeapon()) weapon->autoplay = controller->autoplay;
     }
     if (checkpointList.empty()) FindCheckpoints();
     if (invincible)

@@ -54,9 +54,9 @@ void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed
     Input::Key* key = session != nullptr ? Input::GetKey(SessionServices::KeyControls(*session).AttackKey) : nullptr;
     if (key == nullptr) return;
     if (!key->IsHeld() && elapsed <= 0.3f && elapsed == dt) {
-        if (c.camera != nullptr) {
-            machine.cam_speed = c.camera->speed;
-            c.camera->speed *= 4.0f;
+        if (CameraController* camera = c.GetCamera()) {
+            machine.cam_speed = camera->speed;
+            camera->speed *= 4.0f;
         }
         c.body->velocity = {0.0f, 80.0f};
         machine.tgt = NearestWeakSpot(*c.GetSpace(), player);
@@ -64,17 +64,17 @@ void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed
     if (elapsed < 0.8f) {
         key->SetState(Input::Held);
         c.stamina = c.maxStamina;
-        if (const Transform* target = machine.tgt.Get(); target != nullptr && c.weapon != nullptr)
-            c.weapon->aimInput = tnt::normalize(target->GetWorldTranslation() - player);
+        if (const Transform* target = machine.tgt.Get(); target != nullptr && c.GetWeapon() != nullptr)
+            c.GetWeapon()->aimInput = tnt::normalize(target->GetWorldTranslation() - player);
     } else if (elapsed < 1.75f) {
         key->SetState(Input::Released);
-        if (c.camera != nullptr) c.camera->speed = machine.cam_speed;
+        if (CameraController* camera = c.GetCamera()) camera->speed = machine.cam_speed;
     } else if (elapsed < 1.85f) {
         key->SetState(Input::Pressed);
     } else if (elapsed < 1.95f) {
         key->SetState(Input::Released);
-    } else if (c.weapon != nullptr) {
-        c.weapon->FollowPlayer();
+    } else if (PlayerWeapon* weapon = c.GetWeapon()) {
+        weapon->FollowPlayer();
     }
 }
 
@@ -89,7 +89,8 @@ void PlayerController::SpawnHealthBuddy() {
 void PlayerController::UpdateAutoplay(float dt) {
     AutoplayStateMachine& machine = autoplayMachine;
     machine.Update(dt);
-    Transform* weaponTransform = weapon != nullptr ? weapon->weaponTransform.Get() : nullptr;
+    PlayerWeapon* held = GetWeapon();
+    Transform* weaponTransform = held != nullptr ? held->weaponTransform.Get() : nullptr;
     if (machine.prev_state == ID::Jumping) {
         moveX = moveY = 0.0f;
     } else if (machine.prev_state == ID::SpazzingOut && machine.scl.x >= 0.05f) {
@@ -97,13 +98,16 @@ void PlayerController::UpdateAutoplay(float dt) {
         machine.scl = {0.0f, 0.0f};
     }
     if (Running(machine.prev_state) && !Running(machine.current_state)) machine.reset_time_jump = true;
-    if (weapon == nullptr) {
+    if (held == nullptr) {
         const glm::vec2 at = transform->GetWorldTranslation();
         if (Object* made = ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, GetSpace(), "PlayerWeapon",
                                                              at.x, at.y, 1.0f, 1.0f)
                                .Get()) {
-            weapon = made->GetComponent<PlayerWeapon>();
-            if (weapon != nullptr) weapon->autoplay = true;
+            held = made->GetComponent<PlayerWeapon>();
+            if (held != nullptr) {
+                weapon = held->GetHandle();
+                held->autoplay = true;
+            }
         }
     }
 
@@ -113,7 +117,7 @@ void PlayerController::UpdateAutoplay(float dt) {
     // The weapon aims along the velocity; standing still leaves its aim alone.
     const float speed = glm::length(body->velocity);
     const auto aimAlongVelocity = [&] {
-        if (weapon != nullptr && speed > 0.0f) weapon->aimInput = body->velocity / speed;
+        if (held != nullptr && speed > 0.0f) held->aimInput = body->velocity / speed;
     };
     switch (machine.current_state) {
         case ID::Idle:
@@ -131,7 +135,7 @@ void PlayerController::UpdateAutoplay(float dt) {
         case ID::RunningLeft: {
             const bool right = machine.current_state == ID::RunningRight;
             const bool wall = right ? wallRight : wallLeft;
-            if (rnd % 4 == 0 && weapon != nullptr) weapon->UpdateMelee();
+            if (rnd % 4 == 0 && held != nullptr) held->UpdateMelee();
             if (rnd % 2 != 0 && wall && machine.reset_time_jump) {
                 // At a wall the run lasts 0.2 s longer and jumps.
                 machine.reset_time_jump = false;
@@ -168,7 +172,7 @@ void PlayerController::UpdateAutoplay(float dt) {
         case ID::SpazzingOut: {
             jumpInput = false;
             grappleInput = tetherInput = 0.0f;
-            if (weapon != nullptr) weapon->aimInput = {0.0f, 0.0f};
+            if (held != nullptr) held->aimInput = {0.0f, 0.0f};
             if (machine.states[index].timer > 0.03f || machine.scl.x > 0.05f) {
                 if (weaponTransform != nullptr) weaponTransform->AddWorldScale(weaponTransform->GetWorldScale() * 0.25f * dt);
             } else {
@@ -176,7 +180,7 @@ void PlayerController::UpdateAutoplay(float dt) {
                 moveX = -1.0f;
                 dashInput = 0;
             }
-            if (weapon != nullptr) weapon->UpdateMelee();
+            if (held != nullptr) held->UpdateMelee();
             const float x = RandomSpeed();
             const float y = RandomSpeed();
             body->velocity = {x, y};

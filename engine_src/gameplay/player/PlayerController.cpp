@@ -70,7 +70,32 @@ PlayerSkeletonController* PlayerController::SkeletonController() const {
     return GetOwner()->GetComponent<PlayerSkeletonController>();
 }
 
-float PlayerController::WeaponCharge() const { return weapon != nullptr ? weapon->charge : 0.0f; }
+namespace {
+
+// The component T of the space's object named `name`, by handle; null when either is missing.
+template <class T>
+typename HandleSys<T>::Handle FindByName(Space* space, const char* name) {
+    Object* found = space != nullptr ? space->GetObjectByName(name).Get() : nullptr;
+    T* component = found != nullptr ? found->GetComponent<T>() : nullptr;
+    return component != nullptr ? component->GetHandle() : typename HandleSys<T>::Handle();
+}
+
+}  // namespace
+
+PlayerWeapon* PlayerController::GetWeapon() {
+    if (!weapon && started) weapon = FindByName<PlayerWeapon>(GetSpace().Get(), "PlayerWeapon");
+    return weapon.Get();
+}
+
+CameraController* PlayerController::GetCamera() {
+    if (!camera && started) camera = FindByName<CameraController>(GetSpace().Get(), "Camera");
+    return camera.Get();
+}
+
+float PlayerController::WeaponCharge() {
+    const PlayerWeapon* held = GetWeapon();
+    return held != nullptr ? held->charge : 0.0f;
+}
 
 void PlayerController::PlayCue(const char* name) { PlayCue(GetOwner().Get(), name); }
 
@@ -97,8 +122,7 @@ void PlayerController::Start() {
         body->gravityMultiplier = gravity;
     }
     if (Transform* t = owner->GetComponent<Transform>()) transform = t->GetHandle();
-    if (Object* cameraObject = space->GetObjectByName("Camera").Get())
-        camera = cameraObject->GetComponent<CameraController>();
+    camera = FindByName<CameraController>(space, "Camera");
 
     PlayerSpawnedEvent spawned;
     spawned.PlayerHandle = GetOwner();
@@ -110,7 +134,7 @@ void PlayerController::Start() {
     if (Object* made = ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, GetSpace(), "PlayerWeapon",
                                                          at.x, at.y, 1.0f, 1.0f)
                            .Get())
-        weapon = made->GetComponent<PlayerWeapon>();
+        if (PlayerWeapon* component = made->GetComponent<PlayerWeapon>()) weapon = component->GetHandle();
     if (Object* made = ObjectPresets::CreatePresetObject(ObjectPresets::_DashParticles, GetSpace(), "dashParticles",
                                                          at.x, at.y, 1.0f, 1.0f)
                            .Get()) {

@@ -70,6 +70,11 @@ public:
     bool IsGroundedLong() const { return groundedLong || wallLeftLong || wallRightLong; }
     bool IsGroundedDownLong() const { return groundedLong; }
     void UpdateLatchVector();
+    /// The player's weapon and the space's camera controller. Held by handle and
+    /// looked up again ("PlayerWeapon", "Camera") once the held one is gone, so a
+    /// deleted object's pool slot taken by another is never read as ours.
+    PlayerWeapon* GetWeapon();
+    CameraController* GetCamera();
 
     void OnToggleInput(const ToggleInputEvent* event);
     void OnCheckpointCollision(const CheckpointCollisionEvent* event);
@@ -143,7 +148,7 @@ public:
     int maxFallSpeed = -45;
     std::vector<TransformHandle> latches;
     TransformHandle dashParticles;
-    PlayerWeapon* weapon = nullptr;
+    HandleSys<PlayerWeapon>::Handle weapon;
     StaminaLightEffect staminaLight;
     bool grounded = false, wallLeft = false, wallRight = false;
     bool groundedLong = false, wallLeftLong = false, wallRightLong = false;
@@ -169,7 +174,7 @@ public:
     bool dead = false;
     TransformHandle transform;
     Phys::RigidBody* body = nullptr;
-    CameraController* camera = nullptr;
+    HandleSys<CameraController>::Handle camera;
     AutoplayStateMachine autoplayMachine;
     bool autoplay = false;
     bool active = false;  // a light pulse runs
@@ -196,7 +201,7 @@ private:
     LightComponent* Light() const;
     void SetLight(glm::vec4 colour, float intensity, float radius);
     void StartLightPulse(glm::vec4 a, glm::vec4 b, float intensityA, float intensityB, float radiusA, float radiusB);
-    float WeaponCharge() const;
+    float WeaponCharge();
 };
 
 }  // namespace QX

@@ -139,7 +139,7 @@ void PlayerController::UpdateGrappleLine(GrappleLine& line, float input) {
     const glm::vec2 p = transform->GetWorldTranslation();
     // 1. Attach to the current latch.
     if (a > 0.1f && !line.attached && currentLatch && !line.mustRelease) {
-        if (camera != nullptr) camera->Shake(1.0f, 0.2f, 0.2f);
+        if (CameraController* view = GetCamera()) view->Shake(1.0f, 0.2f, 0.2f);
         line.target = currentLatch;
         line.launchPast = LaunchesPast(line.target);
         line.attached = true;
@@ -190,7 +190,7 @@ void PlayerController::UpdateGrappleLine(GrappleLine& line, float input) {
         if (tooLong) line.mustRelease = true;
         if (launch && line.launchPast) {
             line.mustRelease = true;
-            if (camera != nullptr) camera->Shake(1.0f, 0.3f, 0.3f);
+            if (CameraController* view = GetCamera()) view->Shake(1.0f, 0.3f, 0.3f);
             body->velocity *= latchLaunchBoost;
             PlayCue(OwnerOf(line.target), "GrappleExit");
         }
@@ -227,13 +227,14 @@ void PlayerController::UpdateGrappleLine(GrappleLine& line, float input) {
 }
 
 void PlayerController::TieTetherToWeapon() {
-    if (weapon != nullptr && weapon->IsThrowing()) {
+    PlayerWeapon* held = GetWeapon();
+    if (held != nullptr && held->IsThrowing()) {
         tetherLine.attached = true;
         tetherLine.pullsTarget = false;
         tetherLine.weaponTether = true;
         tetherLine.launchPast = false;
         tetherLine.length = 10.0f;
-        if (Transform* t = weapon->GetOwner()->GetComponent<Transform>()) tetherLine.target = t->GetHandle();
+        if (Transform* t = held->GetOwner()->GetComponent<Transform>()) tetherLine.target = t->GetHandle();
     } else if (tetherLine.weaponTether) {
         tetherLine.weaponTether = false;
         tetherLine.target = TransformHandle();

@@ -67,10 +67,10 @@ void PlayerController::OnCollision(const CollisionEvent* event) {
         OnGotHit(&hit);
         if (other() != nullptr) Kill(other());
     }
-    if (other() != nullptr && weapon != nullptr) {
+    if (PlayerWeapon* held = other() != nullptr ? GetWeapon() : nullptr) {
         AmmoPickUp* ammo = other()->GetComponent<AmmoPickUp>();
         if (ammo != nullptr && ammo->isActive) {
-            weapon->AddAmmo(static_cast<WeaponType>(ammo->weaponType), ammo->amount);
+            held->AddAmmo(static_cast<WeaponType>(ammo->weaponType), ammo->amount);
             ammo->PickedUp();
         }
     }

@@ -86,7 +86,7 @@ inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::
       for (const GameObjHandle& handle : space->FindObjectsByName("Player"))
         if (auto* controller = handle.Get()->GetComponent<PlayerController>()) {
           controller->autoplay = true;
-          if (controller->weapon != nullptr) controller->weapon->autoplay = true;
+          if (PlayerWeapon* weapon = controller->GetWeapon()) weapon->autoplay = true;
         }
       if (!frame(*space, i)) break;
     }

@@ -36,21 +36,23 @@ class AutoplayTest : public PlayerWorld {
   }
   float Elapsed() { return Machine().states[static_cast<std::size_t>(Machine().current_state)].timer; }
   int BuddyObjects() { return static_cast<int>(Named(space, "HealthBuddy").size()); }
-  Transform* WeaponTransform() { return controller->weapon->GetOwner()->GetComponent<Transform>(); }
+  Transform* WeaponTransform() { return controller->GetWeapon()->GetOwner()->GetComponent<Transform>(); }
 };
 
 TEST_F(AutoplayTest, TurnedOnWithoutAWeaponItMakesOneAtOnce) {
   Standing();
   ASSERT_EQ(Named(space, "PlayerWeapon").size(), 1u);
-  controller->weapon = nullptr;
+  Named(space, "PlayerWeapon")[0]->Delete();
+  Frame({});
+  ASSERT_EQ(Named(space, "PlayerWeapon").size(), 0u);
   controller->autoplay = true;
   Frame({});
-  ASSERT_NE(controller->weapon, nullptr);
-  EXPECT_EQ(Named(space, "PlayerWeapon").size(), 2u);
-  EXPECT_EQ(controller->weapon->GetOwner().Get(), Named(space, "PlayerWeapon")[1]);
-  EXPECT_TRUE(controller->weapon->autoplay) << "it aims where the autoplay says";
+  ASSERT_NE(controller->GetWeapon(), nullptr);
+  ASSERT_EQ(Named(space, "PlayerWeapon").size(), 1u);
+  EXPECT_EQ(controller->GetWeapon()->GetOwner().Get(), Named(space, "PlayerWeapon")[0]);
+  EXPECT_TRUE(controller->GetWeapon()->autoplay) << "it aims where the autoplay says";
   Frames(3);
-  EXPECT_EQ(Named(space, "PlayerWeapon").size(), 2u) << "once";
+  EXPECT_EQ(Named(space, "PlayerWeapon").size(), 1u) << "once";
 }
 
 // Each state's input, written over sentinel values; kKept marks a field the
@@ -98,7 +100,7 @@ TEST_F(AutoplayTest, EachStateWritesItsInput) {
 
 TEST_F(AutoplayTest, TheWeaponAimsAlongTheVelocity) {
   Standing();
-  PlayerWeapon* weapon = controller->weapon;
+  PlayerWeapon* weapon = controller->GetWeapon();
   ASSERT_NE(weapon, nullptr);
   for (ID state : {ID::Idle, ID::Jumping, ID::RunningRight, ID::DashingLeft}) {
     Enter(state);
@@ -191,7 +193,7 @@ TEST_F(AutoplayTest, SpazzingOutGrowsTheWeaponAndGivesItsSizeBack) {
 TEST_F(AutoplayTest, BeingAwesomeDrivesTheAttackKeyWhateverTheRealKeyDoes) {
   ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
   Standing();
-  CameraController* camera = controller->camera;
+  CameraController* camera = controller->GetCamera();
   ASSERT_NE(camera, nullptr);
   const float speed = camera->speed;
   Input::Key* attack = Input::GetKey(keys.AttackKey);
@@ -241,8 +243,8 @@ TEST_F(AutoplayTest, BeingAwesomeAimsAtTheNearestLiveWeakSpotAndLetsItGo) {
   controller->UpdateAutoplay(0.01f);
   EXPECT_EQ(Machine().tgt.Get(), near->GetComponent<Transform>());
   const glm::vec2 toward = glm::normalize(glm::vec2(0.0f, 6.0f) - At());
-  EXPECT_NEAR(controller->weapon->aimInput.x, toward.x, 1e-5f);
-  EXPECT_NEAR(controller->weapon->aimInput.y, toward.y, 1e-5f);
+  EXPECT_NEAR(controller->GetWeapon()->aimInput.x, toward.x, 1e-5f);
+  EXPECT_NEAR(controller->GetWeapon()->aimInput.y, toward.y, 1e-5f);
   near->Delete();
   Frames(2);
   EXPECT_EQ(Machine().tgt.Get(), nullptr);
@@ -336,11 +338,11 @@ TEST_F(AutoplayCheatsTest, TheAutoplayKeyTurnsTheWeaponsAutoplayWithThePlayers) 
   host->InitializeObject();
   Frame({keys.AutoplayKey});
   EXPECT_TRUE(controller->autoplay);
-  EXPECT_TRUE(controller->weapon->autoplay);
+  EXPECT_TRUE(controller->GetWeapon()->autoplay);
   Frame({});
   Frame({keys.AutoplayKey});
   EXPECT_FALSE(controller->autoplay);
-  EXPECT_FALSE(controller->weapon->autoplay);
+  EXPECT_FALSE(controller->GetWeapon()->autoplay);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "EventRecorder.h"
 #include "PlayerTestSupport.h"
 #include "core/Events.h"
+#include "gameplay/ObjectPresets.h"
 #include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerWeapon.h"
 #include "graphics/ParticleSystemData.h"
 
@@ -48,7 +50,7 @@ TEST_F(PlayerControllerTest, StartMakesTheWeaponAndTheDashParticles) {
   Object* particles = space->GetObjectByName("dashParticles").Get();
   ASSERT_NE(weapon, nullptr);
   ASSERT_NE(particles, nullptr);
-  EXPECT_EQ(controller->weapon, weapon->GetComponent<PlayerWeapon>());
+  EXPECT_EQ(controller->GetWeapon(), weapon->GetComponent<PlayerWeapon>());
   auto* system = particles->GetComponent<ParticleSystemData>();
   ASSERT_NE(system, nullptr);
   EXPECT_EQ(system->emissionRate, 0u) << "not dashing";
@@ -61,6 +63,43 @@ TEST_F(PlayerControllerTest, StartMakesTheWeaponAndTheDashParticles) {
   Frames(40, {keys.DashKey});
   EXPECT_EQ(system->emissionRate, 400u) << "raised while below 400";
   EXPECT_EQ(space->GetObjectByName("PlayerWeapon").Get(), weapon) << "made once";
+}
+
+// A deleted weapon or camera leaves its pool slot to the next one made; the
+// player must not read that other object's component as its own.
+TEST_F(PlayerControllerTest, AGoneWeaponOrCameraIsLookedUpAgainNotReadThroughItsOldSlot) {
+  ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
+  Standing();
+  PlayerWeapon* first = controller->GetWeapon();
+  CameraController* firstCamera = controller->GetCamera();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(firstCamera, nullptr);
+  space->GetObjectByName("PlayerWeapon")->Delete();
+  space->GetObjectByName("Camera")->Delete();
+  Frames(2);
+  // Others of the same kinds, in the slots just freed.
+  Object* stranger = ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, space->GetHandle(), "Stranger",
+                                                       50.0f, 50.0f, 1.0f, 1.0f)
+                         .Get();
+  ASSERT_NE(stranger, nullptr);
+  ASSERT_EQ(stranger->GetComponent<PlayerWeapon>(), first) << "the fault needs the slot reused";
+  Object* otherCamera = space->CreateObject("OtherCamera").Get();
+  otherCamera->CreateComponent<Transform>();
+  ASSERT_EQ(otherCamera->CreateComponent<CameraController>(), firstCamera);
+  otherCamera->InitializeObject();
+  EXPECT_EQ(controller->GetWeapon(), nullptr);
+  EXPECT_EQ(controller->GetCamera(), nullptr);
+  stranger->GetComponent<PlayerWeapon>()->state = PlayerWeapon::THROWN;
+  controller->TieTetherToWeapon();
+  EXPECT_FALSE(controller->tetherLine.weaponTether) << "another's thrown weapon is not the player's";
+  stranger->GetComponent<PlayerWeapon>()->state = PlayerWeapon::IDLE;
+  // New ones under the player's names are found.
+  Object* again = ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, space->GetHandle(), "PlayerWeapon",
+                                                    0.0f, 0.0f, 1.0f, 1.0f)
+                      .Get();
+  GameObjHandle camera = ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
+  EXPECT_EQ(controller->GetWeapon(), again->GetComponent<PlayerWeapon>());
+  EXPECT_EQ(controller->GetCamera(), camera->GetComponent<CameraController>());
 }
 
 TEST_F(PlayerControllerTest, TheHealthLimitFollowsTheDifficulty) {

@@ -252,20 +252,20 @@ TEST_F(GrappleLineTest, ALatchOnABodyWithoutGravityIsFixed) {
 }
 
 TEST_F(GrappleLineTest, TheTetherHoldsTheThrownWeaponUntilItIsBack) {
-  ASSERT_NE(controller->weapon, nullptr);
+  ASSERT_NE(controller->GetWeapon(), nullptr);
   GrappleLine& tether = controller->tetherLine;
-  controller->weapon->state = PlayerWeapon::THROWN;
+  controller->GetWeapon()->state = PlayerWeapon::THROWN;
   controller->TieTetherToWeapon();
   EXPECT_TRUE(tether.attached);
   EXPECT_TRUE(tether.weaponTether);
   EXPECT_FALSE(tether.pullsTarget);
   EXPECT_FALSE(tether.launchPast);
   EXPECT_FLOAT_EQ(tether.length, 10.0f);
-  EXPECT_TRUE(tether.target == controller->weapon->GetOwner()->GetComponent<Transform>()->GetHandle());
+  EXPECT_TRUE(tether.target == controller->GetWeapon()->GetOwner()->GetComponent<Transform>()->GetHandle());
   controller->lastDt = kStep;
   controller->UpdateGrappleLine(tether, 0.0f);
   EXPECT_TRUE(tether.attached) << "a weapon tether is not let go by the trigger";
-  controller->weapon->state = PlayerWeapon::IDLE;
+  controller->GetWeapon()->state = PlayerWeapon::IDLE;
   controller->TieTetherToWeapon();
   EXPECT_FALSE(tether.weaponTether);
   EXPECT_FALSE(tether.target);

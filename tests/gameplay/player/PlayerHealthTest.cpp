@@ -155,8 +155,8 @@ TEST_F(PlayerDamageTest, ASpiderDiesOnlyToADashAndHazardsHurt) {
 
 TEST_F(PlayerDamageTest, AnActivePickUpGivesItsAmmunitionOnce) {
   Standing();
-  ASSERT_NE(controller->weapon, nullptr);
-  controller->weapon->maxAmmo[WT_Bomb] = 5;
+  ASSERT_NE(controller->GetWeapon(), nullptr);
+  controller->GetWeapon()->maxAmmo[WT_Bomb] = 5;
   for (bool active : {false, true}) {
     SCOPED_TRACE(active);
     Object* o = MakeThing("Ammo");
@@ -166,7 +166,7 @@ TEST_F(PlayerDamageTest, AnActivePickUpGivesItsAmmunitionOnce) {
     pickUp->isActive = active;
     Touch(o);
     Touch(o);
-    EXPECT_EQ(controller->weapon->ammo[WT_Bomb], active ? 3 : 0);
+    EXPECT_EQ(controller->GetWeapon()->ammo[WT_Bomb], active ? 3 : 0);
     EXPECT_FALSE(pickUp->isActive);
   }
 }

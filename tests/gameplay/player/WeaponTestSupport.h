@@ -21,7 +21,7 @@ class WeaponWorld : public PlayerWorld {
     ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
     Standing();
     controller->weaponOn = true;
-    weapon = controller->weapon;
+    weapon = controller->GetWeapon();
     ASSERT_NE(weapon, nullptr);
   }
 

@@ -122,9 +122,10 @@ void CheatsController::NextCheckpoint() {
     GameObjHandle camera = GetSpace()->GetObjectByName("Camera");
     if (auto* cameraController = ComponentOf<CameraController>(camera)) {
         cameraController->defaultZoom = 1.0f;
-        cameraController->target = at;
+        cameraController->PlaceAt(at);
+    } else if (auto* cameraTransform = ComponentOf<Transform>(camera)) {
+        cameraTransform->SetWorldTranslation(at);
     }
-    if (auto* cameraTransform = ComponentOf<Transform>(camera)) cameraTransform->SetWorldTranslation(at);
 }
 
 void CheatsController::Update(float) {

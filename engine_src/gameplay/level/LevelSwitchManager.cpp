@@ -118,11 +118,14 @@ void LevelSwitchManager::MoveObjectsIntoPlace() {
             }
     for (const auto& [name, position] : objectPositions) PlaceAt(FindObject(space, name), position);
     if (Object* camera = FindObject(space, "Camera")) {
+        // The controller eases from where it stands: moving only the transform
+        // would let it write its old place back in the same frame.
         if (auto* controller = camera->GetComponent<CameraController>()) {
-            controller->defaultZoom = reloadCameraZoom;
-            controller->target = reloadPosition;
+            controller->SetZoomAtOnce(reloadCameraZoom);
+            controller->PlaceAt(reloadPosition);
+        } else {
+            PlaceAt(camera, reloadPosition);
         }
-        PlaceAt(camera, reloadPosition);
     }
 }
 

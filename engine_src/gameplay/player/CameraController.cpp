@@ -34,7 +34,25 @@ void CameraController::Initialize() {
     GoalZoom = zoom = defaultZoom;
     anchorFrom = cameraTransform;
     space->GetGlobalFeedback()->SetCamera(GetOwner());
-    space->GetLevelSwitchManager()->SetReloadCameraZoom(defaultZoom);
+    // A reload's camera comes back at the zoom its checkpoint recorded.
+    LevelSwitchManager* levels = space->GetLevelSwitchManager();
+    if (!levels->GetIsReloading())
+        levels->SetReloadCameraZoom(defaultZoom);
+}
+
+void CameraController::PlaceAt(glm::vec2 position) {
+    target = cameraPosition = position;
+    shakeOffset = glm::vec2(0.0f);
+    if (Object* self = GetOwner().Get())
+        if (Transform* own = self->GetComponent<Transform>())
+            own->SetWorldTranslation(position);
+}
+
+void CameraController::SetZoomAtOnce(float value) {
+    defaultZoom = GoalZoom = zoom = value;
+    if (Object* self = GetOwner().Get())
+        if (Transform* own = self->GetComponent<Transform>())
+            own->SetWorldScale(value);
 }
 
 void CameraController::OnCheckPointCollision(const CheckpointCollisionEvent*) {

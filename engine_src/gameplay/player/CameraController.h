@@ -30,6 +30,11 @@ public:
     /// Ignored while more than 0.3 s of a shake remain; a duration of 0 or less
     /// stops the shake at once.
     void Shake(float frequency, float amplitude, float duration);
+    /// Puts the camera at `position` at once, its eased position and target
+    /// with it, so the next update starts there (a reload, the checkpoint cheat).
+    void PlaceAt(glm::vec2 position);
+    /// Makes `value` the zoom without a trigger and the zoom now (a reload's recorded zoom).
+    void SetZoomAtOnce(float value);
 
     ComponentType component_id = StaticType;
     bool editorVisibleFlag = true;

@@ -25,7 +25,9 @@ void PlayerSpawner::Update(float) {
             // zoom it eases to, the reload zoom and the feedback's default.
             controller->defaultZoom = controller->GoalZoom = controller->zoom = InitialCameraZoom;
             Space* space = GetSpace().Get();
-            space->GetLevelSwitchManager()->SetReloadCameraZoom(InitialCameraZoom);
+            // A reload keeps the zoom its checkpoint recorded.
+            if (!space->GetLevelSwitchManager()->GetIsReloading())
+                space->GetLevelSwitchManager()->SetReloadCameraZoom(InitialCameraZoom);
             space->GetGlobalFeedback()->SetCamera(camera);
         }
     }

@@ -166,6 +166,7 @@ TEST_F(CheatsTest, NWalksTheCheckpointsInIdOrder) {
     EXPECT_EQ(PlayerAt(), glm::vec2(x, 0.0f));
     EXPECT_EQ(camera->GetComponent<Transform>()->GetWorldTranslation(), glm::vec2(x, 0.0f));
     EXPECT_EQ(controller->target, glm::vec2(x, 0.0f));
+    EXPECT_EQ(controller->cameraPosition, glm::vec2(x, 0.0f)) << "it eases on from there";
     EXPECT_FLOAT_EQ(controller->defaultZoom, 1.0f);
   }
 }

@@ -10,6 +10,7 @@
 #include "core/EventFunctors.h"
 #include "core/Events.h"
 #include "core/Transform.h"
+#include "gameplay/ObjectPresets.h"
 #include "gameplay/level/FadeInEffect.h"
 #include "gameplay/level/FadeOutEffect.h"
 #include "gameplay/level/GlobalFeedback.h"
@@ -111,6 +112,38 @@ TEST_F(LevelSwitchManagerTest, ReloadRunsItsStagesAndRestoresTheCheckpoint) {
   EXPECT_TRUE(manager->GetIsReloading());
   Step(2);
   EXPECT_FALSE(manager->GetIsReloading());
+}
+
+// The reloaded level's camera starts at the checkpoint, eased position and
+// all, and at the zoom the checkpoint recorded, not at the level's own.
+TEST_F(LevelSwitchManagerTest, AReloadedCameraStartsAtTheCheckpointAndItsRecordedZoom) {
+  Object* made = space->CreateObject("Player").Get();
+  made->CreateComponent<Transform>();
+  made->InitializeObject();
+  ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
+  Save(space, assets / "Levels" / "CameraReload.json");
+  Load(space, "CameraReload.json");
+  auto camera = [&] { return space->GetObjectByName("Camera")->GetComponent<CameraController>(); };
+  Step(2);
+  camera()->defaultZoom = 2.0f;
+  CheckpointCollisionEvent reached;
+  reached.SpawnPos = {60.0f, 0.0f};
+  space->Dispatch(&reached);
+  ASSERT_FLOAT_EQ(manager->GetReloadCameraZoom(), 2.0f);
+  manager->ReloadLevel({60.0f, 0.0f}, 0);
+  for (int i = 0; i < 10 && manager->GetReloadStage() < 3; ++i) Step();
+  ASSERT_EQ(manager->GetReloadStage(), 3);
+  // The frame of the move has run the camera's update too.
+  EXPECT_EQ(At("Player"), glm::vec2(60.0f, 0.0f));
+  EXPECT_EQ(At("Camera"), glm::vec2(60.0f, 0.0f));
+  EXPECT_EQ(camera()->cameraPosition, glm::vec2(60.0f, 0.0f));
+  EXPECT_FLOAT_EQ(camera()->defaultZoom, 2.0f);
+  EXPECT_FLOAT_EQ(camera()->GoalZoom, 2.0f);
+  EXPECT_NEAR(camera()->zoom, 2.0f, 1e-5f);
+  Step(60);
+  EXPECT_NEAR(At("Camera").x, 60.0f, 0.1f);
+  EXPECT_NEAR(camera()->zoom, 2.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(manager->GetReloadCameraZoom(), 2.0f) << "a later reload comes back there too";
 }
 
 TEST_F(LevelSwitchManagerTest, ReloadPutsBackTheSwitchesAndTheAbilitiesAndHoldsTheInput) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include <glm/geometric.hpp>
 
@@ -13,6 +14,7 @@
 #include "core/Transform.h"
 #include "gameplay/level/GlobalFeedback.h"
 #include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/player/CameraTrigger.h"
 #include "graphics/Input.h"
 #include "graphics/debugRenderer.h"
 
@@ -81,13 +83,13 @@ void CameraController::ResetToDefaults() {
     tiltTo = defaultTilt;
     blend = 1.0f;
     triggerActive = false;
-    activeTrigger = nullptr;
+    activeTrigger = {};
     blendTimer.Reset();
     blendTimer.Pause();
 }
 
 void CameraController::OnCameraTrigger(const CameraTriggerEvent* ev) {
-    if (triggerActive && activeTrigger == ev->self)
+    if (triggerActive && activeTrigger.Get() == ev->self)
         return;
     if (ev->thisIsAResetTrigger) {
         ResetToDefaults();
@@ -121,6 +123,16 @@ void CameraController::OnCameraTrigger(const CameraTriggerEvent* ev) {
     anchorTo = ev->newAnchor;
     weightTo = ev->newWeight;
     zoomTo = ev->newZoom == -1.0f ? defaultZoom : ev->newZoom;
+    if (!std::isfinite(zoomTo) || zoomTo < 0.0f) {
+        // Below 0 the leash turns negative and the camera goes to NaN for good.
+        const Object* from = ev->self != nullptr ? ev->self->GetOwner().Get() : nullptr;
+        const Object* self = GetOwner().Get();
+        std::cerr << "Camera \"" << (self != nullptr ? self->name : std::string()) << "\": zoom " << ev->newZoom;
+        if (from != nullptr) std::cerr << " from camera trigger \"" << from->name << "\"";
+        std::cerr << " is unusable (below 0 only -1, the default, is a zoom); the default zoom " << defaultZoom
+                  << " is used" << std::endl;
+        zoomTo = defaultZoom;
+    }
     tiltTo = ev->newTilt;
     if (ev->changeOverTime) {
         blendTimer.Reset();
@@ -131,7 +143,7 @@ void CameraController::OnCameraTrigger(const CameraTriggerEvent* ev) {
         triggerAxis = ev->axis;
         triggerBegin = ev->triggerBegin;
         triggerEnd = ev->triggerEnd;
-        activeTrigger = ev->self;
+        activeTrigger = ev->self != nullptr ? ev->self->GetHandle() : HandleSys<CameraTrigger>::Handle();
     }
 }
 
@@ -224,9 +236,11 @@ void CameraController::UpdateTarget(float dt, glm::vec2 player) {
     DrawDebugPoint(target, glm::vec3(1.0f, 0.0f, 0.0f), GetSpace(), 1.0f);
 
     glm::vec2 off = target - player;
-    const float leash = GoalZoom * 15.0f;
-    if (glm::length(off) > leash) {
-        off = glm::normalize(off) * leash;
+    // Never below 0, and a zero offset is never normalised: either gives NaN.
+    const float leash = std::max(GoalZoom * 15.0f, 0.0f);
+    const float reach = glm::length(off);
+    if (reach > leash) {
+        off *= leash / reach;
         target = player + off;
     }
     DrawDebugPoint(target, glm::vec3(1.0f, 1.0f, 0.0f), GetSpace(), 5.0f);

@@ -71,7 +71,8 @@ public:
     tnt::Axis triggerAxis = tnt::X_AXIS;
     float triggerBegin = 0.0f;
     float triggerEnd = 0.0f;
-    CameraTrigger* activeTrigger = nullptr;
+    // A handle: a trigger deleted after use may leave its slot to a new one.
+    HandleSys<CameraTrigger>::Handle activeTrigger;
     float weightFrom = 0.0f;
     float weightTo = 0.0f;
     float zoomFrom = 0.0f;

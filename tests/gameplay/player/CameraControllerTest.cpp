@@ -1,6 +1,8 @@
 #include "CameraTestSupport.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "gameplay/level/GlobalFeedback.h"
 #include "gameplay/level/LevelSwitchManager.h"
@@ -216,6 +218,60 @@ TEST_F(CameraControllerTest, DisabledItStandsButStillZooms) {
   for (int i = 0; i < 30; ++i) c->Update(kStep);
   EXPECT_EQ(CameraAt(c), at);
   EXPECT_GT(c->zoom, 1.25f);
+}
+
+// Below 0 only -1 (the default) is a zoom; anything else once drove the leash
+// negative and the camera to NaN for good.
+TEST_F(CameraControllerTest, AnUnusableTriggerZoomIsSaidAndTheDefaultTakesItsPlace) {
+  CameraController* c = Scene({12.0f, 0.0f}, {0.0f, 0.0f});
+  CameraTrigger* bad = MakeTrigger();
+  bad->GetOwner()->name = "DeepZoom";
+  CameraTriggerEvent crossing(0.0f, 10.0f, tnt::X_AXIS, TransformHandle(), 0.0f, -3.0f, 0.0f, bad, tnt::BOTH_AXES);
+  ::testing::internal::CaptureStderr();
+  session->Dispatch(&crossing);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("\"DeepZoom\""), std::string::npos) << said;
+  EXPECT_NE(said.find("-3"), std::string::npos) << said;
+  EXPECT_NE(said.find("1.25"), std::string::npos) << said;
+  EXPECT_FLOAT_EQ(c->zoomTo, 1.25f);
+  c->Update(kStep);
+  // A second blend starts from the first one's zoom, back across from the player.
+  Object* other = MakeObject("Trigger2", {0.0f, 100.0f});
+  CameraTriggerEvent back(0.0f, 10.0f, tnt::X_AXIS, TransformHandle(), 0.0f, 2.0f, 0.0f,
+                          other->CreateComponent<CameraTrigger>(), tnt::BOTH_AXES);
+  session->Dispatch(&back);
+  TransformOf(player)->SetWorldTranslation({0.0f, 0.0f});
+  for (int i = 0; i < 120; ++i) {
+    c->Update(kStep);
+    ASSERT_TRUE(std::isfinite(CameraAt(c).x) && std::isfinite(CameraAt(c).y)) << i;
+    ASSERT_TRUE(std::isfinite(c->zoom) && std::isfinite(c->GoalZoom) && std::isfinite(c->target.x)) << i;
+  }
+  EXPECT_GE(c->GoalZoom, 1.25f);
+  const std::pair<float, bool> zooms[] = {{-1.0f, false}, {0.0f, false}, {2.0f, false}, {-0.5f, true}, {NAN, true}};
+  for (auto [zoom, complaint] : zooms) {
+    CameraTriggerEvent timed(1.0f, TransformHandle(), 0.0f, zoom, 0.0f, nullptr, tnt::BOTH_AXES);
+    ::testing::internal::CaptureStderr();
+    session->Dispatch(&timed);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().empty(), !complaint) << zoom;
+  }
+}
+
+// A trigger deleted after use leaves its pool slot to the next trigger made;
+// that one's events must not be taken for the old blend's.
+TEST_F(CameraControllerTest, ANewTriggerInTheSlotOfADeletedOneIsHeard) {
+  CameraController* c = Scene({5.0f, 0.0f}, {0.0f, 0.0f});
+  CameraTrigger* first = MakeTrigger();
+  CameraTriggerEvent crossing(0.0f, 10.0f, tnt::X_AXIS, TransformHandle(), 0.0f, 3.0f, 0.0f, first, tnt::BOTH_AXES);
+  session->Dispatch(&crossing);
+  c->Update(kStep);
+  first->GetOwner()->Delete();
+  Frames(2);
+  CameraTrigger* second = MakeObject("Second", {0.0f, 50.0f})->CreateComponent<CameraTrigger>();
+  ASSERT_EQ(second, first) << "the fault needs the slot reused";
+  CameraTriggerEvent next(20.0f, 30.0f, tnt::X_AXIS, TransformHandle(), 0.0f, 2.0f, 0.0f, second, tnt::BOTH_AXES);
+  session->Dispatch(&next);
+  EXPECT_FLOAT_EQ(c->triggerBegin, 20.0f);
+  EXPECT_FLOAT_EQ(c->zoomTo, 2.0f);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(CameraTriggerTest, TheControllerIgnoresRepeatsOfItsActiveTrigger) {
   trigger->PositiveZoom = 3.0f;
   Touch(trigger, player, {7.0f, 0.0f});
   EXPECT_TRUE(controller->triggerActive);
-  EXPECT_EQ(controller->activeTrigger, trigger);
+  EXPECT_EQ(controller->activeTrigger.Get(), trigger);
   controller->triggerBegin = -100.0f;
   Touch(trigger, player, {13.0f, 0.0f});
   EXPECT_FLOAT_EQ(controller->triggerBegin, -100.0f);

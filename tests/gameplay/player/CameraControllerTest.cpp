@@ -220,6 +220,75 @@ TEST_F(CameraControllerTest, DisabledItStandsButStillZooms) {
   EXPECT_GT(c->zoom, 1.25f);
 }
 
+// Worked values of the feel's constants: the shake lock (0.3 s), the zoom the
+// lead asks for (|off| / 10.5) and the lead's easing gains (10 attacking, 4 not).
+TEST_F(CameraControllerTest, TheFeelsConstantsGiveTheirWorkedValues) {
+  // Each case runs in a fresh session, so the keys are read from the one in use.
+  auto keys = [this] { return session->GetKeyControlSettings(); };
+  struct Case {
+    const char* what;
+    std::function<float(CameraController*)> measure;
+    float expected;
+  };
+  const Case cases[] = {
+      {"a shake with 0.305 s left ignores another",
+       [](CameraController* c) {
+         c->Shake(1.0f, 0.5f, 2.0f);
+         c->shakeRemaining = 0.305f;
+         c->Shake(1.0f, 0.5f, 1.0f);
+         return c->shakeDuration;
+       },
+       2.0f},
+      {"a shake with 0.295 s left takes another",
+       [](CameraController* c) {
+         c->Shake(1.0f, 0.5f, 2.0f);
+         c->shakeRemaining = 0.295f;
+         c->Shake(1.0f, 0.5f, 1.0f);
+         return c->shakeDuration;
+       },
+       1.0f},
+      {"a target 10.5 ahead eases the zoom towards one more than its goal",
+       [this](CameraController* c) {
+         Object* anchor = MakeObject("Anchor", {21.0f, 0.0f});
+         CameraTriggerEvent hard;
+         hard.hardSetTrigger = true;
+         hard.newAnchor = TransformOf(anchor)->GetHandle();
+         hard.newWeight = 0.5f;
+         hard.newZoom = 1.25f;
+         hard.targetAxis = tnt::BOTH_AXES;
+         session->Dispatch(&hard);
+         c->zoom = 1.25f;
+         c->Update(kStep);
+         return c->zoom;
+       },
+       1.25f + (10.5f / 10.5f) * kStep},
+      {"the lead eases at 4 a second while not attacking",
+       [&](CameraController* c) {
+         Hold(keys().RightKey);
+         c->zoom = 4.0f;
+         c->Update(kStep);
+         return c->lookAhead.x;
+       },
+       10.0f * kStep * 4.0f},
+      {"the lead eases at 10 a second while attacking",
+       [&](CameraController* c) {
+         Hold(keys().RightKey);
+         Hold(keys().AttackKey);
+         c->zoom = 4.0f;
+         c->Update(kStep);
+         return c->lookAhead.x;
+       },
+       20.0f * kStep * 10.0f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TearDown();
+    SetUp();
+    CameraController* c = Scene({0.0f, 0.0f}, {0.0f, 0.0f});
+    EXPECT_NEAR(k.measure(c), k.expected, 1e-5f);
+  }
+}
+
 // Below 0 only -1 (the default) is a zoom; anything else once drove the leash
 // negative and the camera to NaN for good.
 TEST_F(CameraControllerTest, AnUnusableTriggerZoomIsSaidAndTheDefaultTakesItsPlace) {

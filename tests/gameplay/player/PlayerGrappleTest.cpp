@@ -227,6 +227,38 @@ TEST_F(GrappleLineTest, OpposedLinesBothBreak) {
   EXPECT_TRUE(controller->tetherLine.attached);
 }
 
+// Lines count as opposed below a dot product of -0.8; breaking them so
+// multiplies the player's velocity by the launch boost. A trigger held under
+// 0.1 lets go of the first line either way, but without the boost.
+TEST_F(GrappleLineTest, LinesBreakOpposedBelowMinusPointEightWithTheLaunchBoost) {
+  struct Row {
+    float dot;
+    bool opposed;
+  };
+  for (Row row : {Row{-0.81f, true}, Row{-0.79f, false}}) {
+    SCOPED_TRACE(row.dot);
+    Latch* left = MakeLatch(At() + glm::vec2(-20.0f, 0.0f));
+    Latch* other = MakeLatch(At() + glm::vec2(20.0f, 0.0f));
+    controller->latchLaunchBoost = 2.0f;
+    controller->latchLine = GrappleLine{};
+    controller->tetherLine = GrappleLine{};
+    Attach(controller->latchLine, left);
+    Attach(controller->tetherLine, other);
+    controller->latchLine.direction = {-1.0f, 0.0f, 0.0f};
+    controller->tetherLine.direction = {-row.dot, std::sqrt(1.0f - row.dot * row.dot), 0.0f};
+    controller->currentLatch = TransformHandle();
+    body->velocity = {3.0f, 4.0f};
+    controller->UpdateGrappleLine(controller->latchLine, 0.05f);
+    EXPECT_FALSE(controller->latchLine.attached);
+    EXPECT_EQ(controller->tetherLine.attached, !row.opposed);
+    EXPECT_EQ(controller->latchLine.mustRelease, row.opposed);
+    EXPECT_EQ(V(), row.opposed ? glm::vec2(6.0f, 8.0f) : glm::vec2(3.0f, 4.0f));
+    left->GetOwner()->Delete();
+    other->GetOwner()->Delete();
+    Frame({});
+  }
+}
+
 TEST_F(GrappleLineTest, ALatchOnABodyWithoutGravityIsFixed) {
   struct Row {
     float gravity;

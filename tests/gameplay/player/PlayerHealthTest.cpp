@@ -153,6 +153,32 @@ TEST_F(PlayerDamageTest, ASpiderDiesOnlyToADashAndHazardsHurt) {
   EXPECT_TRUE(controller->hurt);
 }
 
+// With bounceOffRatWall a touch of anything tagged "Wall" adds 30 times the
+// contact normal to the player's velocity.
+TEST_F(PlayerDamageTest, ARatWallPushesThePlayerThirtyTimesTheNormal) {
+  Standing();
+  struct Row {
+    bool bounce, tagged;
+    glm::vec2 added;
+  };
+  const Row rows[] = {{true, true, {-18.0f, 24.0f}}, {false, true, {0.0f, 0.0f}}, {true, false, {0.0f, 0.0f}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.bounce << row.tagged);
+    Object* wall = MakeThing("RatWall");
+    if (row.tagged) wall->AddTag("Wall");
+    controller->bounceOffRatWall = row.bounce;
+    body->velocity = {1.0f, 2.0f};
+    CollisionEvent contact;
+    contact.other_object = wall->GetHandle();
+    contact.normal = {-0.6f, 0.8f};
+    player->Dispatch(&contact);
+    EXPECT_NEAR(V().x, 1.0f + row.added.x, 1e-4f);
+    EXPECT_NEAR(V().y, 2.0f + row.added.y, 1e-4f);
+    wall->Delete();
+    Frame({});
+  }
+}
+
 TEST_F(PlayerDamageTest, AnActivePickUpGivesItsAmmunitionOnce) {
   Standing();
   ASSERT_NE(controller->GetWeapon(), nullptr);

@@ -26,6 +26,7 @@ import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 import breakables
+import checkpoint_level
 import sewers
 import enemies
 import jack_boss
@@ -1401,6 +1402,7 @@ def generate(out):
     enemies.generate(out, sys.modules[__name__])
     breakables.generate(out, sys.modules[__name__])
     jack_boss.generate(out)
+    checkpoint_level.generate(out, sys.modules[__name__])
 
 
 # --------------------------------------------------------------------------

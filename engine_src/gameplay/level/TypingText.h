@@ -8,10 +8,13 @@
 
 namespace QX {
 
-/// Component type 88.
+/// Component type 88: types `Text` into its object's SpriteText one
+/// character every `Speed` seconds, with a typing sound, then fades it.
 class TypingText : public Component, public HandleFuncs<TypingText> {
 public:
     static constexpr ComponentType StaticType = ComponentType::TypingText;
+
+    void Update(float dt);
 
     ComponentType component_id = StaticType;
     float delay = 0.0f;

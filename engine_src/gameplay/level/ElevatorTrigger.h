@@ -8,10 +8,17 @@
 
 namespace QX {
 
-/// Component type 101.
+class CollisionEvent;
+
+/// Component type 101: while `IsActive`, the player's first touch locks its
+/// controls, announces an ElevatorMoveEvent to the space (for scripts) and
+/// deletes the trigger.
 class ElevatorTrigger : public Component, public HandleFuncs<ElevatorTrigger> {
 public:
     static constexpr ComponentType StaticType = ComponentType::ElevatorTrigger;
+
+    void Initialize() override;
+    void OnCollision(const CollisionEvent* event);
 
     ComponentType component_id = StaticType;
     // IsActive, TriggerID and ElevatorSpeed come from the level file; zero until then.
@@ -19,6 +26,10 @@ public:
     int TriggerID = 0;
     glm::vec2 GoalDestination{0.0f, 0.0f};
     float ElevatorSpeed = 0.0f;
+
+private:
+    // Several physics sub-steps report the same touch in one frame: act on the first.
+    bool spent = false;
 };
 
 }  // namespace QX

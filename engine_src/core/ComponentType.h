@@ -97,15 +97,15 @@ class Component;
     X(ParentOnInit, true, Update, false) \
     X(BossSpawner, true, Update, false) \
     X(ForceLoadLevel, true, Update, false) \
-    X(SkipSplash, true, None, false) \
-    X(MainMenuCreator, true, None, false) \
+    X(SkipSplash, true, Update, false) \
+    X(MainMenuCreator, true, Update, false) \
     X(PlayerSpawner, true, Update, false) \
-    X(TextPopUp, true, None, false) \
+    X(TextPopUp, true, Update, false) \
     X(MakeSureNotGhost, true, Update, false) \
     X(MakeStaticCollide, false, None, false) \
     X(SetCollisionGroup, true, Update, false) \
     X(TextPopUpTrigger, false, None, false) \
-    X(TypingText, true, None, false) \
+    X(TypingText, true, Update, false) \
     X(BossMoveTrigger, false, None, false) \
     X(HideMouse, true, Update, false) \
     X(VisualEffect, true, Update, false) \
@@ -119,7 +119,7 @@ class Component;
     X(Airplane, true, None, false) \
     X(WeakSpot, true, Update, false) \
     X(ElevatorTrigger, false, None, false) \
-    X(ElevatorBody, true, None, false) \
+    X(ElevatorBody, true, Update, false) \
     X(LevelMusic, true, Update, false) \
     X(SoundScapeManager, true, Update, false) \
     X(SoundScapeTrigger, false, None, false) \
@@ -159,7 +159,7 @@ class Component;
     X(NodeTrail, true, None, false) \
     X(HoldCollisionInfo, true, Update, false) \
     X(BirdSwarm, true, None, false) \
-    X(TitleManager, true, None, false) \
+    X(TitleManager, true, Update, false) \
     X(FractureFromBoss, true, Update, false) \
     X(LightFlicker, true, Update, false) \
     X(KillAfterTime, true, Update, false) \

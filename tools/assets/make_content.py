@@ -30,6 +30,7 @@ import checkpoint_level
 import sewers
 import enemies
 import jack_boss
+import startup
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -1214,6 +1215,7 @@ CUES = {
     "HealthBuddyObtain": (["HealthBuddyObtain.ogg"], 1.0, 0.8, 0.0, 0.0, False),
 }
 CUES.update(jack_boss.CUES)
+CUES.update(startup.CUES)
 
 
 def cue_pool(out):
@@ -1276,14 +1278,17 @@ class Level:
                 self.obj("%s_%d_%d" % (name, c, r), (x0 + (c + 0.5) * w, y0 + (r + 0.5) * h), (w, h),
                          Sprite=sprite(texture, z))
 
-    def write(self, out, rel, clear, ambient):
-        doc = {"name": "GAMEPLAY", "objects": self.objects, "archetypes_required": [], "archetype_instances": [],
+    def write(self, out, rel, clear, ambient, space="GAMEPLAY", **renderer):
+        """`space` names the space the level is read into; `renderer` replaces values of
+        the "renderer" record (oldRenderer=True: drawn unlit)."""
+        doc = {"name": space, "objects": self.objects, "archetypes_required": [], "archetype_instances": [],
                "clear_color": vec(clear),
                "renderer": {"vignette_internal": vec((0, 0)), "oldRenderer": False, "clearcolor": vec(lit_clear(clear)),
                             "ambientLight": vec(ambient), "AmbientLightIntensity": 8.0, "deferred_frag": "",
                             "deferred_vert": "", "bloom_passes": 5, "exposure": 1.0, "bloom_threshold": 1.0,
                             "bloom_intensity": 1.0, "deferred_transparent_pass": False, "interp_cclut": 0.0,
                             "ColorCorrectionInput": "", "ColorCorrectionInput2": ""}}
+        doc["renderer"].update(renderer)
         write_json(out, rel, doc)
 
 
@@ -1403,6 +1408,7 @@ def generate(out):
     breakables.generate(out, sys.modules[__name__])
     jack_boss.generate(out)
     checkpoint_level.generate(out, sys.modules[__name__])
+    startup.generate(out, sys.modules[__name__])
 
 
 # --------------------------------------------------------------------------

@@ -292,7 +292,8 @@ def splash(kit, out):
     level = kit.Level(4700)
     camera(level, (0, 0), 1.0)
     plain(kit, level, "StudioLogo", (0, 3), (24, 12), "Logo_Ashgrove.png", 1)
-    level.obj("PressEnter", (0, -9), (1.1, 1.1), SpriteText=sprite_text("Press Enter", 0, (0.9, 0.88, 0.82, 1)))
+    # Centred on x 0: a centred text counts its owner's x twice.
+    level.obj("PressEnter", (0, -6), (1.1, 1.1), SpriteText=sprite_text("Press Enter", 0, (0.9, 0.88, 0.82, 1)))
     level.obj("SkipSplash", (0, 0), SkipSplash=skip_splash())
     write(kit, level, out, "Levels/Splash_Ashgrove.json", (0.06, 0.05, 0.07, 1), (1, 1, 1, 1), space="main",
           oldRenderer=True)
@@ -322,8 +323,8 @@ def intro(kit, out):
     level.obj("LampLight", (6, 2.7), LightComponent=kit.light((1.0, 0.72, 0.42), 2.0, 14.0))
     level.obj("DoorLight", (56, 4), LightComponent=kit.light((0.6, 0.8, 1.0), 2.5, 12.0))
     level.obj("PlayerSpawner", (-16, 0.2), PlayerSpawner=kit.spawner(False, False))
-    level.obj("WakeUpText", (-12, 9), (0.9, 0.9),
-              SpriteText=sprite_text("", 0, (0.95, 0.92, 0.85, 1)), AudioEmitter=emitter(),
+    level.obj("WakeUpText", (-15, 6), (0.8, 0.8),
+              SpriteText=sprite_text("", 1, (0.95, 0.92, 0.85, 1)), AudioEmitter=emitter(),
               TypingText={"component_id": 88, "delay": 0.0, "i": 0, "HasFinished": False, "PreviouslyTyped": "",
                           "Text": "Where... am I?", "SFXName": "TypeTick.ogg", "UseSFX": True,
                           "CharactersBeforePlaying": 2, "FadeWhenFinished": True, "Speed": 0.09, "WaitTime": 1.0,

@@ -51,7 +51,7 @@ TEST(ShippedCuePool, HoldsItsCuesAudibleWithFilesThatDecode) {
   const char* names[] = {"PlayerLand", "FootstepConcrete", "PlayerJump", "FootstepGrass", "PlayerHoldFire",
                          "Grapple", "GrappleExit", "PlayerDamaged", "Death", "SonicBoom", "SmallExplode",
                          "LatchLoop", "LatchDone", "HealthBuddyObtain", "PistonUp", "PistonDown", "JumperJump",
-                         "BreakableObject", "Construction", "DoctorBossDeath"};
+                         "BreakableObject", "Construction", "DoctorBossDeath", "Alarm", "ElevatorBreak"};
   EXPECT_EQ(pool.cues.size(), std::size(names));
   for (const char* name : names) {
     ASSERT_EQ(pool.cues.count(name), 1u) << name;

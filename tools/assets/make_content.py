@@ -1215,12 +1215,11 @@ CUES = {
     "HealthBuddyObtain": (["HealthBuddyObtain.ogg"], 1.0, 0.8, 0.0, 0.0, False),
 }
 CUES.update(jack_boss.CUES)
-CUES.update(startup.CUES)
 
 
 def cue_pool(out):
     pool = []
-    cues = {**CUES, **sewers.CUES, **enemies.CUES, **breakables.CUES}
+    cues = {**CUES, **sewers.CUES, **enemies.CUES, **breakables.CUES, **startup.CUES}
     for name in sorted(cues):
         files, master, volume, rand_pitch, rand_vol, loop = cues[name]
         track = []

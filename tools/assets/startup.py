@@ -178,7 +178,7 @@ def synth(kit, name, seed):
         m = n(2.0)
         parts = []
         for chord in chords:
-            c = sum(tone(f, m, (1.0, 0.3)) for f in chord) * kit.env(m, 0.25, 1.4)
+            c = sum(tone(f, m, (1.0, 0.3)) for f in chord) * kit.env(m, 0.004, 1.4)
             c *= 0.8 + 0.2 * np.sin(2 * np.pi * 2 * np.arange(m) / rate)
             parts.append(c)
         x = np.concatenate(parts)

@@ -66,6 +66,8 @@ Json::Value EveryTypeRecord() {
   record["Sprite"]["visible"] = true;
   // Initialising a spider sets its string's width to 0.5, whatever the file held.
   record["Spider"]["StringScale"] = 0.5;
+  // A sprite text counts the text it lays out when it is initialised.
+  record["SpriteText"]["m_TextLength"] = static_cast<int>(record["SpriteText"]["m_DisplayText"].asString().size());
   return record;
 }
 

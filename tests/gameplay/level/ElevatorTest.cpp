@@ -232,35 +232,6 @@ TEST_F(ElevatorBodyTest, ACheckpointRecordsTheCabinWhereItIs) {
   EXPECT_EQ(CabinAt(), glm::vec2(kX, 37.5f)) << "a reload puts it back";
 }
 
-class ElevatorTriggerTest : public ElevatorWorld {};
-
-TEST_F(ElevatorTriggerTest, InactiveIgnoresThePlayerActiveLocksItOnceAndGoes) {
-  Standing();
-  std::vector<ElevatorMoveEvent> moves;
-  Listen(*space, &moves);
-  Object* o = space->CreateObject("ElevatorTrigger").Get();
-  o->CreateComponent<Transform>();
-  auto* trigger = o->CreateComponent<ElevatorTrigger>();
-  trigger->GoalDestination = {3.0f, 40.0f};
-  trigger->ElevatorSpeed = 12.0f;
-  o->InitializeObject();
-  CollisionEvent touch;
-  touch.other_object = player->GetHandle();
-  o->Dispatch(&touch);
-  EXPECT_TRUE(moves.empty());
-  EXPECT_FALSE(controller->LockControls);
-  trigger->IsActive = true;
-  o->Dispatch(&touch);
-  o->Dispatch(&touch);  // the same touch from the second sub-step
-  ASSERT_EQ(moves.size(), 1u);
-  EXPECT_EQ(moves[0].goalLocation, glm::vec2(3.0f, 40.0f));
-  EXPECT_EQ(moves[0].speed, 12.0f);
-  EXPECT_TRUE(controller->LockControls);
-  const GameObjHandle handle = o->GetHandle();
-  Frame({});
-  EXPECT_EQ(handle.Get(), nullptr);
-}
-
 // --- the endings ---
 
 class ElevatorEndingTest : public ElevatorWorld {

@@ -54,6 +54,7 @@ std::vector<std::string> LevelsWithAPlayer() {
 
 struct Play {
   std::vector<glm::vec2> finalPositions;
+  std::string leftFor;   // the level a switch was started to, if any
   std::string problems;  // empty when the play was clean
 };
 
@@ -68,7 +69,13 @@ class LevelAutoplay : public ::testing::TestWithParam<std::string> {
   // One play of the level in a fresh session.
   Play PlayOnce(const fs::path& level, const fs::path& scratch) {
     Play play;
+    std::string started;
     const LevelPlayOutput out = PlayLevel(level, scratch, kFrames, [&](Space& space, int frame) {
+      // A play that starts a switch to another level (the intro's to the title) ends there.
+      const std::string& now = space.GetLevelSwitchManager()->GetLastLevelLoaded();
+      if (frame == 0) started = now;
+      const bool leaving = now != started;
+      if (leaving) play.leftFor = now;
       for (const GameObjHandle& handle : space.FindObjectsByName("Player")) {
         const Transform* t = handle.Get()->GetComponent<Transform>();
         const glm::vec2 at = t != nullptr ? t->GetWorldTranslation() : glm::vec2(0.0f);
@@ -76,11 +83,11 @@ class LevelAutoplay : public ::testing::TestWithParam<std::string> {
           play.problems += "frame " + std::to_string(frame) + ": the player is at (" + std::to_string(at.x) + ", " +
                            std::to_string(at.y) + ")\n";
       }
-      if (frame == kFrames - 1 || !play.problems.empty())
+      if (frame == kFrames - 1 || leaving || !play.problems.empty())
         for (const GameObjHandle& handle : space.FindObjectsByName("Player"))
           if (const Transform* t = handle.Get()->GetComponent<Transform>())
             play.finalPositions.push_back(t->GetWorldTranslation());
-      return play.problems.empty();
+      return play.problems.empty() && !leaving;
     });
     if (!out.exception.empty()) play.problems += "exception: " + out.exception + "\n";
     play.problems += out.missing;
@@ -96,6 +103,7 @@ TEST_P(LevelAutoplay, PlaysTwiceToTheSamePlaceWithoutAFault) {
   ASSERT_FALSE(first.finalPositions.empty()) << level << ": no player after " << kFrames << " frames";
   const Play second = PlayOnce(level, scratch);
   ASSERT_EQ(second.problems, "") << level;
+  EXPECT_EQ(second.leftFor, first.leftFor) << level;
   ASSERT_EQ(second.finalPositions.size(), first.finalPositions.size()) << level;
   for (std::size_t i = 0; i < first.finalPositions.size(); ++i)
     EXPECT_EQ(second.finalPositions[i], first.finalPositions[i]) << level << ": player " << i;

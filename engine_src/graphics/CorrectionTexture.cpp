@@ -1,4 +1,5 @@
 #include "graphics/CorrectionTexture.h"
+#include "graphics/ImageHeader.h"
 
 #include <GL/glew.h>
 #include <SOIL/SOIL.h>
@@ -83,7 +84,7 @@ CorrectionTexture::CorrectionTexture(int s, const std::string& path) : size(s < 
   glGenTextures(1, &id);
   std::vector<unsigned char> table;
   bool loaded = false;
-  if (!path.empty()) {
+  if (!path.empty() && CheckImageFile(path, MaxTextureSide()).empty()) {
     int w = 0, h = 0, channels = 0;
     if (unsigned char* image = SOIL_load_image(path.c_str(), &w, &h, &channels, SOIL_LOAD_RGBA)) {
       loaded = ReadTable(image, w, h, size, table);

@@ -4,6 +4,8 @@
 #include <GLFW/glfw3.h>
 #include <SOIL/SOIL.h>
 
+#include "graphics/ImageHeader.h"
+
 namespace QX {
 
 bool HasCurrentGLContext() {
@@ -24,6 +26,12 @@ Texture::Texture() {
 
 bool Texture::LoadTexture(const char* path) {
   if (!path) return false;
+  // A header claiming more than a texture can hold, or than the file holds,
+  // never reaches the decoder.
+  if (!CheckImageFile(path, MaxTextureSide()).empty()) {
+    width = height = 0;
+    return false;
+  }
   int channels = 0;
   unsigned char* pixels = SOIL_load_image(path, &width, &height, &channels, SOIL_LOAD_RGBA);
   if (!pixels) {

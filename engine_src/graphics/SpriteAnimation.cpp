@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <string>
 
 #include "core/Object.h"
 #include "graphics/Sprite.h"
@@ -19,8 +21,16 @@ glm::vec2 SheetSize(const Sprite* sprite) {
   return {float(texture->width), float(texture->height)};
 }
 
+// A sheet is cut into at most this many columns and rows, and an animation
+// runs over at most its cells, or this many frames on a coarse grid (the
+// default plays frames 1 to 3 of one cell).
+constexpr float kMaxDivisions = 1024.0f;
+constexpr unsigned kMinFrameSpan = 16;
+
 // A grid of no columns or rows is one cell wide.
 unsigned Cells(float division) { return division >= 1.0f ? unsigned(division) : 1u; }
+
+std::string OwnerName(const Object* owner) { return owner != nullptr ? owner->name : std::string("(none)"); }
 
 }  // namespace
 
@@ -103,6 +113,7 @@ void SpriteAnimation::SetAnimationWithOffset(int pixOffX, int pixOffY, int divX,
   startframe = currentFrame = start;
   pixOffset = glm::vec2(float(pixOffX), float(pixOffY));
   frameDiv = glm::vec2(float(divX), float(divY));
+  ClampToSheet();
   const glm::vec2 size = SheetSize(GetSprite());
   // Through the arguments the shift is a whole-number quotient.
   glm::vec2 shift(0.0f);
@@ -112,9 +123,28 @@ void SpriteAnimation::SetAnimationWithOffset(int pixOffX, int pixOffY, int divX,
 
 void SpriteAnimation::SetAnimationWithOffset() {
   frames.clear();
+  ClampToSheet();
   const glm::vec2 size = SheetSize(GetSprite());
   const glm::vec2 shift = size.y > 0.0f ? pixOffset / size.y : glm::vec2(0.0f);
   BuildFrames(Cells(frameDiv.x), Cells(frameDiv.y), shift);
+}
+
+void SpriteAnimation::ClampToSheet() {
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!(frameDiv[axis] > kMaxDivisions)) continue;
+    std::cerr << "SpriteAnimation of object \"" << OwnerName(owner.Get()) << "\": \"frameDiv\" "
+              << (axis == 0 ? "columns " : "rows ") << frameDiv[axis] << " are more than " << kMaxDivisions
+              << "; clamped" << std::endl;
+    frameDiv[axis] = kMaxDivisions;
+  }
+  const unsigned span = std::max(Cells(frameDiv.x) * Cells(frameDiv.y), kMinFrameSpan);
+  if (endframe >= startframe && endframe - startframe >= span) {
+    const unsigned last = startframe + (span - 1);
+    std::cerr << "SpriteAnimation of object \"" << OwnerName(owner.Get()) << "\": \"endframe\" " << endframe
+              << " runs past the sheet's " << span << " cells from \"startframe\" " << startframe
+              << "; clamped to " << last << std::endl;
+    endframe = last;
+  }
 }
 
 void SpriteAnimation::BuildFrames(unsigned divX, unsigned divY, glm::vec2 shift) {

@@ -77,6 +77,8 @@ class SpriteAnimation : public Component, public HandleFuncs<SpriteAnimation> {
   bool Loop = true;
 
  private:
+  // Bounds the grid and the frame range by the sheet's cells, saying so.
+  void ClampToSheet();
   void BuildFrames(unsigned divX, unsigned divY, glm::vec2 shift);
   void Advance();
   Sprite* GetSprite() const;

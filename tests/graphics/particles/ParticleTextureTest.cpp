@@ -14,6 +14,7 @@
 #include "ParticleScene.h"
 #include "gameplay/ObjectPresets.h"
 #include "serialization/Assets.h"
+#include "serialization/Material.h"
 
 namespace QX::testing {
 namespace {
@@ -152,6 +153,29 @@ TEST_F(ParticleTextureTest, AMaterialGivenBySetterOutlivesARebuildAndIsTakenFrom
     saved.material_name = "Corners.mat";
   });
   EXPECT_NE(Cache().GetSystem(loaded->GetComponent<ParticleSystemData>()->id)->material, nullptr);
+}
+
+TEST_F(ParticleTextureTest, LongTextureAndMaterialNamesGivenAtCreationAreFoundIntact) {
+  // Names past the short-string buffer live on the heap: the system keeps them
+  // readable while it stores them and looks them up.
+  const std::string image = "ALongParticleCornersImage.tga", mat = "ALongParticleCornersMaterial.mat";
+  std::filesystem::copy_file(dir / "assets" / "art" / "Corners.tga", dir / "assets" / "art" / image);
+  std::filesystem::create_directories(dir / "assets" / "materials");
+  std::ofstream(dir / "assets" / "materials" / mat)
+      << R"({"mat": {"diff_path": "Corners.tga", "emissiveness": 0.0, "normalness": 1.0, "shininess": 8.0,)"
+      << R"( "specular_intensity": 0.0}})";
+  ParticleSystemData data = Settings(1, 1, 1.0f);
+  data.useTexture = true;
+  data.texture_name = image;
+  data.material_name = mat;
+  data.id = Cache().AddSystem(data);
+  ParticleSystem& system = *Cache().GetSystem(data.id);
+  EXPECT_EQ(system.settings.texture_name, image);
+  EXPECT_EQ(system.settings.material_name, mat);
+  ASSERT_NE(system.texture, nullptr);
+  EXPECT_EQ(system.texture->filename_or_path, image);
+  ASSERT_NE(system.material, nullptr);
+  EXPECT_EQ(system.material->filename_or_path, mat);
 }
 
 TEST_F(ParticleTextureTest, TexturedParticlePresetsDrawTheirImages) {

@@ -109,5 +109,31 @@ TEST_F(SpriteAnimationTest, BadGridsAndFramesLeaveTheCoordinatesAlone) {
   EXPECT_EQ(animation->frameDiv.x, 4.0f);
 }
 
+TEST_F(SpriteAnimationTest, HugeGridsAndFrameRangesAreClampedToTheSheet) {
+  // A division past the unsigned range once became zero columns (a division by
+  // zero), a far end frame a table filling the memory.
+  struct Case {
+    float divX, divY;
+    unsigned start, end;
+    float clampedX, clampedY;
+    unsigned clampedEnd;
+  };
+  for (const Case c : {Case{4294967296.0f, 2, 0, 7, 1024, 2, 7}, Case{4, 1e30f, 0, 3, 4, 1024, 3},
+                       Case{4, 2, 0, 4000000000u, 4, 2, 15}, Case{4, 8, 10, 4000000000u, 4, 8, 41}}) {
+    SCOPED_TRACE(std::to_string(c.divX) + " x " + std::to_string(c.divY) + ", to " + std::to_string(c.end));
+    Animate();
+    animation->frameDiv = {c.divX, c.divY};
+    animation->startframe = animation->currentFrame = c.start;
+    animation->endframe = c.end;
+    animation->SetAnimationWithOffset();
+    EXPECT_EQ(animation->frameDiv, glm::vec2(c.clampedX, c.clampedY));
+    EXPECT_EQ(animation->endframe, c.clampedEnd);
+    EXPECT_EQ(animation->GetFrames().size(), std::size_t(c.clampedEnd - c.start + 1));
+    for (int i = 0; i < 3; ++i) animation->Update(kStep);
+  }
+  Animate()->SetAnimation(4, 2, 0.1f, 0, 4000000000u);  // the same through the arguments
+  EXPECT_EQ(animation->GetFrames().size(), 16u);
+}
+
 }  // namespace
 }  // namespace QX

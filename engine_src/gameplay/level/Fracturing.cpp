@@ -127,11 +127,34 @@ bool Fracturing::BuildCells(const Sprite& sprite, std::vector<std::array<glm::ve
   return true;
 }
 
+bool Fracturing::CheckBreakable() {
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!(_NumSlices[axis] > kMaxSlices)) continue;
+    std::cerr << "Fracturing: object \"" << GetOwner()->name << "\": \"_NumSlices\" " << (axis == 0 ? "x " : "y ")
+              << _NumSlices[axis] << " is more than " << kMaxSlices << "; clamped" << std::endl;
+    _NumSlices[axis] = kMaxSlices;
+  }
+  if (_SpawnArchetype.empty() ||
+      std::find(fragmentOf.begin(), fragmentOf.end(), _SpawnArchetype) == fragmentOf.end())
+    return true;
+  if (!refusalSaid)
+    std::cerr << "Fracturing: object \"" << GetOwner()->name << "\" is a fragment of the archetype \""
+              << _SpawnArchetype << "\" and does not break into it again" << std::endl;
+  refusalSaid = true;
+  return false;
+}
+
 GameObjHandle Fracturing::MakeFragment(Space& space) {
   if (!_SpawnArchetype.empty()) {
     GameObjHandle made = space.InstantiateArchetypeByName(_SpawnArchetype, glm::vec2(0.0f, 0.0f));
-    if (!made.Get())
+    if (!made.Get()) {
       std::cerr << "Fracturing: no archetype \"" << _SpawnArchetype << "\" to make a fragment of" << std::endl;
+      return made;
+    }
+    if (auto* inner = made->GetComponent<Fracturing>()) {
+      inner->fragmentOf = fragmentOf;
+      inner->fragmentOf.push_back(_SpawnArchetype);
+    }
     return made;
   }
   GameObjHandle made = space.CreateObject("DestuctableObject");
@@ -145,7 +168,7 @@ GameObjHandle Fracturing::MakeFragment(Space& space) {
 }
 
 void Fracturing::PerformDestruction(const FractureObjectEvent*) {
-  if (!Gate()) return;
+  if (!Gate() || !CheckBreakable()) return;
   Object* owner = GetOwner().Get();
   Space* space = GetSpace().Get();
   const Sprite* ownSprite = owner->GetComponent<Sprite>();

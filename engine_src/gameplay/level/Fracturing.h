@@ -110,6 +110,13 @@ public:
     Timer timer;  // its end time is the re-break threshold
     std::vector<std::array<glm::vec2, 4>> cells;
     std::vector<GameObjHandle> fragments;
+    /// The archetypes this object is a fragment of (outermost first): it never
+    /// breaks into one of them again, or a self-fragmenting archetype would
+    /// multiply without end.
+    std::vector<std::string> fragmentOf;
+
+    /// Columns and rows of a break are at most this many each.
+    static constexpr float kMaxSlices = 64.0f;
 
 private:
     bool Gate();
@@ -117,6 +124,10 @@ private:
     /// False, with a message, when the texture's size is unknown.
     bool BuildCells(const Sprite& sprite, std::vector<std::array<glm::vec2, 4>>& out) const;
     GameObjHandle MakeFragment(Space& space);
+    /// Bounds `_NumSlices` and refuses a fragment archetype this object came
+    /// from, each with a message.
+    bool CheckBreakable();
+    bool refusalSaid = false;
 };
 
 }  // namespace QX

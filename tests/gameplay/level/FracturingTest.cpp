@@ -176,6 +176,38 @@ TEST_F(FracturingTest, WithoutAPictureSizeNothingBreaks) {
   EXPECT_LT(At(f->GetOwner()).y, 1.0f);
 }
 
+TEST_F(FracturingTest, SlicesAreBoundedWithAMessage) {
+  Fracturing* f = Box();
+  f->_NumSlices = {100000.0f, 1e30f};
+  f->GetOwner()->InitializeObject();
+  Frames(1);
+  testing::internal::CaptureStderr();
+  Break(f);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("\"Box\""), std::string::npos) << said;
+  EXPECT_NE(said.find("_NumSlices"), std::string::npos) << said;
+  EXPECT_EQ(f->_NumSlices, glm::vec2(Fracturing::kMaxSlices));
+  EXPECT_EQ(f->GetFragments().size(), std::size_t(Fracturing::kMaxSlices * Fracturing::kMaxSlices));
+}
+
+TEST_F(FracturingTest, AnArchetypeWhoseFragmentsAreItselfBreaksOnce) {
+  Fracturing* f = Box();
+  f->_FractureOnStart = true;
+  f->SetArchetypeSpawn("Shard");
+  ASSERT_NE(space->StoreArchetype(f->GetOwner().Get(), "Shard"), nullptr);
+  f->GetOwner()->InitializeObject();
+  testing::internal::CaptureStderr();
+  Frames(2);  // started, then the break into four shards
+  ASSERT_EQ(f->GetFragments().size(), 4u);
+  Frames(10);  // each shard starts and would break into four more
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("does not break into it again"), std::string::npos) << said;
+  for (const GameObjHandle& shard : f->GetFragments()) {
+    ASSERT_TRUE(shard.Get() != nullptr);
+    EXPECT_TRUE(shard->GetComponent<Fracturing>()->GetFragments().empty());
+  }
+}
+
 TEST_F(FracturingTest, WaitsForThePlayer) {
   space->GetObjectByName("Player")->Delete();
   Frames(1);

@@ -7,10 +7,12 @@
 
 #include <glm/vec2.hpp>
 
+#include "graphics/ImageHeader.h"
 #include "graphics/Texture.h"
 #include "physics/Phys/PhysicsMaterial.h"
 #include "physics/Phys/Shapes.h"
 #include "qx_os/FileSystem.h"
+#include "serialization/FieldCodecs.h"
 #include "serialization/ResourceManager.h"
 
 namespace QX {
@@ -72,11 +74,13 @@ bool ColliderAsset::load(const std::string& folder) {
     return false;
   }
   // The library's own conversions: a vertex of the wrong kind throws.
+  const RecordSource source(foundPath);
+  const RecordPlace place(RecordPlace::Level::Key, "v");
   const Json::Value& list = document["v"];
   std::vector<glm::vec2> vertices;
   vertices.reserve(list.size());
   for (Json::ArrayIndex i = 0; i < list.size(); ++i)
-    vertices.emplace_back(list[i][0].asFloat(), list[i][1].asFloat());
+    vertices.emplace_back(FieldCodecDetail::FiniteFloat(list[i][0]), FieldCodecDetail::FiniteFloat(list[i][1]));
   delete poly;
   poly = new Phys::BasePolygon(vertices);
   return true;
@@ -99,9 +103,14 @@ bool PhysicsMaterialAsset::load(const std::string& folder) {
     return false;
   }
   const bool hp = document["hp"].asBool();
-  const float friction = document["friction"].asFloat();
-  const float restitution = document["restitution"].asFloat();
-  const float density = document["density"].asFloat();
+  const RecordSource source(foundPath);
+  auto number = [&document](const char* key) {
+    const RecordPlace place(RecordPlace::Level::Key, key);
+    return FieldCodecDetail::FiniteFloat(document[key]);
+  };
+  const float friction = number("friction");
+  const float restitution = number("restitution");
+  const float density = number("density");
   delete material;
   material = new Phys::PhysicsMaterial{density, restitution, friction, hp};
   return true;
@@ -118,6 +127,10 @@ TextureAsset::~TextureAsset() { delete texture; }
 
 bool TextureAsset::load(const std::string& folder) {
   if (!LocateFile(folder)) return false;
+  if (const std::string why = CheckImageFile(foundPath, MaxTextureSide()); !why.empty()) {
+    problem = foundPath + " " + why;
+    return false;
+  }
   auto* image = new Texture();
   if (!image->LoadTexture(foundPath.c_str())) {
     image->UnloadTexture();

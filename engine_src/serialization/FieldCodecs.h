@@ -11,8 +11,12 @@
 // `static Json::Value Write(const T&)`.
 #include <json/json.h>
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -88,6 +92,30 @@ inline void Report(const std::exception& e) {
   std::string what = e.what();
   while (!what.empty() && what.back() == '\n') what.pop_back();
   std::cout << RecordPlace::Describe() << ": " << what << "\n";
+}
+
+// A float member cannot hold a number beyond the float range: such a number
+// (3.5e38 in a file) is read as the largest float of its sign, not as an
+// infinity a save would write as text no reader takes back; said on the
+// record's line.
+inline float FiniteFloat(const Json::Value& v) {
+  const float f = v.asFloat();
+  if (std::isfinite(f)) return f;
+  const double d = v.asDouble();
+  const float clamped = std::isnan(d) ? 0.0f : d > 0.0 ? std::numeric_limits<float>::max()
+                                                       : -std::numeric_limits<float>::max();
+  std::ostringstream said;
+  said << d << " is beyond the float range; clamped to " << clamped;
+  Report(std::runtime_error(said.str()));
+  return clamped;
+}
+
+// What a writer writes for a float: never an infinity or NaN, which the
+// library would write as text its reader refuses.
+inline double WritableFloat(float v) {
+  if (std::isfinite(v)) return static_cast<double>(v);
+  if (std::isnan(v)) return 0.0;
+  return v > 0.0f ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
 }
 }  // namespace FieldCodecDetail
 
@@ -209,8 +237,8 @@ struct Codec<U, std::enable_if_t<std::is_integral_v<U> && std::is_unsigned_v<U> 
 template <>
 struct Codec<float> {
   static constexpr bool kReadsWhole = true;
-  static void Read(const Json::Value& v, float& out) { out = v.asFloat(); }
-  static Json::Value Write(float v) { return Json::Value(static_cast<double>(v)); }
+  static void Read(const Json::Value& v, float& out) { out = FieldCodecDetail::FiniteFloat(v); }
+  static Json::Value Write(float v) { return Json::Value(FieldCodecDetail::WritableFloat(v)); }
 };
 
 // Enumerations are stored as their numbers, read like an int of their size.
@@ -268,7 +296,9 @@ struct VecCodec {
   template <class V>
   static Json::Value Write(const V& in) {
     static const RecordShape shape({kKeys, kKeys + N});
-    return shape.Make([&](std::size_t i) { return Json::Value(static_cast<double>(in[static_cast<int>(i)])); });
+    return shape.Make([&](std::size_t i) {
+      return Json::Value(FieldCodecDetail::WritableFloat(static_cast<float>(in[static_cast<int>(i)])));
+    });
   }
 };
 
@@ -311,8 +341,8 @@ struct Codec<std::vector<T>> {
   static void ReadElement(const Json::Value& v, T& element) {
     if constexpr (std::is_same_v<T, glm::vec2>) {
       // Read directly, with no per-component handler, "y" first.
-      element.y = v["y"].asFloat();
-      element.x = v["x"].asFloat();
+      element.y = FieldCodecDetail::FiniteFloat(v["y"]);
+      element.x = FieldCodecDetail::FiniteFloat(v["x"]);
     } else {
       Deserialize(v, &element);
     }

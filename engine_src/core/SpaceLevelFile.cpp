@@ -25,6 +25,7 @@
 #include "serialization/Assets.h"
 #include "serialization/FieldCodecs.h"
 #include "serialization/JsonText.h"
+#include "serialization/JsonTextFaults.h"
 #include "serialization/ResourceManager.h"
 
 namespace QX {
@@ -261,6 +262,9 @@ void Space::ReadLevelFile(const std::string& levelName) {
 
   OS::RemoveStaleTemporaries(path);
   RecordSource source(path);
+  // Looked for while the parse runs on its threads.
+  JsonTextFaults unsaid;
+  if (fault.empty() && opened) unsaid = FindJsonTextFaults(text.data(), text.data() + text.size());
   bool parsed = false;
   if (fault.empty() && opened) {
     try {
@@ -277,6 +281,11 @@ void Space::ReadLevelFile(const std::string& levelName) {
     Complain(std::string("Error from reader: ") + fault);
     return;
   }
+  for (const JsonTextFaults::Repeat& repeat : unsaid.repeatedKeys)
+    Complain("line " + std::to_string(repeat.line) + ": the key \"" + repeat.key +
+             "\" is given twice in one record; the last is kept");
+  if (unsaid.trailingLine > 0)
+    Complain("line " + std::to_string(unsaid.trailingLine) + ": text after the level's closing brace is ignored");
   ReadLevelFrom(parse->Document(), parse.get(), &ahead, *this);
   saveThread.Release(parse->Take());
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -530,6 +532,78 @@ TEST_F(LevelFiles, BadFieldMessagesNameFileObjectComponentAndKey) {
     EXPECT_EQ(found, 1) << start << "\n" << printed;
   }
   for (const std::string& line : lines) EXPECT_EQ(line.rfind(file + ": ", 0), 0u) << line;
+}
+
+// Every component's real numbers beyond the float range, and infinities and
+// NaN put in by hand: the level is read with each clamped and said, and what
+// is saved loads back whole.
+TEST_F(LevelFiles, ExtremeValuesInEveryComponentSaveALevelThatLoadsBack) {
+  const std::string every = ReadFile(fs::path(QX_FIXTURES_DIR) / "../fuzz/corpus/level_reader_fuzz/every_component_saved.json");
+  ASSERT_FALSE(every.empty());
+  // Each real number (outside strings) becomes 3.5e38 of its sign.
+  std::string extreme;
+  for (std::size_t i = 0; i < every.size();) {
+    const char c = every[i];
+    if (c == '"') {
+      const std::size_t close = every.find('"', i + 1);
+      extreme += every.substr(i, close + 1 - i);
+      i = close + 1;
+    } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+      std::size_t end = i + 1;
+      while (end < every.size() && std::strchr("0123456789.eE+-", every[end]) != nullptr) ++end;
+      const std::string number = every.substr(i, end - i);
+      extreme += number.find('.') == std::string::npos ? number : (c == '-' ? "-3.5e38" : "3.5e38");
+      i = end;
+    } else {
+      extreme += c;
+      ++i;
+    }
+  }
+  std::ofstream(scratch / "Extreme.json", std::ios::binary) << extreme;
+  Load(space, (scratch / "Extreme.json").string());
+  EXPECT_NE(printed.find("is beyond the float range; clamped to 3.40282e+38"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("component \"Parallax\", key \"x_scroll_speed\": 3.5e+38 is beyond"), std::string::npos);
+  const int loaded = LiveObjects(space);
+  ASSERT_GT(loaded, 0);
+  Object* some = nullptr;
+  space->GetObjectManager().ForEachOccupant([&](Object* o) {
+    if (some == nullptr && o->GetComponent<Parallax>() != nullptr) some = o;
+  });
+  ASSERT_NE(some, nullptr);
+  some->GetComponent<Parallax>()->x_scroll_speed = std::numeric_limits<float>::infinity();
+  some->GetComponent<Parallax>()->y_scroll_speed = std::numeric_limits<float>::quiet_NaN();
+  if (auto* t = some->GetComponent<Transform>()) t->SetLocalTranslation({-std::numeric_limits<float>::infinity(), 0.0f});
+
+  Save(space, scratch / "Saved.json");
+  const std::string saved = ReadFile(scratch / "Saved.json");
+  for (const char* never : {"inf", "nan", "1e+9999"}) EXPECT_EQ(saved.find(never), std::string::npos) << never;
+  Space* other = session->CreateSpace("Other").Get();
+  Load(other, (scratch / "Saved.json").string());
+  EXPECT_EQ(complaints.find("Error from reader"), std::string::npos) << complaints;
+  EXPECT_EQ(LiveObjects(other), loaded);
+}
+
+// The reader keeps the last of a key given twice and ignores text after the
+// document: both are said, and the level is read as the library reads it.
+TEST_F(LevelFiles, AKeyGivenTwiceAndTextAfterTheEndAreSaid) {
+  const std::string text =
+      "{\"objects\": [{\"name\": \"Twice\",\n"
+      " \"Parallax\": {\"component_id\": 43, \"x_scroll_speed\": 1.0},\n"
+      " \"Parallax\": {\"component_id\": 43, \"x_scroll_speed\": 2.0}}]}\n"
+      "// a comment is no fault\n"
+      "}{\"objects\": []}\n";
+  std::ofstream(scratch / "Twice.json", std::ios::binary) << text;
+  Load(space, (scratch / "Twice.json").string());
+  EXPECT_NE(complaints.find("Twice.json: line 3: the key \"Parallax\" is given twice in one record; the last is kept"),
+            std::string::npos)
+      << complaints;
+  EXPECT_NE(complaints.find("Twice.json: line 5: text after the level's closing brace is ignored"), std::string::npos)
+      << complaints;
+  EXPECT_FLOAT_EQ(One(space, "Twice")->GetComponent<Parallax>()->x_scroll_speed, 2.0f);
+
+  // A clean level says nothing of either.
+  Load(space, "Nested");
+  EXPECT_EQ(complaints, "");
 }
 
 TEST_F(LevelFiles, StoredArchetypeIsWrittenAndItsInstancesRebuilt) {

@@ -4,6 +4,8 @@
 
 #include <lua.hpp>
 
+#include "LuaCallGuard.h"
+
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -26,7 +28,12 @@ inline void ReportPCallError(lua_State* L, char const* info) {
 // lua_pcall; a failure is written to standard output with info (when not
 // null) and its message is left on the stack for the caller to remove.
 inline void CheckedPCall(lua_State* L, int nargs, int nresults, int errfunc, char const* info) {
-  if (lua_pcall(L, nargs, nresults, errfunc) != 0) {
+  int status = 0;
+  {
+    const LuaCallGuard::Call call(L);  // under the state's time limit
+    status = lua_pcall(L, nargs, nresults, errfunc);
+  }
+  if (status != 0) {
     detail::ReportPCallError(L, info);
   }
 }

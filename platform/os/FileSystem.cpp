@@ -1,6 +1,7 @@
 #include "qx_os/FileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
@@ -127,6 +128,14 @@ int RemoveStaleTemporaries(const std::string& path) {
 
 namespace {
 
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 // The contents go to a temporary beside `path`, which is then renamed over it,
 // or (with `keepExisting`) linked to it, which fails where a file already is.
 bool WriteThroughTemporary(const std::string& path, const std::string& contents, bool keepExisting,
@@ -154,10 +163,18 @@ bool WriteThroughTemporary(const std::string& path, const std::string& contents,
   if (!placed || keepExisting) std::remove(temp.c_str());
   errno = saved;
   if (!placed) return fail(keepExisting && saved == EEXIST ? "will not replace" : "cannot replace");
+  // The new name lives in the folder: until the folder is on the disk too, a
+  // power loss can bring the old file back.
+  SyncFolderOf(path);
   return true;
 }
 
 }  // namespace
+
+bool IsDirectory(const std::string& path) {
+  struct stat st{};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 bool WriteFileAtomically(const std::string& path, const std::string& contents,
                          std::string* error) {

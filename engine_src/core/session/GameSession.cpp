@@ -25,6 +25,8 @@ extern "C" {
 #include "graphics/ParticleCache.h"
 #include "reflection/rtti_container.h"
 #include "scripting/LuaUtil.h"
+#include "LuaCallGuard.h"
+#include "LuaHeap.h"
 
 namespace QX {
 
@@ -76,9 +78,11 @@ GameSession::GameSession(const char* configFile) : resourceManager(this) {
 }
 
 void GameSession::InitializeLua() {
-  L = luaL_newstate();
+  L = LuaUtil::LuaHeap::NewState();
   luaL_openlibs(L);
   lua_atpanic(L, &LuaPanic);
+  // Sets the time limit's hook now, so every coroutine made later has it too.
+  LuaUtil::LuaCallGuard::Of(L);
 }
 
 GameSession::~GameSession() {
@@ -166,6 +170,7 @@ void GameSession::RunFrame() {
   DispatchReportingScriptErrors(&logic);
   TestEvent test;
   DispatchReportingScriptErrors(&test);
+  LuaUtil::LuaCallGuard::Of(L).Tick(dt);
   CullDeadSpaces();
   JoinNewSpaces();
   CarryOutLevelChanges();
@@ -239,6 +244,7 @@ void GameSession::EditorUpdatePlaying() {
   DispatchReportingScriptErrors(&logic);
   TestEvent test;
   DispatchReportingScriptErrors(&test);
+  LuaUtil::LuaCallGuard::Of(L).Tick(kEditorPlayingStep);
   CullDeadSpaces();
   JoinNewSpaces();
   CarryOutLevelChanges();

@@ -6,6 +6,8 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -17,13 +19,14 @@
 #include "graphics/FramebufferWrapper.h"
 #include "graphics/Window.h"
 #include "qx_os/FileSystem.h"
+#include "LuaCallGuard.h"
 #include "serialization/FieldCodecs.h"
 
 namespace QX {
 namespace {
 
-// What a setting's text must hold to be used. Flags take any text (only
-// "false" reads as off), so they are never replaced.
+// What a setting's text must hold to be used. A flag is "true" or "false" (in
+// any case): other text ("abc") answers no yes-or-no question and takes the default.
 enum class Kind { Flag, Whole, Positive, NonNegative, Difficulty, Volume, Ratio };
 
 struct Setting {
@@ -86,6 +89,14 @@ const std::string& At(const std::unordered_map<std::string, std::string>& config
 
 bool FlagOf(const std::string& text) { return text != "false"; }
 
+// "true" or "false" in any case: a file's "False" is its author's answer (and
+// reads as on, as any text but "false" does); "abc" answers nothing.
+bool IsFlagText(const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return lower == "true" || lower == "false";
+}
+
 // A setting whose text does not hold a usable value goes back to its default,
 // so a hand-edited file can never stop the game from starting.
 void ResetToDefault(std::unordered_map<std::string, std::string>& config, const std::string& key,
@@ -133,7 +144,7 @@ const char* Unusable(Kind kind, const std::string& text) {
   int number = 0;
   float ratio = 0.0f;
   switch (kind) {
-    case Kind::Flag: return nullptr;
+    case Kind::Flag: return IsFlagText(text) ? nullptr : "is not \"true\" or \"false\"";
     case Kind::Whole: return ParseWholeInt(text, number) ? nullptr : "is not a whole number";
     case Kind::Positive: return ParseWholeInt(text, number) && number > 0 ? nullptr : "is not a positive number";
     case Kind::NonNegative: return ParseWholeInt(text, number) && number >= 0 ? nullptr : "is not a number of 0 or more";
@@ -189,8 +200,15 @@ bool GameSession::SetConfigDirectory(const char* path) {
     }
   }
   // Every asset path is built from the asset folder, so a file without one
-  // still gets the installation's folder rather than failing every lookup.
-  if (config.find("ASSET_DIR") == config.end()) config["ASSET_DIR"] = QX_DEFAULT_ASSET_DIR;
+  // still gets the installation's folder rather than failing every lookup; a
+  // folder that no longer exists (a moved clone) would leave every asset missing.
+  if (config.find("ASSET_DIR") == config.end()) {
+    config["ASSET_DIR"] = QX_DEFAULT_ASSET_DIR;
+  } else if (!OS::IsDirectory(config["ASSET_DIR"]) && OS::IsDirectory(QX_DEFAULT_ASSET_DIR)) {
+    std::cerr << "Settings: \"ASSET_DIR\" \"" << config["ASSET_DIR"] << "\" is not a folder; using the default \""
+              << QX_DEFAULT_ASSET_DIR << "\"" << std::endl;
+    config["ASSET_DIR"] = QX_DEFAULT_ASSET_DIR;
+  }
   if (readable) return true;
   for (const Setting& setting : kDefaults) config[setting.key] = setting.value;
   return false;
@@ -227,6 +245,21 @@ void GameSession::SetGeneralSettings() {
     ParseAspect(config["AspectRatio"], ratio);
   }
   g.aspectRatio = ratio;
+
+  // Seconds one script call may run: a setting of its own, absent from a
+  // fresh file, read when a player writes it.
+  double limit = LuaUtil::LuaCallGuard::kDefaultCallLimit;
+  if (auto it = config.find("ScriptCallLimit"); it != config.end()) {
+    float seconds = 0.0f;
+    if (ParseFloat(it->second, seconds) && std::isfinite(seconds) && seconds > 0.0f) {
+      limit = seconds;
+    } else {
+      std::cerr << "Settings: \"ScriptCallLimit\" \"" << it->second << "\" is not a positive number of seconds; using "
+                << limit << std::endl;
+      config.erase(it);
+    }
+  }
+  if (L != nullptr) LuaUtil::LuaCallGuard::Of(L).SetCallLimit(limit);
 
   // A frame rate of zero or less could never be reached by the frame limiter.
   int fps = std::atoi(config["MinFps"].c_str());

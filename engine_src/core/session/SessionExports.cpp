@@ -19,6 +19,8 @@ extern "C" {
 #include "core/session/GameSession.h"
 #include "core/Space.h"
 #include "editor/EditorInterfaceManager.h"
+#include "qx_os/FileSystem.h"
+#include "LuaHeap.h"
 
 using QX::GameSession;
 
@@ -81,7 +83,7 @@ void DestroyGameSession(GameSession* session) {
   QX::GuardExport("DestroyGameSession", [&] { delete session; });
   // Nothing may reach a deleted session through the global afterwards.
   if (QX::gGameSession == session) QX::gGameSession = nullptr;
-  if (L) lua_close(L);
+  if (L) QX::LuaUtil::LuaHeap::CloseState(L);
 }
 
 void SetSessionWindow(GameSession* session, GLFWwindow* window) {
@@ -130,7 +132,13 @@ void set_command_line_args(GameSession*, char** argv) { QX::ParseCommandLine(arg
 namespace {
 void SetDirectoryIfAbsent(GameSession* session, const char* key, const char* dir) {
   if (!session || !dir) return;
-  session->GetConfig().emplace(key, dir);  // a directory already in the settings file wins
+  // A directory already in the settings file wins, unless it is gone (a moved
+  // or deleted clone) and the given one is there.
+  auto [stored, added] = session->GetConfig().emplace(key, dir);
+  if (added || stored->second == dir || QX::OS::IsDirectory(stored->second) || !QX::OS::IsDirectory(dir)) return;
+  std::cerr << "Settings: \"" << key << "\" \"" << stored->second << "\" is not a folder; using \"" << dir << "\""
+            << std::endl;
+  stored->second = dir;
 }
 }  // namespace
 

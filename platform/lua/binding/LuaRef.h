@@ -2,6 +2,7 @@
 // LuaRef: a registry reference to one Lua value. Copying takes a new
 // reference, destruction releases it; calls run in protected mode.
 
+#include "LuaCallGuard.h"
 #include "binding/Stack.h"
 
 #include <iostream>
@@ -205,11 +206,18 @@ class LuaRef {
   }
 
   // lua_pcall that reports and throws as calls through a LuaRef do.
+  // The call runs under its state's time limit; a message already said is
+  // only counted (LuaCallGuard).
   static void pcall(lua_State* L, int nargs, int nresults) {
-    if (lua_pcall(L, nargs, nresults, 0) != 0) {
+    int status = 0;
+    {
+      const QX::LuaUtil::LuaCallGuard::Call call(L);
+      status = lua_pcall(L, nargs, nresults, 0);
+    }
+    if (status != 0) {
       std::string message = detail::errorText(L);
       lua_pop(L, 1);
-      std::cerr << message << '\n';
+      QX::LuaUtil::LuaCallGuard::Of(L).Say(message);
       throw LuaException(L, std::move(message));
     }
   }

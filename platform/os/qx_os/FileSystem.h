@@ -16,6 +16,9 @@ bool CreateDirectory(const std::string& path);
 // Creates a directory and any missing parents; an existing one counts as success.
 bool CreateDirectories(const std::string& path);
 
+// True when the path names an existing directory.
+bool IsDirectory(const std::string& path);
+
 struct DirectoryEntry {
   std::string name;
   bool isDirectory = false;
@@ -26,7 +29,7 @@ struct DirectoryEntry {
 std::vector<DirectoryEntry> ListDirectory(const std::string& path);
 
 // Writes the text to a temporary file beside the target and renames it into
-// place. Returns false (and leaves the old file untouched) on any failure;
+// place, the folder synced after. Returns false (and leaves the old file untouched) on any failure;
 // `error` then says what went wrong.
 bool WriteFileAtomically(const std::string& path, const std::string& contents,
                          std::string* error = nullptr);

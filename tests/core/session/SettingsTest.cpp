@@ -173,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsBadValue,
                                            BadValue{"PixelsPerUnit", "abc", "64"},
                                            BadValue{"PixelsPerUnit", "", "64"},
                                            BadValue{"AspectRatio", "wide", "16:9"},
-                                           BadValue{"AspectRatio", "16:0", "16:9"}),
+                                           BadValue{"AspectRatio", "16:0", "16:9"},
+                                           BadValue{"FullScreen", "abc", "true"},
+                                           BadValue{"VSYNC", "abc", "true"},
+                                           BadValue{"Lights_HQ", "abc", "true"}),
                          CaseName);
 
 TEST(Settings, BrokenFilesStartOnDefaults) {
@@ -314,6 +317,29 @@ TEST(Settings, DirectoriesJoinPlainly) {
   } catch (const std::out_of_range& e) {
     EXPECT_STREQ(e.what(), "invalid unordered_map<K, T> key");
   }
+}
+
+TEST(Settings, AFolderThatIsGoneGivesWayWithAMessageNamingTheKey) {
+  const auto dir = ScratchDir();
+  const auto path = dir / "config.json";
+  const std::string gone = (dir / "moved-clone" / "assets").string();
+  WriteText(path, DefaultsWith({{"ASSET_DIR", gone}, {"SCRIPT_DIR", gone + "/lua/"}}));
+  ::testing::internal::CaptureStderr();
+  TestSession session(path.c_str());
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("\"ASSET_DIR\""), std::string::npos) << err;
+  EXPECT_NE(session->GetAssetDirectory(), gone);
+  EXPECT_TRUE(std::filesystem::is_directory(session->GetAssetDirectory()));
+
+  // The host's folder replaces a stored one that is gone, never one that is there.
+  const std::string scripts = dir.string() + "/";
+  ::testing::internal::CaptureStderr();
+  SetScriptDirectory(&*session, scripts.c_str());
+  err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("\"SCRIPT_DIR\""), std::string::npos) << err;
+  EXPECT_EQ(session->GetScriptDirectory(), scripts);
+  SetScriptDirectory(&*session, "/elsewhere/");
+  EXPECT_EQ(session->GetScriptDirectory(), scripts);
 }
 
 TEST(Settings, SavingNeverLeavesAHalfWrittenFile) {

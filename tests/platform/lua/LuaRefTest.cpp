@@ -132,7 +132,8 @@ TEST_F(LuaBindingRefTest, ErrorInsideANestedCallReachesTheOuterCaller) {
   EXPECT_EQ(Run("function outer() Apply(function() error('deep', 0) end, 1) end"), "");
   testing::internal::CaptureStderr();
   EXPECT_THROW(LuaRef::getGlobal(L, "outer")(), LuaException);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "deep\ndeep\n");
+  // The inner call says it; the outer call's same message is only counted.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "deep\n");
 }
 
 TEST_F(LuaBindingRefTest, ReferenceTakenInACoroutineOutlivesIt) {

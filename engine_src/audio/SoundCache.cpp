@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "serialization/AssetBase.h"
+
 namespace QX {
 
 SoundCache::SoundCache(FMOD::System* owner, const std::string& soundFolder) : system(owner), folder(soundFolder) {}
@@ -12,6 +14,14 @@ FMOD::Sound* SoundCache::Get(const std::string& name, FMOD_MODE mode) {
 }
 
 FMOD::Sound* SoundCache::Load(const std::string& name, FMOD_MODE mode) {
+  // Names come from levels and the cue pool: one with "../" or a folder would
+  // read any file of the system.
+  if (!IsPlainAssetName(name)) {
+    if (reported.insert(name).second)
+      std::cerr << "Cannot load the sound \"" << name << "\": a sound name must be a plain file name in "
+                << folder << ". It stays silent." << std::endl;
+    return nullptr;
+  }
   FMOD::Sound* sound = nullptr;
   const std::string path = folder + name;
   const FMOD_RESULT result = system ? system->createSound(path.c_str(), mode, nullptr, &sound) : FMOD_ERR_UNINITIALIZED;

@@ -116,6 +116,23 @@ TEST_F(AudioSystem, ABadSoundFileIsNamedOnceAndPlaysNothing) {
   EXPECT_EQ(Peak(Mix(1024)), 0.0f);
 }
 
+TEST_F(AudioSystem, SoundNamesOutsideTheSoundFolderAreRefused) {
+  // A real sound one folder up: reachable by "../" but not a sound of the game.
+  std::filesystem::create_directories(dir / "sound");
+  std::filesystem::copy_file(std::string(QX_FIXTURES_DIR) + "/audio/sound/half.wav", dir / "outside.wav");
+  SoundCache cache(audio->system, (dir / "sound" / "").string());
+  const std::vector<std::string> names{"../outside.wav", (dir / "outside.wav").string(), "a/../../outside.wav",
+                                      "..\\outside.wav"};
+  for (const std::string& name : names) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.Get(name, FMOD_DEFAULT), nullptr) << name;
+    EXPECT_EQ(cache.Get(name, FMOD_DEFAULT), nullptr) << name;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LinesNaming(said, "plain file name"), 1u) << said;
+  }
+  EXPECT_EQ(cache.loadedCount, 0);
+}
+
 TEST_F(AudioSystem, AFailedLoadIsRetriedLater) {
   SoundCache cache(audio->system, (dir / "").string());
   ::testing::internal::CaptureStderr();

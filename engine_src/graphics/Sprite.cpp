@@ -18,8 +18,8 @@ namespace QX {
 
 namespace {
 
-std::vector<Sprite*>& SpriteRegistry() {
-  static std::vector<Sprite*> all;
+std::list<Sprite*>& SpriteRegistry() {
+  static std::list<Sprite*> all;
   return all;
 }
 
@@ -40,18 +40,17 @@ ResourceManager* Resources(const Sprite& sprite) {
 
 }  // namespace
 
-Sprite::Sprite() { SpriteRegistry().push_back(this); }
+Sprite::Sprite() : registryEntry(SpriteRegistry().insert(SpriteRegistry().end(), this)) {}
 Sprite::Sprite(int layer) : Sprite() { zlayer = layer; }
 Sprite::Sprite(RenderType mode) : Sprite() { renderMode = mode; }
 
 Sprite::~Sprite() {
-  auto& all = SpriteRegistry();
-  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  SpriteRegistry().erase(registryEntry);
   LeaveBatch();
   delete mesh;
 }
 
-const std::vector<Sprite*>& Sprite::Registry() { return SpriteRegistry(); }
+const std::list<Sprite*>& Sprite::Registry() { return SpriteRegistry(); }
 
 bool Sprite::InEditor() const {
   GameSession* session = GetGameSession();

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's drawable: a quad (or any mesh) placed by its object's transform,
 // tinted, filed by z-layer and depth into render batches.
+#include <list>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,8 @@ class Sprite : public Component, public HandleFuncs<Sprite> {
   /// The "fix_sprites" editor command: layers, depths and transparency by
   /// texture-name conventions.
   static void AttemptToFixZLayers();
-  static const std::vector<Sprite*>& Registry();
+  /// Every live sprite, in the order they were made.
+  static const std::list<Sprite*>& Registry();
 
   /// The culling box of the last placement: min x, min y, max x, max y.
   glm::vec4 GetCullingBox() const { return cullBox; }
@@ -160,6 +162,9 @@ class Sprite : public Component, public HandleFuncs<Sprite> {
   glm::vec4 cullBox{0.0f};
   /// The space of the owner, which an object never leaves.
   SpaceHandle ownSpace;
+  /// This sprite's place in the registry: a sprite leaves it in constant
+  /// time, so a level of 270,000 sprites ends in moments, not minutes.
+  std::list<Sprite*>::iterator registryEntry;
 };
 
 }  // namespace QX

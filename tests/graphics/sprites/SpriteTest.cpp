@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "SpriteSceneSupport.h"
 #include "editor/EditorInterfaceManager.h"
@@ -219,6 +221,24 @@ TEST_F(SpriteTest, FixSpritesVisitsTheRegisteredSprites) {
   EXPECT_EQ(backdrop->zlayer, -4);
   EXPECT_TRUE(backdrop->transparent_layer);
   EXPECT_TRUE(web->transparent_layer);
+}
+
+TEST_F(SpriteTest, TheRegistryKeepsItsOrderAndLetsALevelsWorthOfSpritesGoAtOnce) {
+  const std::size_t before = Sprite::Registry().size();
+  // A big level's count: leaving by a search of the list took minutes for it.
+  std::vector<std::unique_ptr<Sprite>> many(270000);
+  for (auto& sprite : many) sprite = std::make_unique<Sprite>();
+  ASSERT_EQ(Sprite::Registry().size(), before + many.size());
+  // Every other one goes, from the first made on: the rest keep their order.
+  for (std::size_t i = 0; i < many.size(); i += 2) many[i].reset();
+  std::size_t next = 1;
+  for (Sprite* sprite : Sprite::Registry()) {
+    if (next >= many.size() || sprite != many[next].get()) continue;
+    next += 2;
+  }
+  EXPECT_EQ(next, many.size() + 1);
+  many.clear();
+  EXPECT_EQ(Sprite::Registry().size(), before);
 }
 
 TEST_F(SpriteTest, BlendChangesRebatchOnlyWhenTheyChangeSomething) {

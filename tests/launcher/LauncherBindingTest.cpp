@@ -31,6 +31,10 @@ TEST(LauncherBinding, EveryExportOfTheEngineBinds) {
   for (const char* unbound : {"close_game_callback", "GLFWEnd", "Add", "SysInit", "SysInitTest"})
     EXPECT_NE(library.Symbol(unbound), nullptr) << unbound;
   EXPECT_EQ(library.Symbol("_ZN2QX9CrossSpaceE"), nullptr);
+  auto count = reinterpret_cast<int (*)()>(library.Symbol("_ZN2QX19get_component_countEv"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_GT(count(), 0);
+  EXPECT_NE(library.Symbol("_ZN2QX8ViewportEiiii"), nullptr);
 
   auto add = reinterpret_cast<float (*)(float, float)>(library.Symbol("Add"));
   EXPECT_EQ(add(5.0f, 3.0f), 2.0f);
@@ -40,7 +44,8 @@ TEST(LauncherBinding, EveryExportOfTheEngineBinds) {
 // physics, pad layer or standard library symbol that a host's own copy could
 // clash with.
 TEST(LauncherBinding, TheLibraryExportsExactlyItsInterface) {
-  std::set<std::string> expected{"NvOptimusEnablement"};
+  // The C names, and the two exported under their C++ names.
+  std::set<std::string> expected{"NvOptimusEnablement", "_ZN2QX8ViewportEiiii", "_ZN2QX19get_component_countEv"};
 #define QX_EXPECT_NAME(result, name, params) expected.insert(#name);
   QX_ENGINE_EXPORTS(QX_EXPECT_NAME)
   QX_ENGINE_UNBOUND_EXPORTS(QX_EXPECT_NAME)

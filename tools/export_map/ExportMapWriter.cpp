@@ -18,7 +18,11 @@ int main(int argc, char** argv) {
   QX_ENGINE_EXPORTS(QX_MAP_NAME)
   QX_ENGINE_UNBOUND_EXPORTS(QX_MAP_NAME)
 #undef QX_MAP_NAME
-  out << "    NvOptimusEnablement;\n  local:\n    *;\n};\n";
+  out << "    NvOptimusEnablement;\n";
+  // The two exports a host binds under their C++ names.
+  out << "    extern \"C++\" {\n      \"QX::Viewport(int, int, int, int)\";\n"
+         "      \"QX::get_component_count()\";\n    };\n";
+  out << "  local:\n    *;\n};\n";
   out.close();
   return out ? 0 : 1;
 }

@@ -15,7 +15,7 @@ seconds="${1:-22}"
 shift || true
 all_targets=(level_reader_fuzz archetype_reader_fuzz material_reader_fuzz collider_reader_fuzz
   physics_material_reader_fuzz cue_pool_reader_fuzz settings_reader_fuzz sound_file_fuzz
-  skeleton_json_fuzz skeleton_atlas_fuzz lua_loader_fuzz)
+  skeleton_json_fuzz skeleton_atlas_fuzz lua_loader_fuzz level_play_fuzz image_file_fuzz)
 if [ "$#" -gt 0 ]; then targets=("$@"); else targets=("${all_targets[@]}"); fi
 
 bash "$root/tools/setup.sh"
@@ -42,7 +42,7 @@ fuzz_one() {
   local artifacts="$work/$target/artifacts"
   mkdir -p "$corpus" "$artifacts"
   cp "$root/tests/fuzz/corpus/$target"/* "$corpus"/
-  if [ "$target" = level_reader_fuzz ]; then
+  if [ "$target" = level_reader_fuzz ] || [ "$target" = level_play_fuzz ]; then
     find "$root/tests/fixtures/levels" -name "*.json" -exec cp {} "$corpus"/ \;
   fi
   local regressions="$root/tests/fuzz/regressions/$target"

@@ -1,11 +1,40 @@
 // Feeds arbitrary bytes to the audio layer's decoder as a sound file (WAV,
 // FLAC, Ogg and whatever else the decoding library knows), decoded whole and
-// streamed: a bad file gives an error code, never an abort.
+// streamed, then through the audio interface as the game uses it: a sample
+// and a looping stream played and mixed for a while. A bad file gives an
+// error code, never an abort.
 #include <cstdint>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "api/AudioApi.h"
 #include "decode/SoundFile.h"
+
+namespace {
+
+// A system of its own on the null output (sounds live as long as their
+// system): mixing is driven here, block by block.
+void PlayThrough(const char* path) {
+  FMOD::System* system = nullptr;
+  if (FMOD_System_Create(&system) != FMOD_OK) return;
+  if (system->init(16, FMOD_INIT_NORMAL, nullptr) == FMOD_OK) {
+    FMOD::Sound* sample = nullptr;
+    FMOD::Sound* stream = nullptr;
+    FMOD::Channel* channel = nullptr;
+    if (system->createSound(path, FMOD_DEFAULT, nullptr, &sample) == FMOD_OK)
+      system->playSound(sample, nullptr, false, &channel);
+    if (system->createSound(path, FMOD_CREATESTREAM | FMOD_LOOP_NORMAL, nullptr, &stream) == FMOD_OK)
+      system->playSound(stream, nullptr, false, &channel);
+    std::vector<float> mixed(1024 * 2);
+    for (int block = 0; block < 8; ++block) {
+      system->update();
+      system->renderOutput(mixed.data(), 1024);
+    }
+  }
+  system->release();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto path = QX::Fuzz::Home() / "sound.bin";
@@ -27,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!stream.Rewind()) break;
     }
   }
+  PlayThrough(path.c_str());
   return 0;
 }

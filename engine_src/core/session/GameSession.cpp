@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -170,7 +171,9 @@ void GameSession::RunFrame() {
   DispatchReportingScriptErrors(&logic);
   TestEvent test;
   DispatchReportingScriptErrors(&test);
-  LuaUtil::LuaCallGuard::Of(L).Tick(dt);
+  // Repeats are summed up by real time: a frame slowed by a stopped script
+  // counts as long as it took.
+  LuaUtil::LuaCallGuard::Of(L).Tick(std::max(static_cast<double>(dt), measuredInterval));
   CullDeadSpaces();
   JoinNewSpaces();
   CarryOutLevelChanges();
@@ -244,7 +247,7 @@ void GameSession::EditorUpdatePlaying() {
   DispatchReportingScriptErrors(&logic);
   TestEvent test;
   DispatchReportingScriptErrors(&test);
-  LuaUtil::LuaCallGuard::Of(L).Tick(kEditorPlayingStep);
+  LuaUtil::LuaCallGuard::Of(L).Tick(std::max(static_cast<double>(kEditorPlayingStep), measuredInterval));
   CullDeadSpaces();
   JoinNewSpaces();
   CarryOutLevelChanges();

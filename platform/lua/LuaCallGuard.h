@@ -14,6 +14,7 @@
 #include <lua.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -167,17 +168,24 @@ class LuaCallGuard {
     guard.expired = true;
     lua_sethook(L, &Hook, LUA_MASKCOUNT, 1);
     if (L == guard.main) guard.mainEveryInstruction = true;
+    // Lua's error leaves by a long jump: no C++ object may be alive then.
+    char message[512];
+    Describe(L, guard.limit, message, sizeof message);
+    lua_pushstring(L, message);
+    lua_error(L);
+  }
+
+  static void Describe(lua_State* L, double limit, char* out, std::size_t size) {
     std::ostringstream text;
     lua_Debug ar{};
     if (lua_getstack(L, 0, &ar) && lua_getinfo(L, "Sln", &ar)) {
-      std::string name = ar.name != nullptr ? ar.name : NameInEnvironment(L, ar);
-      text << ar.short_src << ":" << ar.currentline << ": stopped: the script ran longer than " << guard.limit
+      const std::string name = ar.name != nullptr ? ar.name : NameInEnvironment(L, ar);
+      text << ar.short_src << ":" << ar.currentline << ": stopped: the script ran longer than " << limit
            << " s in function '" << (name.empty() ? "?" : name) << "' (defined at line " << ar.linedefined << ")";
     } else {
-      text << "stopped: the script ran longer than " << guard.limit << " s";
+      text << "stopped: the script ran longer than " << limit << " s";
     }
-    lua_pushstring(L, text.str().c_str());
-    lua_error(L);
+    std::snprintf(out, size, "%s", text.str().c_str());
   }
 
   static inline char registryKey;

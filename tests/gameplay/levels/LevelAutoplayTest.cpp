@@ -17,6 +17,7 @@
 
 #include "LevelPlay.h"
 #include "core/Transform.h"
+#include "gameplay/level/LevelSwitchManager.h"
 
 namespace QX::Testing {
 namespace {

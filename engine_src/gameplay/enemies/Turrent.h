@@ -20,7 +20,7 @@ public:
     void Initialize() override;
     void Update(float dt);
     void ShootBullet();
-    void Destroy() {}
+    void Destroy() override {}
 
     ComponentType component_id = StaticType;
     // The level file gives these; zero until then.

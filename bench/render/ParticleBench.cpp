@@ -1,5 +1,5 @@
 // One frame of GPU particles, 10,000 in one system and 100,000 in ten, at
-// 1280 x 720: the particle cache's update (update and spawn passes) and every
+// 1280 x 720, and five sparse systems (10,000 slots each, 200 a second lit): the particle cache's update (update and spawn passes) and every
 // system drawn into four half-float targets as the G-buffer has them,
 // against a floor of plain GL: one dispatch moving N vec4s and one instanced
 // draw with trivial shaders. Each iteration times one floor frame and one
@@ -170,7 +170,8 @@ int Live(QX::Space& space) {
   return live;
 }
 
-void Particles(benchmark::State& state) {
+// Each system has kPerSystem slots and emits `emission` particles a second.
+void RunParticles(benchmark::State& state, unsigned emission) {
   if (Window() == nullptr) {
     state.SkipWithError("no GL 4.3 context (run under Xvfb)");
     return;
@@ -187,7 +188,7 @@ void Particles(benchmark::State& state) {
     for (int s = 0; s < total / kPerSystem; ++s) {
       QX::ParticleSystemData data;
       data.numParticles = kPerSystem;
-      data.emissionRate = 10000;
+      data.emissionRate = emission;
       data.duration = 1.0f;
       data.minSize = data.maxSize = glm::vec2(0.1f);
       data.looping = true;
@@ -227,6 +228,15 @@ void Particles(benchmark::State& state) {
   DestroyGameSession(session);
 }
 
+// Full rings: nearly every slot holds a live particle.
+void Particles(benchmark::State& state) { RunParticles(state, kPerSystem); }
+
+// A level's effects: few live particles in rings of 10,000 slots, as a
+// system's default capacity leaves them.
+void SparseParticles(benchmark::State& state) { RunParticles(state, 200); }
+
+BENCHMARK(SparseParticles)->Name("Particles/Sparse")->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 BENCHMARK(Particles)->Name("Particles")->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 

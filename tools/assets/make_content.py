@@ -30,6 +30,7 @@ import checkpoint_level
 import sewers
 import enemies
 import jack_boss
+import music
 import startup
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -1408,6 +1409,7 @@ def generate(out):
     jack_boss.generate(out)
     checkpoint_level.generate(out, sys.modules[__name__])
     startup.generate(out, sys.modules[__name__])
+    music.generate(out, sys.modules[__name__])
 
 
 # --------------------------------------------------------------------------

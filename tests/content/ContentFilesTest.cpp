@@ -116,15 +116,22 @@ TEST(ShippedSounds, PeakNearMinusThreeAndNoLeadIn) {
   }
 }
 
-// The loop's end meets its start: the step across the seam is no bigger than
+// A loop's end meets its start: the step across the seam is no bigger than
 // the sound's ordinary steps.
-TEST(ShippedSounds, LatchLoopJoinsWithoutAClick) {
-  const std::vector<float> s = Decode("LatchLoop.ogg");
+class LoopingSounds : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LoopingSounds, JoinWithoutAClick) {
+  const std::vector<float> s = Decode(GetParam());
   ASSERT_GT(s.size(), 1000u);
   float largest = 0;
   for (size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
   EXPECT_LE(std::fabs(s.front() - s.back()), largest * 1.05f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LoopingSounds,
+                         ::testing::Values("LatchLoop.ogg", "Music_Sanitarium.ogg", "Music_RatDen.ogg",
+                                           "Music_HissingGrove.ogg", "Music_Nocturnum.ogg", "Music_Elevator.ogg",
+                                           "Music_BossFight.ogg"));
 
 // ---- levels ----
 
@@ -241,6 +248,33 @@ TEST(TestRoom, PlatformsWithinTheDefaultJump) {
 }
 
 // Every texture a material names exists, and every shipped texture has its material.
+// Every level switch a shipped level makes names a shipped level.
+void CollectLevelLinks(const Json::Value& objects, const std::string& from,
+                       std::vector<std::pair<std::string, std::string>>& links) {
+  if (!objects.isArray()) return;
+  for (const Json::Value& object : objects) {
+    for (const auto& [component, key] : {std::pair<const char*, const char*>{"LevelSwitchTrigger", "_LoadLevelName"},
+                                         {"ForceLoadLevel", "LevelName"},
+                                         {"SkipSplash", "NextLevel"}})
+      if (object[component].isObject() && object[component][key].isString())
+        links.emplace_back(from + " " + object["name"].asString(), object[component][key].asString());
+    CollectLevelLinks(object["children"], from, links);
+  }
+}
+
+TEST(ShippedLevels, EveryLevelSwitchNamesAShippedLevel) {
+  std::vector<std::pair<std::string, std::string>> links;
+  for (const auto& entry : fs::directory_iterator(kAssets / "Levels"))
+    if (entry.path().extension() == ".json")
+      CollectLevelLinks(ReadJson(entry.path())["objects"], entry.path().stem().string(), links);
+  ASSERT_FALSE(links.empty());
+  for (const auto& [where, name] : links) {
+    EXPECT_FALSE(name.empty()) << where << " names no level";
+    const fs::path file = fs::path(name).extension() == ".json" ? fs::path(name) : fs::path(name + ".json");
+    EXPECT_TRUE(fs::exists(kAssets / "Levels" / file)) << where << " leads to \"" << name << "\", not shipped";
+  }
+}
+
 TEST(ShippedMaterials, NameTexturesThatExist) {
   int count = 0;
   for (const auto& entry : fs::directory_iterator(kAssets / "materials")) {

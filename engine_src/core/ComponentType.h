@@ -30,8 +30,8 @@ class Component;
     X(Bullet, true, Update, false) \
     X(AudioEmitter, true, Update, false) \
     X(AudioListener, true, Update, false) \
-    X(BirdHead, true, None, false) \
-    X(BirdNode, true, None, false) \
+    X(BirdHead, true, Update, false) \
+    X(BirdNode, true, Update, false) \
     X(JackHead, true, Update, false) \
     X(UI_Manager, true, None, false) \
     X(UI_CanvasLogic, false, None, false) \
@@ -156,14 +156,14 @@ class Component;
     X(ForceWalkTrigger, true, Update, false) \
     X(FlyTowardTarget, true, Update, false) \
     X(GenericWeakPoint, true, Update, false) \
-    X(NodeTrail, true, None, false) \
+    X(NodeTrail, true, Update, false) \
     X(HoldCollisionInfo, true, Update, false) \
-    X(BirdSwarm, true, None, false) \
+    X(BirdSwarm, true, Update, false) \
     X(TitleManager, true, Update, false) \
     X(FractureFromBoss, true, Update, false) \
     X(LightFlicker, true, Update, false) \
     X(KillAfterTime, true, Update, false) \
-    X(BossReconstructSafe, true, None, false) \
+    X(BossReconstructSafe, true, Update, false) \
     X(SwitchMenuPicWithGamepad, true, None, false)
 
 enum class ComponentType : int {

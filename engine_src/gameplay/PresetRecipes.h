@@ -128,6 +128,12 @@ void BuildJackHead(Object& object);
 void BuildJackBox(Object& object);
 void BuildJackHand(Object& object);
 void BuildFlyingProjectileNoHeart(Object& object);
+// The crow boss and the bird trails (PresetsCrow.cpp).
+void BuildBirdHead(Object& object);
+void BuildBirdNode(Object& object);
+void BuildPlayerWeaponNode(Object& object);
+void BuildNodeGeneric(Object& object);
+void BuildFlyingProjectile(Object& object);
 
 
 }  // namespace QX::ObjectPresets::detail

@@ -1,5 +1,5 @@
-// The recipes of the Jack boss's head, box and hands, and of the intro's
-// swarming bird.
+// The recipes of the Jack boss's head, box and hands, and of the swarming
+// bird.
 #include "audio/AudioEmitter.h"
 #include "audio/AudioScatter.h"
 #include "core/Transform.h"
@@ -79,7 +79,6 @@ void BuildJackHand(Object& object) {
     collider->setEllipse(true);
 }
 
-// Recipe 42 (the same bird with a weak point) comes with the bird swarm.
 void BuildFlyingProjectileNoHeart(Object& object) {
     auto* fly = object.CreateComponent<FlyTowardTarget>();
     auto* trail = object.CreateComponent<NodeTrail>();

@@ -51,7 +51,9 @@ TEST(ShippedCuePool, HoldsItsCuesAudibleWithFilesThatDecode) {
   const char* names[] = {"PlayerLand", "FootstepConcrete", "PlayerJump", "FootstepGrass", "PlayerHoldFire",
                          "Grapple", "GrappleExit", "PlayerDamaged", "Death", "SonicBoom", "SmallExplode",
                          "LatchLoop", "LatchDone", "HealthBuddyObtain", "PistonUp", "PistonDown", "JumperJump",
-                         "BreakableObject", "Construction", "DoctorBossDeath", "Alarm", "ElevatorBreak"};
+                         "BreakableObject", "Construction", "DoctorBossDeath", "Alarm", "ElevatorBreak",
+                         "BirdShoot", "CrowSnakeDestroy", "BassCandyBoom", "AlienCreature", "TinyAlienCreature",
+                         "MegaBassCandy", "RatBossDeath"};
   EXPECT_EQ(pool.cues.size(), std::size(names));
   for (const char* name : names) {
     ASSERT_EQ(pool.cues.count(name), 1u) << name;

@@ -30,6 +30,7 @@ import checkpoint_level
 import sewers
 import enemies
 import jack_boss
+import crow_boss
 import music
 import startup
 
@@ -1216,6 +1217,7 @@ CUES = {
     "HealthBuddyObtain": (["HealthBuddyObtain.ogg"], 1.0, 0.8, 0.0, 0.0, False),
 }
 CUES.update(jack_boss.CUES)
+CUES.update(crow_boss.CUES)
 
 
 def cue_pool(out):
@@ -1407,6 +1409,7 @@ def generate(out):
     enemies.generate(out, sys.modules[__name__])
     breakables.generate(out, sys.modules[__name__])
     jack_boss.generate(out)
+    crow_boss.generate(out)
     checkpoint_level.generate(out, sys.modules[__name__])
     startup.generate(out, sys.modules[__name__])
     music.generate(out, sys.modules[__name__])

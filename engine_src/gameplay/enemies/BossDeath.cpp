@@ -10,12 +10,16 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "gameplay/HandleLookups.h"
+#include "core/SessionServices.h"
 #include "gameplay/PresetRecipes.h"
 #include "gameplay/enemies/BossDeathSequences.h"
+#include "gameplay/level/GlobalFeedback.h"
 #include "gameplay/player/PlayerController.h"
 #include "graphics/ParticleEmitter.h"
 #include "graphics/ParticleSystemData.h"
 #include "graphics/Sprite.h"
+#include "ui/HudPopUpType.h"
 #include "physics/RigidBody.h"
 
 namespace QX {
@@ -24,11 +28,6 @@ namespace {
 // Where a hidden cloud waits until it is removed.
 constexpr glm::vec2 kHiddenAt{0.0f, 1000000.0f};
 
-template <class T>
-T* ComponentOf(const GameObjHandle& object) {
-    Object* o = object.Get();
-    return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -36,8 +35,9 @@ BossDeath::Sequence BossDeath::SequenceOf(BossType type) {
     switch (type) {
         case BossType::DOCTOR:
             return DoctorDeathSequence();
-        case BossType::PLANE:  // the plane's and the crow's tables come with their bosses
         case BossType::SNAKE:
+            return SnakeDeathSequence();
+        case BossType::PLANE:  // the plane's table comes with its boss
             break;
     }
     return {};
@@ -89,9 +89,11 @@ void BossDeath::Update(float dt) {
     if (auto* controller = ComponentOf<PlayerController>(PlayerObject)) controller->SetInvincible(true);
     const Sequence sequence = SequenceOf(m_DeathType);
     if (Step >= sequence.count) {
+        if (sequence.end != nullptr) sequence.end(*this);
         DeathSequenceDone();
         return;
     }
+    if (sequence.beforeStep != nullptr) sequence.beforeStep(*this, dt);
     const DeathStep& step = sequence.steps[Step];
     switch (StepState) {
         case ENTER:
@@ -112,7 +114,10 @@ void BossDeath::Update(float dt) {
             if (step.exit != nullptr) step.exit(*this);
             StepState = ENTER;
             ++Step;
-            if (Step >= sequence.count) DeathSequenceDone();
+            if (Step >= sequence.count) {
+                if (sequence.end != nullptr) sequence.end(*this);
+                DeathSequenceDone();
+            }
             break;
     }
 }
@@ -203,6 +208,22 @@ int BossDeath::BelowLayer() const {
 glm::vec2 BossDeath::OwnerPosition() const {
     const auto* t = GetOwner()->GetComponent<Transform>();
     return t != nullptr ? t->GetWorldTranslation() : glm::vec2(0.0f);
+}
+
+void BossDeath::AnnounceWin() {
+    if (Space* hud = SessionServices::SpaceByName(*GetGameSession(), "HUD").Get()) {
+        HudPopUpEvent popUp;
+        popUp.m_Type = HudPopUpType::BOSS_DEFEATED;
+        hud->Dispatch(&popUp);
+    }
+}
+
+void BossDeath::ZoomBack() {
+    if (GlobalFeedback* g = GetSpace()->GetGlobalFeedback()) g->ZoomCamera(1.0f, 2.0f);
+}
+
+void BossDeath::SlowDown() {
+    if (GlobalFeedback* g = GetSpace()->GetGlobalFeedback()) g->SlowTime(0.1f, 0.4f, 1.0f);
 }
 
 }  // namespace QX

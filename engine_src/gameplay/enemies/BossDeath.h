@@ -12,6 +12,7 @@
 
 namespace QX {
 
+class BirdHead;
 class KillYourselfEvent;
 class PlayerSpawnedEvent;
 
@@ -37,6 +38,10 @@ public:
     struct Sequence {
         const DeathStep* steps = nullptr;
         int count = 0;
+        /// Runs every update of the sequence before its step; may be empty.
+        void (*beforeStep)(BossDeath&, float dt) = nullptr;
+        /// Runs once the last step is passed, before DeathSequenceDone; may be empty.
+        void (*end)(BossDeath&) = nullptr;
     };
     /// The table of a boss type; an empty one for the types not built yet.
     static Sequence SequenceOf(BossType type);
@@ -63,6 +68,12 @@ public:
     /// The owner's sprite z-layer minus one (0 without a sprite).
     int BelowLayer() const;
     glm::vec2 OwnerPosition() const;
+    /// The HUD's BOSS_DEFEATED pop-up.
+    void AnnounceWin();
+    /// The closing zoom back to 2 over a second.
+    void ZoomBack();
+    /// The slow motion after the burst.
+    void SlowDown();
 
     ComponentType component_id = StaticType;
     BossType m_DeathType = BossType::DOCTOR;
@@ -79,6 +90,8 @@ public:
     float OrbitRadius = 35.0f;
     GameObjHandle SmokeObject;
     GameObjHandle PlayerObject;
+    /// SNAKE: the owner's crow.
+    HandleSys<BirdHead>::Handle Crow;
     float StepLength = 0.0f;
     float StepElapsed = 0.0f;
     float TickInterval = 0.0f;

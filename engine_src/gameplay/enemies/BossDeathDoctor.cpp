@@ -102,21 +102,9 @@ void Burst(BossDeath& d) {
     owner->Dispatch(&burst);
 }
 
-void SlowDown(BossDeath& d) {
-    if (GlobalFeedback* g = FeedbackOf(d)) g->SlowTime(0.1f, 0.4f, 1.0f);
-}
-
-void AnnounceWin(BossDeath& d) {
-    if (Space* hud = SessionServices::SpaceByName(*d.GetGameSession(), "HUD").Get()) {
-        HudPopUpEvent popUp;
-        popUp.m_Type = HudPopUpType::BOSS_DEFEATED;
-        hud->Dispatch(&popUp);
-    }
-}
-
-void ZoomBack(BossDeath& d) {
-    if (GlobalFeedback* g = FeedbackOf(d)) g->ZoomCamera(1.0f, 2.0f);
-}
+void SlowDown(BossDeath& d) { d.SlowDown(); }
+void AnnounceWin(BossDeath& d) { d.AnnounceWin(); }
+void ZoomBack(BossDeath& d) { d.ZoomBack(); }
 
 }  // namespace
 

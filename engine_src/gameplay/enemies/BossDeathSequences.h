@@ -6,5 +6,7 @@ namespace QX {
 
 /// The Jack boss (BossType::DOCTOR).
 BossDeath::Sequence DoctorDeathSequence();
+/// The crow (BossType::SNAKE).
+BossDeath::Sequence SnakeDeathSequence();
 
 }  // namespace QX

@@ -16,6 +16,7 @@
 #include "core/TagSystem.h"
 #include "core/Tnt.h"
 #include "core/Transform.h"
+#include "gameplay/HandleLookups.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/FlyTowardTarget.h"
 #include "gameplay/enemies/WeakSpot.h"
@@ -44,36 +45,12 @@ constexpr glm::vec2 kOutOfReach{9999.0f, 9999.0f};
 // outlives any of them.
 const Phys::PhysicsMaterial kBoxMaterial{.density = 2.0f, .restitution = 0.0f, .friction = 2.0f, .hp = false};
 
-template <class T>
-T* ComponentOf(const GameObjHandle& object) {
-    Object* o = object.Get();
-    return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
-
-template <class T>
-T* ComponentOf(const TransformHandle& transform) {
-    const Transform* t = transform.Get();
-    if (t == nullptr) return nullptr;
-    Object* o = t->GetOwner().Get();
-    return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
-
-glm::vec2 PositionOf(const TransformHandle& t) {
-    const Transform* transform = t.Get();
-    return transform != nullptr ? transform->GetWorldTranslation() : glm::vec2(0.0f);
-}
-
 void Place(const TransformHandle& t, glm::vec2 at) {
     if (Transform* transform = t.Get()) transform->SetWorldTranslation(at);
 }
 
 void PlaceObject(const GameObjHandle& o, glm::vec2 at) {
     if (auto* t = ComponentOf<Transform>(o)) t->SetWorldTranslation(at);
-}
-
-TransformHandle TransformOf(const GameObjHandle& o) {
-    auto* t = ComponentOf<Transform>(o);
-    return t != nullptr ? t->GetHandle() : TransformHandle();
 }
 
 TransformHandle FirstTagged(GameSession* session, const std::string& tag) {

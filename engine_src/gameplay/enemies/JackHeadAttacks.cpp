@@ -12,6 +12,7 @@
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/Bullet.h"
+#include "gameplay/HandleLookups.h"
 #include "gameplay/enemies/JackHead.h"
 #include "gameplay/level/Feedback.h"
 #include "gameplay/player/CameraController.h"
@@ -24,16 +25,6 @@ namespace {
 
 constexpr float kHalfPi = 1.57079632679f;
 
-Object* OwnerOf(const TransformHandle& t) {
-    const Transform* transform = t.Get();
-    return transform != nullptr ? transform->GetOwner().Get() : nullptr;
-}
-
-glm::vec2 PositionOf(const TransformHandle& t) {
-    const Transform* transform = t.Get();
-    return transform != nullptr ? transform->GetWorldTranslation() : glm::vec2(0.0f);
-}
-
 Phys::RigidBody* BodyOf(const GameObjHandle& o) {
     Object* object = o.Get();
     auto* body = object != nullptr ? object->GetComponent<RigidBody>() : nullptr;
@@ -41,7 +32,7 @@ Phys::RigidBody* BodyOf(const GameObjHandle& o) {
 }
 
 void WarnHand(const TransformHandle& hand) {
-    if (Object* o = OwnerOf(hand))
+    if (Object* o = ObjectOf(hand))
         if (auto* feedback = o->GetComponent<Feedback>()) feedback->ShakeScale(20.0f, 0.5f, 0.3f);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "gameplay/HandleLookups.h"
 #include "core/SessionServices.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/level/Checkpoint.h"
@@ -27,11 +28,6 @@ constexpr const char* kLevelKeys[] = {"Asylum_Intro.json", "Asylum_Sewers.json",
 constexpr int kFirstLevelKey = 48;
 constexpr float kBuddyHeight = 3.0f;
 
-template <class T>
-T* ComponentOf(const GameObjHandle& object) {
-    Object* o = object.Get();
-    return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
 
 float Held(int key) {
     const Input::Key* record = Input::GetKey(key);

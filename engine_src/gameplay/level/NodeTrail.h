@@ -1,4 +1,6 @@
 #pragma once
+// A tail of bird-body nodes behind its object, built once a "Player" exists;
+// the nodes then follow one another through their own BirdNode update.
 
 #include <glm/vec2.hpp>
 
@@ -13,6 +15,9 @@ class NodeTrail : public Component, public HandleFuncs<NodeTrail> {
 public:
     static constexpr ComponentType StaticType = ComponentType::NodeTrail;
 
+    void Update(float dt);
+    bool IsSetUp() const { return isSetUp; }
+
     ComponentType component_id = StaticType;
     int length = 10;
     float followDistance = 1.0f;
@@ -20,6 +25,12 @@ public:
     glm::vec2 nodeScale{1.0f, 1.0f};
     bool NodesHaveWings = false;
     bool NodesHaveSpikes = false;
+
+private:
+    void Build();
+
+    bool isSetUp = false;
+    TransformHandle ownTransform;
 };
 
 }  // namespace QX

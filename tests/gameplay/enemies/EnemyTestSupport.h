@@ -23,6 +23,17 @@ class EnemyFixture : public LookFixture {
     testing::internal::GetCapturedStderr();
   }
 
+  // Frames until `done` holds (at most `limit`); the count taken.
+  template <class F>
+  int FramesUntil(F done, int limit = 3600) {
+    int n = 0;
+    while (!done() && n < limit) {
+      Frames(1);
+      ++n;
+    }
+    return n;
+  }
+
   static void Kill(Object* o) {
     const KillYourselfEvent event;
     o->Dispatch(&event);

@@ -61,17 +61,6 @@ class JackFixture : public EnemyFixture {
   static WeakSpot* Spot(const GameObjHandle& h) { return h.Get()->GetComponent<WeakSpot>(); }
   static glm::vec2 At(Object* o) { return o->GetComponent<Transform>()->GetWorldTranslation(); }
 
-  // Frames until `done` holds (at most `limit`); the count taken.
-  template <class F>
-  int FramesUntil(F done, int limit = 3600) {
-    int n = 0;
-    while (!done() && n < limit) {
-      Frames(1);
-      ++n;
-    }
-    return n;
-  }
-
   CameraController* camera = nullptr;
   PlayerController* controller = nullptr;
   JackHead* jack = nullptr;

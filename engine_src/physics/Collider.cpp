@@ -10,7 +10,7 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "editor/ShapeOutline.h"
+#include "graphics/DebugShapes.h"
 #include "physics/Phys/Body.h"
 #include "physics/Phys/PhysCollider.h"
 #include "physics/Phys/PhysicsSimulation.h"
@@ -461,7 +461,7 @@ void Collider::onLogicUpdate(const LogicUpdateEvent*) {
     Phys::PhysicsSimulation* sim = Simulation();
     if (!sim || !simCollider || !sim->debugDraw || !sim->drawColliders) return;
     const glm::vec3 colour = simCollider->IsColliding() ? sim->hitColour : sim->normalColour;
-    DrawShapeOutline(simCollider->GetShape(), colour, owner->GetSpace().Get(), 3.0f);
+    DrawDebugShape(simCollider->GetShape(), colour, owner->GetSpace(), 3.0f);
 }
 
 }  // namespace QX

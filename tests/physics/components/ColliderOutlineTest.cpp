@@ -74,10 +74,15 @@ TEST_F(ColliderOutline, AnEllipseIsOutlinedAsARing) {
   Object* ball = Place(space, {0.0f, 0.0f}, {1.0f, 1.0f}, false);
   ball->GetComponent<Collider>()->setEllipse(true);
   ball->GetComponent<Collider>()->onLogicUpdate(nullptr);
-  const debugRenderLineBatch& batch = space.debugDraw->GetLineBatches().at(3.0f);
+  // The ring is drawn one pixel wide whatever the width; the radius line at it.
+  const debugRenderLineBatch& batch = space.debugDraw->GetLineBatches().at(1.0f);
   ASSERT_EQ(batch.lines.size(), 32u);
   for (const debugRenderLine& line : batch.lines)
     for (const glm::vec2& p : line.arr) EXPECT_NEAR(glm::length(p), 0.5f, 1e-5f);
+  const debugRenderLineBatch& radius = space.debugDraw->GetLineBatches().at(3.0f);
+  ASSERT_EQ(radius.lines.size(), 1u);
+  EXPECT_NEAR(glm::length(radius.lines[0].arr[0]), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::length(radius.lines[0].arr[1]), 0.5f, 1e-5f);
 }
 
 }  // namespace

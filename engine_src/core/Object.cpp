@@ -9,6 +9,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "core/EditorServices.h"
 #include "core/Events.h"
 #include "core/SessionServices.h"
 #include "core/Space.h"
@@ -71,6 +72,9 @@ GameSession* Object::GetGameSession() const { return space->GetSession(); }
 
 void Object::SetName(std::string newName) {
     Space* own = space.Get();
+    // The editor's name setter: a rename while editing changes the object list.
+    if (GameSession* session = own ? own->GetSession() : nullptr)
+        SessionServices::EditorObjectsChanged(*session, true);
     if (own != nullptr)
         own->objs_by_name[name] = GameObjHandle();
     name = std::move(newName);
@@ -99,6 +103,8 @@ void Object::InitializeObject() {
             }
         }
     }
+    if (GameSession* session = space ? space->GetSession() : nullptr)
+        SessionServices::EditorRegisterObject(*session, GetHandle());
 }
 
 void Object::Delete() {
@@ -163,6 +169,8 @@ void Object::AddChild(GameObjHandle child) {
     c->parent = GetHandle();
     children.push_back(child);
     Collider::LinkChild(*this, *c);
+    if (GameSession* session = space ? space->GetSession() : nullptr)
+        SessionServices::EditorObjectsChanged(*session, false);
     for (Object* walk = this; walk != nullptr; walk = walk->parent.Get()) {
         ChildAddedEvent event;
         event.m_Child = child;
@@ -185,6 +193,8 @@ void Object::AddChildLocal(GameObjHandle child) {
     if (own != nullptr && theirs != nullptr)
         LinkNodes(own, theirs, NodeLink::KeepLocal);
     Collider::LinkChild(*this, *c);
+    if (GameSession* session = space ? space->GetSession() : nullptr)
+        SessionServices::EditorObjectsChanged(*session, false);
 }
 
 void Object::RemoveChild(GameObjHandle child) {

@@ -16,6 +16,7 @@
 #include "core/Object.h"
 #include "core/ObjectRecordCopy.h"
 #include "core/RecordSource.h"
+#include "core/EditorServices.h"
 #include "core/SessionServices.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -387,6 +388,7 @@ void Space::ResetAllArchetypeInstances(ArchetypeAsset* asset) {
     const Transform* oldTransform = old->GetComponent<Transform>();
     const bool placed = oldTransform != nullptr;
     const TransformSerializationProxy placement = TransformSerializationProxy::Build(oldTransform);
+    if (session != nullptr) SessionServices::EditorForgetObject(*session, *old);
     old->Delete();
     GameObjHandle fresh = InstantiateArchetype(asset, glm::vec2(0.0f, 0.0f), false);
     if (!fresh) continue;
@@ -464,6 +466,7 @@ void Object::ResetToArchetype() {
     theirs->SetLocalTranslation(mine->GetLocalTranslation());
     theirs->SetRotation(mine->GetWorldRotation());
   }
+  if (GameSession* session = own->GetSession()) SessionServices::EditorForgetObject(*session, *this);
   Delete();
 }
 

@@ -1,30 +1,178 @@
 #include "editor/EditorInterfaceManager.h"
 
-#include "audio/AudioSystem.h"
-#include "core/SessionServices.h"
+#include <cfloat>
+#include <climits>
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+
+#include "core/Object.h"
 #include "core/Space.h"
+#include "graphics/debugRenderer.h"
+#include "reflection/rtti_container.h"
 
 namespace QX {
 
-EditorInterfaceManager::EditorInterfaceManager(GameSession* owner) : session(owner) {}
+EditorInterfaceManager::EditorInterfaceManager(GameSession* owner) : session(owner) {
+  camera = &cameraTransform;
+  selectionBox.color = colours.selectionBoxColour;
+  selectionBox.editor = this;
+  dragBox.color = colours.dragBoxColour;
+  dragBox.editor = this;
+  objectRecords.max_load_factor(1.0f);
+  objectRecords.rehash(256);
+  objectsUnderCursor.reserve(32);
+  selection.reserve(16);
+  const std::pair<const char*, void (EditorInterfaceManager::*)(std::string)> rows[] = {
+      {"clearselection", &EditorInterfaceManager::ClearSelection},
+      {"undo", &EditorInterfaceManager::Undo},
+      {"redo", &EditorInterfaceManager::Redo},
+      {"grid", &EditorInterfaceManager::ShowGrid},
+      {"colliders", &EditorInterfaceManager::ShowColliders},
+      {"selectors", &EditorInterfaceManager::ShowSelectors},
+      {"update_dependency_complaints", &EditorInterfaceManager::UpdateDependencyComplaints},
+      {"objhier", &EditorInterfaceManager::ReportChanges},
+      {"stop_all_sound", &EditorInterfaceManager::StopAllSound},
+      {"write_image_from_sound", &EditorInterfaceManager::WriteImageFromSound},
+      {"fix_sprites", &EditorInterfaceManager::FixSprites},
+  };
+  for (const auto& [name, handler] : rows) commands.emplace(name, handler);
+  FillComponentTypeTable();
+  ResetInputState();
+}
 
-EditorInterfaceManager::~EditorInterfaceManager() = default;
+EditorInterfaceManager::~EditorInterfaceManager() {
+  objectsUnderCursor.clear();
+  selection.clear();
+  objectRecords.clear();
+  ownedRecords.clear();
+}
+
+void EditorInterfaceManager::FillComponentTypeTable() {
+  const rtti::rtti_container* db = rtti::rtti_container::Current();
+  std::string waiting;
+  int missing = 0;
+  for (int i = 0; i < COMPONENT_NUM; ++i) {
+    const std::string name = std::string("QX::") + ComponentHelper::GetComponentName(static_cast<ComponentType>(i));
+    // A class the reflection does not describe yet keeps an empty row.
+    if (db != nullptr && db->FindTypeByName(name) != nullptr) {
+      componentTypeDecls[i] = db->TypeHandleByName(name);
+    } else {
+      waiting += (missing++ == 0 ? "" : ", ") + name;
+    }
+  }
+  if (missing > 0)
+    std::cerr << "Editor: " << missing << " component types are not reflected yet, their rows stay empty: " << waiting
+              << std::endl;
+}
+
+void EditorInterfaceManager::RunCommand(std::string text) {
+  if (!frozenEditingMode) return;
+  const std::size_t blank = text.find(' ');
+  const std::string name = blank == std::string::npos ? text : text.substr(0, blank);
+  const auto row = commands.find(name);
+  if (row == commands.end()) return;
+  row->second(*this, blank == std::string::npos ? text : text.substr(blank + 1));
+}
+
+// --- records and selection ---
+
+EditorObjectRecord* EditorInterfaceManager::FindRecord(const Object* object) const {
+  if (object == nullptr) return nullptr;
+  const auto found = objectRecords.find(object->id);
+  return found == objectRecords.end() ? nullptr : found->second;
+}
+
+void EditorInterfaceManager::RegisterObject(GameObjHandle object) {
+  Object* live = object.Get();
+  if (live == nullptr) return;
+  objectsChanged = true;
+  ownedRecords.push_back(std::make_unique<EditorObjectRecord>(object));
+  EditorObjectRecord* record = ownedRecords.back().get();
+  if (live->GetComponent<Transform>() != nullptr) ComputeObjectQuad(record->corners, object);
+  // A taken identifier: the earlier record keeps it, this object gets a fresh one.
+  while (!objectRecords.emplace(live->id, record).second) live->id.randomize();
+  SelectObject(std::move(object));
+}
+
+void EditorInterfaceManager::UnregisterObject(Object_ID id) {
+  objectRecords.erase(id);
+  objectsChanged = true;
+}
+
+void EditorInterfaceManager::SelectObject(GameObjHandle object) {
+  EditorObjectRecord* record = FindRecord(object.Get());
+  if (record == nullptr) return;
+  record->selected = true;
+  selection.push_back(record);
+  selectionBox.Refit();
+  selectionChanged = true;
+}
+
+void EditorInterfaceManager::DeselectObject(GameObjHandle object) {
+  if (EditorObjectRecord* record = FindRecord(object.Get())) {
+    for (auto it = selection.begin(); it != selection.end(); ++it) {
+      if (*it == record) {
+        record->selected = false;
+        selection.erase(it);
+        break;
+      }
+    }
+  }
+  selectionChanged = true;
+}
+
+void EditorInterfaceManager::ClearSelection(std::string) {
+  for (EditorObjectRecord* record : selection) record->selected = false;
+  selection.clear();
+  selectionChanged = true;
+}
+
+void EditorInterfaceManager::ClearObjectRecords() {
+  ClearSelection();
+  objectsUnderCursor.clear();
+  objectRecords.clear();
+}
+
+void EditorInterfaceManager::ClearRecordsAndSelection() {
+  objectRecords.clear();
+  selection.clear();
+}
+
+void EditorInterfaceManager::NotifyObjectModify(bool selectionFlag) {
+  Space* space = currentSpace.Get();
+  if (objectModifyCallback != nullptr && space != nullptr) objectModifyCallback(space, selectionFlag);
+}
+
+void EditorInterfaceManager::ReportChanges(std::string argument) {
+  if (argument == "force") {
+    NotifyObjectModify(false);
+  } else if (objectsChanged) {
+    NotifyObjectModify(false);
+    objectsChanged = false;
+  }
+  if (selectionChanged) {
+    NotifyObjectModify(true);
+    selectionChanged = false;
+  }
+}
+
+// --- space ---
+
+void EditorInterfaceManager::SetCurrentSpace(SpaceHandle space) {
+  currentSpace = space;
+  if (Space* live = currentSpace.Get()) {
+    if (debugRenderer* debug = live->debugDraw.get()) {
+      debug->pop_render_state();
+      debug->push_render_state(true);
+    }
+  }
+  camera->SetWorldTranslation(glm::vec2(0.0f, 0.0f));
+  camera->SetRotation(0.0f);
+  camera->SetWorldScale(glm::vec2(1.0f, 1.0f));
+  selectionChanged = true;
+}
 
 void EditorInterfaceManager::UpdateFrozen() {}
-
-void EditorInterfaceManager::ClearRecordsAndSelection() {}
-
-void EditorInterfaceManager::RunCommand(const std::string& text) {
-  const size_t blank = text.find(' ');
-  const std::string name = blank == std::string::npos ? text : text.substr(0, blank);
-  const std::string argument = blank == std::string::npos ? text : text.substr(blank + 1);
-  if (name == "write_image_from_sound") WriteImageFromSound(argument);
-}
-
-void EditorInterfaceManager::WriteImageFromSound(std::string fileName) {
-  if (AudioSystem* audio = session ? SessionServices::SoundSpace(*session) : nullptr) audio->WriteImageFromSound(fileName);
-}
-
-SpaceHandle EditorInterfaceManager::GetCurrentSpace() const { return currentSpace; }
 
 }  // namespace QX

@@ -1,44 +1,187 @@
 #pragma once
 // The editor's side of the engine when an external editor hosts it: the
-// edited space, object records, selection, tools and command table.
+// edited space, object records, selection, undo history, forwarded input and
+// the command table. One per session, made by initEditor and owned by the session.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
+#include "EngineExportList.h"
+#include "core/ComponentType.h"
 #include "core/Handle.h"
+#include "core/ObjectID.h"
+#include "core/Transform.h"
+#include "editor/EditorObjectRecord.h"
+#include "editor/SelectionBox.h"
+#include "editor/UndoHistory.h"
+#include "reflection/TypeDecl.h"
 
 namespace QX {
 
 class GameSession;
+class Object;
 class Space;
+
+struct EditorColours {
+  glm::vec3 dragBoxColour{0.3f, 0.3f, 0.7f};
+  glm::vec3 selectionBoxColour{1.0f, 0.5f, 0.0f};
+  glm::vec3 objectColour{0.5f, 0.5f, 0.5f};
+  glm::vec3 hoverColour{0.8f, 0.8f, 0.8f};
+  glm::vec3 selectedColour{0.0f, 0.3f, 0.0f};
+  glm::vec3 colliderTint{0.0f, 0.2f, 0.2f};
+  glm::vec3 gridColour{0.4f, 0.4f, 0.4f};
+  glm::vec3 gridMajorColour{0.0f, 0.0f, 0.0f};
+};
+
+/// Two signed 32-bit pixel coordinates.
+struct ScreenPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
 
 class EditorInterfaceManager {
  public:
+  /// A command's handler takes the text after the command's first blank.
+  using CommandHandler = std::function<void(EditorInterfaceManager&, std::string)>;
+
   explicit EditorInterfaceManager(GameSession* session);
   ~EditorInterfaceManager();
   EditorInterfaceManager(const EditorInterfaceManager&) = delete;
   EditorInterfaceManager& operator=(const EditorInterfaceManager&) = delete;
 
-  void UpdateFrozen();
-  // Empties the object records and the selection; a playing frame rebuilds them.
+  // --- commands ---
+  /// Runs a command text while editing: its name and argument split at the
+  /// first blank (without one the whole text is both). Unknown names are ignored.
+  void RunCommand(std::string text);
+  void ClearSelection(std::string = {});
+  void Undo(std::string = {});
+  void Redo(std::string = {});
+  void ShowGrid(std::string text);
+  void ShowColliders(std::string text);
+  void ShowSelectors(std::string text);
+  void UpdateDependencyComplaints(std::string names);
+  void ReportChanges(std::string argument);  // "objhier"
+  void StopAllSound(std::string = {});
+  void WriteImageFromSound(std::string fileName);
+  void FixSprites(std::string = {});
+
+  // --- records and selection ---
+  void RegisterObject(GameObjHandle object);
+  void UnregisterObject(Object_ID id);
+  /// The record under the object's current identifier, or null.
+  EditorObjectRecord* FindRecord(const Object* object) const;
+  void SelectObject(GameObjHandle object);
+  void DeselectObject(GameObjHandle object);
+  /// Empties the selection, the hovered records and the record table.
+  void ClearObjectRecords();
+  /// Empties the record table and the selection, as a playing frame does.
   void ClearRecordsAndSelection();
-  SpaceHandle GetCurrentSpace() const;
+  void NotifyObjectModify(bool selectionChanged);
+  const std::vector<EditorObjectRecord*>& GetSelection() const { return selection; }
+
+  // --- undo ---
+  /// Records the selected objects (those without a selected ancestor) as one entry.
+  void StoreState(bool created, bool deleted);
+  /// Before an archetype instance is rebuilt: the selection and the hovered
+  /// records emptied, the records of the object's subtree removed.
+  void ForgetSubtree(const Object& object);
+  /// Deletes the selected objects, recording them first.
+  void DeleteSelection();
+
+  // --- space and mode ---
+  SpaceHandle GetCurrentSpace() const { return currentSpace; }
+  void SetCurrentSpace(SpaceHandle space);
   bool IsEditingMode() const { return frozenEditingMode; }
   void SetEditingMode(bool editing) { frozenEditingMode = editing; }
-  glm::ivec2 GetRecordedCursor() const { return cursorScreen; }
   GameSession* GetSession() const { return session; }
+  glm::ivec2 GetRecordedCursor() const { return {cursorScreen.x, cursorScreen.y}; }
+  const rtti::TypeHandle* GetComponentTypeDecls() const { return componentTypeDecls.data(); }
 
-  /// Runs a command text: its name and argument split at the first blank
-  /// (without one the whole text is both). Unknown names are ignored.
-  void RunCommand(const std::string& text);
-  /// "write_image_from_sound": the waveform picture of the named sound.
-  void WriteImageFromSound(std::string fileName);
+  // --- input ---
+  void KeyEvent(int key, int action, int mods);
+  void MouseButtonEvent(int button, int action, int mods);
+  void MouseMoved(int x, int y);
+  void OnScroll(double xoffset, double yoffset, int extra);
+  void ResetInputState();
+  void OnLeftPress();
+  void OnLeftHeld();
+  void OnLeftRelease();
+  void OnRightPress();
+  void OnRightRelease();
+  void OnMiddlePress();
+  void OnMiddleHeld();
+  void OnMiddleRelease();
+  void UpdateMouseDrag();
+  void DecrementSelectionZlayer();
+  void IncrementSelectionZlayer();
+
+  /// The frozen frame's editor work.
+  void UpdateFrozen();
+
+  // Fields in the order the editor's description lists them.
+  bool frozenEditingMode = false;
+  std::unordered_map<std::string, CommandHandler> commands;
+  bool drawGrid = true;
+  bool drawColliders = true;
+  bool drawSelectors = true;
+  EditorColours colours;
+  GameSession* session;
+  Transform cameraTransform;
+  Transform* camera = nullptr;
+  SpaceHandle currentSpace;
+  std::unordered_map<Object_ID, EditorObjectRecord*, uint_128hash> objectRecords;
+  bool shiftHeld = false;
+  bool altHeld = false;
+  bool controlHeld = false;
+  std::vector<EditorObjectRecord*> objectsUnderCursor;
+  std::vector<EditorObjectRecord*> selection;
+  SelectionBox selectionBox;
+  SelectionBox dragBox;
+  glm::vec2 cursorWorld{0.0f, 0.0f};
+  ScreenPoint cursorScreen;
+  bool leftButtonHeld = false;
+  bool middleButtonHeld = false;
+  bool rightButtonHeld = false;
+  std::int32_t pressModifiers = 0;
+  glm::vec2 leftPressWorld{0.0f, 0.0f};
+  ScreenPoint leftPressScreen;
+  ScreenPoint middlePressScreen;
+  bool dragLatched = false;
+  bool dragging = false;
+  ScreenPoint dragScreenDelta;
+  glm::vec2 dragWorldDelta{0.0f, 0.0f};
+  std::int32_t dragDistance = 0;
+  std::array<rtti::TypeHandle, COMPONENT_NUM> componentTypeDecls;
+  ExportTypes::ObjectModifyCallback objectModifyCallback = nullptr;
+  std::string dependencyComplaints;
+  std::set<int> allowedZLayers;
+  bool objectsChanged = false;
+  bool selectionChanged = false;
+  UndoHistory history;
 
  private:
-  bool frozenEditingMode = false;
-  GameSession* session;
-  SpaceHandle currentSpace;
-  glm::ivec2 cursorScreen{0, 0};
+  void FillComponentTypeTable();
+  /// Deletes a registered object and takes its whole subtree out of the table.
+  void DeleteAndUnregister(Object& object);
+  /// Builds an object from a record in the edited space, as undo and redo do.
+  void RebuildFromRecord(const Json::Value& record);
+  /// Applies one entry's records: deletes them, or replaces each by its record.
+  void ApplyEntry(const UndoEntry& entry, bool deleteOnly);
+  bool HasSelectedAncestor(const Object& object) const;
+
+  // Every record made, owned until the manager ends; the table only refers.
+  std::vector<std::unique_ptr<EditorObjectRecord>> ownedRecords;
 };
+
+/// The record's identifier, read from its "id" as the history reads it.
+Object_ID RecordId(const Json::Value& record);
 
 }  // namespace QX

@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/EditorServices.h"
 #include "core/SessionServices.h"
 #include "core/Object.h"
 #include "core/Space.h"
@@ -227,6 +228,8 @@ void Skeleton::CreateSubobjects() {
         // Made again from the skeleton file whenever the level loads.
         object->serializable = false;
         object->InitializeObject();
+        // Posed from the skeleton, so the mouse must not pick it.
+        if (GameSession* session = space->GetSession()) SessionServices::EditorSetSelectable(*session, object->id, false);
         record.object = handle;
         subobjectList.push_back(handle);
         subobjects[record.slotName] = std::move(record);

@@ -149,6 +149,8 @@ TEST_F(Waveform, NamesOutsideTheSoundFolderAreRefused) {
 TEST_F(Waveform, TheEditorCommandWritesThePicture) {
   QX::EditorInterfaceManager* editor = initEditor(session);
   ASSERT_NE(editor, nullptr);
+  // Commands run only while the editor edits.
+  set_editor_frozen_editing_mode(editor, true);
   editor_command(editor, "write_image_from_sound half.wav");
   EXPECT_EQ(Read(SoundDir() / "half.wav.bmp").size(), kFileSize);
   editor_command(editor, "write_image_from_sound ../half.wav");

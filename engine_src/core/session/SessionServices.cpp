@@ -1,9 +1,12 @@
 // The session's side of what the object model asks of it (core/SessionServices.h).
 #include "core/SessionServices.h"
+#include "core/EditorServices.h"
 
 #include <utility>
 
+#include "core/Object.h"
 #include "core/session/GameSession.h"
+#include "editor/EditorInterfaceManager.h"
 
 namespace QX {
 
@@ -43,6 +46,22 @@ std::unordered_map<std::string, std::string>& Config(GameSession& session) { ret
 void ForceWindowSize(GameSession& session, int width, int height) { session.forceWindowSize(width, height); }
 EditorInterfaceManager* Editor(const GameSession& session) { return session.GetEditorInterface(); }
 EditorInterfaceManager* EditorIfEditing(const GameSession& session) { return session.GetEditorIfInEditingMode(); }
+void EditorRegisterObject(GameSession& session, GameObjHandle object) {
+  if (EditorInterfaceManager* editor = session.GetEditorIfInEditingMode()) editor->RegisterObject(std::move(object));
+}
+void EditorObjectsChanged(GameSession& session, bool onlyWhileEditing) {
+  EditorInterfaceManager* editor = onlyWhileEditing ? session.GetEditorIfInEditingMode() : session.GetEditorInterface();
+  if (editor != nullptr) editor->objectsChanged = true;
+}
+void EditorForgetObject(GameSession& session, const Object& object) {
+  if (EditorInterfaceManager* editor = session.GetEditorIfInEditingMode()) editor->ForgetSubtree(object);
+}
+void EditorSetSelectable(GameSession& session, const Object_ID& id, bool selectable) {
+  EditorInterfaceManager* editor = session.GetEditorIfInEditingMode();
+  if (editor == nullptr) return;
+  if (const auto found = editor->objectRecords.find(id); found != editor->objectRecords.end())
+    found->second->SetSelectable(selectable);
+}
 lua_State* LuaState(const GameSession& session) { return session.GetLuaState(); }
 void LoadScriptFile(GameSession& session, const std::string& name) { session.LoadScriptFile(name); }
 

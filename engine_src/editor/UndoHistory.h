@@ -1,0 +1,34 @@
+#pragma once
+// The editor's undo and redo stacks: each entry holds whole object records of
+// the objects an edit touches, taken before the edit.
+#include <cstdint>
+#include <vector>
+
+#include <json/value.h>
+
+namespace QX {
+
+struct UndoEntry {
+  std::vector<Json::Value> records;
+  bool created = false;  // undoing deletes the objects
+  bool deleted = false;  // undoing builds them again
+};
+
+struct RedoEntry {
+  UndoEntry undone;   // back to the undo stack, unchanged, by redo
+  UndoEntry restore;  // what redo applies
+};
+
+class UndoHistory {
+ public:
+  /// Appends an entry, empties the redo stack and, at undoMaxSize entries,
+  /// keeps only the newest undoTrimSize.
+  void Record(UndoEntry entry);
+
+  std::vector<UndoEntry> undoStack;  // oldest first
+  std::vector<RedoEntry> redoStack;  // oldest first
+  const std::uint32_t undoTrimSize = 300;
+  const std::uint32_t undoMaxSize = 350;
+};
+
+}  // namespace QX

@@ -176,6 +176,9 @@ class EditorInterfaceManager {
   /// Applies one entry's records: deletes them, or replaces each by its record.
   void ApplyEntry(const UndoEntry& entry, bool deleteOnly);
   bool HasSelectedAncestor(const Object& object) const;
+  /// Undo's and redo's common start: marks the list changed; false when the
+  /// stack is empty or no space is edited (said once), else empties the selection.
+  bool BeginHistoryStep(const char* command, bool stackEmpty);
 
   // Every record made, owned until the manager ends; the table only refers.
   std::vector<std::unique_ptr<EditorObjectRecord>> ownedRecords;

@@ -83,15 +83,21 @@ void EditorInterfaceManager::ApplyEntry(const UndoEntry& entry, bool deleteOnly)
   }
 }
 
-void EditorInterfaceManager::Undo(std::string) {
+bool EditorInterfaceManager::BeginHistoryStep(const char* command, bool stackEmpty) {
   objectsChanged = true;
-  if (history.undoStack.empty()) return;
+  if (stackEmpty) return false;
+  // Objects are rebuilt in the edited space; without one the entry waits.
   if (!currentSpace) {
-    std::cout << "undo: no space is being edited; the history is kept" << std::endl;
-    return;
+    std::cout << command << ": no space is being edited; the history is kept" << std::endl;
+    return false;
   }
   ClearSelection();
   objectsUnderCursor.clear();
+  return true;
+}
+
+void EditorInterfaceManager::Undo(std::string) {
+  if (!BeginHistoryStep("undo", history.undoStack.empty())) return;
   UndoEntry entry = std::move(history.undoStack.back());
   history.undoStack.pop_back();
   RedoEntry redo;
@@ -113,14 +119,7 @@ void EditorInterfaceManager::Undo(std::string) {
 }
 
 void EditorInterfaceManager::Redo(std::string) {
-  objectsChanged = true;
-  if (history.redoStack.empty()) return;
-  if (!currentSpace) {
-    std::cout << "redo: no space is being edited; the history is kept" << std::endl;
-    return;
-  }
-  ClearSelection();
-  objectsUnderCursor.clear();
+  if (!BeginHistoryStep("redo", history.redoStack.empty())) return;
   RedoEntry redo = std::move(history.redoStack.back());
   history.redoStack.pop_back();
   ApplyEntry(redo.restore, redo.restore.deleted);

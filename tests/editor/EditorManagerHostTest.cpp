@@ -1,6 +1,8 @@
 // A host editing a level through the editor exports only, saving after each step.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -130,6 +132,23 @@ TEST_F(EditorManagerHost, ClearCurrentSpaceEmptiesTheSpace) {
   EXPECT_EQ(Save()["objects"].size(), 0u);
   EXPECT_EQ(e->get_selected_object(host->editor), nullptr);
   Frozen();
+}
+
+// A C host passes the mode as a byte; any byte but 0 means editing.
+TEST_F(EditorManagerHost, AnyNonZeroByteSetsTheMode) {
+  void* library = dlopen("libEngine.so", RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  auto set = reinterpret_cast<void (*)(EditorInterfaceManager*, unsigned char)>(
+      dlsym(library, "set_editor_frozen_editing_mode"));
+  ASSERT_NE(set, nullptr);
+  set(host->editor, 0);
+  SelectOnly({"Crate"});
+  Key(kQ, 1);  // playing: a key for the game
+  EXPECT_EQ(Zlayer(Save(), "Crate"), 3);
+  set(host->editor, 2);
+  Key(kQ, 1);
+  EXPECT_EQ(Zlayer(Save(), "Crate"), 2);
+  dlclose(library);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -218,15 +217,6 @@ TEST_F(EditorSpace, ClearCurrentSpaceWithoutASpaceClearsOnlyTheRecords) {
   EXPECT_TRUE(second->objectRecords.empty());
   EXPECT_TRUE(object);
   delete second;
-}
-
-TEST_F(EditorSpace, AnyNonZeroByteSetsTheMode) {
-  unsigned char two = 2;
-  bool asBool;
-  std::memcpy(&asBool, &two, 1);
-  set_editor_frozen_editing_mode(editor, false);
-  set_editor_frozen_editing_mode(editor, asBool);
-  EXPECT_TRUE(editor->frozenEditingMode);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class Component;
     X(BirdHead, true, Update, false) \
     X(BirdNode, true, Update, false) \
     X(JackHead, true, Update, false) \
-    X(UI_Manager, true, None, false) \
+    X(UI_Manager, true, Update, false) \
     X(UI_CanvasLogic, false, None, false) \
     X(UI_ButtonLogic, false, None, false) \
     X(TabManager, false, None, false) \
@@ -42,7 +42,7 @@ class Component;
     X(SliderFillManager, false, None, false) \
     X(CheckButtonManager, false, None, false) \
     X(CanvasSwitchButton, false, None, false) \
-    X(CanvasSwitchAnimation, true, None, false) \
+    X(CanvasSwitchAnimation, true, Update, false) \
     X(ButtonHighlight, false, None, false) \
     X(BindingInput, false, None, false) \
     X(TabHighlight, false, None, false) \
@@ -67,9 +67,9 @@ class Component;
     X(Shooter, true, Update, false) \
     X(Book, true, Update, false) \
     X(UI_SoundManager, false, None, false) \
-    X(PauseManager, true, None, false) \
+    X(PauseManager, true, Update, false) \
     X(QuitGameButton, false, None, false) \
-    X(CreditsManager, true, None, false) \
+    X(CreditsManager, true, Update, false) \
     X(FlickeringSprite, true, Update, false) \
     X(HazardCollider, false, None, false) \
     X(HazardSprite, true, Update, false) \
@@ -164,7 +164,7 @@ class Component;
     X(LightFlicker, true, Update, false) \
     X(KillAfterTime, true, Update, false) \
     X(BossReconstructSafe, true, Update, false) \
-    X(SwitchMenuPicWithGamepad, true, None, false)
+    X(SwitchMenuPicWithGamepad, true, Update, false)
 
 enum class ComponentType : int {
 #define QX_COMPONENT_ENUMERATOR(name, ...) name,

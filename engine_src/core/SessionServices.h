@@ -23,6 +23,7 @@ class TagSystem;
 struct GamePadControlSettings;
 struct GeneralSettings;
 struct KeyControlSettings;
+struct SoundSettings;
 template <class T>
 class EventSys;
 namespace Input::Joystick {
@@ -62,6 +63,17 @@ const GeneralSettings& General(const GameSession& session);
 const KeyControlSettings& KeyControls(const GameSession& session);
 const GamePadControlSettings& GamePadControls(const GameSession& session);
 std::unordered_map<std::string, std::string>& Config(GameSession& session);
+const SoundSettings& Sound(const GameSession& session);
+/// Ends the main loop after the current frame.
+void QuitGame(GameSession& session);
+/// The session's apply operations: each stores the record as current and in
+/// the settings map; the sound one refuses a volume outside 0 to 1.
+bool ApplyGeneral(GameSession& session, const GeneralSettings& settings);
+bool ApplySound(GameSession& session, const SoundSettings& settings);
+bool ApplyGamePad(GameSession& session, const GamePadControlSettings& settings);
+bool ApplyKeys(GameSession& session, const KeyControlSettings& settings);
+/// Writes the settings map to the settings file (through a temporary file).
+void SaveConfig(GameSession& session);
 void ForceWindowSize(GameSession& session, int width, int height);
 /// The editor hosting the engine, or null when the game runs standalone.
 EditorInterfaceManager* Editor(const GameSession& session);

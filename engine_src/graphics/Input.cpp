@@ -94,6 +94,14 @@ const char* KeyName(int code) {
   return glfwGetKeyName(code, 0);
 }
 
+bool IsKeyCode(int code) {
+  if (code < kFirstKeyCode || code >= kKeyCount) return false;
+  if (LayoutNamed(code)) return true;
+  for (const FixedName& fixed : kFixedNames)
+    if (fixed.code == code) return true;
+  return false;
+}
+
 Key* GetKey(int code) {
   if (code < kFirstKeyCode || code >= kKeyCount) return nullptr;
   return &gKeys[code];

@@ -60,6 +60,10 @@ class Key {
 // current keyboard layout; null when the code has no name.
 const char* KeyName(int code);
 
+// Whether the code has a record with a key of its own in the key table (a
+// name fixed or given by the keyboard layout).
+bool IsKeyCode(int code);
+
 // The record of a key code; null below 32 and above 347.
 Key* GetKey(int code);
 

@@ -6,12 +6,22 @@
 
 namespace QX {
 
-/// Component type 34.
+class CheckmarkEvent;
+class TabEnterEvent;
+
+/// Component type 34: a check button's mark; remembers its status while its tab is hidden.
 class CheckMarkShow : public Component, public HandleFuncs<CheckMarkShow> {
 public:
     static constexpr ComponentType StaticType = ComponentType::CheckMarkShow;
 
+    explicit CheckMarkShow(bool status = false) : m_Status(status) {}
+
+    void Initialize() override;
+    void OnCheckmark(const CheckmarkEvent* event);
+    void OnCanvasEnter(const TabEnterEvent* event);
+
     ComponentType component_id = StaticType;
+    bool m_Status = false;
 };
 
 }  // namespace QX

@@ -6,12 +6,20 @@
 
 namespace QX {
 
-/// Component type 108.
+class ControllerChangedEvent;
+
+/// Component type 108: shows the pad button of a setting of the options' copy.
 class ControllerBindDisplay : public Component, public HandleFuncs<ControllerBindDisplay> {
 public:
     static constexpr ComponentType StaticType = ComponentType::ControllerBindDisplay;
 
+    explicit ControllerBindDisplay(int* binding = nullptr) : m_Binding(binding) {}
+
+    void Initialize() override;
+    void OnBindingEvent(const ControllerChangedEvent* event);
+
     ComponentType component_id = StaticType;
+    int* m_Binding = nullptr;  // null (from a level file): shows nothing
 };
 
 }  // namespace QX

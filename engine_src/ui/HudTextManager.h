@@ -1,17 +1,43 @@
 #pragma once
 
+#include <string>
+
 #include "core/Component.h"
 #include "core/ComponentType.h"
 #include "core/Handle.h"
 
 namespace QX {
 
-/// Component type 119.
+class HudPopUpEvent;
+
+/// Component type 119: everything shown over play that is not part of a
+/// level (title and name cards, control hints, the cheats notice, the loading
+/// picture, a black backing), on the object "Manager" of the space "HUD".
+/// Gameplay asks for a display with a HudPopUpEvent on that space.
 class HudTextManager : public Component, public HandleFuncs<HudTextManager> {
 public:
     static constexpr ComponentType StaticType = ComponentType::HudTextManager;
 
+    void Initialize() override;
+    void OnPopupEvent(const HudPopUpEvent* event);
+
+    /// The hint texts with the session's current bindings (pad names while a pad is present).
+    static std::string MoveHint(GameSession& session);
+    static std::string GrappleHint(GameSession& session);
+    static std::string ThrowHint(GameSession& session);
+    static std::string QuickAttackHint(GameSession& session);
+    static std::string DodgeHint(GameSession& session);
+
     ComponentType component_id = StaticType;
+    GameObjHandle m_BlackBacking;
+    GameObjHandle m_LoadingSprite;
+    GameObjHandle m_TitleObject;
+    GameObjHandle m_ControlsText;
+    GameObjHandle m_CheatsText;
+
+private:
+    void MakeMissingObjects();
+    void ShowNameCard(const char* texture);
 };
 
 }  // namespace QX

@@ -1,20 +1,12 @@
 #include "ui/MainMenuSpace.h"
 
-#include <iostream>
-
 #include "core/SessionServices.h"
 #include "core/Space.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "ui/MenuBuilder.h"
 
 namespace QX {
 
-void BuildMainMenuSpace(SpaceHandle space) {
-    Space* menu = space.Get();
-    if (menu == nullptr) return;
-    std::cout << "The main menu is not built yet: space \"" << menu->GetName()
-              << "\" starts the game with \"Asylum_Intro.json\"" << std::endl;
-    menu->GetLevelSwitchManager()->LoadLevel("Asylum_Intro.json", "");
-}
+void BuildMainMenuSpace(SpaceHandle space) { MenuBuilder().BuildMainMenuSpace(space); }
 
 SpaceHandle CreateMainMenuSpace(GameSession& session) {
     SpaceHandle handle = SessionServices::CreateSpace(session, "MainMenu");

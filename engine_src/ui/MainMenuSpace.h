@@ -1,14 +1,12 @@
 #pragma once
-// The main menu's space, until the menus themselves exist.
+// The main menu's space, as its callers outside the menus make it.
 #include "core/Handle.h"
 
 namespace QX {
 
 class GameSession;
 
-/// Fills `space` with the main menu. The menus are not built yet: it prints
-/// so and does what the menu's "Play" does, a full switch of that space to
-/// "Asylum_Intro.json".
+/// Fills `space` with the main menu (MenuBuilder::BuildMainMenuSpace).
 void BuildMainMenuSpace(SpaceHandle space);
 
 /// A new space "MainMenu" (unlit, exposure 0.5, no ambient light) filled by

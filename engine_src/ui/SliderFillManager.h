@@ -6,10 +6,15 @@
 
 namespace QX {
 
-/// Component type 22.
+class SliderFillChangeEvent;
+
+/// Component type 22: a slider's fill, stretched from the track's left end to the handle.
 class SliderFillManager : public Component, public HandleFuncs<SliderFillManager> {
 public:
     static constexpr ComponentType StaticType = ComponentType::SliderFillManager;
+
+    void Initialize() override;
+    void OnFillChange(const SliderFillChangeEvent* event);
 
     ComponentType component_id = StaticType;
 };

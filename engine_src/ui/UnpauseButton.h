@@ -6,10 +6,15 @@
 
 namespace QX {
 
-/// Component type 60.
+class UI_ButtonClickedEvent;
+
+/// Component type 60: the pause menu's "Resume Game".
 class UnpauseButton : public Component, public HandleFuncs<UnpauseButton> {
 public:
     static constexpr ComponentType StaticType = ComponentType::UnpauseButton;
+
+    void Initialize() override;
+    void OnClick(const UI_ButtonClickedEvent* event);
 
     ComponentType component_id = StaticType;
 };

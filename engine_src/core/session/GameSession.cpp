@@ -274,10 +274,16 @@ void GameSession::SendSimulatedEscape() {
   Dispatch(&escape);
 }
 
+SpaceHandle GameSession::GetMenuSpaceWithManager() {
+  SpaceHandle menu = GetSpaceByName("MainMenu");
+  if (!menu || menu->IsDead() || !menu->GetUIManager()) return SpaceHandle();
+  return menu;
+}
+
 void GameSession::SetFocus(bool focused) {
   hasFocus = focused;
   if (audio) audio->SetPaused(!focused);
-  if (!focused && !GetSpaceByName("MainMenu") && !AnySpacePaused()) SendSimulatedEscape();
+  if (!focused && !GetMenuSpaceWithManager() && !AnySpacePaused()) SendSimulatedEscape();
   if (!focused && generalSettings.FullScreen && window) glfwIconifyWindow(window);
 }
 

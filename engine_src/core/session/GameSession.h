@@ -55,6 +55,8 @@ class GameSession : public EventSys<GameSession> {
   void renderEditorFrozen();
   void QuitGame();
   void SetFocus(bool focused);
+  /// The space "MainMenu" while its menu manager lives, else a null handle.
+  SpaceHandle GetMenuSpaceWithManager();
   void GraphicsSetup(bool setSwapInterval);
 
   // Spaces.
@@ -180,5 +182,9 @@ class GameSession : public EventSys<GameSession> {
 // gGameSession, gWindowWidth, gWindowHeight and the window callbacks: core/SessionServices.h.
 // The quit request the main loop reads.
 extern bool gQuitGame;
+
+/// What a close request of the window does: the main menu or the pause menu
+/// asks about quitting; with neither the game quits.
+void RouteWindowClose(GameSession& session);
 
 }  // namespace QX

@@ -17,6 +17,7 @@
 #include "audio/AudioSystem.h"
 #include "core/session/GameSession.h"
 #include "graphics/FramebufferWrapper.h"
+#include "graphics/Input.h"
 #include "graphics/Window.h"
 #include "qx_os/FileSystem.h"
 #include "LuaCallGuard.h"
@@ -27,7 +28,7 @@ namespace {
 
 // What a setting's text must hold to be used. A flag is "true" or "false" (in
 // any case): other text ("abc") answers no yes-or-no question and takes the default.
-enum class Kind { Flag, Whole, Positive, NonNegative, Difficulty, Volume, Ratio };
+enum class Kind { Flag, Whole, Positive, NonNegative, Difficulty, Volume, Ratio, Key, PadButton, PadAxis, Layout };
 
 struct Setting {
   const char* key;
@@ -48,26 +49,26 @@ const Setting kDefaults[] = {
     {"DifficultySetting", "2", Kind::Difficulty},
     {"Lights_HQ", "true", Kind::Flag},
     {"Particles_HQ", "true", Kind::Flag},
-    {"UpKey", "265", Kind::Whole},
-    {"DownKey", "264", Kind::Whole},
-    {"LeftKey", "263", Kind::Whole},
-    {"RightKey", "262", Kind::Whole},
-    {"R_GrappleKey", "67", Kind::Whole},
-    {"L_GrappleKey", "86", Kind::Whole},
-    {"AttackKey", "90", Kind::Whole},
-    {"DashKey", "88", Kind::Whole},
-    {"JumpKey", "32", Kind::Whole},
-    {"PauseKey", "256", Kind::Whole},
-    {"AutoplayKey", "80", Kind::Whole},
-    {"MovementHorizontal", "0", Kind::Whole},
-    {"MovementVertical", "1", Kind::Whole},
-    {"JumpButton", "0", Kind::Whole},
-    {"L_GrappleButton", "4", Kind::Whole},
-    {"R_GrappleButton", "5", Kind::Whole},
-    {"DashButton", "1", Kind::Whole},
-    {"AttackButton", "2", Kind::Whole},
-    {"PauseButton", "7", Kind::Whole},
-    {"ControllerType", "0", Kind::Whole},
+    {"UpKey", "265", Kind::Key},
+    {"DownKey", "264", Kind::Key},
+    {"LeftKey", "263", Kind::Key},
+    {"RightKey", "262", Kind::Key},
+    {"R_GrappleKey", "67", Kind::Key},
+    {"L_GrappleKey", "86", Kind::Key},
+    {"AttackKey", "90", Kind::Key},
+    {"DashKey", "88", Kind::Key},
+    {"JumpKey", "32", Kind::Key},
+    {"PauseKey", "256", Kind::Key},
+    {"AutoplayKey", "80", Kind::Key},
+    {"MovementHorizontal", "0", Kind::PadAxis},
+    {"MovementVertical", "1", Kind::PadAxis},
+    {"JumpButton", "0", Kind::PadButton},
+    {"L_GrappleButton", "4", Kind::PadAxis},
+    {"R_GrappleButton", "5", Kind::PadAxis},
+    {"DashButton", "1", Kind::PadButton},
+    {"AttackButton", "2", Kind::PadButton},
+    {"PauseButton", "7", Kind::PadButton},
+    {"ControllerType", "0", Kind::Layout},
     {"MasterVolume", "7", Kind::Volume},
     {"MusicVolume", "7", Kind::Volume},
     {"SFXVolume", "7", Kind::Volume},
@@ -153,6 +154,14 @@ const char* Unusable(Kind kind, const std::string& text) {
     case Kind::Volume:
       return ParseWholeInt(text, number) && number >= 0 && number <= 10 ? nullptr : "is not a volume from 0 to 10";
     case Kind::Ratio: return ParseAspect(text, ratio) ? nullptr : "is not a ratio such as 16:9";
+    // The menus show and step only these values: anything else would be shown as "NA" or never reached.
+    case Kind::Key: return ParseWholeInt(text, number) && Input::IsKeyCode(number) ? nullptr : "is not a key code";
+    case Kind::PadButton:
+      return ParseWholeInt(text, number) && number >= 0 && number <= 13 ? nullptr : "is not a pad button from 0 to 13";
+    case Kind::PadAxis:
+      return ParseWholeInt(text, number) && number >= 0 && number <= 5 ? nullptr : "is not a pad axis from 0 to 5";
+    case Kind::Layout:
+      return ParseWholeInt(text, number) && number >= 0 && number <= 2 ? nullptr : "is not a controller layout from 0 to 2";
   }
   return nullptr;
 }
@@ -337,11 +346,14 @@ bool GameSession::ApplyGeneralSettings(const GeneralSettings& s) {
   config["Particles_HQ"] = s.Particles_HQ ? "true" : "false";
   generalSettings.DifficultySetting = s.DifficultySetting;
   config["DifficultySetting"] = ToText(s.DifficultySetting);
+  // A window size the table does not hold (1366 x 768 reads as the last
+  // entry) is written only when the player stepped the resolution.
+  const bool stepped = s.ResolutionType != generalSettings.ResolutionType;
   generalSettings.ResolutionType = s.ResolutionType;
   static const int kSizes[][2] = {{1000, 800},  {1024, 768},  {1280, 720},
                                   {1440, 900},  {1600, 900},  {1600, 1000},
                                   {1920, 1080}, {2048, 1080}, {3840, 2160}};
-  if (s.ResolutionType >= 0 && s.ResolutionType <= 8) {
+  if (stepped && s.ResolutionType >= 0 && s.ResolutionType <= 8) {
     config["WindowX"] = ToText(kSizes[s.ResolutionType][0]);
     config["WindowY"] = ToText(kSizes[s.ResolutionType][1]);
   }

@@ -45,17 +45,29 @@ void SessionCloseCallback(GLFWwindow* window) {
   auto* session = static_cast<GameSession*>(glfwGetWindowUserPointer(window));
   if (!session) return;
   glfwRestoreWindow(window);
-  if (SpaceHandle mainMenu = session->GetSpaceByName("MainMenu")) {
+  RouteWindowClose(*session);
+}
+
+void RouteWindowClose(GameSession& session) {
+  // "MainMenu" answers only while its menu is there: after "Play" the level
+  // lives in that space and the close takes the pause route.
+  if (SpaceHandle mainMenu = session.GetMenuSpaceWithManager()) {
     DispatchWindowClosed(mainMenu);
     return;
   }
-  if (!session->GetSpaceByName("PauseSpace")) {
+  if (!session.GetSpaceByName("PauseSpace")) {
     KeyPressedEvent escape;
     escape.Keycode = 256;
     escape.Shift = escape.Control = escape.Alt = escape.Super = false;
-    session->Dispatch(&escape);
+    session.Dispatch(&escape);
   }
-  if (SpaceHandle pause = session->GetSpaceByName("PauseSpace")) DispatchWindowClosed(pause);
+  SpaceHandle pause = session.GetSpaceByName("PauseSpace");
+  if (pause && !pause->IsDead() && pause->GetUIManager()) {
+    DispatchWindowClosed(pause);
+    return;
+  }
+  // Nothing asks: a level without a pause manager can still be closed.
+  session.QuitGame();
 }
 
 int get_component_count() { return COMPONENT_NUM; }

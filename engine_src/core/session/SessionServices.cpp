@@ -43,6 +43,13 @@ const GamePadControlSettings& GamePadControls(const GameSession& session) {
   return session.GetGamePadControlSettings();
 }
 std::unordered_map<std::string, std::string>& Config(GameSession& session) { return session.GetConfig(); }
+const SoundSettings& Sound(const GameSession& session) { return session.GetSoundSettings(); }
+void QuitGame(GameSession& session) { session.QuitGame(); }
+bool ApplyGeneral(GameSession& session, const GeneralSettings& s) { return session.ApplyGeneralSettings(s); }
+bool ApplySound(GameSession& session, const SoundSettings& s) { return session.ApplySoundSettings(s); }
+bool ApplyGamePad(GameSession& session, const GamePadControlSettings& s) { return session.ApplyGamePadSettings(s); }
+bool ApplyKeys(GameSession& session, const KeyControlSettings& s) { return session.ApplyKeySettings(s); }
+void SaveConfig(GameSession& session) { session.saveConfig(); }
 void ForceWindowSize(GameSession& session, int width, int height) { session.forceWindowSize(width, height); }
 EditorInterfaceManager* Editor(const GameSession& session) { return session.GetEditorInterface(); }
 EditorInterfaceManager* EditorIfEditing(const GameSession& session) { return session.GetEditorIfInEditingMode(); }

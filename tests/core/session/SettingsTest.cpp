@@ -176,7 +176,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsBadValue,
                                            BadValue{"AspectRatio", "16:0", "16:9"},
                                            BadValue{"FullScreen", "abc", "true"},
                                            BadValue{"VSYNC", "abc", "true"},
-                                           BadValue{"Lights_HQ", "abc", "true"}),
+                                           BadValue{"Lights_HQ", "abc", "true"},
+                                           // Only values the menus can show and step.
+                                           BadValue{"ControllerType", "3", "0"},
+                                           BadValue{"JumpKey", "5", "32"},
+                                           BadValue{"UpKey", "348", "265"},
+                                           BadValue{"AutoplayKey", "abc", "80"},
+                                           BadValue{"DashButton", "14", "1"},
+                                           BadValue{"PauseButton", "-1", "7"},
+                                           BadValue{"MovementHorizontal", "6", "0"},
+                                           BadValue{"R_GrappleButton", "-1", "5"}),
                          CaseName);
 
 TEST(Settings, BrokenFilesStartOnDefaults) {
@@ -300,6 +309,22 @@ TEST(Settings, ApplyGeneralWritesTheMapBack) {
   EXPECT_EQ(config["MinFps"], "60");
   EXPECT_EQ(gWindowWidth, 1600);
   EXPECT_EQ(gWindowHeight, 900);
+}
+
+TEST(Settings, AnUntabledWindowSizeIsWrittenOnlyWhenTheResolutionIsStepped) {
+  const auto path = ScratchDir() / "config.json";
+  WriteText(path, DefaultsWith({{"WindowX", "1366"}, {"WindowY", "768"}, {"FullScreen", "false"}}));
+  TestSession session(path.c_str());
+  GeneralSettings g = session->GetGeneralSettings();
+  EXPECT_EQ(g.ResolutionType, _3840x2160);  // how the reader files a size it does not know
+  g.DifficultySetting = 3;
+  EXPECT_TRUE(session->ApplyGeneralSettings(g));
+  EXPECT_EQ(session->GetConfig()["WindowX"], "1366");
+  EXPECT_EQ(session->GetConfig()["WindowY"], "768");
+  g.ResolutionType = _1000x800;
+  EXPECT_TRUE(session->ApplyGeneralSettings(g));
+  EXPECT_EQ(session->GetConfig()["WindowX"], "1000");
+  EXPECT_EQ(session->GetConfig()["WindowY"], "800");
 }
 
 TEST(Settings, DirectoriesJoinPlainly) {

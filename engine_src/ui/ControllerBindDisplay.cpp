@@ -1,0 +1,24 @@
+#include "ui/ControllerBindDisplay.h"
+
+#include "core/Events.h"
+#include "core/Object.h"
+#include "core/Space.h"
+#include "gameplay/level/SpriteText.h"
+#include "ui/BindingNames.h"
+#include "ui/UiCommon.h"
+
+namespace QX {
+
+void ControllerBindDisplay::Initialize() {
+    if (Space* space = UiCommon::SpaceOf(*this)) space->Connect(this, &ControllerBindDisplay::OnBindingEvent);
+    OnBindingEvent(nullptr);
+}
+
+void ControllerBindDisplay::OnBindingEvent(const ControllerChangedEvent*) {
+    Object* self = GetOwner().Get();
+    SpriteText* text = self != nullptr ? self->GetComponent<SpriteText>() : nullptr;
+    if (text == nullptr || m_Binding == nullptr || *m_Binding < 0 || *m_Binding > 13) return;
+    text->SetText(BindingNames::PadButton(*m_Binding));
+}
+
+}  // namespace QX

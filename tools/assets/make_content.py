@@ -32,6 +32,7 @@ import enemies
 import jack_boss
 import crow_boss
 import music
+import menus
 import startup
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -1283,6 +1284,7 @@ class Level:
     def write(self, out, rel, clear, ambient, space="GAMEPLAY", **renderer):
         """`space` names the space the level is read into; `renderer` replaces values of
         the "renderer" record (oldRenderer=True: drawn unlit)."""
+        menus.with_pause_manager(self)
         doc = {"name": space, "objects": self.objects, "archetypes_required": [], "archetype_instances": [],
                "clear_color": vec(clear),
                "renderer": {"vignette_internal": vec((0, 0)), "oldRenderer": False, "clearcolor": vec(lit_clear(clear)),
@@ -1377,6 +1379,7 @@ def levels(out):
     room.obj("Lamp", (4, 1.5), (1, 3), Sprite=sprite("Prop_Lamp.png", 1))
     room.obj("LampLight", (4, 2.7), LightComponent=light((1.0, 0.72, 0.42), 2.0, 12.0))
     room.obj("PlayerSpawner", (-12, 0.2), PlayerSpawner=spawner(False, False))
+    menus.room_hints(room, sys.modules[__name__], (-12, 3))
     room.write(out, "Levels/Test_Room.json", (0.18, 0.12, 0.24, 1), (0.30, 0.24, 0.34, 1))
 
     climb = Level(2700)
@@ -1413,6 +1416,7 @@ def generate(out):
     checkpoint_level.generate(out, sys.modules[__name__])
     startup.generate(out, sys.modules[__name__])
     music.generate(out, sys.modules[__name__])
+    menus.generate(out, sys.modules[__name__])
 
 
 # --------------------------------------------------------------------------

@@ -16,26 +16,6 @@
 namespace QX::Testing {
 namespace {
 
-const char* UsLayout(int code) {
-  static char name[2] = {0, 0};
-  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
-    name[0] = static_cast<char>(std::tolower(code));
-    return name;
-  }
-  return nullptr;
-}
-
-std::map<std::string, std::string> SavedSettings(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  Json::Value root;
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  std::map<std::string, std::string> values;
-  if (Json::parseFromStream(builder, in, &root, &errors))
-    for (const Json::Value& entry : root["game_settings"]) values[entry["KEY"].asString()] = entry["VAL"].asString();
-  return values;
-}
-
 class MenuFlowTest : public UiWorld {
  protected:
   void SetUp() override { BindingNames::SetLayoutNameSource(&UsLayout); }
@@ -103,7 +83,6 @@ class MenuFlowTest : public UiWorld {
 TEST_F(MenuFlowTest, DifficultyAndAKeyAreSavedAndReadBack) {
   StartOnPartialFile();
   EXPECT_NE(said.find("\"SFXVolume\""), std::string::npos) << said;
-  const std::map<std::string, std::string> before = SavedSettings(dir / "config.json");
   std::map<std::string, std::string> filled(session->GetConfig().begin(), session->GetConfig().end());
   EXPECT_EQ(filled["MusicVolume"], "4");
   EXPECT_EQ(filled["SFXVolume"], "7");

@@ -21,15 +21,6 @@
 namespace QX::Testing {
 namespace {
 
-const char* UsLayout(int code) {
-  static char name[2] = {0, 0};
-  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
-    name[0] = static_cast<char>(std::tolower(code));
-    return name;
-  }
-  return nullptr;
-}
-
 class MenuWorld : public UiWorld {
  protected:
   void SetUp() override {

@@ -3,7 +3,9 @@
 // steps that build small canvases by hand.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <map>
 #include <filesystem>
 #include <fstream>
 
@@ -34,16 +36,32 @@ inline constexpr int kKeySpace = 32, kKeyEnter = 257, kKeyEscape = 256, kKeyBack
                      kKeyDown = 264, kKeyW = 87, kKeyS = 83, kKeyE = 69, kKeyQ = 81, kKeyD = 68, kKeyA = 65,
                      kKeyLeft = 263, kKeyRight = 262, kKeyP = 80;
 
-// A value of a settings file as the session writes it (a list of KEY/VAL pairs).
-inline std::string SavedSetting(const std::filesystem::path& file, const std::string& key) {
+// A settings file as the session writes it (a list of KEY/VAL pairs).
+inline std::map<std::string, std::string> SavedSettings(const std::filesystem::path& file) {
   std::ifstream in(file);
   Json::Value root;
   Json::CharReaderBuilder builder;
   std::string errors;
-  if (!Json::parseFromStream(builder, in, &root, &errors)) return "<unreadable>";
-  for (const Json::Value& entry : root["game_settings"])
-    if (entry["KEY"].asString() == key) return entry["VAL"].asString();
-  return "<missing>";
+  std::map<std::string, std::string> values;
+  if (Json::parseFromStream(builder, in, &root, &errors))
+    for (const Json::Value& entry : root["game_settings"]) values[entry["KEY"].asString()] = entry["VAL"].asString();
+  return values;
+}
+
+inline std::string SavedSetting(const std::filesystem::path& file, const std::string& key) {
+  const auto values = SavedSettings(file);
+  const auto it = values.find(key);
+  return it != values.end() ? it->second : "<missing>";
+}
+
+// A US keyboard's names: what the window library gives for printable keys.
+inline const char* UsLayout(int code) {
+  static char name[2] = {0, 0};
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
+    name[0] = static_cast<char>(std::tolower(code));
+    return name;
+  }
+  return nullptr;
 }
 
 class UiWorld : public ::testing::Test {

@@ -74,16 +74,22 @@ TEST_F(StartUpTest, EnterHeldFromTheStartLeadsFrameByFrameToTheFirstLevel) {
   Space* menu = Only("MainMenu");
   ASSERT_NE(menu, nullptr);
   EXPECT_NE(menu, loading);
-  EXPECT_NE(printed.find("main menu is not built"), std::string::npos) << printed;
+  ASSERT_TRUE(menu->GetObjectByName("MainMenuCanvas")) << "the menu waits for the player";
+  EXPECT_FALSE(menu->GetLevelSwitchManager()->GetIsSwitchintg());
+  // Enter on "Play" (the first button; the menu takes keys from its second frame).
+  Frame();
+  Release(kEnter);
+  Press(kEnter);
   EXPECT_TRUE(menu->GetLevelSwitchManager()->GetIsSwitchintg());
   // The full switch: a fade of 1.5 s, then the intro with its player.
+  const int pressed = frame;
   int player = -1;
   for (int k = 0; k < 200 && player < 0; ++k) {
     Frame();
     if (menu->GetObjectByName("Player")) player = frame;
   }
-  EXPECT_GT(player, 14 + 90);
-  EXPECT_LT(player, 14 + 100);
+  EXPECT_GT(player, pressed + 85);
+  EXPECT_LT(player, pressed + 100);
   EXPECT_EQ(menu->GetLevelSwitchManager()->GetLastLevelLoaded(), "Asylum_Intro.json");
   EXPECT_EQ(complaints, "");
 }
@@ -186,7 +192,7 @@ TEST_F(MainMenuCreatorTest, FiveLoadingUpdatesThenTheMenuWhateverTheFrameTimes) 
   EXPECT_NE(menu, loading) << "the last of equal names is the new menu";
   EXPECT_TRUE(menu->rendererSettings.oldRenderer);
   EXPECT_EQ(menu->rendererSettings.exposure, 0.5f);
-  EXPECT_NE(printed.find("\"Asylum_Intro.json\""), std::string::npos) << printed;
+  EXPECT_TRUE(menu->GetObjectByName("MainMenuCanvas")) << "the menu is built";
   loading->Update(1.0f / 60.0f);
   EXPECT_EQ(Spaces("MainMenu").size(), 2u) << "a destroyed space builds nothing more";
 }

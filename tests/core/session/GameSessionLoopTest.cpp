@@ -6,6 +6,8 @@
 
 #include "SessionTestSupport.h"
 #include "core/Events.h"
+#include "core/Object.h"
+#include "ui/UI_Manager.h"
 #include "core/session/GameSession.h"
 #include "core/Space.h"
 #include "EngineExports.h"
@@ -90,9 +92,16 @@ TEST_F(SessionLoop, LosingFocusInPlaySendsOneEscape) {
   (*session)->SetFocus(true);
   EXPECT_EQ(keys.size(), 1u);
 
-  (*session)->CreateSpace("MainMenu");
+  // A "MainMenu" whose menu is gone (a level played in it) still pauses.
+  Space* menu = (*session)->CreateSpace("MainMenu").Get();
   (*session)->SetFocus(false);
-  EXPECT_EQ(keys.size(), 1u) << "the main menu needs no pause menu";
+  EXPECT_EQ(keys.size(), 2u);
+  (*session)->SetFocus(true);
+  Object* manager = menu->CreateObject("UIManager").Get();
+  manager->CreateComponent<UI_Manager>();
+  manager->InitializeObject();
+  (*session)->SetFocus(false);
+  EXPECT_EQ(keys.size(), 2u) << "the main menu needs no pause menu";
 }
 
 TEST_F(SessionLoop, QuitRequestEndsTheLoopAtOnce) {

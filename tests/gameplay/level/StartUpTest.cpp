@@ -79,7 +79,7 @@ TEST_F(StartUpTest, EnterHeldFromTheStartLeadsFrameByFrameToTheFirstLevel) {
   // Enter on "Play" (the first button; the menu takes keys from its second frame).
   Frame();
   Release(kEnter);
-  Press(kEnter);
+  Input::ApplyKeyAction(session, kEnter, 1, 0);  // as the window's key callback tells the session
   EXPECT_TRUE(menu->GetLevelSwitchManager()->GetIsSwitchintg());
   // The full switch: a fade of 1.5 s, then the intro with its player.
   const int pressed = frame;
@@ -154,7 +154,7 @@ TEST_F(SkipSplashTest, AnUnreadableMainMenuIsNamedAndTheMenuIsBuiltAtOnce) {
   EXPECT_NE(complaints.find("\"MainMenu.json\" cannot be read"), std::string::npos) << complaints;
   Space* menu = Only("MainMenu");
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->GetLevelSwitchManager()->GetIsSwitchintg()) << "on its way to the intro";
+  EXPECT_TRUE(menu->GetObjectByName("MainMenuCanvas")) << "the menu built at once";
 }
 
 // --- MainMenuCreator ---

@@ -9,7 +9,7 @@
 namespace QX {
 namespace {
 
-constexpr int kRight = 262, kEscape = 256;
+constexpr int kRight = 262, kLeft = 263, kEscape = 256;
 
 class PauseHost : public ::testing::Test {
  protected:
@@ -20,7 +20,7 @@ class PauseHost : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
     host->Start();
     ASSERT_NE(host->editor, nullptr);
-    space = host->LoadLevel(QX_ASSETS_DIR "/Levels/Test_Room.json");
+    space = host->LoadLevel(QX_ASSETS_DIR "/Levels/Asylum_Intro.json");
     ASSERT_NE(space, nullptr);
   }
   float PlayerX() {
@@ -41,7 +41,7 @@ class PauseHost : public ::testing::Test {
   }
 };
 
-TEST_F(PauseHost, EscapeFreezesTheRoomAndEscapeAgainResumesIt) {
+TEST_F(PauseHost, EscapeFreezesTheLevelAndEscapeAgainResumesIt) {
   host->engine.key_event(host->editor, kRight, 0, 1, 0);  // held from the start
   To(90);
   Tap(kEscape);
@@ -52,8 +52,11 @@ TEST_F(PauseHost, EscapeFreezesTheRoomAndEscapeAgainResumesIt) {
   EXPECT_FLOAT_EQ(PlayerX(), frozen);
   To(150);
   Tap(kEscape);
+  // Running again: the player answers the keys (turned round, as it stands at the crates by now).
+  host->engine.key_event(host->editor, kRight, 0, 0, 0);
+  host->engine.key_event(host->editor, kLeft, 0, 1, 0);
   To(170);
-  EXPECT_GT(PlayerX(), frozen + 1.0f);
+  EXPECT_LT(PlayerX(), frozen - 1.0f);
 }
 
 }  // namespace

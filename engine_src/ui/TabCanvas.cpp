@@ -54,10 +54,12 @@ void TabCanvas::OnChildAdded(const ChildAddedEvent*) {
     Object* self = GetOwner().Get();
     Object* parent = self != nullptr ? self->GetParent().Get() : nullptr;
     TabManager* strip = parent != nullptr ? parent->GetComponent<TabManager>() : nullptr;
-    if (strip != nullptr && strip->GetCurrentTab() == this) {
+    // Outside a strip (a level file's object, whose text adds its letters) it is no tab.
+    if (strip == nullptr) return;
+    if (strip->GetCurrentTab() == this) {
         TabEnterEvent enter;
         self->Dispatch(&enter);
-    } else if (self != nullptr) {
+    } else {
         TabLeaveEvent leave;
         self->Dispatch(&leave);
     }

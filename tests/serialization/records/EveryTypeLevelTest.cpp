@@ -51,6 +51,10 @@ Json::Value EveryTypeRecord() {
   // The trigger names a file, and starting it rebuilds the emitter's cue as a
   // positional one: the emitter is given as positional so it reads back the same.
   record["AudioEmitter"]["_positional"] = true;
+  // The object is a menu button on its own canvas, whose default manager makes
+  // that canvas current: starting it selects the button, shown at alpha 1.
+  record["Sprite"]["tintColor"]["w"] = 1.0;
+  record["SpriteText"]["m_TextColor"]["w"] = 1.0;
   // Starting a god ray takes the sprite's colour and rolls its first wait and
   // fade length between its bounds (equal bounds give them back); starting a
   // rumble stops it. The record holds what a start leaves.

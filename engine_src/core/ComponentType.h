@@ -116,7 +116,7 @@ class Component;
     X(AmmoPickUp, true, Update, false) \
     X(Roller, true, None, false) \
     X(Tank, true, None, false) \
-    X(Airplane, true, None, false) \
+    X(Airplane, true, Update, false) \
     X(WeakSpot, true, Update, false) \
     X(ElevatorTrigger, false, None, false) \
     X(ElevatorBody, true, Update, false) \
@@ -141,7 +141,7 @@ class Component;
     X(AudioCueTrigger, false, None, false) \
     X(AudioScatter, true, Update, false) \
     X(MusicControl, true, Update, false) \
-    X(AirplaneSingle, true, None, false) \
+    X(AirplaneSingle, true, Update, false) \
     X(BossDeath, true, Update, false) \
     X(Jumper, true, Update, false) \
     X(ControllerRumble, true, Update, false) \

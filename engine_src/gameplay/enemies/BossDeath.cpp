@@ -37,8 +37,8 @@ BossDeath::Sequence BossDeath::SequenceOf(BossType type) {
             return DoctorDeathSequence();
         case BossType::SNAKE:
             return SnakeDeathSequence();
-        case BossType::PLANE:  // the plane's table comes with its boss
-            break;
+        case BossType::PLANE:
+            return PlaneDeathSequence();
     }
     return {};
 }

@@ -8,5 +8,7 @@ namespace QX {
 BossDeath::Sequence DoctorDeathSequence();
 /// The crow (BossType::SNAKE).
 BossDeath::Sequence SnakeDeathSequence();
+/// The single plane (BossType::PLANE).
+BossDeath::Sequence PlaneDeathSequence();
 
 }  // namespace QX

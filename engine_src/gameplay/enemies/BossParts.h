@@ -23,7 +23,6 @@ using QX::TransformOf;
 
 void Place(const TransformHandle& t, glm::vec2 at);
 void PlaceObject(const GameObjHandle& o, glm::vec2 at);
-TransformHandle TransformOf(const GameObjHandle& o);
 /// The transform of the object of that name in the space (null when none).
 TransformHandle NamedTransform(Space& space, const char* name);
 void SetTint(const GameObjHandle& o, glm::vec4 tint);

@@ -33,6 +33,7 @@ import jack_boss
 import crow_boss
 import music
 import menus
+import plane_bosses
 import startup
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -1413,6 +1414,7 @@ def generate(out):
     breakables.generate(out, sys.modules[__name__])
     jack_boss.generate(out)
     crow_boss.generate(out)
+    plane_bosses.generate(out)
     checkpoint_level.generate(out, sys.modules[__name__])
     startup.generate(out, sys.modules[__name__])
     music.generate(out, sys.modules[__name__])

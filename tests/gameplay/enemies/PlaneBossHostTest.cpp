@@ -22,7 +22,9 @@ constexpr float kPi = 3.14159265358979f;
 class PlaneBossHost : public ::testing::Test {
  protected:
   void Open(const char* levelName) {
-    const auto scratch = std::filesystem::temp_directory_path() / "quill-plane-boss-host";
+    // One folder per test: CTest runs them side by side.
+    const auto scratch = std::filesystem::temp_directory_path() /
+                         (std::string("quill-plane-boss-host-") + levelName);
     host = std::make_unique<Testing::EngineHost>(scratch, std::map<std::string, std::string>{{"ASSET_DIR", QX_ASSETS_DIR}});
     ASSERT_TRUE(host->bound) << host->library.LastError();
     host->Start();

@@ -104,6 +104,8 @@ class BossFight {
     Object* player = Player();
     if (player == nullptr) return;
     if (auto* controller = player->GetComponent<PlayerController>()) {
+      // The timer too: the controller's own update clears the flag when it runs out.
+      controller->invincibleTimer = 1.0e6f;
       controller->SetInvincible(true);
       controller->autoplay = false;
     }

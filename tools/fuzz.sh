@@ -15,9 +15,7 @@ seconds="${1:-22}"
 shift || true
 all_targets=(level_reader_fuzz archetype_reader_fuzz material_reader_fuzz collider_reader_fuzz
   physics_material_reader_fuzz cue_pool_reader_fuzz settings_reader_fuzz sound_file_fuzz
-  skeleton_json_fuzz skeleton_atlas_fuzz lua_loader_fuzz level_play_fuzz)
-# image_file_fuzz finds an abort inside the image library's decoder within seconds (see
-# tests/fuzz/pending/README.md): it is built and run only when named.
+  skeleton_json_fuzz skeleton_atlas_fuzz lua_loader_fuzz level_play_fuzz image_file_fuzz)
 if [ "$#" -gt 0 ]; then targets=("$@"); else targets=("${all_targets[@]}"); fi
 
 bash "$root/tools/setup.sh"

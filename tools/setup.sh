@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
   libglfw3-dev libglew-dev libgl-dev libgl1-mesa-dri libglx-mesa0
-  liblua5.1-0-dev libjsoncpp-dev libglm-dev libsoil-dev
+  liblua5.1-0-dev libjsoncpp-dev libglm-dev libsoil-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsdl2-dev libbox2d-dev
   clang libclang-rt-14-dev

@@ -1,6 +1,7 @@
 #include "graphics/ImageHeader.h"
 
 #include <GL/glew.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -109,12 +110,89 @@ ImageHeader Tga(const std::string& b) {
   h.format = "TGA";
   h.width = Le16(b, 12);
   h.height = Le16(b, 14);
+  // The library takes a colour map's entry size for the pixels' size and
+  // copies that many bytes into a four-byte buffer; an empty map it reads past.
+  const bool knownMapBits = mapBits == 8 || mapBits == 15 || mapBits == 16 || mapBits == 24 || mapBits == 32;
+  if (mapType == 1 && (!knownMapBits || mapLength < 1))
+    h.problem = "has a colour map of " + std::to_string(mapLength) + " entries of " + std::to_string(mapBits) +
+                " bits (TGA), which no image has";
   const std::int64_t pixelBytes = (bits + 7) / 8;
   const std::int64_t start = 18 + idLength + (mapType == 1 ? mapLength * ((mapBits + 7) / 8) : 0);
   const std::int64_t pixels = h.width * h.height;
   // A run-length packet says up to 128 pixels in one byte and one pixel.
   h.minimumBytes = start + (type >= 9 ? (pixels + 127) / 128 * (1 + pixelBytes) : pixels * pixelBytes);
   return h;
+}
+
+// The bytes a PNG's image data inflates to: each row of each pass (one pass,
+// or Adam7's seven) has a filter byte before its packed pixels.
+std::int64_t PngRawBytes(const std::string& b) {
+  const std::int64_t width = Be32(b, 16), height = Be32(b, 20);
+  const std::int64_t depth = Byte(b, 24), type = Byte(b, 25);
+  const std::int64_t channels = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
+  const auto passBytes = [&](std::int64_t w, std::int64_t h) {
+    return w > 0 && h > 0 ? h * (1 + (w * channels * depth + 7) / 8) : 0;
+  };
+  if (Byte(b, 28) == 0) return passBytes(width, height);
+  struct Pass {
+    std::int64_t x0, y0, dx, dy;
+  };
+  std::int64_t total = 0;
+  for (const Pass p : {Pass{0, 0, 8, 8}, Pass{4, 0, 8, 8}, Pass{0, 4, 4, 8}, Pass{2, 0, 4, 4}, Pass{0, 2, 2, 4},
+                       Pass{1, 0, 2, 2}, Pass{0, 1, 1, 2}})
+    total += passBytes((width - p.x0 + p.dx - 1) / p.dx, (height - p.y0 + p.dy - 1) / p.dy);
+  return total;
+}
+
+// What is wrong with a whole PNG file's image data, inflated here with zlib
+// before the image library sees it: the library's own inflater ends the
+// process on an assertion when a stream is broken or cut short, and inflates
+// all a stream holds (gigabytes from a small file) before finding it too long.
+std::string CheckPngData(const std::string& b) {
+  const std::int64_t expected = PngRawBytes(b);
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return "cannot be checked (zlib: out of memory)";
+  std::string why;
+  std::int64_t inflated = 0;
+  bool ended = false;
+  unsigned char out[64 * 1024];
+  std::size_t at = 8;
+  while (why.empty() && at + 8 <= b.size()) {
+    const auto length = static_cast<std::size_t>(Be32(b, at));
+    const std::string type = b.substr(at + 4, 4);
+    if (length > b.size() - at - 8) {
+      why = "is cut off inside its \"" + type + "\" chunk";
+      break;
+    }
+    if (type == "IEND") break;
+    if (type == "IDAT" && !ended) {
+      z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(b.data() + at + 8));
+      z.avail_in = static_cast<uInt>(length);
+      while (z.avail_in > 0 && !ended) {
+        z.next_out = out;
+        z.avail_out = sizeof out;
+        const int rc = inflate(&z, Z_NO_FLUSH);
+        inflated += static_cast<std::int64_t>(sizeof out - z.avail_out);
+        if (rc == Z_STREAM_END) {
+          ended = true;
+        } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
+          why = std::string("has broken compressed image data (zlib: ") + (z.msg ? z.msg : "error") + ")";
+          break;
+        }
+        if (inflated > expected) {
+          why = "holds more image data than its size needs (" + std::to_string(expected) + " bytes)";
+          break;
+        }
+      }
+    }
+    at += 12 + length;
+  }
+  inflateEnd(&z);
+  if (why.empty() && !ended) why = "has compressed image data that ends early";
+  if (why.empty() && inflated < expected)
+    why = "holds less image data (" + std::to_string(inflated) + " bytes) than its size needs (" +
+          std::to_string(expected) + ")";
+  return why;
 }
 
 }  // namespace
@@ -141,12 +219,21 @@ std::string CheckImageFile(const std::string& path, int maxSide) {
   std::ostringstream why;
   if (header.format.empty()) {
     why << "is not a PNG, TGA, BMP or JPEG image";
+  } else if (!header.problem.empty()) {
+    why << header.problem;
   } else if (header.width < 1 || header.height < 1 || header.width > maxSide || header.height > maxSide) {
     why << "claims " << header.width << " x " << header.height << " pixels (" << header.format
         << "), beyond the largest texture, " << maxSide << " x " << maxSide;
   } else if (fileSize < header.minimumBytes) {
     why << "claims " << header.width << " x " << header.height << " pixels (" << header.format << ") in "
         << fileSize << " bytes, too short for them (at least " << header.minimumBytes << ")";
+  } else if (header.format == "PNG") {
+    std::string whole(static_cast<std::size_t>(size), '\0');
+    in.clear();
+    in.seekg(0);
+    in.read(whole.data(), static_cast<std::streamsize>(whole.size()));
+    whole.resize(static_cast<std::size_t>(in.gcount()));
+    why << CheckPngData(whole);
   }
   return why.str();
 }

@@ -14,6 +14,8 @@ struct ImageHeader {
   std::int64_t height = 0;
   // The fewest bytes a file of that size and encoding can have.
   std::int64_t minimumBytes = 0;
+  // What makes a header of a known format unusable; empty when nothing does.
+  std::string problem;
 };
 
 /// The header of an image held in `bytes` (its first part at least). Format

@@ -44,6 +44,35 @@ TEST(ImageHeader, LyingHeadersAreRefusedWithTheirReason) {
   EXPECT_NE(CheckImageFile(text, 16384).find("not a PNG, TGA, BMP or JPEG"), std::string::npos);
 }
 
+TEST(ImageHeader, DataTheDecoderCannotBeTrustedWithIsRefusedBeforeIt) {
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  // A PNG's image data is inflated first: the library's inflater ends the
+  // process on an assertion for a stream cut short, and inflates all of an
+  // oversized stream (here 1 MiB for one pixel). A TGA colour map of 160-bit
+  // entries overruns the library's stack; an empty one it reads past.
+  for (const Case c : {Case{"png_stream_cut_short.png", "ends early"},
+                       Case{"png_stream_broken.png", "broken compressed image data (zlib: invalid block type)"},
+                       Case{"png_data_past_size.png", "more image data than its size needs (4 bytes)"},
+                       Case{"png_data_short_of_size.png", "less image data (19 bytes) than its size needs (20)"},
+                       Case{"png_chunk_cut_off.png", "cut off inside its \"IDAT\" chunk"},
+                       Case{"tga_colour_map_160_bits.tga", "a colour map of 0 entries of 160 bits (TGA)"},
+                       Case{"tga_empty_colour_map.tga", "a colour map of 0 entries of 24 bits (TGA)"}}) {
+    SCOPED_TRACE(c.file);
+    const std::string why = CheckImageFile(kImages + c.file, 16384);
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    Texture texture;
+    EXPECT_FALSE(texture.LoadTexture((kImages + c.file).c_str()));
+    EXPECT_EQ(texture.width, 0);
+    TextureAsset asset(c.file, false, false);
+    EXPECT_FALSE(asset.load(kImages));
+    EXPECT_NE(asset.problem.find(c.file), std::string::npos) << asset.problem;
+    EXPECT_EQ(asset.getTex(), nullptr);
+  }
+}
+
 TEST(ImageHeader, RealImagesPassAndTheLimitIsTheTextureSide) {
   // Every image the game ships, and the two formats SOIL writes.
   std::vector<std::string> files;

@@ -10,6 +10,7 @@ extern "C" {
 #include <exception>
 #include <iostream>
 #include <new>
+#include <optional>
 
 #include "EngineExports.h"
 #include "core/session/CommandLineArgs.h"
@@ -17,6 +18,7 @@ extern "C" {
 #include "core/Events.h"
 #include "core/ExportGuard.h"
 #include "core/session/GameSession.h"
+#include "core/session/QuitWatchdog.h"
 #include "core/Space.h"
 #include "editor/EditorInterfaceManager.h"
 #include "qx_os/FileSystem.h"
@@ -37,6 +39,15 @@ ExportTypes::SwapBufferCallback gSwapBufferCallback = &SwapSessionWindowBuffers;
 void DispatchWindowClosed(const SpaceHandle& space) {
   WindowClosedEvent closed;
   space->Dispatch(&closed);
+}
+
+// Writes the settings file and waits for every level save: what a process
+// ended early must still leave behind.
+void KeepSettingsAndSaves(GameSession* session, const char* exportName) {
+  GuardExport("SaveGameConfig", [&] { session->saveConfig(); });
+  GuardExport(exportName, [&] {
+    for (Space* space : session->GetAllSpaces()) space->saveThread.Join();
+  });
 }
 
 }  // namespace
@@ -92,6 +103,14 @@ GameSession* CreateGameSession(const char* settingsPath) {
 void DestroyGameSession(GameSession* session) {
   if (!session) return;
   lua_State* L = session->GetLuaState();
+  // After a player's quit the process ends even if the shutdown does not:
+  // what must outlive it is kept first, so the rest only frees memory. An
+  // editor host owns its process and is never ended.
+  std::optional<QX::QuitWatchdog> watchdog;
+  if (QX::gQuitGame && !session->GetEditorInterface()) {
+    QX::KeepSettingsAndSaves(session, "DestroyGameSession");
+    watchdog.emplace(QX::QuitWatchdog::kShutdownLimit, &QX::QuitWatchdog::EndProcess);
+  }
   QX::GuardExport("DestroyGameSession", [&] { delete session; });
   // Nothing may reach a deleted session through the global afterwards.
   if (QX::gGameSession == session) QX::gGameSession = nullptr;
@@ -119,10 +138,7 @@ namespace {
 // audio and save threads may still hold what a normal shutdown would free.
 [[noreturn]] void EndAfterFailure(GameSession* session, const char* text) {
   std::cerr << "The game stopped after an error: " << text << std::endl;
-  QX::GuardExport("SaveGameConfig", [&] { session->saveConfig(); });
-  QX::GuardExport("StartGameloop", [&] {
-    for (QX::Space* space : session->GetAllSpaces()) space->saveThread.Join();
-  });
+  QX::KeepSettingsAndSaves(session, "StartGameloop");
   std::cout.flush();
   std::_Exit(EXIT_FAILURE);
 }

@@ -12,6 +12,7 @@
 #include "core/EventFunctors.h"
 #include "core/Events.h"
 #include "core/Handle.h"
+#include "core/LuaEventValues.h"
 #include "core/SafePoint.h"
 #include "binding/LuaException.h"
 
@@ -43,6 +44,8 @@ public:
         // A handler may ask for a level load; it must not free the objects
         // whose handlers are running.
         SafePoint::BusyScope busy;
+        // The Lua values made for the event end with it.
+        LuaEventValues::DispatchScope values;
         if constexpr (std::is_same_v<E, ScriptEvent>) {
             DispatchScript(event);
         } else {
@@ -59,6 +62,7 @@ public:
     void DispatchReportingScriptErrors(const E* event) {
         static_assert(std::is_base_of_v<EventBase, E> && !std::is_same_v<E, ScriptEvent>);
         SafePoint::BusyScope busy;
+        LuaEventValues::DispatchScope values;
         FunctorList& list = lists[static_cast<std::size_t>(E::StaticType)];
         for (std::size_t i = 0; i < list.size(); ++i) {
             try {

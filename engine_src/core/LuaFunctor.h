@@ -8,6 +8,7 @@
 
 #include "LuaKeys.h"
 #include "core/EventFunctors.h"
+#include "core/LuaEventValues.h"
 #include "binding/LuaRef.h"
 
 namespace QX::EventFunctors {
@@ -63,7 +64,8 @@ public:
 
     /// Pushes the event as a constant object. The value made for the last event
     /// of this class is kept and handed to the next listener of the same event,
-    /// so one dispatch to many scripts makes (and collects) one value.
+    /// so one dispatch to many scripts makes (and collects) one value; the
+    /// dispatch marks it gone when it ends.
     static void PushEvent(lua_State* L, const E* event) {
         if (event == nullptr) {
             lua_pushnil(L);
@@ -78,6 +80,7 @@ public:
         }
         lua_pop(L, 1);
         luabridge::Stack<const E*>::push(L, event);
+        LuaEventValues::Made(L);
         lua_pushlightuserdata(L, &lastEventKey);
         lua_pushvalue(L, -2);
         lua_rawset(L, LUA_REGISTRYINDEX);

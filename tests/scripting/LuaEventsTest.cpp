@@ -2,6 +2,8 @@
 
 #include "EventRecorder.h"
 
+#include <functional>
+
 namespace QX::Testing {
 namespace {
 
@@ -132,6 +134,70 @@ TEST_F(LuaEvents, AScriptThatKeptABodyPastItsObjectPlaysOnWithOneMessage) {
   ASSERT_NE(err.find(message), std::string::npos) << err << Run("return frames");
   EXPECT_EQ(err.find(message, err.find(message) + 1), std::string::npos) << err;
   EXPECT_EQ(Run("return frames"), "6");
+}
+
+// An event lives only while it is dispatched (here a stack temporary whose
+// place the next event takes): a script that kept it gets an error naming it,
+// and neither the next event at that place nor its listeners are touched.
+TEST_F(LuaEvents, AnEventKeptPastItsDispatchIsAnErrorAndChangesNothing) {
+  struct Case {
+    const char* connect;
+    std::function<void()> dispatch;
+    const char* use;
+    const char* error;
+  };
+  const auto logic = [this] {
+    LogicUpdateEvent e;
+    e.dt = 0.5f;
+    session->Dispatch(&e);
+    EXPECT_EQ(e.dt, 0.5f);
+  };
+  const auto key = [this] {
+    KeyPressedEvent e;
+    e.Keycode = 65;
+    session->Dispatch(&e);
+  };
+  const auto test = [this] {
+    TestEvent e;
+    space->GetObjectByName("Listener")->Dispatch(&e);
+  };
+  const Case cases[] = {
+      {"GameSession:Connect(LogicUpdateEvent, Keep)", logic, "return kept.dt",
+       "LogicUpdateEvent.dt: the LogicUpdateEvent is gone"},
+      {"GameSession:Connect(LogicUpdateEvent, Keep)", logic, "kept.dt = 9",
+       "LogicUpdateEvent.dt: the LogicUpdateEvent is gone"},
+      {"GameSession:Connect(KeyPressedEvent, Keep)", key, "return kept.Keycode",
+       "KeyPressedEvent.Keycode: the KeyPressedEvent is gone"},
+      {"self.Owner:Connect(TestEvent, Keep)", test, "return kept.TypeID", "TestEvent.TypeID: the TestEvent is gone"},
+      {"GameSession:Connect(LogicUpdateEvent, Keep)", logic, "GameSession:Dispatch(kept)",
+       "EventBase expected, got LogicUpdateEvent (gone)"},
+  };
+  for (const Case& c : cases) {
+    ScriptComponent* scripts =
+        WithScript("function Keep(e) _G.kept = e _G.heard = (_G.heard or 0) + 1 end");
+    ASSERT_EQ(Call(scripts, c.connect), "nil") << c.connect;
+    c.dispatch();
+    ASSERT_EQ(Run("return heard"), "1") << c.connect;
+    EXPECT_NE(Run(c.use).find(c.error), std::string::npos) << c.use << ": " << Run(c.use);
+    EXPECT_EQ(Run("return heard"), "1") << c.use << ": nothing heard the kept event";
+    c.dispatch();
+    EXPECT_EQ(Run("return heard"), "2") << c.use;
+    Run("kept = nil heard = nil");
+    scripts->GetOwner()->Delete();
+    space->Update(0.0f);
+  }
+}
+
+// A handler's own dispatches end their events, not the one it is hearing.
+TEST_F(LuaEvents, AnEventStaysUsableThroughTheDispatchesItsHandlerStarts) {
+  ScriptComponent* scripts = WithScript(
+      "function OnTest(e) _G.inner = (_G.inner or 0) + 1 end\n"
+      "function Tick(e) self.Owner:Dispatch(Events.TestEvent()) _G.after = e.dt end");
+  Call(scripts, "self.Owner:Connect(TestEvent, OnTest) GameSession:Connect(LogicUpdateEvent, Tick)");
+  LogicUpdateEvent e;
+  e.dt = 0.25f;
+  session->Dispatch(&e);
+  EXPECT_EQ(Run("return inner .. ' ' .. after"), "1 0.25");
 }
 
 TEST_F(LuaEvents, AFaultyCollisionHandlerDoesNotStopTheOthers) {

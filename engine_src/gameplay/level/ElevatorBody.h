@@ -72,6 +72,9 @@ private:
     /// One walk step of the ending toward `targetX`, `speed` the input's size;
     /// true once the player was snapped there.
     bool WalkTo(float targetX, float speed, float within);
+    /// Keeps the player at x (its own y) between the snap and the ride, where
+    /// what is left of the walk would carry it off the cabin's middle.
+    void HoldPlayerAt(float x);
     void TakePlayerInput();
     // The endings (ElevatorEnding.cpp).
     void StartAlarm();

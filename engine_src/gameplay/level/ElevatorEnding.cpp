@@ -166,6 +166,11 @@ void ElevatorBody::BlinkAlarm(float dt) {
     fadeOut->m_Timer = 0.0f;
 }
 
+void ElevatorBody::HoldPlayerAt(float x) {
+    if (Object* p = player.Get())
+        if (Transform* t = p->GetComponent<Transform>()) t->SetWorldTranslation({x, t->GetWorldTranslation().y});
+}
+
 void ElevatorBody::FallStep(float dt) {
     BlinkAlarm(dt);
     if (verticalMotion) {
@@ -200,9 +205,7 @@ void ElevatorBody::FallStep(float dt) {
             }
             break;
         case 2:
-            if (Object* p = player.Get())
-                if (Transform* t = p->GetComponent<Transform>())
-                    t->SetWorldTranslation({kFallWalkX, t->GetWorldTranslation().y});
+            HoldPlayerAt(kFallWalkX);
             if (over) {
                 NextPhase(3, 0.5f);
                 verticalMotion = true;
@@ -314,6 +317,7 @@ void ElevatorBody::CreditsStep(float dt) {
                 Needed("Player");
             break;
         case 4:
+            HoldPlayerAt(kCreditsCabin.x);
             if (!over) break;
             NextPhase(5, 300.0f);
             verticalMotion = true;

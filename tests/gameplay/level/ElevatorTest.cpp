@@ -361,7 +361,11 @@ TEST_F(ElevatorEndingTest, TheCreditsRideGlidesWalksRisesAndEndsInTheMainMenu) {
   EXPECT_EQ(controller->moveX, -0.5f) << "half input toward the middle";
   ASSERT_GT(UntilPhase(4, 600), 0);
   EXPECT_EQ(At().x, kCabin.x) << "snapped within 0.05";
-  ASSERT_GT(UntilPhase(5, 600), 0);
+  while (cabin->GetPhase() == 4) {
+    Frame({});
+    ASSERT_EQ(At().x, kCabin.x) << "held until the rise";
+  }
+  ASSERT_EQ(cabin->GetPhase(), 5);
   const float y0 = CabinAt().y;
   ASSERT_GT(UntilPhase(6, 20000), 0);
   EXPECT_NEAR(CabinAt().y - y0, 3000.0f, 1.0f) << "10 units a second for 300 s";

@@ -25,6 +25,7 @@ IMAGES = ["Logo_Ashgrove", "Logo_Marlow", "UI_Loading", "lightning", "Title_Marl
 
 # Where the endings walk the player and where the credits ride starts.
 FALL_X = 126.6915
+JACK_X = 162.0  # the Jack boss's spawner in the final elevator's arena
 CREDITS_X, CREDITS_Y = 317.1862, 450.8346
 
 # The credits' placeholders in the order the engine lays them out, each with
@@ -387,10 +388,15 @@ def final_elevator(kit, out):
     level.solid("ShaftRightWall", (131.2, -60), (1, 380))
     level.tiles("ShaftRightWallTile", "Tile_BrickWall.png", 130.7, -250, 1, 95, 1, 4)
     level.tiles("ShaftLeftWallTile", "Tile_BrickWall.png", 121.7, -90, 1, 68, 1, 4)
-    # The arena at the top, right of the shaft; the boss comes from its own level data.
-    kit.platform(level, "UpperLanding", 131.5, 131.5, 50)
-    level.solid("ArenaRightWall", (182, 150), (1, 40))
-    level.solid("ArenaCeiling", (152, 170), (62, 1))
+    # The arena at the top, right of the shaft, where the Jack boss waits: out
+    # of its reach from the cabin, engaged once the player steps out.
+    kit.platform(level, "UpperLanding", 131.5, 131.5, 58)
+    level.solid("ArenaRightWall", (190, 150), (1, 40))
+    level.solid("ArenaCeiling", (156, 170), (70, 1))
+    level.obj("BossSpawner", (JACK_X, 135.5), BossSpawner={
+        "component_id": 78, "state": 2, "speed": 40.0, "acceleration": 25.0, "minimumSpeed": 8.0,
+        "groundPosition": 131.5, "leftPosition": JACK_X - 18, "rightPosition": JACK_X + 18, "dropPositionY": 0.0,
+        "dropPositionX": 0.0, "rubbleMinPosition": kit_vec((0, 0)), "rubbleMaxPosition": kit_vec((0, 0))})
     level.obj("Checkpoint", (140, 131.6), (2, 4), RigidBody=kit.rigid_body(mode=1), Collider=ghost_collider(kit),
               Checkpoint={"component_id": 56, "IsActive": True, "OnlyOnce": False, "CheckpointID": 1,
                           "RespawnLocation": kit_vec((140, 132)), "SFXName": ""})
@@ -401,8 +407,10 @@ def final_elevator(kit, out):
     cabin(kit, level, (x, -100), False)
     checkers(kit, level, (x, -100))
     level.obj("ShaftLight", (x, -80), LightComponent=kit.light((0.9, 0.85, 0.7), 2.0, 18.0))
-    level.obj("ArenaLight", (155, 145), LightComponent=kit.light((0.7, 0.8, 1.0), 2.5, 30.0))
+    for i, lx in enumerate((146, 162, 178)):
+        level.obj("ArenaLight%d" % i, (lx, 160), LightComponent=kit.light((0.7, 0.8, 1.0), 2.5, 30.0))
     level.obj("PlayerSpawner", (104, -99.8), PlayerSpawner=kit.spawner(True, True))
+    level.objects[-1]["PlayerSpawner"]["HasWeapon"] = True  # the boss is fought with it
     write(kit, level, out, "Levels/FinalElevator.json", (0.05, 0.05, 0.08, 1), (0.22, 0.22, 0.28, 1))
 
 

@@ -64,5 +64,38 @@ TEST(BossFightJack, ThreeHeadHitsARollAndABurstEndInOneBossDeadEventTwiceAlike) 
   EXPECT_EQ(second.playerAt, first.playerAt);
 }
 
+// The Jack boss in the final elevator's arena at the top of the shaft, fought
+// as after the ride up: its death sets off the alarm, and the player back in
+// the cabin is walked to its middle and falls with it into the game's splash.
+TEST(ElevatorEndingJack, TheJacksDeathAtTheShaftsTopSetsOffTheFallIntoTheGameSplash) {
+  const auto scratch = std::filesystem::temp_directory_path() / "quill-elevator-jack";
+  BossFight fight(QX_ASSETS_DIR "/Levels/FinalElevator.json", scratch);
+  ASSERT_TRUE(fight.UntilPlayer());
+  Space* space = fight.GetSpace();
+  Object* cabin = space->GetObjectByName("ElevatorCabin").Get();
+  ASSERT_NE(cabin, nullptr);
+  cabin->GetComponent<Transform>()->SetWorldTranslation({126.6915f, 131.5f});
+  fight.PlacePlayer({126.0f, 132.3f});
+  for (int frame = 0; frame < kSecond; ++frame) fight.Frame(false);
+  Object* head = space->GetObjectByName("JackHead").Get();
+  ASSERT_NE(head, nullptr) << "the boss spawner made the Jack";
+  EXPECT_FALSE(head->GetComponent<JackHead>()->IsEngaged) << "out of its reach in the cabin";
+  // Out into the arena, nine left of the spawner.
+  fight.PlacePlayer({153.0f, 132.7f});
+  for (int frame = 0; frame < 120 * kSecond && fight.DeathFrames().empty(); ++frame) fight.Frame();
+  ASSERT_EQ(fight.DeathFrames().size(), 1u) << "the Jack was not killed in " << fight.Frames() << " frames";
+  EXPECT_NE(space->GetObjectByName("ElevatorBlinkingLight").Get(), nullptr) << "the alarm";
+  for (int frame = 0; frame < 2 * kSecond; ++frame) fight.Frame(false);
+  fight.PlacePlayer({125.0f, 132.3f});
+  int splash = -1;
+  for (int frame = 1; frame <= 30 * kSecond && splash < 0; ++frame) {
+    fight.Frame(false);
+    if (space->GetObjectByName("GameLogo")) splash = frame;
+  }
+  // Walked in, held 3 s, 4.35 s of fall, then the quick switch.
+  EXPECT_GT(splash, 7 * kSecond);
+  EXPECT_LT(splash, 12 * kSecond);
+}
+
 }  // namespace
 }  // namespace QX::Testing

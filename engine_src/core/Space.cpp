@@ -40,14 +40,13 @@ int LiveCount(const Memory::Manager<Object>& pool) {
 }  // namespace
 
 Space::Space(std::string spaceName, GameSession* owner)
-    : session(owner), name(std::move(spaceName)), particleCache(NewParticleCache(this)),
+    : session(owner), name(std::move(spaceName)), particleCache(this),
       debugDraw(NewDebugRenderer()),
       physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)),
       contactRelay(std::make_unique<ContactRelay>(*physicsSim)),
       globalFeedback(NewGlobalFeedback(this)),
       levelSwitchManager(NewLevelSwitchManager(this)),
-      renderer(NewDeferredRenderer(detachedRendererSettings)),
-      rendererSettings(renderer ? SettingsOf(renderer.get()) : detachedRendererSettings) {
+      rendererSettings(SettingsOf(renderer.get())) {
   for (int type = 0; type < COMPONENT_NUM; ++type) componentManagers[type] = kComponentTypes[type].makePool();
 }
 

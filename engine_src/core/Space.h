@@ -16,6 +16,7 @@
 #include "core/ComponentType.h"
 #include "core/EventSys.h"
 #include "core/Handle.h"
+#include "core/InPlace.h"
 #include "core/LevelSaveThread.h"
 #include "core/MemoryManager.h"
 #include "core/Object.h"
@@ -41,6 +42,9 @@ class debugRenderer;
 class GlobalFeedback;
 class LevelSwitchManager;
 class Space;
+namespace Memory {
+class ScratchPad;
+}
 
 /// Makes and deletes a space's debug renderer where its type is complete
 /// (graphics/SpaceRendering.cpp).
@@ -48,25 +52,33 @@ debugRenderer* NewDebugRenderer();
 struct DebugRendererDeleter {
   void operator()(debugRenderer* renderer) const noexcept;
 };
-/// The space's particle systems, likewise.
-ParticleCache* NewParticleCache(Space* owner);
+/// The space's particle systems and renderer live inside it (an editor reads
+/// them at the space's offsets); graphics/SpaceRendering.cpp makes and ends
+/// them and checks these sizes. The cache builds its programs and the
+/// renderer its GL objects only when a GL context is current.
+template <>
+struct InPlaceLife<ParticleCache> {
+  static void Make(void* where, Space* owner);
+  static void End(ParticleCache* cache) noexcept;
+};
+template <>
+struct InPlaceLife<DeferredRenderer> {
+  static void Make(void* where);
+  static void End(DeferredRenderer* renderer) noexcept;
+};
+using ParticleCacheMember = InPlace<ParticleCache, 192, 16>;
+using DeferredRendererMember = InPlace<DeferredRenderer, 8192, 16>;
 void ResetParticleCache(ParticleCache* cache);
 void UpdateParticleCache(ParticleCache* cache, float dt);
-struct ParticleCacheDeleter {
-  void operator()(ParticleCache* cache) const noexcept;
-};
-/// The space's renderer, likewise; null without a current GL context.
-DeferredRenderer* NewDeferredRenderer(const RendererSettings& initial);
 /// The level values a renderer holds.
 RendererSettings& SettingsOf(DeferredRenderer* renderer);
+/// True once the renderer has its GL objects.
+bool RendererDraws(const DeferredRenderer* renderer);
 void ResetDeferredRenderer(DeferredRenderer* renderer);
 /// The camera rectangle the renderer's lights are culled against.
 void SetLightCullingBounds(DeferredRenderer* renderer, const Phys::AABB& bounds);
 /// Sends a level's vignette to the renderer's composite.
 void SetRendererVignette(DeferredRenderer* renderer, glm::vec2 vignette);
-struct DeferredRendererDeleter {
-  void operator()(DeferredRenderer* renderer) const noexcept;
-};
 
 /// Makes and deletes a space's level services where their types are complete
 /// (gameplay/level/SpaceServices.cpp).
@@ -113,6 +125,10 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   void Update(float dt);
   void EditorUpdateFrozen();
   void RenderSpace();
+  /// RenderSpace without setting the clear colour (the editor's frozen frame).
+  void RenderSpaceNoClear();
+  /// Sets the clear colour and draws the debug lines and points, nothing else.
+  void RenderGridlinesBack();
   /// Hands a sprite to the renderer, which batches it at once; nothing
   /// without a renderer.
   void addSpriteToRender(Sprite* sprite);
@@ -120,7 +136,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// Hands the particle systems made since the last frame to the renderer,
   /// and takes the deleted ones out of it and destroys them.
   void UpdateRendererWithParticleSystems();
-  DeferredRenderer* GetRenderer() const { return renderer.get(); }
+  /// Null while the renderer has no GL objects (a space made without a window).
+  DeferredRenderer* GetRenderer() const { return RendererDraws(renderer.get()) ? renderer.get() : nullptr; }
 
   /// Asked for while any space updates or an event is dispatched, the load
   /// waits for the next safe point of the frame (the start of this space's
@@ -226,7 +243,7 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   float timeScale = 1.0f;
   std::string name;
   Phys::AABB cameraAABB;
-  std::unique_ptr<ParticleCache, ParticleCacheDeleter> particleCache;
+  ParticleCacheMember particleCache;
   /// Debug lines and points drawn over the frame.
   std::unique_ptr<debugRenderer, DebugRendererDeleter> debugDraw;
   std::unique_ptr<Phys::PhysicsSimulation> physicsSim;
@@ -244,6 +261,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   glm::vec4 clearColor{1.0f, 1.0f, 1.0f, 1.0f};
   UI_ManagerHandle uiManager;
   Memory::Manager<Object> objectManager;
+  /// A scratch pad an editor may hang here; the engine makes and uses none.
+  Memory::ScratchPad* sp = nullptr;
   std::unordered_map<std::string, GameObjHandle> objs_by_name;
   std::array<std::unique_ptr<Memory::Manager_base>, COMPONENT_NUM> componentManagers;
   std::vector<GameObjHandle> objectsToDelete;
@@ -254,11 +273,9 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// archetype missing or unreadable), written back unchanged by a save so a
   /// repaired archetype file brings them back.
   std::vector<Json::Value> unmadeInstances;
-  /// The level's "renderer" values of a space without a renderer.
-  RendererSettings detachedRendererSettings;
-  std::unique_ptr<DeferredRenderer, DeferredRendererDeleter> renderer;
-  /// The level's "renderer" values: the renderer's own members when there is
-  /// one, which it reads every frame.
+  DeferredRendererMember renderer;
+  /// The level's "renderer" values: the renderer's own members, which it
+  /// reads every frame.
   RendererSettings& rendererSettings;
   /// Writer of the last level save; a space's end waits for it.
   LevelSaveThread saveThread;

@@ -11,6 +11,7 @@
 #include "core/SessionServices.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/Sprite.h"
+#include "graphics/Texture.h"
 #include "graphics/Window.h"
 #include "graphics/shaders/ShaderSources.h"
 
@@ -87,36 +88,34 @@ bool EditorHostsEngine() { return gGameSession != nullptr && SessionServices::Ed
 }  // namespace
 
 DeferredRenderer::DeferredRenderer(const RendererSettings& initial)
-    : RendererSettings(initial),
-      sceneTarget(0, 2, true, 0, 0),
-      gbuffer(0, 4, true, 0, 0),
-      transparentGBuffer(0, 4, true, 0, 0),
-      transparentLitTarget(0, 1, false, 0, 0),
-      bloomTargetA(0, 1, false, 0, 0),
-      bloomTargetB(0, 1, false, 0, 0),
-      outputTarget(0, 1, false, 0, 0),
-      lighting_manager(*this) {
+    : RendererSettings(initial), lighting_manager(*this) {}
+
+DeferredRenderer::~DeferredRenderer() {
+  if (gl && !timerQueries.empty()) glDeleteQueries(GLsizei(timerQueries.size()), timerQueries.data());
+}
+
+DeferredRenderer::GLObjects::GLObjects() { glGenQueries(1, &brightQuery); }
+
+DeferredRenderer::GLObjects::~GLObjects() { glDeleteQueries(1, &brightQuery); }
+
+void DeferredRenderer::MakeGLObjects() {
   // Making the targets binds them; the caller's framebuffer comes back at the end.
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  gl = std::make_unique<GLObjects>();
   const std::vector<glm::vec2> corners{{-1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
   const std::vector<glm::vec2> texCoords{{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
   const std::vector<unsigned> quad{0, 3, 2, 2, 1, 0};
-  screenQuad.Bind();
-  screenQuad.AddVBO(VBOWrapper(corners, VBOType::StaticVec2), 0);
-  screenQuad.AddVBO(VBOWrapper(texCoords, VBOType::StaticVec2), 1);
+  gl->screenQuad.Bind();
+  gl->screenQuad.AddVBO(VBOWrapper(corners, VBOType::StaticVec2), 0);
+  gl->screenQuad.AddVBO(VBOWrapper(texCoords, VBOType::StaticVec2), 1);
   VAOWrapper::Unbind();
-  screenQuad.AttachEBO(EBOWrapper(quad, EBOUsageType::Dynamic));
+  gl->screenQuad.AttachEBO(EBOWrapper(quad, EBOUsageType::Dynamic));
   BuildLightVolume();
+  lighting_manager.MakeBuffers(gl->lightVolume);
   glFinish();
-  glGenQueries(1, &brightQuery);
   BuildPrograms();
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-}
-
-DeferredRenderer::~DeferredRenderer() {
-  glDeleteQueries(1, &brightQuery);
-  if (!timerQueries.empty()) glDeleteQueries(GLsizei(timerQueries.size()), timerQueries.data());
 }
 
 void DeferredRenderer::BuildPrograms() {
@@ -187,6 +186,12 @@ void DeferredRenderer::SetSamplers() {
 }
 
 bool DeferredRenderer::Initialize() {
+  if (!gl) {
+    // Spaces made without a window (tools, core tests) draw nothing.
+    if (!HasCurrentGLContext()) return false;
+    MakeGLObjects();
+    if (deferred_vert.empty() && deferred_frag.empty()) return true;
+  }
   GLProgram* bound = GLProgram::GetCurrentlyBoundProgram_ptr();
   compositeProgram.Release();
   compositeProgram.SetName("the level's renderer record (\"deferred_vert\", \"deferred_frag\")");
@@ -216,16 +221,16 @@ void DeferredRenderer::BuildLightVolume() {
     for (unsigned i = 0; i < 15; ++i) indices.insert(indices.end(), {0u, i, i + 1});
     indices.insert(indices.end(), {0u, 15u, 1u});
   }
-  lightVolume.Bind();
-  lightVolume.AddVBO(VBOWrapper(points, VBOType::StaticVec2), 0);
-  lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 1, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<int>(), VBOType::StaticInt), 2, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 3, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 4, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 5, 1);
-  lightVolume.AddVBO(VBOWrapper(std::vector<glm::mat4>(), VBOType::NonStatic4x4MatArray), 6, 1);
+  gl->lightVolume.Bind();
+  gl->lightVolume.AddVBO(VBOWrapper(points, VBOType::StaticVec2), 0);
+  gl->lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 1, 1);
+  gl->lightVolume.AddVBO(VBOWrapper(std::vector<int>(), VBOType::StaticInt), 2, 1);
+  gl->lightVolume.AddVBO(VBOWrapper(std::vector<glm::vec4>(), VBOType::StaticVec4), 3, 1);
+  gl->lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 4, 1);
+  gl->lightVolume.AddVBO(VBOWrapper(std::vector<float>(), VBOType::StaticFloat), 5, 1);
+  gl->lightVolume.AddVBO(VBOWrapper(std::vector<glm::mat4>(), VBOType::NonStatic4x4MatArray), 6, 1);
   VAOWrapper::Unbind();
-  lightVolume.AttachEBO(EBOWrapper(indices, EBOUsageType::Dynamic));
+  gl->lightVolume.AttachEBO(EBOWrapper(indices, EBOUsageType::Dynamic));
 }
 
 void DeferredRenderer::AddSpriteToRender(Sprite* sprite) {
@@ -329,6 +334,7 @@ std::string DeferredRenderer::OutputColorPath(const std::string& assetDirectory,
 CorrectionTexture* DeferredRenderer::CachedTable(const std::string& name) {
   const std::string assets = gGameSession != nullptr ? SessionServices::AssetDirectory(*gGameSession) : std::string();
   const std::string path = assets + "/" + name;
+  if (!gl) return nullptr;  // the tables are textures
   auto& entry = lutCache[path];
   // An unreadable file gives the identity table, without a word.
   if (!entry) entry = std::make_unique<CorrectionTexture>(32, name.empty() ? std::string() : path);
@@ -356,7 +362,7 @@ void DeferredRenderer::WriteGradingTemplate() {
               << "\" is not a file name below the asset folder; nothing written.\n";
     return;
   }
-  outputTarget.SaveToImage(path, true, colorLUT1);
+  gl->outputTarget.SaveToImage(path, true, colorLUT1);
 }
 
 void DeferredRenderer::BindLookupTables(GLProgram& composite) {
@@ -407,7 +413,7 @@ GLProgram& DeferredRenderer::CompositeForFrame() {
 void DeferredRenderer::RenderFrame(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view) {
   // Without a window size there is no target to draw into, and sampling the
   // empty one would blacken the frame.
-  if (outputTarget.GetWidth() <= 0 || outputTarget.GetHeight() <= 0) return;
+  if (!gl || gl->outputTarget.GetWidth() <= 0 || gl->outputTarget.GetHeight() <= 0) return;
   if (oldRenderer || !litReady)
     RenderForward(world, view);
   else
@@ -418,8 +424,8 @@ void DeferredRenderer::RenderForward(const glm::mat4& world, const glm::mat4& vi
   forwardProgram.Bind();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  outputTarget.Bind();
-  outputTarget.Clear(glm::vec4(0.0f), 0);
+  gl->outputTarget.Bind();
+  gl->outputTarget.Clear(glm::vec4(0.0f), 0);
   if (forwardProgram.HasUniform("world")) forwardProgram.GetUniform("world").SetMat4(world);
 
   // Both objects' layers in one ascending walk; on equal layers the
@@ -439,7 +445,7 @@ void DeferredRenderer::RenderForward(const glm::mat4& world, const glm::mat4& vi
   glEnablei(GL_BLEND, 0);
   GLProgram& composite = CompositeForFrame();
   composite.Bind();
-  BindUnit(0, GL_TEXTURE_2D, outputTarget.GetColorTarget(0).GetID());
+  BindUnit(0, GL_TEXTURE_2D, gl->outputTarget.GetColorTarget(0).GetID());
   BindLookupTables(composite);
   FramebufferWrapper::Bind_Backbuffer();
   glDisable(GL_DEPTH_TEST);
@@ -450,8 +456,8 @@ void DeferredRenderer::RenderForward(const glm::mat4& world, const glm::mat4& vi
   // the caller's is at work.
   GLint viewport[4] = {0, 0, 0, 0}, rect[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
-  const bool texelIsPixel = viewport[0] == 0 && viewport[1] == 0 && viewport[2] == outputTarget.GetWidth() &&
-                            viewport[3] == outputTarget.GetHeight();
+  const bool texelIsPixel = viewport[0] == 0 && viewport[1] == 0 && viewport[2] == gl->outputTarget.GetWidth() &&
+                            viewport[3] == gl->outputTarget.GetHeight();
   const bool scissored = !customComposite && bounded && texelIsPixel && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE &&
                          PixelRect(world, drawnLo, drawnHi, viewport, rect);
   if (!scissored) {
@@ -465,8 +471,8 @@ void DeferredRenderer::RenderForward(const glm::mat4& world, const glm::mat4& vi
 }
 
 void DeferredRenderer::DrawScreenQuad() {
-  screenQuad.Bind();
-  screenQuad.DrawElements(6);
+  gl->screenQuad.Bind();
+  gl->screenQuad.DrawElements(6);
   VAOWrapper::Unbind();
 }
 
@@ -489,7 +495,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   layerOrder.clear();
   if (EditorHostsEngine()) WindowViewport = ViewportRect{0, 0, 1280, 720};
   FramebufferWrapper::Bind_Backbuffer();
-  glViewport(0, 0, outputTarget.GetWidth(), outputTarget.GetHeight());
+  glViewport(0, 0, gl->outputTarget.GetWidth(), gl->outputTarget.GetHeight());
   glEnable(GL_BLEND);
   glDisablei(GL_BLEND, 1);
   glDisablei(GL_BLEND, 2);
@@ -500,22 +506,22 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   lighting_manager.PrepareLights(world, camPos, view);
   if (gbufferProgram.HasUniform("view")) gbufferProgram.GetUniform("view").SetMat4(view);
   gbufferProgram.GetUniform("transp").SetBool(false);
-  gbuffer.Bind();
-  gbuffer.ClearDepth();
-  gbuffer.Clear(glm::vec4(0.0f), 0);
-  gbuffer.Clear(glm::vec4(0.0f), 1);
-  gbuffer.Clear(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 2);
+  gl->gbuffer.Bind();
+  gl->gbuffer.ClearDepth();
+  gl->gbuffer.Clear(glm::vec4(0.0f), 0);
+  gl->gbuffer.Clear(glm::vec4(0.0f), 1);
+  gl->gbuffer.Clear(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 2);
   opaque.Render(world, view, true, false);
   for (auto layer = opaque.GetLayers().rbegin(); layer != opaque.GetLayers().rend(); ++layer)
     layerOrder.push_back(layer->GetLayer());
   gbufferProgram.Unbind();
-  BindColourTargets(gbuffer, 4);
+  BindColourTargets(gl->gbuffer, 4);
 
   // Ambient light over the lit scene's clear colour, then every light added.
   BeginPass("ambient");
-  sceneTarget.Bind();
-  sceneTarget.Clear(clearcolor, 0);
-  sceneTarget.ClearDepth();
+  gl->sceneTarget.Bind();
+  gl->sceneTarget.Clear(clearcolor, 0);
+  gl->sceneTarget.ClearDepth();
   glDisable(GL_DEPTH_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   ambientLight.a = 1.0f;
@@ -533,30 +539,30 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   gbufferProgram.GetUniform("transp").SetBool(true);
   gbufferProgram.Unbind();
   if (deferred_transparent_pass) {
-    transparentGBuffer.Bind();
+    gl->transparentGBuffer.Bind();
     glDepthMask(GL_TRUE);  // the copied depth is written, then kept
-    transparentGBuffer.ClearDepth();
-    gbuffer.BlitDepthTo(transparentGBuffer);
+    gl->transparentGBuffer.ClearDepth();
+    gl->gbuffer.BlitDepthTo(gl->transparentGBuffer);
     glDepthMask(GL_FALSE);
     for (ZLayerBatchContainer& layer : transparent.GetLayers()) {
       layerOrder.push_back(layer.GetLayer() + kTransparentMark);
-      transparentGBuffer.Bind();
-      for (int i = 0; i < 4; ++i) transparentGBuffer.Clear(glm::vec4(0.0f), i);
+      gl->transparentGBuffer.Bind();
+      for (int i = 0; i < 4; ++i) gl->transparentGBuffer.Clear(glm::vec4(0.0f), i);
       gbufferProgram.Bind();
       if (gbufferProgram.HasUniform("world")) gbufferProgram.GetUniform("world").SetMat4(world);
       layer.Render(world, view, true);
       gbufferProgram.Unbind();
-      BindColourTargets(transparentGBuffer, 4);
-      transparentLitTarget.Bind();
-      transparentLitTarget.Clear(glm::vec4(0.0f), 0);
+      BindColourTargets(gl->transparentGBuffer, 4);
+      gl->transparentLitTarget.Bind();
+      gl->transparentLitTarget.Clear(glm::vec4(0.0f), 0);
       glBlendFunc(GL_ONE, GL_ONE);
       AmbientPass();
       LightPass(world, camPos, view);
       copyProgram.Bind();
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE);
-      BindUnit(0, GL_TEXTURE_2D, transparentLitTarget.GetColorTarget(0).GetID());
-      sceneTarget.Bind();
+      BindUnit(0, GL_TEXTURE_2D, gl->transparentLitTarget.GetColorTarget(0).GetID());
+      gl->sceneTarget.Bind();
       glDisable(GL_DEPTH_TEST);
       DrawScreenQuad();
       copyProgram.Unbind();
@@ -565,9 +571,9 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    gbuffer.BlitDepthTo(sceneTarget);
+    gl->gbuffer.BlitDepthTo(gl->sceneTarget);
     glDepthMask(GL_FALSE);
-    sceneTarget.Bind();
+    gl->sceneTarget.Bind();
     transparentLitProgram.Bind();
     transparentLitProgram.GetUniform("world").SetMat4(world);
     if (transparentLitProgram.HasUniform("view")) transparentLitProgram.GetUniform("view").SetMat4(view);
@@ -582,19 +588,19 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
     transparentLitProgram.Unbind();
   }
   glDepthMask(GL_TRUE);
-  BindColourTargets(sceneTarget, 2);
+  BindColourTargets(gl->sceneTarget, 2);
 
   // Bloom: what is brighter than the threshold, blurred both ways.
   BeginPass("bright pass");
   brightPassProgram.Bind();
   SetIfPresent(brightPassProgram, "threshold", bloom_threshold);
   if (brightPassProgram.HasUniform("discard_dark")) brightPassProgram.GetUniform("discard_dark").SetBool(true);
-  bloomTargetA.Bind();
-  bloomTargetA.Clear(glm::vec4(0.0f), 0);
+  gl->bloomTargetA.Bind();
+  gl->bloomTargetA.Clear(glm::vec4(0.0f), 0);
   // Only bright pixels are written into the cleared target, so blending
   // them on (one, one) is writing them; the query counts them.
   glDisablei(GL_BLEND, 0);
-  glBeginQuery(GL_ANY_SAMPLES_PASSED, brightQuery);
+  glBeginQuery(GL_ANY_SAMPLES_PASSED, gl->brightQuery);
   DrawScreenQuad();
   glEndQuery(GL_ANY_SAMPLES_PASSED);
   brightPassProgram.Unbind();
@@ -603,15 +609,15 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   blurProgram.Bind();
   // A blur of nothing is nothing: with no bright pixel the passes are skipped
   // on the GPU and the cleared target is the result.
-  glBeginConditionalRender(brightQuery, GL_QUERY_WAIT);
+  glBeginConditionalRender(gl->brightQuery, GL_QUERY_WAIT);
   for (int i = 0; i < bloom_passes; ++i) {
     blurProgram.GetUniform("horizontal").SetBool(true);
-    BindUnit(0, GL_TEXTURE_2D, bloomTargetA.GetColorTarget(0).GetID());
-    bloomTargetB.Bind();
+    BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
+    gl->bloomTargetB.Bind();
     DrawScreenQuad();
     blurProgram.GetUniform("horizontal").SetBool(false);
-    BindUnit(0, GL_TEXTURE_2D, bloomTargetB.GetColorTarget(0).GetID());
-    bloomTargetA.Bind();
+    BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetB.GetColorTarget(0).GetID());
+    gl->bloomTargetA.Bind();
     DrawScreenQuad();
   }
   glEndConditionalRender();
@@ -621,17 +627,17 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
 
   // Tone map, added to the clear colour.
   BeginPass("tone map");
-  BindUnit(0, GL_TEXTURE_2D, bloomTargetA.GetColorTarget(0).GetID());
-  BindUnit(1, GL_TEXTURE_2D, sceneTarget.GetColorTarget(0).GetID());
-  outputTarget.Bind();
-  outputTarget.Clear(clearcolor, 0);
+  BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
+  BindUnit(1, GL_TEXTURE_2D, gl->sceneTarget.GetColorTarget(0).GetID());
+  gl->outputTarget.Bind();
+  gl->outputTarget.Clear(clearcolor, 0);
   toneMapProgram.Bind();
   SetIfPresent(toneMapProgram, "exposure", exposure);
   SetIfPresent(toneMapProgram, "bloomIntensity", bloom_intensity);
   DrawScreenQuad();
   toneMapProgram.Unbind();
 
-  BindUnit(0, GL_TEXTURE_2D, outputTarget.GetColorTarget(0).GetID());
+  BindUnit(0, GL_TEXTURE_2D, gl->outputTarget.GetColorTarget(0).GetID());
   if (outputColorRequested) WriteGradingTemplate();
 
   // Composite into the window's viewport.
@@ -640,7 +646,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   if (gGameSession != nullptr) compositeTime = SessionServices::ElapsedTime(*gGameSession);
   GLProgram& composite = CompositeForFrame();
   composite.Bind();
-  BindUnit(0, GL_TEXTURE_2D, outputTarget.GetColorTarget(0).GetID());
+  BindUnit(0, GL_TEXTURE_2D, gl->outputTarget.GetColorTarget(0).GetID());
   BindLookupTables(composite);
   if (composite.HasUniform("gameTime") && composite.GetUniform("gameTime").GetUniformType() == UniformType::Float &&
       gGameSession != nullptr)

@@ -36,7 +36,8 @@ class Sprite;
 class DeferredRenderer : public RendererSettings {
  public:
   /// Starts from `initial`'s values; from then on the renderer holds the
-  /// level's values itself, as members an editor reads at their offsets.
+  /// level's values itself, as members an editor reads at their offsets. It
+  /// makes no GL object: Initialize does, once a context is current.
   explicit DeferredRenderer(const RendererSettings& initial = {});
   ~DeferredRenderer();
   DeferredRenderer(const DeferredRenderer&) = delete;
@@ -55,10 +56,15 @@ class DeferredRenderer : public RendererSettings {
   void RenderFrame(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view);
   /// Destroys every layer of both render objects, their batches with them.
   void Reset();
-  /// Rebuilds the composite from the level's "deferred_vert" and
-  /// "deferred_frag"; when they do not make a program the built-in one comes
-  /// back and the result is false.
+  /// The first call with a GL context current makes the targets, buffers and
+  /// built-in programs (false without a context); a later call, or a first
+  /// one when the level names its own, rebuilds the composite from the
+  /// level's "deferred_vert" and "deferred_frag"; when they do not make a
+  /// program the built-in one comes back and the result is false.
   bool Initialize();
+  /// True once Initialize has made the GL objects; before that nothing is
+  /// drawn and the space hands the renderer nothing.
+  bool HasGLObjects() const { return gl != nullptr; }
 
   // Screen effects: each writes one uniform of the composite program, where
   // the value lives.
@@ -89,8 +95,8 @@ class DeferredRenderer : public RendererSettings {
   /// empty for an absolute name or one with a ".." part. ".tga" is forced.
   static std::string OutputColorPath(const std::string& assetDirectory, const std::string& name);
 
-  /// The light volume: a unit 15-gon with six per-instance buffers.
-  VAOWrapper& GetCircleWrapper() { return lightVolume; }
+  /// The light volume: a unit 15-gon with six per-instance buffers (made by Initialize).
+  VAOWrapper& GetCircleWrapper() { return gl->lightVolume; }
   LightingManager& GetLightingManager() { return lighting_manager; }
   /// False when a program of the lit frame failed to build; the forward
   /// frame is drawn instead.
@@ -110,9 +116,9 @@ class DeferredRenderer : public RendererSettings {
   GLProgram& GetForwardProgram() { return forwardProgram; }
   GLProgram& GetCompositeProgram() { return compositeProgram; }
   GLProgram& GetAmbientProgram() { return ambientProgram; }
-  FramebufferWrapper& GetOutputTarget() { return outputTarget; }
-  FramebufferWrapper& GetSceneTarget() { return sceneTarget; }
-  FramebufferWrapper& GetGBuffer() { return gbuffer; }
+  FramebufferWrapper& GetOutputTarget() { return gl->outputTarget; }
+  FramebufferWrapper& GetSceneTarget() { return gl->sceneTarget; }
+  FramebufferWrapper& GetGBuffer() { return gl->gbuffer; }
   RendererSettings& Settings() { return *this; }
   /// The colour the last lit frame's ambient pass was given.
   glm::vec4 GetAmbientSent() const { return ambientSent; }
@@ -166,28 +172,37 @@ class DeferredRenderer : public RendererSettings {
   float filmGrain = 0.0f;
   float compositeTime = 0.0f;
   glm::vec2 compositeVignette{0.0f};
-  // The seven targets, half-float colour at window size.
-  FramebufferWrapper sceneTarget;
-  FramebufferWrapper gbuffer;
-  FramebufferWrapper transparentGBuffer;
-  FramebufferWrapper transparentLitTarget;
-  FramebufferWrapper bloomTargetA;
-  FramebufferWrapper bloomTargetB;
-  FramebufferWrapper outputTarget;
-  VAOWrapper screenQuad;
+  // The GL objects Initialize makes: the seven targets (half-float colour at
+  // window size), the screen quad, the light volume and the bright-pixel query.
+  struct GLObjects {
+    GLObjects();
+    ~GLObjects();
+    GLObjects(const GLObjects&) = delete;
+    GLObjects& operator=(const GLObjects&) = delete;
+    FramebufferWrapper sceneTarget{0, 2, true, 0, 0};
+    FramebufferWrapper gbuffer{0, 4, true, 0, 0};
+    FramebufferWrapper transparentGBuffer{0, 4, true, 0, 0};
+    FramebufferWrapper transparentLitTarget{0, 1, false, 0, 0};
+    FramebufferWrapper bloomTargetA{0, 1, false, 0, 0};
+    FramebufferWrapper bloomTargetB{0, 1, false, 0, 0};
+    FramebufferWrapper outputTarget{0, 1, false, 0, 0};
+    VAOWrapper screenQuad;
+    VAOWrapper lightVolume;
+    unsigned brightQuery = 0;  // any bright pixel this frame
+  };
+  void MakeGLObjects();
   CorrectionTexture* colorLUT1 = nullptr;  // in lutCache
   CorrectionTexture* colorLUT2 = nullptr;
-  VAOWrapper lightVolume;
   RenderObject transparent;
   bool outputColorRequested = false;
   std::unordered_map<std::string, std::unique_ptr<CorrectionTexture>> lutCache;
   std::string ColorCorrectionOutput;
-  LightingManager lighting_manager;  // after the light volume it draws
+  LightingManager lighting_manager;  // its buffers come with the GL objects
   bool litReady = false;
   glm::vec4 ambientSent{0.0f};
   std::vector<int> layerOrder;
+  std::unique_ptr<GLObjects> gl;  // declared last, so it goes first
 
-  unsigned brightQuery = 0;  // any bright pixel this frame
   bool passTiming = false;
   std::vector<unsigned> timerQueries;
   std::vector<const char*> timedPasses;

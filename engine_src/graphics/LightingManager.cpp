@@ -18,11 +18,16 @@ bool EditorHostsEngine() { return gGameSession != nullptr && SessionServices::Ed
 
 }  // namespace
 
-LightingManager::LightingManager(DeferredRenderer& renderer) : lightVolume(&renderer.GetCircleWrapper()) {
-  glGenBuffers(5, blocks);
+LightingManager::LightingManager(DeferredRenderer&) {}
+
+void LightingManager::MakeBuffers(VAOWrapper& volume) {
+  lightVolume = &volume;
+  if (blocks[0] == 0) glGenBuffers(5, blocks);
 }
 
-LightingManager::~LightingManager() { glDeleteBuffers(5, blocks); }
+LightingManager::~LightingManager() {
+  if (blocks[0] != 0) glDeleteBuffers(5, blocks);
+}
 
 Light* LightingManager::allocate_pointlight() {
   void* slot = TakeSlot();

@@ -21,10 +21,14 @@ class VAOWrapper;
 
 class LightingManager : public Memory::Manager<Light> {
  public:
+  /// Makes no GL object: the renderer's Initialize calls MakeBuffers.
   explicit LightingManager(DeferredRenderer& renderer);
   ~LightingManager() override;
   LightingManager(const LightingManager&) = delete;
   LightingManager& operator=(const LightingManager&) = delete;
+
+  /// The five storage buffers, and the light volume to draw.
+  void MakeBuffers(VAOWrapper& volume);
 
   /// A light with its defaults, from the pool.
   Light* allocate_pointlight();
@@ -52,7 +56,7 @@ class LightingManager : public Memory::Manager<Light> {
  private:
   void Upload(int block, const void* data, GLsizeiptr bytes);
 
-  VAOWrapper* lightVolume;
+  VAOWrapper* lightVolume = nullptr;
   int lightCount = 0;
   GLuint blocks[5] = {0, 0, 0, 0, 0};
   GLsizeiptr blockSizes[5] = {0, 0, 0, 0, 0};

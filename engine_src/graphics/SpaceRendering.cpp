@@ -16,52 +16,57 @@ debugRenderer* NewDebugRenderer() { return new debugRenderer(); }
 
 void DebugRendererDeleter::operator()(debugRenderer* renderer) const noexcept { delete renderer; }
 
-ParticleCache* NewParticleCache(Space* owner) { return new ParticleCache(owner); }
+// The space keeps room for both; a class that outgrows it stops the build here.
+static_assert(sizeof(ParticleCache) <= ParticleCacheMember::kSize && alignof(ParticleCache) <= ParticleCacheMember::kAlign,
+              "raise ParticleCacheMember's size or alignment in core/Space.h");
+static_assert(sizeof(DeferredRenderer) <= DeferredRendererMember::kSize &&
+                  alignof(DeferredRenderer) <= DeferredRendererMember::kAlign,
+              "raise DeferredRendererMember's size or alignment in core/Space.h");
+
+void InPlaceLife<ParticleCache>::Make(void* where, Space* owner) { new (where) ParticleCache(owner); }
+
+void InPlaceLife<ParticleCache>::End(ParticleCache* cache) noexcept { cache->~ParticleCache(); }
+
+void InPlaceLife<DeferredRenderer>::Make(void* where) {
+  DeferredRenderer* renderer = new (where) DeferredRenderer();
+  renderer->Initialize();
+}
+
+void InPlaceLife<DeferredRenderer>::End(DeferredRenderer* renderer) noexcept { renderer->~DeferredRenderer(); }
 
 void ResetParticleCache(ParticleCache* cache) { cache->Reset(); }
 
 void UpdateParticleCache(ParticleCache* cache, float dt) { cache->Update(dt); }
 
-void ParticleCacheDeleter::operator()(ParticleCache* cache) const noexcept { delete cache; }
-
-DeferredRenderer* NewDeferredRenderer(const RendererSettings& initial) {
-  // Spaces made without a window (tools, core tests) draw nothing.
-  if (!HasCurrentGLContext()) return nullptr;
-  return new DeferredRenderer(initial);
-}
-
 RendererSettings& SettingsOf(DeferredRenderer* renderer) { return *renderer; }
 
-void ResetDeferredRenderer(DeferredRenderer* renderer) {
-  if (renderer != nullptr) renderer->Reset();
-}
+bool RendererDraws(const DeferredRenderer* renderer) { return renderer->HasGLObjects(); }
+
+void ResetDeferredRenderer(DeferredRenderer* renderer) { renderer->Reset(); }
 
 void SetLightCullingBounds(DeferredRenderer* renderer, const Phys::AABB& bounds) {
-  if (renderer != nullptr) renderer->GetLightingManager().cam_bounding = bounds;
+  renderer->GetLightingManager().cam_bounding = bounds;
 }
 
-void SetRendererVignette(DeferredRenderer* renderer, glm::vec2 vignette) {
-  if (renderer != nullptr) renderer->SetVignette(vignette);
-}
-
-void DeferredRendererDeleter::operator()(DeferredRenderer* renderer) const noexcept { delete renderer; }
+void SetRendererVignette(DeferredRenderer* renderer, glm::vec2 vignette) { renderer->SetVignette(vignette); }
 
 void Space::addSpriteToRender(Sprite* sprite) {
-  if (renderer) renderer->AddSpriteToRender(sprite);
+  if (DeferredRenderer* drawing = GetRenderer()) drawing->AddSpriteToRender(sprite);
 }
 
 void Space::removeSpriteFromRender(Sprite* sprite) {
-  if (renderer) renderer->RemoveSpriteFromAddQueue(sprite);
+  if (DeferredRenderer* drawing = GetRenderer()) drawing->RemoveSpriteFromAddQueue(sprite);
 }
 
 void Space::UpdateRendererWithParticleSystems() {
+  DeferredRenderer* drawing = GetRenderer();
   std::vector<ParticleSystem*>& added = particleCache->PendingAdd();
   for (ParticleSystem* system : added)
-    if (system != nullptr && renderer) renderer->AddParticleSystemToRender(system);
+    if (system != nullptr && drawing) drawing->AddParticleSystemToRender(system);
   added.clear();
   std::vector<ParticleSystem*>& removed = particleCache->PendingRemoval();
   for (ParticleSystem* system : removed) {
-    if (renderer) renderer->RemoveParticleSystemFromRender(system);
+    if (drawing) drawing->RemoveParticleSystemFromRender(system);
     delete system;
   }
   removed.clear();
@@ -69,11 +74,20 @@ void Space::UpdateRendererWithParticleSystems() {
 
 void Space::RenderSpace() {
   glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-  if (renderer) {
-    renderer->Update();
+  RenderSpaceNoClear();
+}
+
+void Space::RenderSpaceNoClear() {
+  if (DeferredRenderer* drawing = GetRenderer()) {
+    drawing->Update();
     const float p = session != nullptr ? static_cast<float>(SessionServices::PixelsPerUnit(*session)) : 1.0f;
-    renderer->RenderFrame(ortho * viewMat, glm::vec4(-viewPos.x / p, -viewPos.y / p, 100.0f, 1.0f), actual_view);
+    drawing->RenderFrame(ortho * viewMat, glm::vec4(-viewPos.x / p, -viewPos.y / p, 100.0f, 1.0f), actual_view);
   }
+  if (debugDraw) debugDraw->Render(ortho * viewMat);
+}
+
+void Space::RenderGridlinesBack() {
+  glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
   if (debugDraw) debugDraw->Render(ortho * viewMat);
 }
 

@@ -11,9 +11,11 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "AudioSessionSupport.h"
 #include "EngineExports.h"
 #include "HiddenGLContext.h"
 #include "ReflectionTestSupport.h"
+#include "audio/Music.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -180,5 +182,106 @@ TEST_F(ClassCalls, TheBasesVirtualMembersReachTheOverride) {
   EXPECT_EQ(sprite->GetMesh(), nullptr) << "the sprite let its mesh go as its own Destroy does";
 }
 
+// The space holds its renderer and particle cache inside itself, where a
+// host reads them at the space's offsets, also without a GL context: the
+// renderer then has no GL objects and the space hands it nothing.
+TEST_F(ClassCalls, TheSpaceHoldsItsRendererAndParticleCacheInside) {
+  QX::SpaceHandle space = session->CreateSpace("GAMEPLAY");
+  const char* begin = reinterpret_cast<const char*>(space.Get());
+  const char* end = begin + sizeof(QX::Space);
+  for (const char* member : {reinterpret_cast<const char*>(space->renderer.get()),
+                             reinterpret_cast<const char*>(space->particleCache.get())}) {
+    EXPECT_GE(member, begin);
+    EXPECT_LT(member, end);
+  }
+  EXPECT_EQ(space->GetParticleCache(), space->particleCache.get());
+  EXPECT_EQ(&space->rendererSettings, static_cast<QX::RendererSettings*>(space->renderer.get()));
+  EXPECT_EQ(space->GetRenderer() != nullptr, space->renderer->HasGLObjects());
+}
+
+TEST_F(ClassCalls, ARendererMakesItsGLObjectsInInitialize) {
+  QX_REQUIRE_GL();
+  QX::DeferredRenderer renderer;
+  EXPECT_FALSE(renderer.HasGLObjects()) << "constructed without any";
+  EXPECT_TRUE(renderer.Initialize());
+  EXPECT_TRUE(renderer.HasGLObjects());
+  EXPECT_NE(renderer.GetOutputTarget().GetID(), 0u);
+  EXPECT_NE(renderer.GetLightingManager().GetColorBlock(), 0u);
+  EXPECT_TRUE(renderer.LitFrameReady());
+}
+
 }  // namespace
 }  // namespace rtti::testing
+
+namespace QX::Testing {
+namespace {
+
+using rtti::MethodOverload;
+using rtti::variant;
+
+MethodOverload* AudioOverload(const char* signature) {
+  rtti::TypeDecl* type = ::GetTypeByName("QX::AudioSystem");
+  EXPECT_NE(type, nullptr);
+  for (const auto& [name, method] : type->methodsByName)
+    for (MethodOverload* overload : method->overloads)
+      if (overload->signature == signature) return overload;
+  ADD_FAILURE() << signature;
+  return nullptr;
+}
+
+using ShortAudioOverloads = AudioSessionTest;
+
+// The shorter PlaySound overloads pass mode 0, no sound record and no group
+// (the master group) for what they lack.
+TEST_F(ShortAudioOverloads, PlaySoundFillsInModeZeroNoRecordAndTheMasterGroup) {
+  struct Case {
+    const char* signature;
+    std::vector<variant> arguments;
+  };
+  SOUND_DATA record;
+  std::vector<Case> cases;
+  cases.push_back({"QX::AudioSystem::PlaySound (std::string)", {}});
+  cases.back().arguments.emplace_back(std::string("half.wav"));
+  cases.push_back({"QX::AudioSystem::PlaySound (std::string,FMOD_MODE)", {}});
+  cases.back().arguments.emplace_back(std::string("half_b.wav"));
+  cases.back().arguments.emplace_back(FMOD_MODE(FMOD_3D));
+  cases.push_back({"QX::AudioSystem::PlaySound (std::string,FMOD_MODE,QX::SOUND_DATA *)", {}});
+  cases.back().arguments.emplace_back(std::string("blip.wav"));
+  cases.back().arguments.emplace_back(FMOD_MODE(0));
+  cases.back().arguments.emplace_back(&record);
+  for (Case& c : cases) {
+    MethodOverload* overload = AudioOverload(c.signature);
+    ASSERT_NE(overload, nullptr);
+    int before = 0, after = 0;
+    ASSERT_EQ(audio->GetMasterGroup()->getNumChannels(&before), FMOD_OK);
+    variant result;
+    overload->invoker(audio, &c.arguments, &result);
+    FMOD::Channel* channel = rtti::variant_cast<FMOD::Channel*>(result);
+    ASSERT_NE(channel, nullptr) << c.signature;
+    ASSERT_EQ(audio->GetMasterGroup()->getNumChannels(&after), FMOD_OK);
+    EXPECT_EQ(after, before + 1) << c.signature << ": played in the master group";
+    FMOD_MODE mode = 0;
+    ASSERT_EQ(channel->getMode(&mode), FMOD_OK);
+    EXPECT_EQ((mode & FMOD_3D) != 0, c.arguments.size() == 2) << c.signature << ": loaded with the mode given or 0";
+  }
+  EXPECT_EQ(record.name, "blip.wav") << "the record given is filled";
+}
+
+// "PlayMusic (const char *)" passes 1.0 and 2.0, the two-text form 2.0: a
+// fade of 2 s at 44,100 frames a second.
+TEST_F(ShortAudioOverloads, PlayMusicFillsInVolumeOneAndATwoSecondFade) {
+  std::vector<variant> nameOnly{variant(static_cast<const char*>("half.wav"))};
+  AudioOverload("QX::AudioSystem::PlayMusic (const char *)")->invoker(audio, &nameOnly, nullptr);
+  ASSERT_NE(audio->GetMusic(), nullptr);
+  EXPECT_EQ(audio->GetMusic()->GetName(), "half.wav");
+  EXPECT_EQ(audio->GetMusic()->volume, 1.0f);
+  EXPECT_EQ(audio->GetMusic()->fadeLength, 88200u);
+  std::vector<variant> withVolume{variant(static_cast<const char*>("half_b.wav")), variant(0.25f)};
+  AudioOverload("QX::AudioSystem::PlayMusic (const char *,float)")->invoker(audio, &withVolume, nullptr);
+  EXPECT_EQ(audio->GetMusic()->GetName(), "half_b.wav");
+  EXPECT_EQ(audio->GetMusic()->volume, 0.25f);
+  EXPECT_EQ(audio->GetMusic()->fadeLength, 88200u);
+}
+
+}  // namespace
+}  // namespace QX::Testing

@@ -282,5 +282,28 @@ TEST_F(BatchTest, AGiantBufferTakesABatchInWholeSixtyFourByteSteps) {
   EXPECT_EQ(giant.GetOffset(), 256u);
 }
 
+// The whole worked value: one vertex (1, 2, 3) under the transform floats
+// 1,0,0,10, 0,1,0,20, 0,0,1,30, 0,0,0,1 lands in the buffer as (11, 22, 33),
+// its colour from the next 64-byte boundary, and the offset moves by 128.
+TEST_F(BatchTest, AGiantBufferHoldsAOneVertexBatchTransformedByTheRowsOfItsTransform) {
+  Sprite* sprite = MakeSprite({0, 0});
+  const glm::vec4 colour(0.25f, 0.5f, 0.75f, 1.0f);
+  sprite->SetMesh(new Mesh({{1, 2, 3}}, {colour}, {{0, 0}}, {0}));
+  sprite->flubdate();
+  Batch* batch = sprite->batch;
+  ASSERT_NE(batch, nullptr);
+  const float rows[16] = {1, 0, 0, 10, 0, 1, 0, 20, 0, 0, 1, 30, 0, 0, 0, 1};
+  std::copy(rows, rows + 16, &sprite->model[0][0]);
+  batch->dynamicBuffersMustUpdate = batch->elementBuffersMustUpdate = true;
+  batch->Rebuild();
+  GiantVBO giant;
+  giant.DrawBatches(batch, 1);
+  EXPECT_EQ(giant.GetOffset(), 128u);
+  const std::vector<float> written = testing::ReadBuffer<float>(giant.GetID(), 20);
+  EXPECT_EQ(std::vector<float>(written.begin(), written.begin() + 3), (std::vector<float>{11, 22, 33}));
+  EXPECT_EQ(std::vector<float>(written.begin() + 16, written.end()), (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}))
+      << "the colour starts 64 bytes in";
+}
+
 }  // namespace
 }  // namespace QX

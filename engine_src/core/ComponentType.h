@@ -109,7 +109,7 @@ class Component;
     X(BossMoveTrigger, false, None, false) \
     X(HideMouse, true, Update, false) \
     X(VisualEffect, true, Update, false) \
-    X(Tag, true, None, false) \
+    X(Tag, true, Update, false) \
     X(PlayerWeapon, true, Update, false) \
     X(Explosion, true, Update, false) \
     X(Bomb, true, Update, false) \

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/InPlace.h"
 #include "reflection/Invokers.h"
 #include "reflection/Metadata.h"
 #include "reflection/Variant.h"
@@ -303,6 +304,18 @@ template <class C, class T, class Owner>
 FieldBinding FieldOf(T Owner::*member) {
   static_assert(std::is_base_of_v<Owner, C>);
   T C::*pointer = member;
+  std::ptrdiff_t offset = 0;
+  static_assert(sizeof(pointer) == sizeof(offset));
+  std::memcpy(&offset, &pointer, sizeof(offset));
+  return FieldBinding{static_cast<std::uint32_t>(offset), variant(pointer)};
+}
+
+/// A field of C held in place (QX::InPlace): registered as the T it holds,
+/// which starts at the member's first byte, so a host reads C + offset as a T.
+template <class C, class T, class Owner, std::size_t Size, std::size_t Align>
+FieldBinding FieldOf(QX::InPlace<T, Size, Align> Owner::*member) {
+  static_assert(std::is_base_of_v<Owner, C>);
+  QX::InPlace<T, Size, Align> C::*pointer = member;
   std::ptrdiff_t offset = 0;
   static_assert(sizeof(pointer) == sizeof(offset));
   std::memcpy(&offset, &pointer, sizeof(offset));

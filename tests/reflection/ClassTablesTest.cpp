@@ -4,6 +4,7 @@
 // type texts resolve to, and the edge cases of the tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -132,11 +133,11 @@ std::string Name(const std::string& tail) { return tail.substr(0, tail.find(" ("
 using ClassTables = RegisteredDatabase;
 
 TEST_F(ClassTables, TheTableHasEveryStretchAndEachWaitingTypeInIt) {
-  ASSERT_EQ(Table().size(), 7u);
+  ASSERT_EQ(Table().size(), 12u);
   std::set<std::string> listed;
   for (const Stretch& stretch : Table())
     for (const TypeEntry& type : stretch.types) listed.insert(type.name);
-  EXPECT_EQ(listed.size(), 148u);
+  EXPECT_EQ(listed.size(), 295u);
   for (const std::string& name : Waiting()) EXPECT_TRUE(listed.count(name)) << name;
 }
 
@@ -222,7 +223,9 @@ TEST_F(ClassTables, EachStretchHoldsItsCounts) {
       {"ComponentThroughLighting", {11, 26, 85, 38, 44}}, {"LightComponentThroughEvents", {62, 98, 62, 26, 42}},
       {"GraphicsThroughDebugDrawing", {24, 44, 163, 116, 31}}, {"ColliderThroughMaterial", {20, 67, 123, 73, 46}},
       {"AssetsThroughAudio", {15, 17, 56, 41, 0}}, {"SessionThroughMesh", {10, 15, 84, 30, 11}},
-      {"Particles", {6, 70, 133, 74, 105}},
+      {"Particles", {6, 70, 133, 74, 105}}, {"FeedbackThroughPlayer", {5, 47, 123, 127, 18}},
+      {"BulletThroughFracturingTrigger", {64, 235, 317, 287, 126}}, {"FractureThroughTag", {24, 64, 68, 42, 60}},
+      {"WeaponThroughEnemyHealth", {27, 139, 83, 41, 110}}, {"HudThroughMenuPicture", {27, 105, 111, 52, 99}},
   };
   for (const Stretch& stretch : Table()) {
     SCOPED_TRACE(stretch.name);
@@ -278,7 +281,8 @@ TEST_F(ClassTables, EachStretchHoldsItsCounts) {
 TEST_F(ClassTables, OnlyEarlierTypesResolve) {
   const std::set<std::string> resolving = {"int", "float", "double", "QX::UI_ButtonClickedEvent", "QX::GLProgram",
                                            "QX::LightingManager", "QX::VAOWrapper", "QX::ResourceManager",
-                                           "QX::EmitterShapeOptions"};
+                                           "QX::EmitterShapeOptions", "QX::ParticleCache", "QX::DeferredRenderer",
+                                           "QX::Cancer", "QX::TestStruct", "QX::FragmentData"};
   auto check = [&](const TypeHandle& handle, const std::string& text, const std::string& where) {
     if (resolving.count(text)) {
       ASSERT_NE(handle.Get(), nullptr) << where << ": " << text;
@@ -303,6 +307,8 @@ TEST_F(ClassTables, OnlyEarlierTypesResolve) {
       {"QX::DeferredRenderer", "lighting_manager"}, {"QX::debugRenderLineBatch", "vao"},
       {"QX::debugRenderPointBatch", "vao"},         {"QX::GeneralSettings", "FPS"},
       {"QX::GameSession", "resourceManager"},        {"QX::ParticleSystemData", "eso"},
+      {"QX::Space", "renderer"},                     {"QX::Space", "particleCache"},
+      {"QX::TestStruct", "memes"},                   {"QX::TestComponent", "SweetJesusPoohThatsRecursion"},
   };
   for (const auto& [type, field] : named) {
     FieldDecl* decl = GetTypeByName(type)->fieldsByName.at(field);
@@ -355,6 +361,56 @@ TEST_F(ClassTables, EdgeCasesOfTheTables) {
 
   // Found by the class's own type information too.
   EXPECT_EQ(GetTypeByTypeidName(typeid(QX::HandleException).name()), GetTypeByName("QX::HandleException"));
+}
+
+std::vector<std::string> MethodNames(const char* type) {
+  std::vector<std::string> names;
+  for (MethodDecl* decl : GetTypeByName(type)->methods) names.push_back(decl->name);
+  return names;
+}
+
+std::vector<std::string> FieldNames(const char* type) {
+  std::vector<std::string> names;
+  for (FieldDecl* field : GetTypeByName(type)->fields) names.push_back(field->name);
+  return names;
+}
+
+TEST_F(ClassTables, EdgeCasesOfTheGameplayTables) {
+  ASSERT_EQ(Method("QX::Beam", "Construct")->overloads.size(), 4u);
+  EXPECT_EQ(MethodNames("QX::Beam")[0], "Construct") << "one set";
+  ASSERT_EQ(Method("QX::Space", "InstantiateArchetype")->overloads.size(), 3u);
+  EXPECT_EQ(MethodNames("QX::AudioEmitter"),
+            (std::vector<std::string>{"SetPosition", "SetPositional", "Play", "SetCue", "Stop", "ForceStop", "Pause",
+                                      "Initialize", "Update"}));
+  const std::vector<std::string> camera = FieldNames("QX::CameraController");
+  EXPECT_EQ(std::count(camera.begin(), camera.end(), "defaultZoom"), 1);
+  EXPECT_EQ(std::count(camera.begin(), camera.end(), "DefaultZoom"), 1);
+  const std::vector<std::pair<std::string, std::size_t>> feedback = {
+      {"Start", 1}, {"Update", 1}, {"Shake", 3}, {"ShakeScale", 3}, {"ShakeRotate", 2},
+      {"Flash", 3}, {"CreateRings", 6}, {"CreateExplosion", 2}};
+  ASSERT_EQ(MethodNames("QX::Feedback").size(), feedback.size());
+  for (std::size_t i = 0; i < feedback.size(); ++i) {
+    EXPECT_EQ(MethodNames("QX::Feedback")[i], feedback[i].first);
+    EXPECT_EQ(Method("QX::Feedback", feedback[i].first.c_str())->overloads.size(), feedback[i].second);
+  }
+  const std::vector<std::string> fadeIn = FieldNames("QX::FadeInEffect"), fadeOut = FieldNames("QX::FadeOutEffect");
+  ASSERT_EQ(fadeIn.size(), 8u);
+  ASSERT_EQ(fadeOut.size(), 8u);
+  EXPECT_EQ(std::set<std::string>(fadeIn.begin() + 5, fadeIn.end()), std::set<std::string>(fadeOut.begin() + 5, fadeOut.end()));
+  EXPECT_NE(std::vector<std::string>(fadeIn.begin() + 5, fadeIn.end()), std::vector<std::string>(fadeOut.begin() + 5, fadeOut.end()))
+      << "the last three in their two orders";
+  int accessors = 0;
+  for (MethodDecl* decl : GetTypeByName("QX::ControllerRumble")->methods) {
+    const MethodOverload* first = decl->overloads.at(0);
+    if (!GetMetadata(*first, "Virtual_Property_Getter") && !GetMetadata(*first, "Virtual_Property_Setter")) break;
+    ++accessors;
+  }
+  EXPECT_EQ(accessors, 14) << "the rumble's accessors come first";
+  const auto& types = db.TypesInOrder();
+  const auto at = [&](const char* name) {
+    return std::find_if(types.begin(), types.end(), [&](const TypeDecl* t) { return t->name == name; }) - types.begin();
+  };
+  EXPECT_LT(at("QX::Bomb"), at("QX::Explosion"));
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ TEST(EditorHost, EveryClassAnswersAsTheTableListsIt) {
   ASSERT_TRUE(host.bound);
   const auto& e = host.engine;
   const auto table = ClassTable();
-  ASSERT_EQ(table.size(), 148u);
+  ASSERT_EQ(table.size(), 295u);
   const std::set<std::string> waiting = WaitingClasses();
   for (const auto& [name, expected] : table) {
     SCOPED_TRACE(name);
@@ -458,16 +458,18 @@ class EditorHostLevel : public ::testing::Test {
 };
 
 // Each registered field the component's record also holds reads at its
-// offset what the save writes.
+// offset what the save writes, for every registered component of the level.
 TEST_F(EditorHostLevel, FieldsAtTheirOffsetsHoldWhatTheSaveWrites) {
   const Json::Value saved = Save("Saved");
-  int compared = 0;
-  for (const char* type : {"Sprite", "ParticleEmitter", "ParticleSystemData"}) {
-    const std::string qualified = std::string("QX::") + type;
-    const LiveComponent live = Component(qualified.c_str(), Slot(type));
-    ASSERT_NE(live.base, nullptr) << type;
+  int compared = 0, components = 0;
+  for (const std::string& type : saved.getMemberNames()) {
     const Json::Value& record = saved[type];
-    ASSERT_TRUE(record.isObject()) << type;
+    const int slot = Slot(type.c_str());
+    const std::string qualified = "QX::" + type;
+    if (!record.isObject() || slot < 0 || host->engine.GetTypeByName(qualified.c_str()) == nullptr) continue;
+    const LiveComponent live = Component(qualified.c_str(), slot);
+    ASSERT_NE(live.base, nullptr) << type;
+    ++components;
     for (const auto& [name, where] : live.fields) {
       if (!record.isMember(name)) continue;
       bool read = false;
@@ -477,7 +479,81 @@ TEST_F(EditorHostLevel, FieldsAtTheirOffsetsHoldWhatTheSaveWrites) {
       EXPECT_TRUE(same) << type << "::" << name << " saved as " << record[name];
     }
   }
-  EXPECT_GE(compared, 58);
+  EXPECT_GE(components, 90);
+  EXPECT_GE(compared, 400);
+}
+
+// A field written at its offset in gameplay components comes back in the next save.
+TEST_F(EditorHostLevel, GameplayFieldsWrittenAtTheirOffsetsReachTheSave) {
+  struct Write {
+    const char* type;
+    const char* field;
+    float value;
+  };
+  const Write writes[] = {{"PlayerController", "jumpPower", 12.5f}, {"CameraController", "defaultZoom", 3.25f},
+                          {"Checkpoint", "CheckpointID", 0.0f},     {"FadeInEffect", "fadeTime", 0.75f}};
+  for (const Write& w : writes) {
+    LiveComponent live = Component((std::string("QX::") + w.type).c_str(), Slot(w.type));
+    ASSERT_NE(live.base, nullptr) << w.type;
+    const auto& [offset, text] = live.fields.at(w.field);
+    if (text == "int")
+      *reinterpret_cast<int*>(live.base + offset) = 77;
+    else
+      *reinterpret_cast<float*>(live.base + offset) = w.value;
+  }
+  const Json::Value after = Save("GameplayAfter");
+  EXPECT_FLOAT_EQ(after["PlayerController"]["jumpPower"].asFloat(), 12.5f);
+  EXPECT_FLOAT_EQ(after["CameraController"]["defaultZoom"].asFloat(), 3.25f);
+  EXPECT_EQ(after["Checkpoint"]["CheckpointID"].asInt(), 77);
+  EXPECT_FLOAT_EQ(after["FadeInEffect"]["fadeTime"].asFloat(), 0.75f);
+}
+
+// The space's renderer lies inside the space: read at the space's offset of
+// `renderer` plus the renderer's field offsets, its values are the level's.
+TEST_F(EditorHostLevel, TheSpacesRendererFieldsHoldTheLevelsValues) {
+  Json::Value level = QX::Testing::ReadJsonFile(QX_FIXTURES_DIR "/../fuzz/corpus/level_reader_fuzz/every_component_saved.json");
+  Json::Value& renderer = level["renderer"];
+  renderer["oldRenderer"] = true;
+  renderer["AmbientLightIntensity"] = 55.5;
+  renderer["bloom_passes"] = 3;
+  renderer["exposure"] = 1.25;
+  renderer["deferred_transparent_pass"] = true;
+  renderer["interp_cclut"] = 0.375;
+  renderer["ColorCorrectionInput"] = "warm.tga";
+  renderer["ColorCorrectionInput2"] = "cold.tga";
+  renderer["clearcolor"]["x"] = 0.5;
+  renderer["ambientLight"]["z"] = 0.25;
+  const fs::path file = host->dir / "HostGraded.json";
+  std::ofstream(file) << level;
+  QX::Space* graded = host->LoadLevel(file);
+  ASSERT_NE(graded, nullptr);
+  const auto& e = host->engine;
+  auto offsets = [&](const char* type) {
+    std::map<std::string, std::pair<unsigned, std::string>> found;
+    rtti::TypeDecl* decl = e.GetTypeByName(type);
+    QX::ExportTypes::Iter it = e.Type_GetFieldIterator(decl);
+    for (; !e.FieldIterator_isEnd(it, decl); e.FieldIterator_Increment(it, decl)) {
+      rtti::FieldDecl* field = e.FieldIterator_Dereference(it);
+      found[e.FieldDecl_GetName(field)] = {e.FieldDecl_GetOffset(field), e.FieldDecl_GetTypeName(field)};
+    }
+    e.FieldIterator_Free(it);
+    return found;
+  };
+  const auto space = offsets("QX::Space");
+  const char* base = reinterpret_cast<const char*>(graded);
+  EXPECT_EQ(*reinterpret_cast<const std::string*>(base + space.at("name").first), "GAMEPLAY");
+  EXPECT_EQ(space.at("renderer").second, "QX::DeferredRenderer");
+  const char* at = base + space.at("renderer").first;
+  int compared = 0;
+  for (const auto& [name, where] : offsets("QX::DeferredRenderer")) {
+    if (!renderer.isMember(name)) continue;
+    bool read = false;
+    const bool same = SameAsSaved(at + where.first, where.second, false, renderer[name], &read);
+    if (!read) continue;
+    ++compared;
+    EXPECT_TRUE(same) << name << " saved as " << renderer[name];
+  }
+  EXPECT_EQ(compared, 14);
 }
 
 // A value written at a field's offset and one set through a setter's direct

@@ -14,6 +14,8 @@ public:
     static constexpr ComponentType StaticType = ComponentType::Tag;
 
     void Initialize() override;
+    /// Does nothing: tags have no frame step.
+    void Update(float) {}
 
     ComponentType component_id = StaticType;
     std::string Tag_01;

@@ -16,6 +16,10 @@ enum class TestReason : int { Unknown = 0, Asked = 1 };
 
 /// A record inside a record, for tools that walk nested fields.
 struct TestInner {
+    /// A virtual property over the number, for tools that try accessors.
+    float vpr_get() const { return static_cast<float>(randomInt); }
+    void vpr_set(float value) { randomInt = static_cast<int>(value); }
+
     int randomInt = 0;
 };
 

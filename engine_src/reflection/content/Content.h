@@ -19,6 +19,11 @@ void RegisterColliderThroughMaterial(rtti_container& db);
 void RegisterAssetsThroughAudio(rtti_container& db);
 void RegisterSessionThroughMesh(rtti_container& db);
 void RegisterParticles(rtti_container& db);
+void RegisterFeedbackThroughPlayer(rtti_container& db);
+void RegisterBulletThroughFracturingTrigger(rtti_container& db);
+void RegisterFractureThroughTag(rtti_container& db);
+void RegisterWeaponThroughEnemyHealth(rtti_container& db);
+void RegisterHudThroughMenuPicture(rtti_container& db);
 void RegisterEnums(rtti_container& db);
 
 }  // namespace rtti::content

@@ -15,6 +15,11 @@ void RegisterAll(rtti_container& db) {
   RegisterAssetsThroughAudio(db);
   RegisterSessionThroughMesh(db);
   RegisterParticles(db);
+  RegisterFeedbackThroughPlayer(db);
+  RegisterBulletThroughFracturingTrigger(db);
+  RegisterFractureThroughTag(db);
+  RegisterWeaponThroughEnemyHealth(db);
+  RegisterHudThroughMenuPicture(db);
   RegisterEnums(db);
 }
 

@@ -1,0 +1,163 @@
+// Calls through the registered gameplay classes on live objects, in frames of
+// 1/60 s: the values the shorter overloads pass, and what the space, the
+// beam and the fragments answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "AudioSessionSupport.h"
+#include "LookEffectsTestSupport.h"
+#include "audio/AudioEmitter.h"
+#include "audio/CuePool.h"
+#include "core/Space.h"
+#include "gameplay/enemies/Beam.h"
+#include "gameplay/level/Feedback.h"
+#include "gameplay/level/FragmentData.h"
+#include "graphics/Sprite.h"
+#include "reflection/MethodDecl.h"
+#include "reflection/TypeDecl.h"
+#include "reflection/Variant.h"
+
+namespace QX::Testing {
+namespace {
+
+using rtti::MethodOverload;
+using rtti::variant;
+
+// The overload of `type` whose stored signature is `type::tail`.
+MethodOverload* Find(const char* type, const std::string& tail) {
+  rtti::TypeDecl* decl = ::GetTypeByName(type);
+  EXPECT_NE(decl, nullptr) << type;
+  if (decl == nullptr) return nullptr;
+  const std::string signature = std::string(type) + "::" + tail;
+  for (rtti::MethodDecl* method : decl->methods)
+    for (MethodOverload* overload : method->overloads)
+      if (overload->signature == signature) return overload;
+  ADD_FAILURE() << signature;
+  return nullptr;
+}
+
+using GameplayCalls = LookFixture;
+
+// The three-argument shake passes axis 2 and "WHOLE_OBJECT": after five
+// frames it leaves the offset exactly where the five-argument call with those
+// values does; the four-argument call with axis 0 moves only x.
+TEST_F(GameplayCalls, TheShortShakesPassAxisTwoAndTheWholeObject) {
+  MakeObject("Player", {-50.0f, 0.0f});
+  Feedback* shortForm = SpriteWith<Feedback>("Short", {1, 1, 1, 1});
+  Feedback* longForm = SpriteWith<Feedback>("Long", {1, 1, 1, 1});
+  Feedback* axisZero = SpriteWith<Feedback>("AxisZero", {1, 1, 1, 1});
+  std::vector<variant> three{variant(10.0f), variant(0.5f), variant(1.0f)};
+  Find("QX::Feedback", "Shake (float,float,float)")->invoker(shortForm, &three, nullptr);
+  using Long = void (*)(void*, void*, float, float, float, int, std::string);
+  reinterpret_cast<Long>(Find("QX::Feedback", "Shake (float,float,float,int,std::string)")->unsafeExecutionPointer)(
+      longForm, nullptr, 10.0f, 0.5f, 1.0f, 2, "WHOLE_OBJECT");
+  using Four = void (*)(void*, void*, float, float, float, int);
+  reinterpret_cast<Four>(Find("QX::Feedback", "Shake (float,float,float,int)")->unsafeExecutionPointer)(
+      axisZero, nullptr, 10.0f, 0.5f, 1.0f, 0);
+  Frames(5);
+  const glm::vec2 shaken = SpriteOf(shortForm)->translation_offset;
+  EXPECT_NEAR(shaken.x, -0.3007f, 1e-4f);
+  EXPECT_NEAR(shaken.y, -0.2468f, 1e-4f);
+  EXPECT_EQ(SpriteOf(longForm)->translation_offset, shaken);
+  EXPECT_NEAR(SpriteOf(axisZero)->translation_offset.x, -0.2468f, 1e-4f);
+  EXPECT_EQ(SpriteOf(axisZero)->translation_offset.y, 0.0f);
+}
+
+TEST_F(GameplayCalls, BothPauseQuestionsOfTheSpaceAgree) {
+  MethodOverload* isPaused = Find("QX::Space", "IsPaused ()");
+  MethodOverload* getIsPaused = Find("QX::Space", "GetIsPaused ()");
+  for (bool paused : {true, false}) {
+    if (paused)
+      space->Pause();
+    else
+      space->Unpause();
+    variant a, b;
+    isPaused->invoker(space, nullptr, &a);
+    getIsPaused->invoker(space, nullptr, &b);
+    EXPECT_EQ(rtti::variant_cast<bool>(a), paused);
+    EXPECT_EQ(rtti::variant_cast<bool>(b), paused);
+  }
+}
+
+// A null archetype makes no object, through every form.
+TEST_F(GameplayCalls, InstantiatingANullArchetypeGivesANullHandle) {
+  const std::vector<std::pair<std::string, std::vector<variant>>> forms = {
+      {"InstantiateArchetype (const QX::ArchetypeAsset *)", {variant(static_cast<const ArchetypeAsset*>(nullptr))}},
+      {"InstantiateArchetype (const QX::ArchetypeAsset *,const glm::vec2)",
+       {variant(static_cast<const ArchetypeAsset*>(nullptr)), variant(glm::vec2(1, 2))}},
+      {"InstantiateArchetype (const QX::ArchetypeAsset *,const glm::vec2,bool)",
+       {variant(static_cast<const ArchetypeAsset*>(nullptr)), variant(glm::vec2(1, 2)), variant(true)}},
+  };
+  for (auto [tail, arguments] : forms) {
+    variant result;
+    Find("QX::Space", tail)->invoker(space, &arguments, &result);
+    EXPECT_FALSE(static_cast<bool>(rtti::variant_cast<GameObjHandle>(result))) << tail;
+  }
+}
+
+// The beam's one-argument Construct builds as the four-argument one called
+// with 300, the hazardous type and no casting object; "Cast ()" casts as 0.
+TEST_F(GameplayCalls, TheShortBeamConstructionPassesItsRangeTypeAndNoCaster) {
+  Beam shortForm, longForm;
+  shortForm.Range = 5.0f;
+  shortForm.Type = Beam::BT_Aiming;
+  std::vector<variant> handleOnly{variant(SpaceHandle(space))};
+  Find("QX::Beam", "Construct (SpaceHandle)")->invoker(&shortForm, &handleOnly, nullptr);
+  longForm.Construct(SpaceHandle(space), 300.0f, Beam::BT_Hazardous, TransformHandle());
+  EXPECT_EQ(shortForm.Range, 300.0f);
+  EXPECT_EQ(shortForm.Type, Beam::BT_Hazardous);
+  EXPECT_EQ(shortForm.Range, longForm.Range);
+  EXPECT_EQ(shortForm.ChargeTime, longForm.ChargeTime);
+  Find("QX::Beam", "Cast ()")->invoker(&shortForm, nullptr, nullptr);
+  longForm.Cast(0.0f);
+  EXPECT_EQ(shortForm.GetStopPoint(), longForm.GetStopPoint());
+  shortForm.Destroy();
+  longForm.Destroy();
+}
+
+// Dividing a fragment's record by 2 halves where it is, its turn and its
+// size and keeps its colour.
+TEST_F(GameplayCalls, AFragmentDividedByTwoKeepsItsColour) {
+  FragmentData fragment;
+  fragment.objColor = {1.0f, 0.5f, 0.25f, 1.0f};
+  fragment.position = {4.0f, 6.0f};
+  fragment.rotation = 2.0f;
+  fragment.scale = {8.0f, 10.0f};
+  for (auto [tail, two] : {std::pair{"operator/ (int)", variant(2)}, std::pair{"operator/ (float)", variant(2.0f)}}) {
+    std::vector<variant> arguments{two};
+    variant result;
+    Find("QX::FragmentData", tail)->invoker(&fragment, &arguments, &result);
+    const FragmentData& half = rtti::variant_cast<FragmentData>(result);
+    EXPECT_EQ(half.objColor, fragment.objColor) << tail;
+    EXPECT_EQ(half.position, glm::vec2(2.0f, 3.0f)) << tail;
+    EXPECT_EQ(half.rotation, 1.0f) << tail;
+    EXPECT_EQ(half.scale, glm::vec2(4.0f, 5.0f)) << tail;
+  }
+}
+
+using GameplayAudioCalls = AudioSessionTest;
+
+// "SetCue (const char *)" passes 0.7 and true; "Play ()" passes false.
+TEST_F(GameplayAudioCalls, TheShortCueFormPassesItsVolumeAndPositionalFlag) {
+  AudioEmitter* emitter = EmitterAt(0.0f, 0.0f);
+  emitter->_positional = false;
+  std::vector<variant> name{variant(static_cast<const char*>("half.wav"))};
+  Find("QX::AudioEmitter", "SetCue (const char *)")->invoker(emitter, &name, nullptr);
+  EXPECT_TRUE(emitter->_positional);
+  ASSERT_NE(emitter->_currentCue, nullptr);
+  ASSERT_EQ(emitter->_currentCue->tracks.size(), 1u);
+  EXPECT_FLOAT_EQ(emitter->_currentCue->tracks[0].properties["volume"].propFloat, 0.7f);
+  std::vector<variant> withVolume{variant(static_cast<const char*>("half_b.wav")), variant(0.25f)};
+  emitter->_positional = false;
+  Find("QX::AudioEmitter", "SetCue (const char *,float)")->invoker(emitter, &withVolume, nullptr);
+  EXPECT_TRUE(emitter->_positional);
+  EXPECT_FLOAT_EQ(emitter->_currentCue->tracks[0].properties["volume"].propFloat, 0.25f);
+}
+
+}  // namespace
+}  // namespace QX::Testing

@@ -338,7 +338,8 @@ const void* DisplayText() {
   return &text;
 }
 
-template <FixedText... Names>
+/// One list per owning class, so each class's "Dependencies" has an address of its own.
+template <class Owner, FixedText... Names>
 const void* TypeList() {
   static const std::vector<std::string> list{Names.chars...};
   return &list;
@@ -354,7 +355,7 @@ template <FixedText Text>
 inline constexpr MetadataPair Setter{"Virtual_Property_Setter", &DisplayText<Text>};
 template <FixedText Text>
 inline constexpr MetadataPair Button{"Button_prop", &DisplayText<Text>};
-template <FixedText... Names>
-inline constexpr MetadataPair Dependencies{"Dependencies", &TypeList<Names...>};
+template <class Owner, FixedText... Names>
+inline constexpr MetadataPair Dependencies{"Dependencies", &TypeList<Owner, Names...>};
 
 }  // namespace rtti::reg

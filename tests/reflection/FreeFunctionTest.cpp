@@ -23,6 +23,7 @@
 #include "reflection/TypeDecl.h"
 #include "reflection/Variant.h"
 #include "graphics/Texture.h"
+#include "graphics/debugRenderer.h"
 #include "serialization/Assets.h"
 #include "serialization/ResourceManager.h"
 
@@ -55,6 +56,35 @@ std::vector<std::size_t> ArgumentCounts(const char* name) {
   std::vector<std::size_t> counts;
   for (FunctionOverload* overload : GetFunctionByName(name)->overloads) counts.push_back(overload->arguments.size());
   return counts;
+}
+
+// The drawings take loose floats; without a size or width they batch at 1.0,
+// at 0 at the thinnest 0.0001; the result slot keeps its box, and a null
+// space pointer is refused before anything is drawn.
+TEST_F(FreeFunctions, DebugDrawingBatchesBySizeOnTheSpacesRenderer) {
+  QX_REQUIRE_GL();
+  QX::SpaceHandle space = session->CreateSpace("GAMEPLAY");
+  QX::debugRenderer& drawer = *space->debugDraw;
+  drawer.push_render_state(true);
+  variant kept(7);
+  std::vector<variant> point{variant(1.0f), variant(2.0f), variant(0.0f), variant(1.0f), variant(0.0f), variant(space)};
+  Overload("QX::DrawDebugPoint", 0)->invoker(&point, &kept);
+  EXPECT_EQ(variant_cast<int>(kept), 7);
+  ASSERT_EQ(drawer.GetPointBatches().count(1.0f), 1u);
+  EXPECT_EQ(drawer.GetPointBatches().at(1.0f).colors.at(0), glm::vec3(0, 1, 0));
+  std::vector<variant> thin{variant(1.0f), variant(2.0f), variant(0.0f), variant(1.0f), variant(0.0f),
+                            variant(space.Get()), variant(0.0f)};
+  Overload("QX::DrawDebugPoint", 3)->invoker(&thin, nullptr);
+  EXPECT_EQ(drawer.GetPointBatches().count(0.0001f), 1u);
+  std::vector<variant> line{variant(0.0f), variant(0.0f), variant(3.0f), variant(4.0f),
+                            variant(1.0f), variant(1.0f), variant(1.0f), variant(space.Get())};
+  Overload("QX::DrawDebugLine", 2)->invoker(&line, nullptr);
+  ASSERT_EQ(drawer.GetLineBatches().count(1.0f), 1u);
+  EXPECT_EQ(drawer.GetLineBatches().at(1.0f).lines.at(0).arr[1], glm::vec2(3, 4));
+  std::vector<variant> nowhere{variant(0.0f), variant(0.0f), variant(3.0f), variant(4.0f), variant(1.0f),
+                               variant(1.0f), variant(1.0f), variant(static_cast<QX::Space*>(nullptr)), variant(2.0f)};
+  EXPECT_THROW(Overload("QX::DrawDebugLine", 3)->invoker(&nowhere, nullptr), std::invalid_argument);
+  EXPECT_EQ(drawer.GetLineBatches().count(2.0f), 0u);
 }
 
 TEST_F(FreeFunctions, NamesHoldTheirOverloadsInOrder) {

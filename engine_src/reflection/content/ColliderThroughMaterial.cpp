@@ -58,7 +58,7 @@ void RegisterColliderThroughMaterial(rtti_container& db) {
       {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
       {"onLogicUpdate (const QX::LogicUpdateEvent *)", "void", reg::BindMethodAs<C, void(const QX::LogicUpdateEvent *), &C::onLogicUpdate>()},
     };
-    reg::RegisterClass<C>(db, "QX::Collider", methods, {}, reg::Dependencies<"QX::Transform">);
+    reg::RegisterClass<C>(db, "QX::Collider", methods, {}, reg::Dependencies<C, "QX::Transform">);
   }
   {  // QX::PhysColliderProxyObject
     using C = QX::PhysColliderProxyObject;

@@ -144,7 +144,7 @@ void RegisterComponentThroughLighting(rtti_container& db) {
       {"transparent_layer", "bool", reg::FieldOf<C, bool>(&C::transparent_layer)},
       {"uvOverwrite", "std::vector<glm::vec2>", reg::FieldOf<C, std::vector<glm::vec2>>(&C::uvOverwrite)},
     };
-    reg::RegisterClass<C>(db, "QX::Sprite", methods, fields, reg::Dependencies<"QX::Transform">);
+    reg::RegisterClass<C>(db, "QX::Sprite", methods, fields, reg::Dependencies<C, "QX::Transform">);
   }
   {  // QX::Memory::Manager_base
     using C = QX::Memory::Manager_base;

@@ -3,6 +3,7 @@
 // a shorter overload calls the same function with fixed trailing values.
 // Functions of parts of the engine not built yet take their places here when
 // those parts arrive.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "graphics/CorrectionTexture.h"
 #include "graphics/FramebufferWrapper.h"
 #include "graphics/Input.h"
+#include "graphics/debugRenderer.h"
 #include "graphics/Joystick.h"
 #include "graphics/RenderTexture.h"
 #include "reflection/Registration.h"
@@ -52,6 +54,25 @@ constexpr float Fixed0_2() { return 0.2f; }
 constexpr float Fixed300() { return 300.0f; }
 constexpr float Fixed0() { return 0.0f; }
 constexpr float Fixed1() { return 1.0f; }
+
+// The debug drawing overloads take the points and the colour as loose floats.
+void LineOnHandle(float x1, float y1, float x2, float y2, float r, float g, float b, SpaceHandle space, float width) {
+  QX::DrawDebugLine(vec2(x1, y1), vec2(x2, y2), vec3(r, g, b), space, width);
+}
+void PointOnHandle(float x, float y, float r, float g, float b, SpaceHandle space, float size) {
+  QX::DrawDebugPoint(vec2(x, y), vec3(r, g, b), space, size);
+}
+// A host's null space pointer is refused before anything is drawn.
+QX::Space& Checked(QX::Space* space) {
+  if (space == nullptr) throw std::invalid_argument("debug drawing was given a null QX::Space *");
+  return *space;
+}
+void LineOnSpace(float x1, float y1, float x2, float y2, float r, float g, float b, QX::Space* space, float width) {
+  QX::DrawDebugLine(vec2(x1, y1), vec2(x2, y2), vec3(r, g, b), Checked(space).GetHandle(), width);
+}
+void PointOnSpace(float x, float y, float r, float g, float b, QX::Space* space, float size) {
+  QX::DrawDebugPoint(vec2(x, y), vec3(r, g, b), Checked(space).GetHandle(), size);
+}
 
 // The registered pools' pages all test a slot the same way, whatever they hold.
 using PoolPage = QX::Memory::Manager<QX::Object>::Page;
@@ -167,6 +188,23 @@ void RegisterFreeFunctions(rtti_container& db) {
       {"void", "QX::FramebufferWrapper::UpdateOldFBO", "()", BindAs<void(), &QX::FramebufferWrapper::UpdateOldFBO>()},
       {"void", "QX::CorrectionTexture::GenerateDefaultTexture", "(GLubyte *,unsigned int)",
        BindAs<void(unsigned char*, unsigned int), &QX::CorrectionTexture::GenerateDefaultTexture>()},
+
+      {"void", "QX::DrawDebugLine", "(float,float,float,float,float,float,float,SpaceHandle)",
+       BindAs<void(float, float, float, float, float, float, float, SpaceHandle), &LineOnHandle, &Fixed1>()},
+      {"void", "QX::DrawDebugLine", "(float,float,float,float,float,float,float,SpaceHandle,float)",
+       BindAs<void(float, float, float, float, float, float, float, SpaceHandle, float), &LineOnHandle>()},
+      {"void", "QX::DrawDebugPoint", "(float,float,float,float,float,SpaceHandle)",
+       BindAs<void(float, float, float, float, float, SpaceHandle), &PointOnHandle, &Fixed1>()},
+      {"void", "QX::DrawDebugPoint", "(float,float,float,float,float,SpaceHandle,float)",
+       BindAs<void(float, float, float, float, float, SpaceHandle, float), &PointOnHandle>()},
+      {"void", "QX::DrawDebugLine", "(float,float,float,float,float,float,float,QX::Space *)",
+       BindAs<void(float, float, float, float, float, float, float, QX::Space*), &LineOnSpace, &Fixed1>()},
+      {"void", "QX::DrawDebugLine", "(float,float,float,float,float,float,float,QX::Space *,float)",
+       BindAs<void(float, float, float, float, float, float, float, QX::Space*, float), &LineOnSpace>()},
+      {"void", "QX::DrawDebugPoint", "(float,float,float,float,float,QX::Space *)",
+       BindAs<void(float, float, float, float, float, QX::Space*), &PointOnSpace, &Fixed1>()},
+      {"void", "QX::DrawDebugPoint", "(float,float,float,float,float,QX::Space *,float)",
+       BindAs<void(float, float, float, float, float, QX::Space*, float), &PointOnSpace>()},
 
       {"void", "QX::LuaUtil::CheckedPCall", "(lua_State *,int,int,int,const char *)",
        BindAs<void(lua_State*, int, int, int, const char*), QX_REFLECT_CALL(QX::LuaUtil::CheckedPCall)>()},

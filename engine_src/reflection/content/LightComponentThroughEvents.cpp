@@ -34,7 +34,7 @@ void RegisterLightComponentThroughEvents(rtti_container& db) {
       {"SetLightType (QX::LightType)", "void", reg::BindMethodAs<C, void(QX::LightType), &C::SetLightType>(), {reg::Setter<"Light Type">}},
       {"RecalculateLightConstants ()", "void", reg::BindMethodAs<C, void(), &C::RecalculateLightConstants>(), {reg::Button<"PANIC BUTTON">}},
     };
-    reg::RegisterClass<C>(db, "QX::LightComponent", methods, {}, reg::Dependencies<"QX::Transform">);
+    reg::RegisterClass<C>(db, "QX::LightComponent", methods, {}, reg::Dependencies<C, "QX::Transform">);
   }
   {  // QX::RigidBody
     using C = QX::RigidBody;
@@ -82,7 +82,7 @@ void RegisterLightComponentThroughEvents(rtti_container& db) {
       {"set_angular_acceleration (float)", "void", reg::BindMethodAs<C, void(float), &C::set_angular_acceleration>()},
       {"get_angular_acceleration ()", "float", reg::BindMethodAs<C, float(), &C::get_angular_acceleration>()},
     };
-    reg::RegisterClass<C>(db, "QX::RigidBody", methods, {}, reg::Dependencies<"QX::Transform">);
+    reg::RegisterClass<C>(db, "QX::RigidBody", methods, {}, reg::Dependencies<C, "QX::Transform">);
   }
   {  // QX::RigidBodySerializationProxy
     using C = QX::RigidBodySerializationProxy;

@@ -333,6 +333,16 @@ TEST_F(ClassTables, EdgeCasesOfTheTables) {
 
   EXPECT_NE(GetMetadata(*GetTypeByName("QX::Sprite"), "Dependencies"), nullptr);
   EXPECT_EQ(GetMetadata(*GetTypeByName("QX::Transform"), "Dependencies"), nullptr);
+  // Each of the four classes has a list of its own, at an address that stays.
+  std::set<const void*> lists;
+  for (const char* type : {"QX::Sprite", "QX::LightComponent", "QX::Collider", "QX::RigidBody"}) {
+    const void* list = GetMetadata(*GetTypeByName(type), "Dependencies");
+    ASSERT_NE(list, nullptr) << type;
+    EXPECT_EQ(GetMetadata(*GetTypeByName(type), "Dependencies"), list) << type;
+    EXPECT_EQ(*static_cast<const std::vector<std::string>*>(list), std::vector<std::string>{"QX::Transform"}) << type;
+    lists.insert(list);
+  }
+  EXPECT_EQ(lists.size(), 4u);
 
   std::vector<std::string> colourProps;
   for (MethodDecl* decl : GetTypeByName("QX::Sprite")->methods)
@@ -408,7 +418,7 @@ TEST_F(ClassTables, EdgeCasesOfTheGameplayTables) {
   EXPECT_EQ(accessors, 14) << "the rumble's accessors come first";
   const auto& types = db.TypesInOrder();
   const auto at = [&](const char* name) {
-    return std::find_if(types.begin(), types.end(), [&](const TypeDecl* t) { return t->name == name; }) - types.begin();
+    return std::find_if(types.begin(), types.end(), [&](const auto& t) { return t->name == name; }) - types.begin();
   };
   EXPECT_LT(at("QX::Bomb"), at("QX::Explosion"));
 }

@@ -68,6 +68,46 @@ TEST_F(GameplayCalls, TheShortShakesPassAxisTwoAndTheWholeObject) {
   EXPECT_EQ(SpriteOf(axisZero)->translation_offset.y, 0.0f);
 }
 
+// The long flash moves its list and its part name out of their boxes and
+// copies the rest; a box of the wrong type at 0 throws once 4 and 3 are
+// taken, and no flash starts.
+TEST_F(GameplayCalls, TheLongFlashEmptiesOnlyItsListAndNameBoxes) {
+  MakeObject("Player", {-50.0f, 0.0f});
+  Feedback* feedback = SpriteWith<Feedback>("Flashed", {1, 1, 1, 1});
+  MethodOverload* flash = Find("QX::Feedback", "Flash (float,glm::vec4,float,std::vector<int>,std::string)");
+  std::vector<variant> wrong{variant(3), variant(glm::vec4(1, 0, 0, 1)), variant(0.5f),
+                             variant(std::vector<int>{1, 0}), variant(std::string("WHOLE_OBJECT"))};
+  EXPECT_THROW(flash->invoker(feedback, &wrong, nullptr), std::exception);
+  EXPECT_TRUE(rtti::variant_cast<std::vector<int>>(wrong[3]).empty());
+  EXPECT_TRUE(rtti::variant_cast<std::string>(wrong[4]).empty());
+  EXPECT_FALSE(feedback->flash.active) << "no flash after a refused box";
+  std::vector<variant> boxes{variant(4.0f), variant(glm::vec4(1, 0, 0, 1)), variant(0.5f),
+                             variant(std::vector<int>{1, 0}), variant(std::string("WHOLE_OBJECT"))};
+  flash->invoker(feedback, &boxes, nullptr);
+  EXPECT_TRUE(feedback->flash.active);
+  EXPECT_EQ(feedback->flash.pattern, (std::vector<int>{1, 0}));
+  EXPECT_EQ(rtti::variant_cast<float>(boxes[0]), 4.0f);
+  EXPECT_EQ(rtti::variant_cast<glm::vec4>(boxes[1]), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(rtti::variant_cast<float>(boxes[2]), 0.5f);
+  EXPECT_TRUE(rtti::variant_cast<std::vector<int>>(boxes[3]).empty());
+  EXPECT_TRUE(rtti::variant_cast<std::string>(boxes[4]).empty());
+}
+
+// The five-float rings pass 0, true, (0, 0), false and {1} for the rest.
+TEST_F(GameplayCalls, TheShortRingsPassTheirDefaults) {
+  MakeObject("Player", {-50.0f, 0.0f});
+  Feedback* feedback = SpriteWith<Feedback>("Ringed", {1, 1, 1, 1});
+  std::vector<variant> five{variant(2.0f), variant(1.0f), variant(3.0f), variant(0.5f), variant(1.0f)};
+  Find("QX::Feedback", "CreateRings (float,float,float,float,float)")->invoker(feedback, &five, nullptr);
+  ASSERT_TRUE(feedback->rings.active);
+  EXPECT_EQ(feedback->rings.size, 0.0f);
+  EXPECT_TRUE(feedback->rings.followOwner);
+  EXPECT_EQ(feedback->rings.offset, glm::vec2(0.0f));
+  EXPECT_FALSE(feedback->rings.absolutePosition);
+  EXPECT_EQ(feedback->rings.pattern, std::vector<int>{1});
+  EXPECT_EQ(rtti::variant_cast<float>(five[4]), 1.0f) << "the boxes keep their values";
+}
+
 TEST_F(GameplayCalls, BothPauseQuestionsOfTheSpaceAgree) {
   MethodOverload* isPaused = Find("QX::Space", "IsPaused ()");
   MethodOverload* getIsPaused = Find("QX::Space", "GetIsPaused ()");
@@ -106,9 +146,9 @@ TEST_F(GameplayCalls, TheShortBeamConstructionPassesItsRangeTypeAndNoCaster) {
   Beam shortForm, longForm;
   shortForm.Range = 5.0f;
   shortForm.Type = Beam::BT_Aiming;
-  std::vector<variant> handleOnly{variant(SpaceHandle(space))};
+  std::vector<variant> handleOnly{variant(space->GetHandle())};
   Find("QX::Beam", "Construct (SpaceHandle)")->invoker(&shortForm, &handleOnly, nullptr);
-  longForm.Construct(SpaceHandle(space), 300.0f, Beam::BT_Hazardous, TransformHandle());
+  longForm.Construct(space->GetHandle(), 300.0f, Beam::BT_Hazardous, TransformHandle());
   EXPECT_EQ(shortForm.Range, 300.0f);
   EXPECT_EQ(shortForm.Type, Beam::BT_Hazardous);
   EXPECT_EQ(shortForm.Range, longForm.Range);

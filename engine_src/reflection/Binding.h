@@ -139,12 +139,28 @@ constexpr float FixedZero() { return 0.0f; }
 constexpr float FixedOne() { return 1.0f; }
 constexpr float FixedTwo() { return 2.0f; }
 
+/// A parameter a row declares const ("(const std::string)"), which a function
+/// type would drop: written Kept<T> in a declared signature, it is passed as a
+/// const T and its box is copied, not moved from.
+template <class T>
+struct Kept {};
+template <class P>
+struct Unkept {
+  using type = P;
+};
+template <class T>
+struct Unkept<Kept<T>> {
+  using type = const T;
+};
+template <class P>
+using Plain = typename Unkept<P>::type;
+
 template <class Declared>
 struct DeclaredSignature;
 template <class R, class... P>
 struct DeclaredSignature<R(P...)> {
   using Result = R;
-  using Params = std::tuple<P...>;
+  using Params = std::tuple<Plain<P>...>;
 };
 
 template <auto Member, class Declared, auto... Fixed>
@@ -191,7 +207,7 @@ template <class C, class R, class... P, auto Call, auto... Fixed>
 struct MethodAsBinding<C, R(P...), Call, Fixed...> {
   using ResultSlot = std::conditional_t<std::is_void_v<R>, void, std::remove_cvref_t<R>>;
 
-  static void Direct(void* object, ResultSlot* result, P... params) {
+  static void Direct(void* object, ResultSlot* result, Plain<P>... params) {
     C& self = *static_cast<C*>(object);
     if constexpr (std::is_void_v<R>)
       std::invoke(Call, self, std::move(params)..., FixedArgument<Fixed>()...);
@@ -202,7 +218,7 @@ struct MethodAsBinding<C, R(P...), Call, Fixed...> {
   static void Invoke(void* object, std::vector<variant>* arguments, variant* result) {
     CheckArgumentCount(arguments, sizeof...(P));
     C& self = *static_cast<C*>(object);
-    auto call = [&](std::remove_const_t<P>&&... values) {
+    auto call = [&](std::remove_const_t<Plain<P>>&&... values) {
       CallAndStore<R>(result, [&]() -> ResultSlot {
         if constexpr (std::is_void_v<R>)
           std::invoke(Call, self, std::move(values)..., FixedArgument<Fixed>()...);
@@ -211,7 +227,7 @@ struct MethodAsBinding<C, R(P...), Call, Fixed...> {
       });
     };
     std::vector<variant> none;
-    TakeThenCall<true, std::tuple<P...>, sizeof...(P)>(arguments ? *arguments : none, call);
+    TakeThenCall<true, std::tuple<Plain<P>...>, sizeof...(P)>(arguments ? *arguments : none, call);
   }
 };
 

@@ -184,8 +184,6 @@ int ArgumentCount(const std::string& signature) {
 const std::set<std::string> kWaiting{
     "QX::Sprite::AttemptToFixZLayers",
     "QX::GLProgram::GetCurrentlyBoundProgram_ptr",
-    "QX::DrawDebugLine",
-    "QX::DrawDebugPoint",
     "QX::EventSys<QX::GameSession>::RetargetConnectionFunctorOnStack",
     "QX::EventSys<QX::Object>::RetargetConnectionFunctorOnStack",
     "QX::EventSys<QX::Space>::RetargetConnectionFunctorOnStack",
@@ -541,7 +539,8 @@ TEST_F(EditorHostLevel, TheSpacesRendererFieldsHoldTheLevelsValues) {
   };
   const auto space = offsets("QX::Space");
   const char* base = reinterpret_cast<const char*>(graded);
-  EXPECT_EQ(*reinterpret_cast<const std::string*>(base + space.at("name").first), "GAMEPLAY");
+  EXPECT_EQ(*reinterpret_cast<const std::string*>(base + space.at("name").first), level["name"].asString())
+      << "a loaded level names the space";
   EXPECT_EQ(space.at("renderer").second, "QX::DeferredRenderer");
   const char* at = base + space.at("renderer").first;
   int compared = 0;

@@ -18,6 +18,9 @@
 #include "gameplay/level/Feedback.h"
 #include "gameplay/level/FragmentData.h"
 #include "graphics/Sprite.h"
+#include "core/Object.h"
+#include "core/session/GameSession.h"
+#include <glm/vec3.hpp>
 #include "reflection/MethodDecl.h"
 #include "reflection/TypeDecl.h"
 #include "reflection/Variant.h"
@@ -180,7 +183,65 @@ TEST_F(GameplayCalls, AFragmentDividedByTwoKeepsItsColour) {
   }
 }
 
+// A "(std::string)" box is moved from, a "(const std::string)" one copied.
+TEST_F(GameplayCalls, ByValueTextBoxesAreMovedAndConstOnesCopied) {
+  std::vector<variant> spaceName{variant(std::string("Boxed"))};
+  variant made;
+  Find("QX::GameSession", "CreateSpace (std::string)")->invoker(session, &spaceName, &made);
+  EXPECT_EQ(rtti::variant_cast<std::string>(spaceName[0]), "");
+  ASSERT_TRUE(static_cast<bool>(rtti::variant_cast<SpaceHandle>(made)));
+  EXPECT_EQ(rtti::variant_cast<SpaceHandle>(made)->GetName(), "Boxed");
+  std::vector<variant> objectName{variant(std::string("Kept"))};
+  variant object;
+  Find("QX::Space", "CreateObject (const std::string)")->invoker(space, &objectName, &object);
+  EXPECT_EQ(rtti::variant_cast<std::string>(objectName[0]), "Kept");
+  ASSERT_TRUE(static_cast<bool>(rtti::variant_cast<GameObjHandle>(object)));
+  EXPECT_EQ(rtti::variant_cast<GameObjHandle>(object)->SetName_vprop(), "Kept");
+  std::vector<variant> tag{variant(std::string("NoSuchTag"))};
+  variant has;
+  Find("QX::Object", "HasTag (std::string)")->invoker(rtti::variant_cast<GameObjHandle>(object).Get(), &tag, &has);
+  EXPECT_FALSE(rtti::variant_cast<bool>(has));
+  EXPECT_EQ(rtti::variant_cast<std::string>(tag[0]), "");
+}
+
+// A root has no parent; a grandchild's root is the root.
+TEST_F(GameplayCalls, AGrandchildsRootParentIsTheRoot) {
+  Object* root = MakeObject("Root", {0, 0});
+  Object* child = MakeObject("Child", {1, 0});
+  Object* grandchild = MakeObject("Grandchild", {2, 0});
+  root->AddChild(child->GetHandle());
+  child->AddChild(grandchild->GetHandle());
+  variant parent, found;
+  Find("QX::Object", "GetParent ()")->invoker(root, nullptr, &parent);
+  EXPECT_FALSE(static_cast<bool>(rtti::variant_cast<GameObjHandle>(parent)));
+  Find("QX::Object", "FindRootParent ()")->invoker(grandchild, nullptr, &found);
+  EXPECT_EQ(rtti::variant_cast<GameObjHandle>(found).Get(), root);
+}
+
+// Past the mesh's vertices a sprite answers (0, 0, 0).
+TEST_F(GameplayCalls, AVertexPastTheMeshIsZero) {
+  Feedback* holder = SpriteWith<Feedback>("Quad", {1, 1, 1, 1});
+  std::vector<variant> index{variant(1000u)};
+  variant vertex;
+  Find("QX::Sprite", "GetVertex (unsigned int)")->invoker(SpriteOf(holder), &index, &vertex);
+  EXPECT_EQ(rtti::variant_cast<glm::vec3>(vertex), glm::vec3(0.0f));
+}
+
 using GameplayAudioCalls = AudioSessionTest;
+
+// A sound that cannot be loaded boxes a null channel; the name's box is moved from.
+TEST_F(GameplayAudioCalls, AMissingSoundBoxesANullChannel) {
+  std::vector<variant> name{variant(std::string("missing.wav"))};
+  variant channel(5);
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  Find("QX::AudioSystem", "PlaySound (std::string)")->invoker(audio, &name, &channel);
+  ::testing::internal::GetCapturedStdout();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rtti::variant_cast<FMOD::Channel*>(channel), nullptr);
+  EXPECT_EQ(rtti::variant_cast<std::string>(name[0]), "");
+}
+
 
 // "SetCue (const char *)" passes 0.7 and true; "Play ()" passes false.
 TEST_F(GameplayAudioCalls, TheShortCueFormPassesItsVolumeAndPositionalFlag) {

@@ -45,6 +45,8 @@
 #include "graphics/AnimationSequence.h"
 #include "graphics/Skeleton.h"
 #include "graphics/SkeletonController.h"
+#include "gameplay/enemies/BirdHead.h"
+#include "gameplay/enemies/BirdNode.h"
 #include "reflection/Registration.h"
 #include "reflection/content/Content.h"
 
@@ -137,6 +139,55 @@ void RegisterBulletThroughFracturingTrigger(rtti_container& db) {
       {"channelController", "FMOD::ChannelGroup *", reg::FieldOf<C, FMOD::ChannelGroup *>(&C::channelController)},
     };
     reg::RegisterClass<C>(db, "QX::AudioEmitter", methods, fields);
+  }
+  {  // QX::BirdNode
+    using C = QX::BirdNode;
+    const reg::MethodRow methods[] = {
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+      {"FakeDestroy ()", "void", reg::BindMethodAs<C, void(), &C::FakeDestroy>()},
+      {"GetLeftSpike ()", "TransformHandle", reg::BindMethodAs<C, TransformHandle(), &C::GetLeftSpike>()},
+      {"GetRightSpike ()", "TransformHandle", reg::BindMethodAs<C, TransformHandle(), &C::GetRightSpike>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"IAmDead", "bool", reg::FieldOf<C, bool>(&C::IAmDead)},
+      {"nodeNumber", "int", reg::FieldOf<C, int>(&C::nodeNumber)},
+      {"maxSpeedQuotient", "float", reg::FieldOf<C, float>(&C::maxSpeedQuotient)},
+      {"speed", "float", reg::FieldOf<C, float>(&C::speed)},
+      {"desiredDistance", "float", reg::FieldOf<C, float>(&C::desiredDistance)},
+      {"DisableBehavior", "bool", reg::FieldOf<C, bool>(&C::DisableBehavior)},
+      {"head", "TransformHandle", reg::FieldOf<C, TransformHandle>(&C::head)},
+      {"Next", "TransformHandle", reg::FieldOf<C, TransformHandle>(&C::Next)},
+      {"Previous", "TransformHandle", reg::FieldOf<C, TransformHandle>(&C::Previous)},
+      {"leg_Left", "TransformHandle", reg::FieldOf<C, TransformHandle>(&C::leg_Left)},
+      {"leg_Right", "TransformHandle", reg::FieldOf<C, TransformHandle>(&C::leg_Right)},
+      {"leg_spread", "float", reg::FieldOf<C, float>(&C::leg_spread)},
+      {"leg_length", "float", reg::FieldOf<C, float>(&C::leg_length)},
+      {"leg_rotation", "float", reg::FieldOf<C, float>(&C::leg_rotation)},
+      {"HasWings", "bool", reg::FieldOf<C, bool>(&C::HasWings)},
+      {"HasSpikes", "bool", reg::FieldOf<C, bool>(&C::HasSpikes)},
+      {"HasSpikesAtAll", "bool", reg::FieldOf<C, bool>(&C::HasSpikesAtAll)},
+      {"SpikeDistanceOffset", "float", reg::FieldOf<C, float>(&C::SpikeDistanceOffset)},
+      {"WingState", "QX::BirdNode::WingStates", reg::FieldOf<C, QX::BirdNode::WingStates>(&C::WingState), {}, true},
+      {"NodeState", "QX::BirdNode::NodeStates", reg::FieldOf<C, QX::BirdNode::NodeStates>(&C::NodeState), {}, true},
+      {"ReverseMovement", "bool", reg::FieldOf<C, bool>(&C::ReverseMovement)},
+      {"chase_minSpeed", "float", reg::FieldOf<C, float>(&C::chase_minSpeed)},
+      {"chase_maxSpeed", "float", reg::FieldOf<C, float>(&C::chase_maxSpeed)},
+      {"chase_acceleration", "float", reg::FieldOf<C, float>(&C::chase_acceleration)},
+    };
+    reg::RegisterClass<C>(db, "QX::BirdNode", methods, fields);
+  }
+  {  // QX::BirdHead
+    using C = QX::BirdHead;
+    const reg::MethodRow methods[] = {
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"speed", "float", reg::FieldOf<C, float>(&C::speed)},
+      {"acceleration", "float", reg::FieldOf<C, float>(&C::acceleration)},
+      {"minimumSpeed", "float", reg::FieldOf<C, float>(&C::minimumSpeed)},
+    };
+    reg::RegisterClass<C>(db, "QX::BirdHead", methods, fields);
   }
   {  // QX::JackHead
     using C = QX::JackHead;

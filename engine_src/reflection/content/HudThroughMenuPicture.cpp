@@ -28,6 +28,9 @@
 #include "gameplay/level/TitleManager.h"
 #include "gameplay/player/DashRedirect.h"
 #include "gameplay/player/GrappleSwitch.h"
+#include "gameplay/enemies/BirdSwarm.h"
+#include "gameplay/enemies/BossReconstructSafe.h"
+#include "gameplay/level/NodeTrail.h"
 #include "reflection/Registration.h"
 #include "reflection/content/Content.h"
 
@@ -315,6 +318,22 @@ void RegisterHudThroughMenuPicture(rtti_container& db) {
     };
     reg::RegisterClass<C>(db, "QX::GenericWeakPoint", methods, fields);
   }
+  {  // QX::NodeTrail
+    using C = QX::NodeTrail;
+    const reg::MethodRow methods[] = {
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"component_id", "QX::ComponentType", reg::FieldOf<C, QX::ComponentType>(&C::component_id), {}, true},
+      {"length", "int", reg::FieldOf<C, int>(&C::length), {reg::Property}},
+      {"followDistance", "float", reg::FieldOf<C, float>(&C::followDistance), {reg::Property}},
+      {"followSpeed", "float", reg::FieldOf<C, float>(&C::followSpeed), {reg::Property}},
+      {"nodeScale", "glm::vec2", reg::FieldOf<C, glm::vec2>(&C::nodeScale), {reg::Property}},
+      {"NodesHaveWings", "bool", reg::FieldOf<C, bool>(&C::NodesHaveWings), {reg::Property}},
+      {"NodesHaveSpikes", "bool", reg::FieldOf<C, bool>(&C::NodesHaveSpikes), {reg::Property}},
+    };
+    reg::RegisterClass<C>(db, "QX::NodeTrail", methods, fields);
+  }
   {  // QX::HoldCollisionInfo
     using C = QX::HoldCollisionInfo;
     const reg::MethodRow methods[] = {
@@ -330,6 +349,30 @@ void RegisterHudThroughMenuPicture(rtti_container& db) {
       {"m_PenetrationDepths", "std::vector<float>", reg::FieldOf<C, std::vector<float>>(&C::m_PenetrationDepths)},
     };
     reg::RegisterClass<C>(db, "QX::HoldCollisionInfo", methods, fields);
+  }
+  {  // QX::BirdSwarm
+    using C = QX::BirdSwarm;
+    const reg::MethodRow methods[] = {
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"component_id", "QX::ComponentType", reg::FieldOf<C, QX::ComponentType>(&C::component_id), {}, true},
+      {"amount", "int", reg::FieldOf<C, int>(&C::amount), {reg::Property}},
+      {"minLength", "int", reg::FieldOf<C, int>(&C::minLength), {reg::Property}},
+      {"maxLength", "int", reg::FieldOf<C, int>(&C::maxLength), {reg::Property}},
+      {"minDistanceFromTarget_x", "float", reg::FieldOf<C, float>(&C::minDistanceFromTarget_x), {reg::Property}},
+      {"maxDistanceFromTarget_x", "float", reg::FieldOf<C, float>(&C::maxDistanceFromTarget_x), {reg::Property}},
+      {"minDistanceFromTarget_y", "float", reg::FieldOf<C, float>(&C::minDistanceFromTarget_y), {reg::Property}},
+      {"maxDistanceFromTarget_y", "float", reg::FieldOf<C, float>(&C::maxDistanceFromTarget_y), {reg::Property}},
+      {"NeverHasHearts", "bool", reg::FieldOf<C, bool>(&C::NeverHasHearts), {reg::Property}},
+      {"AlwaysHasAtLeastOneHeart", "bool", reg::FieldOf<C, bool>(&C::AlwaysHasAtLeastOneHeart), {reg::Property}},
+      {"NeverSpringsTrap", "bool", reg::FieldOf<C, bool>(&C::NeverSpringsTrap), {reg::Property}},
+      {"AlwaysSpringsTrap", "bool", reg::FieldOf<C, bool>(&C::AlwaysSpringsTrap), {reg::Property}},
+      {"secondAnchor", "std::string", reg::FieldOf<C, std::string>(&C::secondAnchor), {reg::Property}},
+      {"thirdAnchor", "std::string", reg::FieldOf<C, std::string>(&C::thirdAnchor), {reg::Property}},
+      {"trapTriggerName", "std::string", reg::FieldOf<C, std::string>(&C::trapTriggerName), {reg::Property}},
+    };
+    reg::RegisterClass<C>(db, "QX::BirdSwarm", methods, fields);
   }
   {  // QX::TitleManager
     using C = QX::TitleManager;
@@ -388,6 +431,18 @@ void RegisterHudThroughMenuPicture(rtti_container& db) {
       {"m_KillLength", "float", reg::FieldOf<C, float>(&C::m_KillLength)},
     };
     reg::RegisterClass<C>(db, "QX::KillAfterTime", methods, fields);
+  }
+  {  // QX::BossReconstructSafe
+    using C = QX::BossReconstructSafe;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+      {"OnCollision (const QX::CollisionEvent *)", "void", reg::BindMethodAs<C, void(const QX::CollisionEvent *), &C::OnCollision>()},
+      {"OnReconstructOver (const QX::BossReconstructOverEvent *)", "void", reg::BindMethodAs<C, void(const QX::BossReconstructOverEvent *), &C::OnReconstructOver>()},
+      {"OnTriggered (const QX::EnvironmentTriggerEvent *)", "void", reg::BindMethodAs<C, void(const QX::EnvironmentTriggerEvent *), &C::OnTriggered>()},
+    };
+    reg::RegisterClass<C>(db, "QX::BossReconstructSafe", methods, {});
   }
 }
 

@@ -255,7 +255,8 @@ def level(out):
                      ("Crow_Target_Shoot2", (-40, 6)), ("Death_Target", (0, 25)), ("DeathCenter", (0, 45)),
                      ("PlayerSafeSpot", (-95, 0.2)), ("SwarmAnchorLeft", (-60, 50)), ("SwarmAnchorRight", (60, 50))):
         lv.obj(name, at)
-    lv.obj("ChasingHazard", (0, -210), (2 * HALF_WIDTH, 20), Sprite=m.sprite("Blank.png", 2, (1, 1, 1, 0)),
+    # Narrow and low: each unit of acid is a grid of animated nodes.
+    lv.obj("ChasingHazard", (0, -210), (60, 4), Sprite=m.sprite("Blank.png", 2, (1, 1, 1, 0)),
            **zone(m, HazardCollider={"component_id": 54}, HazardSprite={"component_id": 55, "Type": 1}))
     lv.obj("BirdSwarm", (0, 60), BirdSwarm={
         "component_id": 141, "amount": 5, "minLength": 4, "maxLength": 8, "minDistanceFromTarget_x": 5.0,

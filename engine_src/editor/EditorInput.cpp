@@ -8,6 +8,7 @@
 #include "core/SessionServices.h"
 #include "core/Space.h"
 #include "editor/EditorInterfaceManager.h"
+#include "editor/tools/CameraNavigator.h"
 #include "graphics/Input.h"
 #include "graphics/Sprite.h"
 
@@ -15,7 +16,7 @@ namespace QX {
 namespace {
 
 constexpr int kKeyD = 68, kKeyE = 69, kKeyQ = 81, kKeyY = 89, kKeyZ = 90;
-constexpr int kKeyDelete = 261, kKeyLeftAlt = 342;
+constexpr int kKeyEscape = 256, kKeyDelete = 261, kKeyLeftAlt = 342;
 constexpr int kShiftBit = 1, kControlBit = 2;
 constexpr int kRelease = 0, kPress = 1, kHeld = 2;
 constexpr int kLeft = 0, kRight = 1, kMiddle = 2;
@@ -42,6 +43,7 @@ void EditorInterfaceManager::KeyEvent(int key, int action, int mods) {
         if (controlHeld) Undo();
         break;
       case kKeyLeftAlt: altHeld = true; break;
+      case kKeyEscape: OnEscape(); break;
       default: break;
     }
     (void)kKeyD;  // Control+D duplicates once duplication exists
@@ -79,7 +81,14 @@ void EditorInterfaceManager::MouseMoved(int x, int y) {
   if (Space* space = currentSpace.Get()) cursorWorld = space->convertScreenToWorld(x, y);
 }
 
-void EditorInterfaceManager::OnScroll(double, double, int) {}
+void EditorInterfaceManager::OnScroll(double, double yoffset, int extra) { toolManager.navigator->Scroll(yoffset, extra); }
+
+void EditorInterfaceManager::OnEscape() {
+  ClearFlags();
+  camera->SetRotation(0.0f);
+  ApplyCameraView();
+  toolManager.cursorOverride = false;
+}
 
 void EditorInterfaceManager::ResetInputState() {
   cursorWorld = glm::vec2(FLT_MAX, FLT_MAX);
@@ -98,12 +107,18 @@ void EditorInterfaceManager::OnLeftPress() {
   leftPressScreen = cursorScreen;
   dragWorldDelta = glm::vec2(0.0f, 0.0f);
   leftButtonHeld = true;
+  toolManager.OnMousePress();
   UpdateMouseDrag();
+  toolManager.OnMouseDrag();
 }
 
-void EditorInterfaceManager::OnLeftHeld() { UpdateMouseDrag(); }
+void EditorInterfaceManager::OnLeftHeld() {
+  UpdateMouseDrag();
+  toolManager.OnMouseDrag();
+}
 
 void EditorInterfaceManager::OnLeftRelease() {
+  toolManager.OnMouseRelease();
   leftButtonHeld = false;
   dragLatched = false;
   dragging = false;
@@ -116,18 +131,25 @@ void EditorInterfaceManager::OnMiddlePress() {
   if (cursorScreen.x == INT_MAX && cursorScreen.y == INT_MAX) return;
   middlePressScreen = cursorScreen;
   middleButtonHeld = true;
+  toolManager.navigator->StartDrag();
+  toolManager.navigator->Drag();
 }
 
-void EditorInterfaceManager::OnMiddleHeld() {}
-void EditorInterfaceManager::OnMiddleRelease() { middleButtonHeld = false; }
+void EditorInterfaceManager::OnMiddleHeld() { toolManager.navigator->Drag(); }
+
+void EditorInterfaceManager::OnMiddleRelease() {
+  toolManager.navigator->EndDrag();
+  middleButtonHeld = false;
+}
 
 void EditorInterfaceManager::UpdateMouseDrag() {
   dragWorldDelta = cursorWorld - leftPressWorld;
   const std::int64_t dx = std::int64_t{cursorScreen.x} - leftPressScreen.x;
   const std::int64_t dy = std::int64_t{cursorScreen.y} - leftPressScreen.y;
   dragScreenDelta = {static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy)};
-  // Squared in 64 bits: far-apart points would overflow 32.
-  const float squared = static_cast<float>(dx * dx + dy * dy);
+  // Squared in double: far-apart points overflow 32 bits (and 64 for the widest).
+  const double wide = static_cast<double>(dx) * static_cast<double>(dx) + static_cast<double>(dy) * static_cast<double>(dy);
+  const float squared = static_cast<float>(wide);
   const double root = std::sqrt(static_cast<double>(squared));
   const float rounded = std::round(static_cast<float>(root));
   dragDistance = rounded >= static_cast<float>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(rounded);

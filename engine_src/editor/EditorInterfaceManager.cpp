@@ -24,6 +24,7 @@ EditorInterfaceManager::EditorInterfaceManager(GameSession* owner) : session(own
   objectsUnderCursor.reserve(32);
   selection.reserve(16);
   const std::pair<const char*, void (EditorInterfaceManager::*)(std::string)> rows[] = {
+      {"clearflags", &EditorInterfaceManager::ClearFlags},
       {"clearselection", &EditorInterfaceManager::ClearSelection},
       {"undo", &EditorInterfaceManager::Undo},
       {"redo", &EditorInterfaceManager::Redo},
@@ -31,6 +32,7 @@ EditorInterfaceManager::EditorInterfaceManager(GameSession* owner) : session(own
       {"colliders", &EditorInterfaceManager::ShowColliders},
       {"selectors", &EditorInterfaceManager::ShowSelectors},
       {"update_dependency_complaints", &EditorInterfaceManager::UpdateDependencyComplaints},
+      {"seltool", &EditorInterfaceManager::SelectTool},
       {"objhier", &EditorInterfaceManager::ReportChanges},
       {"stop_all_sound", &EditorInterfaceManager::StopAllSound},
       {"write_image_from_sound", &EditorInterfaceManager::WriteImageFromSound},
@@ -157,6 +159,19 @@ void EditorInterfaceManager::ReportChanges(std::string argument) {
   }
 }
 
+void EditorInterfaceManager::ClearFlags(std::string) {
+  ResetInputState();
+  ClearSelection();
+  toolManager.cursorOverride = false;
+  shiftHeld = altHeld = controlHeld = false;
+}
+
+void EditorInterfaceManager::SelectTool(std::string word) {
+  const char* const words[] = {"select", "scale", "translate", "rotate"};
+  for (int i = 0; i < 4; ++i)
+    if (word == words[i]) toolManager.SetActiveTool(i);
+}
+
 // --- space ---
 
 void EditorInterfaceManager::SetCurrentSpace(SpaceHandle space) {
@@ -172,7 +187,5 @@ void EditorInterfaceManager::SetCurrentSpace(SpaceHandle space) {
   camera->SetWorldScale(glm::vec2(1.0f, 1.0f));
   selectionChanged = true;
 }
-
-void EditorInterfaceManager::UpdateFrozen() {}
 
 }  // namespace QX

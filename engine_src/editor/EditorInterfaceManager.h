@@ -22,6 +22,7 @@
 #include "editor/EditorObjectRecord.h"
 #include "editor/SelectionBox.h"
 #include "editor/UndoHistory.h"
+#include "editor/tools/ToolManager.h"
 #include "reflection/TypeDecl.h"
 
 namespace QX {
@@ -72,6 +73,10 @@ class EditorInterfaceManager {
   void StopAllSound(std::string = {});
   void WriteImageFromSound(std::string fileName);
   void FixSprites(std::string = {});
+  /// "clearflags": the input reset, the selection, the tool override and the modifiers.
+  void ClearFlags(std::string = {});
+  /// "seltool": "select", "scale", "translate" or "rotate"; any other word nothing.
+  void SelectTool(std::string word);
 
   // --- records and selection ---
   void RegisterObject(GameObjHandle object);
@@ -122,6 +127,19 @@ class EditorInterfaceManager {
   void UpdateMouseDrag();
   void DecrementSelectionZlayer();
   void IncrementSelectionZlayer();
+  /// Escape: "clearflags", the camera turned upright and applied.
+  void OnEscape();
+
+  // --- the frozen frame ---
+  /// The editor camera into the edited space's view.
+  void ApplyCameraView();
+  /// The hovered record with the smallest outline area, the first on a tie.
+  EditorObjectRecord* FindSmallestHovered() const;
+  /// Rebuilds objectsUnderCursor: records under the cursor, or overlapping the drag rectangle.
+  void Pick(bool inDragBox);
+  void DrawObjectOverlays();
+  void DrawGrid();
+  bool HasSelectedAncestor(const Object& object) const;
 
   /// The frozen frame's editor work.
   void UpdateFrozen();
@@ -137,6 +155,7 @@ class EditorInterfaceManager {
   Transform cameraTransform;
   Transform* camera = nullptr;
   SpaceHandle currentSpace;
+  ToolManager toolManager{this};
   std::unordered_map<Object_ID, EditorObjectRecord*, uint_128hash> objectRecords;
   bool shiftHeld = false;
   bool altHeld = false;
@@ -175,7 +194,6 @@ class EditorInterfaceManager {
   void RebuildFromRecord(const Json::Value& record);
   /// Applies one entry's records: deletes them, or replaces each by its record.
   void ApplyEntry(const UndoEntry& entry, bool deleteOnly);
-  bool HasSelectedAncestor(const Object& object) const;
   /// Undo's and redo's common start: marks the list changed; false when the
   /// stack is empty or no space is edited (said once), else empties the selection.
   bool BeginHistoryStep(const char* command, bool stackEmpty);

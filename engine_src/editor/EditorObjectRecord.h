@@ -17,6 +17,10 @@ struct EditorObjectRecord {
   void SetSelectable(bool flag) { selectable = flag; }
   /// Also shows or hides the object's sprite in the editor view.
   void SetVisible(bool flag);
+  /// The outline of the stored corners, width 1.5.
+  void DrawSelector(SpaceHandle space, const glm::vec3& colour) const;
+  /// The object's collider shape brought to its transform, width 1.75.
+  void DrawCollider(SpaceHandle space, const glm::vec3& colour) const;
 
   GameObjHandle object;
   std::array<glm::vec2, 4> corners{};

@@ -4,6 +4,7 @@
 
 #include "editor/EditorInterfaceManager.h"
 #include "editor/EditorObjectRecord.h"
+#include "graphics/DebugShapes.h"
 #include "physics/Phys/Geometry.h"
 
 namespace QX {
@@ -29,6 +30,11 @@ void SelectionBox::Refit() {
 void SelectionBox::UpdateWorldCorners() {
   const Phys::Mat3& world = transform.GetWorldMatrix();
   for (int i = 0; i < 4; ++i) worldCorners[i] = Phys::TransformPoint(world, localCorners[i]);
+}
+
+void SelectionBox::Draw() {
+  UpdateWorldCorners();
+  if (shown) DrawDebugPolygon(worldCorners.data(), 4, color, editor->currentSpace, 2.0f);
 }
 
 }  // namespace QX

@@ -23,6 +23,8 @@ class SelectionBox {
   void Refit();
   /// The local corners run through the transform into worldCorners.
   void UpdateWorldCorners();
+  /// The world corners refreshed, then, when shown, the outline at width 2.
+  void Draw();
 
   glm::vec3 color{0.0f, 0.0f, 0.0f};
   EditorInterfaceManager* editor = nullptr;

@@ -79,10 +79,15 @@ inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::
     session->SetClock(&RunawayClock);
     session->forceWindowSize(320, 180);
     session->setWnd(glfwGetCurrentContext());
-    Space* space = session->CreateSpace("GAMEPLAY").Get();
-    space->LoadLevelFile(level.string());
+    SpaceHandle played = session->CreateSpace("GAMEPLAY");
+    played.Get()->LoadLevelFile(level.string());
     for (int i = 0; i < frames; ++i) {
       session->RunFrame();
+      // A level may replace its space (the menu's does): the play follows the newest one.
+      if (played.Get() == nullptr && !session->GetAllSpaces().empty())
+        played = session->GetSpaceByName(session->GetAllSpaces().back()->GetName());
+      Space* space = played.Get();
+      if (space == nullptr) break;
       for (const GameObjHandle& handle : space->FindObjectsByName("Player"))
         if (auto* controller = handle.Get()->GetComponent<PlayerController>()) {
           controller->autoplay = true;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test under a
 # virtual display. With --sanitize the same happens in an AddressSanitizer and
-# UndefinedBehaviorSanitizer build.
+# UndefinedBehaviorSanitizer build. With --update-level-frames it builds, draws
+# every shipped level and makes those frames the references the level frame
+# test compares with (tests/fixtures/level-frames/).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/setup.sh"
@@ -27,4 +29,26 @@ build_jobs=$(( mem_mb / per_job_mb ))
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$build_jobs"
 cd "$build"
+if [[ "${1:-}" == "--update-level-frames" ]]; then
+  frames="$(mktemp -d)"
+  trap 'rm -rf "$frames"' EXIT
+  QX_UPDATE_LEVEL_FRAMES="$frames" xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --output-on-failure -j "$jobs" --timeout 300 -R '^Shipped/LevelFrames\.'
+  /usr/bin/python3 - "$frames" "$root/tests/fixtures/level-frames" "$root/assets/Levels" <<'PY'
+import os, sys
+from PIL import Image
+src, dst, levels = sys.argv[1:]
+os.makedirs(dst, exist_ok=True)
+made = {f[:-4] for f in os.listdir(src) if f.endswith(".bmp")}
+for name in sorted(made):
+    partial = os.path.join(dst, name + ".png.partial")
+    Image.open(os.path.join(src, name + ".bmp")).convert("RGB").save(partial, "PNG", optimize=True)
+    os.replace(partial, os.path.join(dst, name + ".png"))
+for f in os.listdir(dst):
+    if f.endswith(".png") and not os.path.exists(os.path.join(levels, f[:-4] + ".json")):
+        os.remove(os.path.join(dst, f))  # a level no longer shipped
+print("level frames: %d references written to %s" % (len(made), dst))
+PY
+  exit 0
+fi
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$jobs" --timeout 300

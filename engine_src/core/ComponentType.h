@@ -117,6 +117,7 @@ class Component;
     X(Roller, true, None, false) \
     X(Tank, true, None, false) \
     X(Airplane, true, Update, false) \
+    X(Roller, true, Update, false) \
     X(Tank, true, Update, false) \
     X(Airplane, true, None, false) \
     X(WeakSpot, true, Update, false) \

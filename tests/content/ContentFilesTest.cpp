@@ -53,7 +53,7 @@ TEST(ShippedCuePool, HoldsItsCuesAudibleWithFilesThatDecode) {
                          "LatchLoop", "LatchDone", "HealthBuddyObtain", "PistonUp", "PistonDown", "JumperJump",
                          "BreakableObject", "Construction", "DoctorBossDeath", "Alarm", "ElevatorBreak",
                          "BirdShoot", "CrowSnakeDestroy", "BassCandyBoom", "AlienCreature", "TinyAlienCreature",
-                         "MegaBassCandy", "RatBossDeath"};
+                         "MegaBassCandy", "RatBossDeath", "LazerLoop", "RollerLaunch"};
   EXPECT_EQ(pool.cues.size(), std::size(names));
   for (const char* name : names) {
     ASSERT_EQ(pool.cues.count(name), 1u) << name;
@@ -82,6 +82,7 @@ TEST(ShippedCuePool, HoldsItsCuesAudibleWithFilesThatDecode) {
   EXPECT_EQ(pool.cues["FootstepConcrete"].tracks[0].filenames.size(), 3u);
   EXPECT_EQ(pool.cues["FootstepGrass"].tracks[0].filenames.size(), 3u);
   EXPECT_TRUE(pool.cues["LatchLoop"].tracks[0].properties["loop"].propBool);
+  EXPECT_TRUE(pool.cues["LazerLoop"].tracks[0].properties["loop"].propBool);
   // The moving objects and pistons play these as authored.
   EXPECT_FLOAT_EQ(pool.cues["PistonUp"].tracks[0].properties["volume"].propFloat, 0.7f);
   EXPECT_FLOAT_EQ(pool.cues["PistonDown"].tracks[0].properties["volume"].propFloat, 0.7f);

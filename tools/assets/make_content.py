@@ -35,6 +35,7 @@ import music
 import menus
 import plane_bosses
 import startup
+import tank_boss
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -1224,7 +1225,7 @@ CUES.update(crow_boss.CUES)
 
 def cue_pool(out):
     pool = []
-    cues = {**CUES, **sewers.CUES, **enemies.CUES, **breakables.CUES, **startup.CUES}
+    cues = {**CUES, **sewers.CUES, **enemies.CUES, **breakables.CUES, **startup.CUES, **tank_boss.CUES}
     for name in sorted(cues):
         files, master, volume, rand_pitch, rand_vol, loop = cues[name]
         track = []
@@ -1419,6 +1420,7 @@ def generate(out):
     startup.generate(out, sys.modules[__name__])
     music.generate(out, sys.modules[__name__])
     menus.generate(out, sys.modules[__name__])
+    tank_boss.generate(out, sys.modules[__name__])
 
 
 # --------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 // The shipped boss levels fought to the end by a perfect stand-in player.
 #include "BossFight.h"
+#include "gameplay/enemies/EnemyHealth.h"
 #include "gameplay/enemies/JackHead.h"
+#include "gameplay/player/GrappleSwitch.h"
+#include "gameplay/player/Latch.h"
 
 namespace QX::Testing {
 namespace {
@@ -95,6 +98,66 @@ TEST(ElevatorEndingJack, TheJacksDeathAtTheShaftsTopSetsOffTheFallIntoTheGameSpl
   // Walked in, held 3 s, 4.35 s of fall, then the quick switch.
   EXPECT_GT(splash, 7 * kSecond);
   EXPECT_LT(splash, 12 * kSecond);
+// The tank, then each roller in turn with the player put beside it; the
+// yellow roller is let out by pulling the lever (hanging on its latch).
+struct TankFight {
+  int tankGoneAt = -1;
+  std::vector<int> brokenAt;  // each roller's kill, in the order fought
+  glm::vec2 playerAt{0.0f};
+};
+
+TankFight FightTank(const std::filesystem::path& scratch) {
+  struct Stop {
+    const char* roller;  // null: the tank
+    float playerX;
+    bool pullLever;
+  };
+  const Stop stops[] = {{nullptr, 48.0f, false},
+                        {"RollerGreen", 110.0f, false},
+                        {"RollerYellow", 155.0f, true},
+                        {"RollerRed", 195.0f, false},
+                        {"RollerBlack", 240.0f, false}};
+  TankFight seen;
+  BossFight fight(QX_ASSETS_DIR "/Levels/TankBossLevel.json", scratch);
+  EXPECT_TRUE(fight.UntilPlayer());
+  Space* space = fight.GetSpace();
+  const float floorY = fight.Player()->GetComponent<Transform>()->GetWorldTranslation().y;
+  std::size_t stop = 0;
+  fight.PlacePlayer({stops[0].playerX, floorY});
+  for (int frame = 0; frame < 90 * kSecond && stop < std::size(stops); ++frame) {
+    if (stops[stop].pullLever)
+      if (Object* lever = space->GetObjectByName("RollerLever").Get())
+        if (const auto* grapple = lever->GetComponent<GrappleSwitch>(); grapple != nullptr && !grapple->isOn)
+          if (Object* latch = grapple->latchObject.Get()) latch->GetComponent<Latch>()->OnPlayer = true;
+    fight.Frame();
+    bool done = false;
+    if (stops[stop].roller == nullptr) {
+      done = true;
+      for (const char* part : {"Tank", "Tank_LeftWeakSpot", "Tank_RightWeakSpot", "Tank_UpWeakSpot", "Tank_Beam"})
+        done = done && space->GetObjectByName(part).Get() == nullptr;
+      if (done) seen.tankGoneAt = fight.Frames();
+    } else {
+      const Object* roller = space->GetObjectByName(stops[stop].roller).Get();
+      const EnemyHealth* health = roller != nullptr ? roller->GetComponent<EnemyHealth>() : nullptr;
+      done = health == nullptr || health->IsDying();
+      if (done) seen.brokenAt.push_back(fight.Frames());
+    }
+    if (done && ++stop < std::size(stops)) fight.PlacePlayer({stops[stop].playerX, floorY});
+  }
+  if (Object* p = fight.Player()) seen.playerAt = p->GetComponent<Transform>()->GetWorldTranslation();
+  return seen;
+}
+
+TEST(BossFightTank, TheTankAndItsPartsGoAndEveryRollerBreaksWithinNinetySecondsTwiceAlike) {
+  const auto scratch = std::filesystem::temp_directory_path() / "quill-boss-fight-tank";
+  const TankFight first = FightTank(scratch);
+  ASSERT_GT(first.tankGoneAt, 0) << "the tank is still there";
+  ASSERT_EQ(first.brokenAt.size(), 4u) << "rollers broken";
+  EXPECT_LE(first.brokenAt.back(), 90 * kSecond);
+  const TankFight second = FightTank(scratch);
+  EXPECT_EQ(second.tankGoneAt, first.tankGoneAt);
+  EXPECT_EQ(second.brokenAt, first.brokenAt);
+  EXPECT_EQ(second.playerAt, first.playerAt);
 }
 
 }  // namespace

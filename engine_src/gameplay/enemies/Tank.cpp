@@ -78,8 +78,10 @@ bool Tank::SetUp() {
     TankBeam = ObjectPresets::CreatePresetObject(ObjectPresets::_Beam, GetSpace(), "Tank_Beam", 0.0f, 0.0f, 2.0f, 6.0f);
     if (Sprite* sprite = ComponentOf<Sprite>(TankBeam)) {
         sprite->SetTint({1.0f, 0.3f, 0.3f, 0.0f});
-        // The preset hides its sprite, which would leave the laser that hurts unseen; its alpha hides it instead.
+        // The preset hides its sprite, which would leave the laser that hurts unseen; its alpha hides it
+        // instead. The beam is stretched both ways from the tank: the picture's left half is empty.
         sprite->SetVisible(true);
+        sprite->SetTexture("Tank_Laser.png");
     }
     if (!Idle_BehaviorUntilFirstHit) State = Moving;
     IsSetUp = true;

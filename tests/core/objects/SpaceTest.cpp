@@ -208,10 +208,15 @@ TEST_F(Spaces, UpdateWalksTheTableInItsOrder) {
       "TitleManager", "FractureFromBoss", "LightFlicker", "KillAfterTime", "BossReconstructSafe",
       "SwitchMenuPicWithGamepad"};
   ASSERT_EQ(expected.size(), 103u);
-  EXPECT_EQ(trace.Names(), expected);
-  for (std::size_t i = 0; i < trace.visits.size(); ++i) {
-    EXPECT_EQ(trace.visits[i].dt, i < 2 ? 0.0f : 0.5f) << expected[i];
-    EXPECT_EQ(trace.visits[i].component, all->GetComponent(trace.visits[i].type));
+  // Components that set themselves up once a "Player" exists (the spawner makes one) make parts of
+  // their own in this update; the walk over the table is what is checked, on "all"'s components.
+  Trace own;
+  for (const Visit& v : trace.visits)
+    if (v.component->GetOwner() == all) own.visits.push_back(v);
+  EXPECT_EQ(own.Names(), expected);
+  for (std::size_t i = 0; i < own.visits.size(); ++i) {
+    EXPECT_EQ(own.visits[i].dt, i < 2 ? 0.0f : 0.5f) << expected[i];
+    EXPECT_EQ(own.visits[i].component, all->GetComponent(own.visits[i].type));
   }
 }
 

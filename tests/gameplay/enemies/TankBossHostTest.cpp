@@ -1,0 +1,191 @@
+// The tank boss's level played by a host through the engine library, with real
+// key events, what happened read from saved levels. In host play the session's
+// clock (and so every timer of the fight) follows the wall clock while spaces
+// step 1/60 s, so the frames are paced to 1/60 s of wall clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "EngineHost.h"
+
+namespace QX {
+namespace {
+
+constexpr int kTab = 258, kI = 73, kAttack = 90, kCtrl = 0x2;
+constexpr int kSecond = 60;
+
+float X(const Json::Value& object) { return object["Transform"]["localpos"]["x"].asFloat(); }
+float Y(const Json::Value& object) { return object["Transform"]["localpos"]["y"].asFloat(); }
+
+class TankBossHost : public ::testing::Test {
+ protected:
+  // The shipped level with the objects `keep` accepts, the player spawner at x `spawnX`.
+  template <class Keep>
+  void Open(const char* name, float spawnX, Keep keep) {
+    host = std::make_unique<Testing::EngineHost>(std::filesystem::temp_directory_path() / "quill-tank-boss-host",
+                                                 std::map<std::string, std::string>{{"ASSET_DIR", QX_ASSETS_DIR}});
+    ASSERT_TRUE(host->bound) << host->library.LastError();
+    Json::Value level = Testing::ReadJsonFile(QX_ASSETS_DIR "/Levels/TankBossLevel.json");
+    Json::Value kept(Json::arrayValue);
+    for (Json::Value& object : level["objects"]) {
+      if (object["name"] == "PlayerSpawner") object["Transform"]["localpos"]["x"] = spawnX;
+      if (keep(object)) kept.append(object);
+    }
+    level["objects"] = kept;
+    const auto file = host->dir / name;
+    std::ofstream(file) << level;
+    host->Start();
+    ASSERT_NE(host->editor, nullptr);
+    space = host->engine.createSpace(host->session, "GAMEPLAY");
+    host->engine.LoadLevelIntoSpace(space, file.c_str());
+    next = std::chrono::steady_clock::now();
+  }
+  void TearDown() override { Testing::CloseAndRemove(host); }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+      host->Frames(1);
+    }
+  }
+  void Press(int key, int mods = 0) {
+    host->engine.key_event(host->editor, key, 0, 1, mods);
+    host->engine.key_event(host->editor, key, 0, 0, mods);
+  }
+  // A tap: held for one frame.
+  void Tap(int key) {
+    host->engine.key_event(host->editor, key, 0, 1, 0);
+    Frames(1);
+    host->engine.key_event(host->editor, key, 0, 0, 0);
+  }
+  Json::Value Saved() { return host->Saved(space); }
+  static const Json::Value* Find(const Json::Value& level, const std::string& name) {
+    return Testing::FindSavedObject(level, name);
+  }
+  static int Count(const Json::Value& level, const std::string& name) {
+    int n = 0;
+    for (const Json::Value& object : level["objects"]) n += object["name"] == name ? 1 : 0;
+    return n;
+  }
+  // A dead spot's collider is moved out of reach (its record keeps no health).
+  static bool Dead(const Json::Value& level, const char* spot) {
+    const Json::Value* o = Find(level, spot);
+    return o != nullptr && (*o)["Collider"]["tl_offs"]["x"].asFloat() > 9000.0f;
+  }
+
+  std::unique_ptr<Testing::EngineHost> host;
+  Space* space = nullptr;
+  std::chrono::steady_clock::time_point next;
+};
+
+TEST_F(TankBossHost, TheTankLeavesItsIdleAtTheFirstHitRollsUpAttacksAndFallsToTheThrownWeapon) {
+  // Without the rollers and their lever; the player 20 left of the tank.
+  ASSERT_NO_FATAL_FAILURE(Open("TankOnly.json", 40.0f, [](const Json::Value& o) {
+    const std::string name = o["name"].asString();
+    return name.rfind("Roller", 0) != 0;
+  }));
+  Frames(kSecond);
+  Press(kTab, kCtrl);
+  Press(kI);
+  Json::Value level = Saved();
+  ASSERT_NE(Find(level, "Tank"), nullptr);
+  const float idleX = X(*Find(level, "Tank"));
+  int firstHitAt = -1, attackAt = -1, goneAt = -1, lastTap = -1000;
+  bool upSeen = false;
+  float closest = 1e9f, parkedGap = 0.0f;
+  std::vector<std::string> deaths;  // the spots, in the order they died
+  for (int frame = 0; frame < 30 * kSecond && goneAt < 0; frame += 10) {
+    // The attack tapped every 1.5 s. Three throws would end it before its 3 s roll is over, so after the
+    // first hit the taps wait for its first attack.
+    if (frame - lastTap >= 90 && (firstHitAt < 0 || attackAt >= 0)) {
+      lastTap = frame;
+      Tap(kAttack);
+      Frames(9);
+    } else {
+      Frames(10);
+    }
+    level = Saved();
+    const Json::Value* tank = Find(level, "Tank");
+    const Json::Value* player = Find(level, "Player");
+    ASSERT_NE(player, nullptr);
+    if (tank == nullptr) {
+      if (Count(level, "Tank_LeftWeakSpot") + Count(level, "Tank_RightWeakSpot") + Count(level, "Tank_UpWeakSpot") +
+              Count(level, "Tank_Beam") == 0)
+        goneAt = frame + 10;
+      continue;
+    }
+    for (const char* spot : {"Tank_LeftWeakSpot", "Tank_RightWeakSpot"})
+      if (Dead(level, spot) && std::find(deaths.begin(), deaths.end(), spot) == deaths.end()) deaths.push_back(spot);
+    upSeen = upSeen || Find(level, "Tank_UpWeakSpot") != nullptr;
+    if (firstHitAt < 0) {
+      if (!deaths.empty()) firstHitAt = frame + 10;
+      else EXPECT_NEAR(X(*tank), idleX, 0.05f) << "it left its idle before a hit, frame " << frame;
+      continue;
+    }
+    const float gap = std::abs(X(*tank) - X(*player));
+    closest = std::min(closest, gap);
+    if (std::abs(gap - 14.0f) < 0.5f) parkedGap = gap;
+    // A bomb fresh from the tank (its idle bombs are thrown before the hit), or the laser shown.
+    bool attacking = false;
+    for (const Json::Value& o : level["objects"])
+      if (o["name"] == "Bomb" && frame > firstHitAt + 20 && std::abs(X(o) - X(*tank)) < 5.0f) attacking = true;
+    if (const Json::Value* beam = Find(level, "Tank_Beam"); beam != nullptr && (*beam)["Sprite"]["tintColor"]["w"].asFloat() > 0.0f)
+      attacking = true;
+    if (attacking && attackAt < 0) attackAt = frame + 10;
+  }
+  ASSERT_GE(firstHitAt, 0) << "the thrown weapon never hit a side spot";
+  ASSERT_EQ(deaths.size(), 2u);
+  EXPECT_EQ(deaths[0], "Tank_LeftWeakSpot") << "the near side first";
+  EXPECT_EQ(deaths[1], "Tank_RightWeakSpot");
+  EXPECT_TRUE(upSeen) << "the top spot never opened";
+  EXPECT_NEAR(parkedGap, 14.0f, 0.5f) << "it rolled up and parked 14 away";
+  EXPECT_GE(closest, 13.0f);
+  EXPECT_GT(attackAt, firstHitAt) << "neither a bomb fan nor the laser";
+  ASSERT_GE(goneAt, 0) << "the tank or a part of it is still there";
+  EXPECT_LE(goneAt, 30 * kSecond);
+}
+
+TEST_F(TankBossHost, AGreenRollerSetOffBesideThePlayerWatchesItWithFiveSpikesAtThreeAndOnlyItsCore) {
+  // The green roller alone (no tank), the player 10 left of it, inside its trigger distance.
+  ASSERT_NO_FATAL_FAILURE(Open("GreenOnly.json", 110.0f, [](const Json::Value& o) {
+    const std::string name = o["name"].asString();
+    return name.rfind("Roller", 0) != 0 ? name.rfind("Tank", 0) != 0 : name.rfind("RollerGreen", 0) == 0;
+  }));
+  Frames(kSecond);
+  Press(kTab, kCtrl);
+  Press(kI);
+  float fastest = 0.0f;
+  int seen = 0;
+  for (int frame = 0; frame < 8 * kSecond; frame += 10) {
+    Frames(10);
+    const Json::Value level = Saved();
+    const Json::Value* roller = Find(level, "RollerGreen");
+    ASSERT_NE(roller, nullptr);
+    fastest = std::max(fastest, std::abs((*roller)["RigidBody"]["vel"]["x"].asFloat()));
+    const Json::Value* eye = Find(level, "RollerEye");
+    if (eye == nullptr) continue;  // not set up yet
+    ++seen;
+    EXPECT_NEAR(X(*eye), X(*roller), 1e-3f);
+    EXPECT_NEAR(Y(*eye), Y(*roller), 1e-3f);
+    int spikes = 0;
+    for (const Json::Value& o : level["objects"])
+      if (o["name"] == "roller_spike") {
+        ++spikes;
+        EXPECT_NEAR(std::hypot(X(o) - X(*roller), Y(o) - Y(*roller)), 3.0f, 1e-2f);
+      }
+    EXPECT_EQ(spikes, 5);
+    EXPECT_EQ(Count(level, "RollerWeakSpot"), 1) << "the core alone";
+  }
+  EXPECT_GT(seen, 30);
+  EXPECT_GT(fastest, 5.0f) << "it never rolled";
+  EXPECT_LE(fastest, 60.0f);
+}
+
+}  // namespace
+}  // namespace QX

@@ -246,14 +246,12 @@ TEST_F(RollerTest, RollerCoreDeathTakesItsEyeAndSpikesAndBreaksIt) {
   ASSERT_EQ(Count("roller_spike"), 5u);
   ASSERT_NE(roller->CoreWeakSpot.Get(), nullptr);
   const GameObjHandle self = roller->GetOwner();
-  std::vector<PostDestructionEvent> broken;
-  Listen(*roller->GetOwner(), &broken);
   Hit(roller->CoreWeakSpot, 3);
   Frames(2);
   EXPECT_EQ(Count("RollerEye"), 0u);
   // Their colliders hurt: they go with it instead of burning where it broke.
   EXPECT_EQ(Count("roller_spike"), 0u);
-  EXPECT_EQ(broken.size(), 1u);
+  EXPECT_EQ(self->GetComponent<Fracturing>()->GetFragments().size(), 16u);  // broken 4 x 4
   EXPECT_TRUE(roller->GetOwner()->GetComponent<EnemyHealth>()->IsDying());
   // The fragments fade (1.5 s, then 1 s) and the roller goes with them.
   Frames(4 * kSecond);

@@ -27,7 +27,9 @@ class TankBossHost : public ::testing::Test {
   // The shipped level with the objects `keep` accepts, the player spawner at x `spawnX`.
   template <class Keep>
   void Open(const char* name, float spawnX, Keep keep) {
-    host = std::make_unique<Testing::EngineHost>(std::filesystem::temp_directory_path() / "quill-tank-boss-host",
+    // A folder of each test's own: CTest runs them side by side.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    host = std::make_unique<Testing::EngineHost>(std::filesystem::temp_directory_path() / ("quill-tank-boss-host-" + test),
                                                  std::map<std::string, std::string>{{"ASSET_DIR", QX_ASSETS_DIR}});
     ASSERT_TRUE(host->bound) << host->library.LastError();
     Json::Value level = Testing::ReadJsonFile(QX_ASSETS_DIR "/Levels/TankBossLevel.json");

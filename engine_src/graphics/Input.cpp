@@ -8,7 +8,6 @@
 #include "core/EventSys.h"
 #include "core/SessionServices.h"
 #include "core/Settings.h"
-#include "core/Settings.h"
 #include "qx_gamepad/GamePad.h"
 
 namespace QX::Input {
@@ -26,6 +25,8 @@ constexpr Joystick::AxisType kPadRightTrigger = 5;
 std::array<Key, kKeyCount> gKeys;
 std::vector<Key*> gPressed;   // went down during the current poll, in order
 std::vector<Key*> gPrevious;  // went down during the previous poll
+std::vector<Key*> gPendingRelease;  // taps whose release waits for a frame to read the press
+long long gFrames = 0;              // frames begun (updates and editor frames)
 
 struct FixedName {
   int code;
@@ -82,9 +83,22 @@ float Trigger(Joystick::AxisType padAxis, int key) {
 
 }  // namespace
 
+void Key::Release() {
+  if (state == Pressed && pressedAt == gFrames) {
+    if (!releasePending) gPendingRelease.push_back(this);
+    releasePending = true;
+    return;
+  }
+  SetState(Released);
+}
+
 void Key::SetState(int newState) {
+  releasePending = false;
   state = newState;
-  if (newState == Pressed) gPressed.push_back(this);
+  if (newState == Pressed) {
+    gPressed.push_back(this);
+    pressedAt = gFrames;
+  }
 }
 
 const char* KeyName(int code) {
@@ -138,12 +152,33 @@ void KeyCallback(GLFWwindow* window, int key, int, int action, int mods) {
   ApplyKeyAction(session ? &SessionServices::Events(*session) : nullptr, key, action, mods);
 }
 
+namespace {
+// Taps pressed before the frame that just ended are released now.
+void CarryOutPendingReleases() {
+  std::erase_if(gPendingRelease, [](Key* key) {
+    if (!key->IsReleasePending()) return true;
+    if (key->PressedAt() >= gFrames - 1) return false;  // this frame is the first to read it
+    key->SetState(Released);
+    return true;
+  });
+}
+}  // namespace
+
 void Update() {
-  for (Key* key : gPrevious)
-    if (key->GetState() != Released) key->SetState(Held);
+  ++gFrames;
+  for (Key* key : gPrevious) {
+    if (key->pressedAt == gFrames - 1) continue;  // pressed again in this poll: it reads pressed
+    if (!key->releasePending && key->GetState() != Released) key->SetState(Held);
+  }
+  CarryOutPendingReleases();
   gPrevious = gPressed;
   gPressed.clear();
   GamePad::Update();
+}
+
+void BeginEditorFrame() {
+  ++gFrames;
+  CarryOutPendingReleases();
 }
 
 bool CheckWithBindings(int action, const KeyControlSettings& keys, const GamePadControlSettings& pad) {

@@ -37,6 +37,13 @@ class Key {
  public:
   // Stores the state; a press also queues the key for the next `Update`.
   void SetState(int newState);
+  // A release the key callback reports. When no frame has begun since the key
+  // went down, the release waits for the next frame's start but one, so that
+  // frame still reads the press (at low frame rates a tap fits between two
+  // frames).
+  void Release();
+  bool IsReleasePending() const { return releasePending; }
+  long long PressedAt() const { return pressedAt; }
   bool IsDown() const { return state == Pressed || state == Held; }
   bool IsPressed() const { return code != -1 && state == Pressed; }
   bool IsHeld() const { return state == Held; }
@@ -49,11 +56,15 @@ class Key {
 
  private:
   friend void InitializeKeyTable(GLFWwindow* window);
+  friend void Update();
+  friend void BeginEditorFrame();
 
   int code = -1;  // -1 when no key has this slot
   std::string name;
   GLFWwindow* window = nullptr;
   int state = Idle;
+  long long pressedAt = -1;     // the frame count when it last went down
+  bool releasePending = false;  // went up again before any frame read it
 };
 
 // The fixed name of a key code, or else the name GLFW gives the key in the
@@ -83,9 +94,14 @@ template <class Listeners>
 void ApplyKeyAction(Listeners* listeners, int key, int action, int mods);
 
 // Once a frame after the event poll: last frame's presses become held
-// (unless released since), and this poll's presses become last frame's.
-// Also refreshes the game pads.
+// (unless released since, or pressed again in this poll), a press released
+// within its own poll becomes released, and this poll's presses become last
+// frame's. Also refreshes the game pads.
 void Update();
+
+// Before a frame an editor hosts, which leaves key states as the editor sets
+// them: only the releases of taps that the frame before has read are carried out.
+void BeginEditorFrame();
 
 // Actions: 1 attack, 2 jump, 3 pause, 4 dash; any other number is false.
 // True while the bound key is down or the bound button of the first pad is.
@@ -119,7 +135,7 @@ void ApplyKeyAction(Listeners* listeners, int key, int action, int mods) {
   Key* record = GetKey(key);
   if (!record) return;
   if (action == 0) {
-    record->SetState(Released);
+    record->Release();
     KeyReleasedEvent released;
     released.Keycode = key;
     if (listeners) listeners->Dispatch(&released);

@@ -219,6 +219,7 @@ void GameSession::renderEditorFrozen() {
 }
 
 void GameSession::EditorUpdateFrozen() {
+  Input::BeginEditorFrame();
   if (editorInterface) {
     SafePoint::BusyScope busy;
     editorInterface->UpdateFrozen();
@@ -232,6 +233,7 @@ void GameSession::EditorUpdateFrozen() {
 }
 
 void GameSession::EditorUpdatePlaying() {
+  Input::BeginEditorFrame();
   lastFrameTime = static_cast<float>(frameDuration);
   elapsedTime += lastFrameTime;
   const std::int64_t now = Now();

@@ -42,11 +42,30 @@ SdlGamePad::~SdlGamePad() {
 
 void SdlGamePad::Update() {
   SDL_GameControllerUpdate();
-  // Nobody reads SDL's event queue; keep it from filling with pad events.
+  TakePresses();
+  // Nothing else reads SDL's event queue; keep it from filling with pad events.
   SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1);
   DropDetached();
   OpenNew();
   RefreshRumble();
+}
+
+void SdlGamePad::TakePresses() {
+  // The pads' states are read once a frame; a button pressed and let go
+  // between two frames still reads pressed for the frame after its press.
+  for (Slot& slot : slots_) slot.tapped = 0;
+  SDL_Event events[32];
+  int count = 0;
+  while ((count = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONDOWN)) > 0) {
+    for (int i = 0; i < count; ++i) {
+      const SDL_ControllerButtonEvent& e = events[i].cbutton;
+      for (Slot& slot : slots_) {
+        if (!slot.controller || slot.instance != e.which) continue;
+        for (int button = 0; button < BUTTON_COUNT; ++button)
+          if (Sdl::ButtonFor(button) == e.button) slot.tapped |= 1u << button;
+      }
+    }
+  }
 }
 
 void SdlGamePad::DropDetached() {
@@ -101,6 +120,7 @@ float SdlGamePad::GetAxis(int pad, int axis) const {
 int SdlGamePad::GetButton(int pad, int button) const {
   SDL_GameController* c = slots_[pad].controller;
   if (!c) return 0;
+  if (slots_[pad].tapped & (1u << button)) return 1;
   return SDL_GameControllerGetButton(c, Sdl::ButtonFor(button)) ? 1 : 0;
 }
 

@@ -30,10 +30,12 @@ class SdlGamePad final : public Backend {
     std::uint16_t low = 0;
     std::uint16_t high = 0;
     std::uint64_t sentAt = 0;  // SDL ticks, ms
+    std::uint32_t tapped = 0;  // buttons that went down since the last update, by our index
   };
 
   SdlGamePad() = default;
   void DropDetached();
+  void TakePresses();
   void OpenNew();
   void RefreshRumble();
   void Send(Slot& slot);

@@ -157,6 +157,22 @@ TEST_F(SessionLoop, OnlyLeftAltWithF4Quits) {
   gQuitGame = false;
 }
 
+// At a low frame rate a whole tap of F4 fits between two frames.
+TEST_F(SessionLoop, AltF4TappedWithinOneFrameQuits) {
+  Input::InitializeKeyTable(nullptr);
+  gQuitGame = false;
+  Input::ApplyKeyAction<GameSession>(nullptr, GLFW_KEY_LEFT_ALT, GLFW_PRESS, 0);
+  Input::ApplyKeyAction<GameSession>(nullptr, GLFW_KEY_F4, GLFW_PRESS, 0);
+  Input::ApplyKeyAction<GameSession>(nullptr, GLFW_KEY_F4, GLFW_RELEASE, 0);
+  Input::ApplyKeyAction<GameSession>(nullptr, GLFW_KEY_LEFT_ALT, GLFW_RELEASE, 0);
+  (*session)->RunFrame();
+  EXPECT_TRUE(gQuitGame);
+  gQuitGame = false;
+  (*session)->RunFrame();
+  (*session)->RunFrame();
+  EXPECT_FALSE(gQuitGame);
+}
+
 }  // namespace
 }  // namespace QX
 

@@ -51,6 +51,17 @@ TEST_F(InputActions, EachActionAnswersToItsDefaultKey) {
   }
 }
 
+// A tap of the jump key between two frames: the jump is asked for in the frame
+// after it and no longer in the next.
+TEST_F(InputActions, ATapShorterThanAFrameIsSeenByOneFrame) {
+  Press(32);
+  Release(32);
+  Update();
+  EXPECT_TRUE(Action(2));
+  Update();
+  EXPECT_FALSE(Action(2));
+}
+
 TEST_F(InputActions, EachActionAnswersToItsDefaultPadButton) {
   pads.Connect(kPad);
   for (const ActionCase& c : kActions) {

@@ -51,15 +51,47 @@ TEST_F(InputKeyStates, PressReadsPressedForOneFrameThenHeldThenReleased) {
   EXPECT_EQ(space->GetState(), Released);  // until the next press
 }
 
-TEST_F(InputKeyStates, PressAndReleaseInOnePollEndReleasedAndAreNeverPressed) {
+// A tap shorter than a frame: the frame after the poll reads it pressed, the
+// next one released; a tap in the poll after that is a new press.
+TEST_F(InputKeyStates, PressAndReleaseInOnePollReadPressedForThatFrameThenReleased) {
   Key* z = GetKey(kZ);
   Press(kZ);
   Release(kZ);
+  EXPECT_EQ(z->GetState(), Pressed);
+  Update();
+  EXPECT_EQ(z->GetState(), Pressed);
+  EXPECT_TRUE(z->IsDown());
   Update();
   EXPECT_EQ(z->GetState(), Released);
-  EXPECT_FALSE(z->IsDown());
   Update();
   EXPECT_EQ(z->GetState(), Released);
+}
+
+TEST_F(InputKeyStates, TapsInConsecutivePollsAreEachPressedForTheirFrame) {
+  Key* z = GetKey(kZ);
+  const int expected[] = {Pressed, Pressed, Released};
+  Press(kZ);
+  Release(kZ);
+  Update();
+  EXPECT_EQ(z->GetState(), expected[0]);
+  Press(kZ);  // pressed again before the frame that would release it
+  Release(kZ);
+  Update();
+  EXPECT_EQ(z->GetState(), expected[1]);
+  Update();
+  EXPECT_EQ(z->GetState(), expected[2]);
+}
+
+TEST_F(InputKeyStates, APressAfterAHeldKeysReleaseIsPressedAgain) {
+  Key* z = GetKey(kZ);
+  Press(kZ);
+  Update();
+  Release(kZ);
+  Press(kZ);  // released and pressed again in the next poll
+  Update();
+  EXPECT_EQ(z->GetState(), Pressed);
+  Update();
+  EXPECT_EQ(z->GetState(), Held);
 }
 
 TEST_F(InputKeyStates, ReleaseBeforeTheFrameAfterThePressStaysReleased) {

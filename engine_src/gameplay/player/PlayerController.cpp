@@ -118,6 +118,8 @@ void PlayerController::Start() {
     if (RigidBody* component = owner->GetComponent<RigidBody>()) body = component->GetSimBody();
     if (body != nullptr) {
         body->ignoreDrag = true;
+        // A dash covers more than the player's width in one step at low frame rates.
+        body->sweepsAhead = true;
         body->LockRotation();
         body->gravityMultiplier = gravity;
     }

@@ -112,6 +112,10 @@ class RigidBody {
   bool ignoreDrag = false;
   bool ignoreGravity = false;
   bool allowSleep = true;
+  // Never passes through an immovable collider however fast it moves: each
+  // sub-step's travel is cut short at the first one ahead (see
+  // PhysicsSimulation::LimitTravel).
+  bool sweepsAhead = false;
   bool asleep = false;
   bool removalPending = false;
   // Lets a pair of two static bodies through the broad phase.

@@ -279,7 +279,10 @@ void BroadPhaseTree::QueryNode(int n, const Ray& ray, std::vector<RayHit>& hits)
     if (!RayHitsBox(ray, nodes[n].box)) return;
   }
   const RigidBody* body = nodes[n].body;
-  if (body && body->active && body->collider) RayTestCollider(ray, body->collider, hits);
+  if (!body || !body->active || !body->collider) return;
+  const std::size_t first = hits.size();
+  RayTestCollider(ray, body->collider, hits);
+  for (std::size_t i = first; i < hits.size(); ++i) hits[i].body = body;
 }
 
 }  // namespace Phys

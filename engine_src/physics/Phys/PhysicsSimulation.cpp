@@ -1,6 +1,7 @@
 #include "physics/Phys/PhysicsSimulation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "physics/Phys/DebugDraw.h"
 #include "physics/Phys/PhysTransform.h"
@@ -119,7 +120,7 @@ void PhysicsSimulation::Integrate(float h) {
       body->biasAngularVelocity = 0.0f;
       continue;
     }
-    body->IntegratePosition(h);
+    body->IntegratePosition(body->sweepsAhead ? h * AllowedTravel(*body, h) : h);
     if (dragEnabled && !body->ignoreDrag) {
       // v - drag * v * inverse mass, as a factor that never goes below 0: a light
       // body (inverse mass above 1 / drag) stops instead of overshooting and growing.
@@ -127,6 +128,53 @@ void PhysicsSimulation::Integrate(float h) {
       body->SetAngularVelocity(body->angularVelocity * std::max(0.0f, 1.0f - drag * body->inverseInertia));
     }
   }
+}
+
+// Contacts are found only where shapes overlap, so a body moving further in
+// one sub-step than its own half width can land past a thin wall. A sweeping
+// body casts three rays along its travel (its centre line and both sides of
+// its box) and stops where the first immovable collider it may touch begins,
+// a slop's depth inside it, so the solver meets the contact at the next
+// sub-step. It always moves at least half its smaller half extent, which no
+// wall can be passed by (the solver pushes a shallower overlap back out), so
+// a box edge that reaches a slope before the body's own shape never holds it
+// in the air. Colliders it touches now are the solver's: they stop it already.
+// Returns the fraction of the travel to move, 0 to 1.
+float PhysicsSimulation::AllowedTravel(const RigidBody& body, float h) {
+  constexpr float kInside = 0.02f;  // the solver's penetration slop
+  const glm::vec2 travel = (body.velocity + body.biasVelocity) * h;
+  const float length = std::sqrt(Dot(travel, travel));
+  if (!body.collider || length == 0.0f) return 1.0f;
+  const AABB box = body.ComputeBounds();
+  const glm::vec2 centre{(box.minX + box.maxX) * 0.5f, (box.minY + box.maxY) * 0.5f};
+  const glm::vec2 half{(box.maxX - box.minX) * 0.5f, (box.maxY - box.minY) * 0.5f};
+  const float safe = 0.5f * std::min(half.x, half.y);
+  if (length <= safe) return 1.0f;
+  auto touching = [&](const RigidBody* other) {
+    const Manifold* m = body.id < other->id ? manifolds.Find(ManifoldKey(body.id, other->id))
+                                            : manifolds.Find(ManifoldKey(other->id, body.id));
+    return m != nullptr && m->contactCount > 0;
+  };
+  const glm::vec2 dir = travel / length;
+  const glm::vec2 side{-dir.y, dir.x};
+  const float ahead = std::abs(dir.x) * half.x + std::abs(dir.y) * half.y;
+  const float across = std::abs(side.x) * half.x + std::abs(side.y) * half.y;
+  float allowed = length;
+  std::vector<RayHit> hits;
+  for (float s : {0.0f, -0.8f, 0.8f}) {
+    const Ray ray(this, centre + side * (s * across), dir, false, length + ahead, ~ColLayerMask{0});
+    hits.clear();
+    broadPhase.RayQuery(ray, hits);
+    for (const RayHit& hit : hits) {
+      if (hit.body == &body || !hit.body || !hit.collider || hit.collider->ghost) continue;
+      if (!(hit.body->Immovable() || hit.body->mode == 1)) continue;
+      if (!hit.collider->AllowsContactWith(*body.collider)) continue;
+      if (Dot(hit.normal, dir) >= 0.0f) continue;  // leaving a shape it starts in
+      if (touching(hit.body)) continue;
+      allowed = std::min(allowed, std::max(safe, hit.distance - ahead + kInside));
+    }
+  }
+  return allowed / length;
 }
 
 void PhysicsSimulation::SleepTests() {

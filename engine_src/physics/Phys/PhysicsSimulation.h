@@ -89,6 +89,8 @@ class PhysicsSimulation {
   void RemoveMarkedBodies();
   void ApplyGravity(float h);
   void Integrate(float h);
+  // The part of this sub-step's travel a sweeping body may move.
+  float AllowedTravel(const RigidBody& body, float h);
   void SleepTests();
   void DrawRay(const Ray& ray, const std::vector<RayHit>& hits);
 

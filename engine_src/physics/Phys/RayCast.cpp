@@ -72,7 +72,7 @@ void RayTestCollider(const Ray& ray, const PhysCollider* c, std::vector<RayHit>&
     glm::vec2 normal;
     if (c->shape->RayCast(ray, t, normal)) {
       const float distance = ray.maxDistance * t;
-      if (distance * distance < ray.maxDistance * ray.maxDistance) hits.push_back({c->owner, normal, distance});
+      if (distance * distance < ray.maxDistance * ray.maxDistance) hits.push_back({c->owner, normal, distance, c});
     }
   }
   for (const PhysCollider* child : c->children) RayTestCollider(ray, child, hits);

@@ -10,6 +10,7 @@ namespace Phys {
 
 class PhysicsSimulation;
 class PhysCollider;
+class RigidBody;
 struct RayHit;
 
 // What a cast returns: every hit within the ray's length.
@@ -33,11 +34,14 @@ struct Ray {
   bool sortByDistance;
 };
 
-// One hit: the user data of the hit collider's owner, the surface normal and the distance along the ray.
+// One hit: the user data of the hit collider's owner, the surface normal and the distance along the ray;
+// the collider and the body it belongs to, for the simulation's own casts.
 struct RayHit {
   void* object = nullptr;
   glm::vec2 normal{0.0f, 0.0f};
   float distance = 0.0f;
+  const PhysCollider* collider = nullptr;
+  const RigidBody* body = nullptr;
 
   glm::vec2 GetPoint(const Ray& ray) const { return ray.origin + ray.direction * distance; }
 };

@@ -56,11 +56,19 @@ class LevelPlayFixture {
   }
 };
 
+// How a level is played: the frame rate every frame is stepped at (the
+// session's "MinFps") and whether every "Player" plays by autoplay.
+struct LevelPlayOptions {
+  int framesPerSecond = 60;
+  bool autoplay = true;
+};
+
 // Plays the level file in a fresh session on a scratch settings folder for up to
 // `frames` frames; after each frame `frame(space, index)` runs and may end the
 // play by returning false.
 inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::filesystem::path& scratch, int frames,
-                                 const std::function<bool(Space&, int)>& frame) {
+                                 const std::function<bool(Space&, int)>& frame,
+                                 LevelPlayOptions options = LevelPlayOptions{}) {
   namespace fs = std::filesystem;
   LevelPlayOutput out;
   fs::remove_all(scratch);
@@ -73,7 +81,7 @@ inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::
   gGameSession = session;
   try {
     session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
-    session->GetConfig()["MinFps"] = "60";
+    session->GetConfig()["MinFps"] = std::to_string(options.framesPerSecond);
     session->SetGeneralSettings();
     session->GetResourceManager().setup();
     session->SetClock(&RunawayClock);
@@ -88,11 +96,12 @@ inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::
         played = session->GetSpaceByName(session->GetAllSpaces().back()->GetName());
       Space* space = played.Get();
       if (space == nullptr) break;
-      for (const GameObjHandle& handle : space->FindObjectsByName("Player"))
-        if (auto* controller = handle.Get()->GetComponent<PlayerController>()) {
-          controller->autoplay = true;
-          if (PlayerWeapon* weapon = controller->GetWeapon()) weapon->autoplay = true;
-        }
+      if (options.autoplay)
+        for (const GameObjHandle& handle : space->FindObjectsByName("Player"))
+          if (auto* controller = handle.Get()->GetComponent<PlayerController>()) {
+            controller->autoplay = true;
+            if (PlayerWeapon* weapon = controller->GetWeapon()) weapon->autoplay = true;
+          }
       if (!frame(*space, i)) break;
     }
   } catch (const std::exception& e) {

@@ -166,3 +166,36 @@ TEST_F(PlayerStaminaTest, APulseRisesHoldsAndSettles) {
 
 }  // namespace
 }  // namespace QX::Testing
+
+namespace QX::Testing {
+namespace {
+
+// Dashing at a pillar one unit wide from a little way off: the dash covers
+// 0.9 to 1.8 units a step at these frame rates, more than the player is wide,
+// and must still stop at the pillar.
+class PlayerDashWallTest : public PlayerWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlayerDashWallTest, TheDashStopsAtAPillarAtAnyFrameRate) {
+  const int fps = GetParam();
+  const float dt = 1.0f / static_cast<float>(fps);
+  const float pillarLeft = 2.5f, playerHalfWidth = 0.6f;
+  MakeFloor();
+  MakeBlock("Pillar", {3.0f, 3.0f}, {1.0f, 6.0f});
+  MakePlayer({pillarLeft - playerHalfWidth - 0.3f, kStandY});
+  controller->attackingOn = true;
+  Frames(fps / 2, {}, dt);
+  bool dashed = false;
+  for (int i = 0; i < fps; ++i) {
+    Frame({keys.RightKey, keys.DashKey}, dt);
+    dashed = dashed || controller->attacking;
+    ASSERT_LT(At().x, pillarLeft - playerHalfWidth + 0.3f) << "frame " << i << " of the dash";
+  }
+  EXPECT_TRUE(dashed);
+  Frames(fps, {}, dt);
+  EXPECT_LT(At().x, pillarLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, PlayerDashWallTest, ::testing::Values(30, 60));
+
+}  // namespace
+}  // namespace QX::Testing

@@ -73,6 +73,11 @@ inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::
   LevelPlayOutput out;
   fs::remove_all(scratch);
   fs::create_directories(scratch);
+  // Every play starts with every key up: the key table outlives a session,
+  // and a key an earlier play left down would steer this one.
+  Input::Update();
+  Input::Update();
+  for (Input::Key* key = Input::KeyTableBegin(); key != Input::KeyTableEnd(); ++key) key->SetState(Input::Idle);
   SeedRand(kLevelPlaySeed);
   gRandomEngine.seed(5489);
   ::testing::internal::CaptureStderr();

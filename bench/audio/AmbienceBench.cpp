@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "AudioBenchSupport.h"
 #include "EngineExports.h"
 #include "audio/AudioSystem.h"
@@ -41,7 +42,7 @@ constexpr int kRandomPause[] = {1, 2, 3};  // seconds, minimum = maximum
 
 std::map<std::string, double> gLevel;  // RMS of the whole run: the two mixes should be alike
 
-std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "quill-audio-ambience-bench"; }
+std::filesystem::path Folder() { return BenchScratchDir("quill-audio-ambience-bench"); }
 
 std::string PrepareAssets() {
   const auto dir = Folder();
@@ -188,7 +189,7 @@ int main(int argc, char** argv) {
   RunInterleaved(argc, argv);
   Goal("level ambience against the bare mixer (60 s)", "BM_LevelAmbience", "BM_BareAmbience", 1.15);
   if (gLevel.size() == 2)
-    std::printf("mean frame RMS: level %.4f, bare %.4f\n", gLevel["BM_LevelAmbience"], gLevel["BM_BareAmbience"]);
+    std::fprintf(stderr, "mean frame RMS: level %.4f, bare %.4f\n", gLevel["BM_LevelAmbience"], gLevel["BM_BareAmbience"]);
   std::error_code ec;
   std::filesystem::remove_all(Folder(), ec);
   return 0;

@@ -77,7 +77,7 @@ inline void Goal(const char* what, const char* a, const char* b, double goal) {
   const double ma = Median(gSeconds[a]), mb = Median(gSeconds[b]);
   if (ma <= 0.0 || mb <= 0.0) return;
   const double ratio = ma / mb;
-  std::printf("%s: median %s %.3f ms / %s %.3f ms = %.2f; goal <= %.2f: %s\n", what, a, ma * 1e3, b, mb * 1e3, ratio,
+  std::fprintf(stderr, "%s: median %s %.3f ms / %s %.3f ms = %.2f; goal <= %.2f: %s\n", what, a, ma * 1e3, b, mb * 1e3, ratio,
               goal, ratio <= goal ? "met" : "NOT met");
 }
 

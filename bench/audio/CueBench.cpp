@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "AudioBenchSupport.h"
 #include "EngineExports.h"
 #include "audio/AudioEmitter.h"
@@ -38,7 +39,7 @@ FMOD_VECTOR kRolloff[3] = {{0.0f, 1.0f, 0.0f}, {20.0f, 0.5f, 0.0f}, {100.0f, 0.0
 
 std::map<std::string, double> gLevel;  // RMS of the last mixed frame: the two mixes should be alike
 
-std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "quill-audio-cue-bench"; }
+std::filesystem::path Folder() { return BenchScratchDir("quill-audio-cue-bench"); }
 
 // An asset folder with a 2 s tone and a settings file at full volumes.
 std::string PrepareAssets() {
@@ -194,10 +195,16 @@ BENCHMARK(BM_BarePlays)->Unit(benchmark::kMicrosecond)->Iterations(500)->Repetit
 
 int main(int argc, char** argv) {
   RunInterleaved(argc, argv);
-  Goal("emitter cues against the bare mixer (10 s of 64 voices)", "BM_EmitterCues", "BM_BareMixer", 1.15);
+  // The two mixes must be the same work: the same voices, as loud.
+  const double emitters = gLevel["BM_EmitterCues"], bare = gLevel["BM_BareMixer"];
+  const bool alike = gLevel.size() == 2 && bare > 0.0 && std::abs(emitters / bare - 1.0) <= 0.25;
+  if (gLevel.size() == 2 && !alike)
+    std::fprintf(stderr, "NOT comparable: the emitters and the bare mixer mix different signals\n");
+  if (alike || gLevel.size() != 2)
+    Goal("emitter cues against the bare mixer (10 s of 64 voices)", "BM_EmitterCues", "BM_BareMixer", 1.15);
   Goal("cue starts against bare plays (256 starts)", "BM_CueStarts", "BM_BarePlays", 2.0);
   if (gLevel.size() == 2)
-    std::printf("last frame's RMS: emitters %.4f, bare mixer %.4f\n", gLevel["BM_EmitterCues"], gLevel["BM_BareMixer"]);
+    std::fprintf(stderr, "last frame's RMS: emitters %.4f, bare mixer %.4f\n", gLevel["BM_EmitterCues"], gLevel["BM_BareMixer"]);
   std::error_code ec;
   std::filesystem::remove_all(Folder(), ec);
   return 0;

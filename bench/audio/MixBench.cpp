@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
 #include <sndfile.h>
 
+#include "BenchScratch.h"
 #include "api/AudioApi.h"
 
 namespace {
@@ -35,7 +37,8 @@ std::string WriteTone(const std::filesystem::path& dir) {
 
 void BM_Mix64Channels3DWithEffects(benchmark::State& state) {
   ::setenv("QX_AUDIO_OUTPUT", "null", 1);
-  const auto dir = std::filesystem::temp_directory_path();
+  const auto dir = BenchScratchDir("quill-audio-mix-bench");
+  std::filesystem::create_directories(dir);
   const std::string path = WriteTone(dir);
   FMOD::System* system = nullptr;
   FMOD_System_Create(&system);
@@ -64,11 +67,18 @@ void BM_Mix64Channels3DWithEffects(benchmark::State& state) {
     c->setPaused(false);
   }
   std::vector<float> buffer(1024 * 2);
+  // The real-time factor is the processor time the mix takes (every thread of
+  // the process), not the wall time, which other programs on the machine stretch.
+  const auto cpuNow = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+  };
   double cpuSeconds = 0.0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuNow();
     for (unsigned done = 0; done < kSeconds * kRate; done += 1024) system->renderOutput(buffer.data(), 1024);
-    cpuSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpuSeconds += cpuNow() - start;
     benchmark::DoNotOptimize(buffer.data());
   }
   state.counters["rt_factor"] = cpuSeconds / double(state.iterations()) / double(kSeconds);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchScratch.h"
 #include "core/session/AllComponents.h"
 #include "core/Object.h"
 #include "core/Space.h"
@@ -29,7 +30,7 @@ constexpr int kRealistic = 2000;
 enum Level { kPlain = 0, kRealisticLevel = 1 };
 
 fs::path BenchFolder() {
-  const fs::path dir = fs::temp_directory_path() / "quill-level-bench";
+  const fs::path dir = BenchScratchDir("quill-level-bench");
   fs::create_directories(dir);
   return dir;
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -41,8 +42,14 @@ void PushHandWritten(lua_State* L, Accumulator* acc) {
 constexpr char kLoop[] = "local o = ...; for i = 1, 1000000 do o:Add(i) end";
 constexpr char kCachedLoop[] = "local o = ...; local add = o.Add; for i = 1, 1000000 do add(o, i) end";
 
-double gBestSeconds[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                          std::numeric_limits<double>::max()};
+// Every timed loop of each variant; the ratio is of medians.
+std::vector<double> gSeconds[3];
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
 enum Variant { kBound, kBoundCached, kHand };
 
@@ -66,7 +73,7 @@ void RunLoop(benchmark::State& state, Variant variant) {
       break;
     }
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    gBestSeconds[variant] = std::min(gBestSeconds[variant], took.count());
+    gSeconds[variant].push_back(took.count());
   }
   benchmark::DoNotOptimize(acc.Total());
   state.SetItemsProcessed(state.iterations() * 1000000);
@@ -77,22 +84,32 @@ void BM_BoundMemberCall(benchmark::State& state) { RunLoop(state, kBound); }
 void BM_BoundMemberCallCachedMethod(benchmark::State& state) { RunLoop(state, kBoundCached); }
 void BM_HandWrittenCFunction(benchmark::State& state) { RunLoop(state, kHand); }
 
-BENCHMARK(BM_BoundMemberCall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BoundMemberCallCachedMethod)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HandWrittenCFunction)->Unit(benchmark::kMillisecond);
+// Repeated with the three cases interleaved, so a burst of load elsewhere on
+// the machine falls on all of them alike.
+BENCHMARK(BM_BoundMemberCall)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+BENCHMARK(BM_BoundMemberCallCachedMethod)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+BENCHMARK(BM_HandWrittenCFunction)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);  // a later flag of the caller's wins
+  int n = static_cast<int>(args.size());
+  benchmark::Initialize(&n, args.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  double bound = gBestSeconds[kBound] * 1e3;
-  double cached = gBestSeconds[kBoundCached] * 1e3;
-  double hand = gBestSeconds[kHand] * 1e3;
-  std::printf("best of runs, 1,000,000 calls: bound o:Add(i) %.1f ms, bound with cached method %.1f ms, "
-              "hand-written lua_CFunction %.1f ms\n",
-              bound, cached, hand);
-  std::printf("ratio bound/hand-written: %.2f (cached method: %.2f); goal <= 1.5\n", bound / hand, cached / hand);
+  const double bound = Median(gSeconds[kBound]) * 1e3;
+  const double cached = Median(gSeconds[kBoundCached]) * 1e3;
+  const double hand = Median(gSeconds[kHand]) * 1e3;
+  if (hand <= 0.0) return 0;
+  // The summary goes to standard error: standard output is the benchmark library's (for --benchmark_format=json).
+  std::fprintf(stderr,
+               "median of %zu interleaved runs, 1,000,000 calls: bound o:Add(i) %.1f ms, bound with cached method "
+               "%.1f ms, hand-written lua_CFunction %.1f ms\n",
+               gSeconds[kHand].size(), bound, cached, hand);
+  std::fprintf(stderr, "ratio bound/hand-written: %.2f (cached method: %.2f); goal <= 1.5\n", bound / hand,
+               cached / hand);
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include <lua.hpp>
 
+#include "BenchScratch.h"
 #include "EngineExports.h"
 #include "core/EventSys.h"
 #include "core/session/GameSession.h"
@@ -32,7 +33,7 @@ constexpr const char* kMover =
 // A session with 1,000 scripted objects, each connected on the session.
 struct ScriptedWorld {
   ScriptedWorld() {
-    dir = std::filesystem::temp_directory_path() / "quill-script-bench";
+    dir = BenchScratchDir("quill-script-bench");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "test_bool.lua") << "function Init() end\n";

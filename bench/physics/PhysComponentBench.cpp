@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   gMedianSeconds[0] = Median(gRuns[0]);
   gMedianSeconds[1] = Median(gRuns[1]);
   if (gMedianSeconds[1] > 0.0)
-    std::printf("medians, 1,000 boxes, 300 updates: component space %.1f ms, bare simulation %.1f ms, "
+    std::fprintf(stderr, "medians, 1,000 boxes, 300 updates: component space %.1f ms, bare simulation %.1f ms, "
                 "ratio %.2f (goal <= 1.3)\n",
                 gMedianSeconds[0] * 1e3, gMedianSeconds[1] * 1e3, gMedianSeconds[0] / gMedianSeconds[1]);
   return 0;

@@ -261,12 +261,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  std::printf("\nIterations: Quill %d per step (1 sub-step; penetration pushed out in the same iterations); Box2D %d velocity + %d position.\n",
+  std::fprintf(stderr, "\nIterations: Quill %d per step (1 sub-step; penetration pushed out in the same iterations); Box2D %d velocity + %d position.\n",
               kVelocityIterations, kVelocityIterations, kPositionIterations);
-  std::printf("Medians of %zu interleaved repetitions. Step times are thread processor time. Mean step ms over 10 s; awake: over the steps before any box slept;\n"
+  std::fprintf(stderr, "Medians of %zu interleaved repetitions. Step times are thread processor time. Mean step ms over 10 s; awake: over the steps before any box slept;\n"
               "sleep: seconds until every box slept; stands: after 10 s no box dropped or drifted by half a box.\n\n",
               runs.empty() ? std::size_t(0) : runs.begin()->second.size());
-  std::printf("%-14s %5s | %8s %8s %5s | %8s %8s %5s | %6s %6s %5s | %s\n", "scene", "boxes", "Q 10s", "B 10s", "ratio",
+  std::fprintf(stderr, "%-14s %5s | %8s %8s %5s | %8s %8s %5s | %6s %6s %5s | %s\n", "scene", "boxes", "Q 10s", "B 10s", "ratio",
               "Q awake", "B awake", "ratio", "Q sleep", "B sleep", "ratio", "stands Q/B");
   for (const auto& [c, v] : runs) {
     if (c.library != 0) continue;
@@ -285,7 +285,7 @@ int main(int argc, char** argv) {
     const int boxes = int(Layout(c.scene, c.size).size());
     char ratio[16] = "-";
     if (qs >= 0 && bs > 0) std::snprintf(ratio, sizeof ratio, "%.2f", qs / bs);
-    std::printf("%-14s %5d | %8.3f %8.3f %5.2f | %8.3f %8.3f %5.2f | %6s %6s %5s | %d/%zu, %d/%zu\n", SceneName(c.scene),
+    std::fprintf(stderr, "%-14s %5d | %8.3f %8.3f %5.2f | %8.3f %8.3f %5.2f | %6s %6s %5s | %d/%zu, %d/%zu\n", SceneName(c.scene),
                 boxes, qm, bm, qm / bm, qa, ba, qa / ba, Sleep(qs).c_str(), Sleep(bs).c_str(), ratio, qStand, q.size(),
                 bStand, b.size());
   }

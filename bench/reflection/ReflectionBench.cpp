@@ -147,10 +147,10 @@ class MedianReporter : public benchmark::ConsoleReporter {
 void Judge(const std::map<std::string, double>& medians, const char* measured, const char* base, double goal = 0) {
   if (!medians.count(measured) || !medians.count(base)) return;
   const double ratio = medians.at(measured) / medians.at(base);
-  std::printf("%s / %s = %.3f / %.3f ns = %.2f", measured, base, medians.at(measured), medians.at(base), ratio);
+  std::fprintf(stderr, "%s / %s = %.3f / %.3f ns = %.2f", measured, base, medians.at(measured), medians.at(base), ratio);
   if (goal > 0)
-    std::printf(" (goal <= %.1f): %s", goal, ratio <= goal ? "met" : "NOT met");
-  std::printf("\n");
+    std::fprintf(stderr, " (goal <= %.1f): %s", goal, ratio <= goal ? "met" : "NOT met");
+  std::fprintf(stderr, "\n");
 }
 
 }  // namespace

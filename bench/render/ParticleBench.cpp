@@ -14,6 +14,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "BenchScratch.h"
 #include "EngineExports.h"
 #include "HiddenBenchWindow.h"
 #include "core/session/GameSession.h"
@@ -177,7 +178,7 @@ void RunParticles(benchmark::State& state, unsigned emission) {
     return;
   }
   const int total = int(state.range(0));
-  const auto dir = std::filesystem::temp_directory_path() / "quill-particle-bench";
+  const auto dir = BenchScratchDir("quill-particle-bench");
   std::filesystem::create_directories(dir);
   auto* session = new QX::GameSession((dir / "config.json").c_str());
   session->GetResourceManager().setup();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "HiddenBenchWindow.h"
 #include "EngineExports.h"
 #include "core/session/GameSession.h"
@@ -130,7 +131,7 @@ void SpriteFrame(benchmark::State& state, bool lit, bool bloomEverywhere = false
     state.SkipWithError("no GL 4.3 context (run under Xvfb)");
     return;
   }
-  const auto dir = std::filesystem::temp_directory_path() / "quill-sprite-bench";
+  const auto dir = BenchScratchDir("quill-sprite-bench");
   std::filesystem::create_directories(dir);
   auto* session = new QX::GameSession((dir / "config.json").c_str());
   QX::gGameSession = session;

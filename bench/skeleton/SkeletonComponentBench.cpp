@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchScratch.h"
 #include "HiddenBenchWindow.h"
 #include "EngineExports.h"
 #include "core/session/AllComponents.h"
@@ -49,7 +50,7 @@ void BM_SkeletonComponents20(benchmark::State& bench) {
     bench.SkipWithError("no GL 4.3 context (run under Xvfb)");
     return;
   }
-  const auto dir = std::filesystem::temp_directory_path() / ("quill-skeleton-bench-" + std::to_string(::getpid()));
+  const auto dir = BenchScratchDir("quill-skeleton-bench");
   std::filesystem::create_directories(dir);
   auto* session = new QX::GameSession((dir / "config.json").c_str());
   session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchScratch.h"
 #include "EngineExports.h"
 #include "core/session/GameSession.h"
 #include "serialization/ResourceManager.h"
@@ -21,7 +22,7 @@ namespace {
 // first file is a real image.
 struct Fixture {
   explicit Fixture(int folders) {
-    root = fs::temp_directory_path() / ("quill-resources-bench-" + std::to_string(folders));
+    root = BenchScratchDir("quill-resources-bench-" + std::to_string(folders));
     fs::remove_all(root);
     for (int f = 0; f < folders; ++f)
       for (int i = 0; i < 20; ++i) {

@@ -18,7 +18,7 @@ class SdlOutput final : public AudioOutput {
   bool Open(Mixer* mixer) override {
     m_mixer = mixer;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      std::printf("Audio: no sound device (%s); playing silently\n", SDL_GetError());
+      std::fprintf(stderr, "Audio: no sound device (%s); playing silently\n", SDL_GetError());
       return false;
     }
     SDL_AudioSpec want{};
@@ -31,7 +31,7 @@ class SdlOutput final : public AudioOutput {
     SDL_AudioSpec have{};
     m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0) {
-      std::printf("Audio: no sound device (%s); playing silently\n", SDL_GetError());
+      std::fprintf(stderr, "Audio: no sound device (%s); playing silently\n", SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }

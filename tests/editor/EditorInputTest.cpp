@@ -84,7 +84,11 @@ TEST_F(EditorInput, PlayingKeysReachTheGameOnceEach) {
   ASSERT_EQ(released.size(), 1u);
   EXPECT_EQ(pressed[0].Keycode, kZ);
   EXPECT_TRUE(pressed[0].Control);
-  EXPECT_EQ(Input::GetKey(kZ)->GetState(), 2);
+  // A tap no frame has read yet stays pressed for the next frame; the one after lets it go.
+  EXPECT_EQ(Input::GetKey(kZ)->GetState(), Input::Pressed);
+  Input::BeginEditorFrame();
+  Input::BeginEditorFrame();
+  EXPECT_EQ(Input::GetKey(kZ)->GetState(), Input::Released);
   EXPECT_TRUE(editor->history.undoStack.empty());
 }
 

@@ -114,12 +114,9 @@ class Component;
     X(Explosion, true, Update, false) \
     X(Bomb, true, Update, false) \
     X(AmmoPickUp, true, Update, false) \
-    X(Roller, true, None, false) \
-    X(Tank, true, None, false) \
-    X(Airplane, true, Update, false) \
     X(Roller, true, Update, false) \
     X(Tank, true, Update, false) \
-    X(Airplane, true, None, false) \
+    X(Airplane, true, Update, false) \
     X(WeakSpot, true, Update, false) \
     X(ElevatorTrigger, false, None, false) \
     X(ElevatorBody, true, Update, false) \

@@ -98,6 +98,8 @@ TEST(ElevatorEndingJack, TheJacksDeathAtTheShaftsTopSetsOffTheFallIntoTheGameSpl
   // Walked in, held 3 s, 4.35 s of fall, then the quick switch.
   EXPECT_GT(splash, 7 * kSecond);
   EXPECT_LT(splash, 12 * kSecond);
+}
+
 // The tank, then each roller in turn with the player put beside it; the
 // yellow roller is let out by pulling the lever (hanging on its latch).
 struct TankFight {

@@ -48,7 +48,10 @@ void SetLightCullingBounds(DeferredRenderer* renderer, const Phys::AABB& bounds)
   renderer->GetLightingManager().cam_bounding = bounds;
 }
 
-void SetRendererVignette(DeferredRenderer* renderer, glm::vec2 vignette) { renderer->SetVignette(vignette); }
+// Callers may pass a space's GetRenderer(), which is null until the renderer has its GL objects.
+void SetRendererVignette(DeferredRenderer* renderer, glm::vec2 vignette) {
+  if (renderer != nullptr) renderer->SetVignette(vignette);
+}
 
 void Space::addSpriteToRender(Sprite* sprite) {
   if (DeferredRenderer* drawing = GetRenderer()) drawing->AddSpriteToRender(sprite);

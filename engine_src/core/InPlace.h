@@ -4,7 +4,6 @@
 // that defines T makes and ends it, through InPlaceLife<T>, whose members it
 // defines. That file checks the storage is big and aligned enough.
 #include <cstddef>
-#include <new>
 #include <utility>
 
 namespace QX {
@@ -29,7 +28,8 @@ class InPlace {
   InPlace(const InPlace&) = delete;
   InPlace& operator=(const InPlace&) = delete;
 
-  T* get() const { return std::launder(reinterpret_cast<T*>(const_cast<std::byte*>(storage))); }
+  // No std::launder: it needs T complete, and core sees T only declared.
+  T* get() const { return reinterpret_cast<T*>(const_cast<std::byte*>(storage)); }
   T& operator*() const { return *get(); }
   T* operator->() const { return get(); }
 

@@ -4,6 +4,7 @@
 // that defines T makes and ends it, through InPlaceLife<T>, whose members it
 // defines. That file checks the storage is big and aligned enough.
 #include <cstddef>
+#include <new>
 #include <utility>
 
 namespace QX {

@@ -15,7 +15,7 @@
 namespace QX {
 namespace {
 
-constexpr int kW = 87, kS = 83, kUp = 265, kE = 69, kQ = 81, kD = 68, kA = 65, kEscape = 256, kBackspace = 259,
+constexpr int kW = 87, kUp = 265, kE = 69, kQ = 81, kD = 68, kA = 65, kEscape = 256, kBackspace = 259,
               kSpace = 32;
 
 float WorldY(UI_ButtonLogic* button) { return UiCommon::WorldPosition(button->GetOwner()).y; }

@@ -73,6 +73,7 @@ void LevelFrame(benchmark::State& state, const char* level) {
     state.counters["forward_ms"] = Median(forward);
     state.counters["lit_ms"] = Median(lit);
     state.counters["ratio"] = litAtAll && Median(forward) > 0 ? Median(lit) / Median(forward) : 0.0;
+    state.counters["merged"] = space.GetRenderer()->LastFrameMergedAmbient() && space.GetRenderer()->LastFrameMergedToneMap();
   }
   QX::gGameSession = nullptr;
   DestroyGameSession(session);

@@ -47,18 +47,25 @@ void BindColourTargets(const FramebufferWrapper& target, int count) {
 
 // Steps of the composite a variant leaves out (its "WITHOUT_" names).
 constexpr unsigned kNoAberration = 1, kNoGrain = 2, kNoGrading = 4, kNoVignette = 8;
+// Not a step left out: the variant that tone-maps the lit scene itself.
+constexpr unsigned kToneMapped = 16;
+
+// A built-in source with defines after its "#version" line, which must come first.
+std::string WithDefines(const char* source, const std::string& defines) {
+  std::string text = source;
+  const std::size_t line = text.find('\n');
+  text.insert(line == std::string::npos ? text.size() : line + 1, defines);
+  return text;
+}
 
 std::string CompositeVariantSource(unsigned leftOut) {
   std::string defines;
+  if (leftOut & kToneMapped) defines += "#define WITH_TONE_MAP\n";
   if (leftOut & kNoAberration) defines += "#define WITHOUT_ABERRATION\n";
   if (leftOut & kNoGrain) defines += "#define WITHOUT_GRAIN\n";
   if (leftOut & kNoGrading) defines += "#define WITHOUT_GRADING\n";
   if (leftOut & kNoVignette) defines += "#define WITHOUT_VIGNETTE\n";
-  // After the "#version" line, which must come first.
-  std::string text = Shaders::composite_frag.source;
-  const std::size_t line = text.find('\n');
-  text.insert(line == std::string::npos ? text.size() : line + 1, defines);
-  return text;
+  return WithDefines(Shaders::composite_frag.source, defines);
 }
 
 // The window pixels a box (before the world matrix) can cover, with a margin
@@ -94,9 +101,15 @@ DeferredRenderer::~DeferredRenderer() {
   if (gl && !timerQueries.empty()) glDeleteQueries(GLsizei(timerQueries.size()), timerQueries.data());
 }
 
-DeferredRenderer::GLObjects::GLObjects() { glGenQueries(1, &brightQuery); }
+DeferredRenderer::GLObjects::GLObjects() {
+  glGenQueries(1, &brightQuery);
+  glGenFramebuffers(1, &gbufferWithScene);
+}
 
-DeferredRenderer::GLObjects::~GLObjects() { glDeleteQueries(1, &brightQuery); }
+DeferredRenderer::GLObjects::~GLObjects() {
+  glDeleteFramebuffers(1, &gbufferWithScene);
+  glDeleteQueries(1, &brightQuery);
+}
 
 void DeferredRenderer::MakeGLObjects() {
   // Making the targets binds them; the caller's framebuffer comes back at the end.
@@ -135,6 +148,12 @@ void DeferredRenderer::BuildPrograms() {
   ready = BuildProgram(copyProgram, Shaders::screen_vert, Shaders::copy_frag) && ready;
   ready = BuildProgram(transparentLitProgram, Shaders::sprite_lit_vert, Shaders::transparent_lit_frag) && ready;
   litReady = ready && forward;
+  // Without it the frame keeps its own ambient pass.
+  gbufferAmbientProgram.ClearShaders();
+  gbufferAmbientProgram.AddShader(Shaders::sprite_lit_vert, GL_VERTEX_SHADER);
+  gbufferAmbientProgram.AddShader(WithDefines(Shaders::gbuffer_frag.source, "#define WITH_AMBIENT\n").c_str(),
+                                  GL_FRAGMENT_SHADER);
+  gbufferAmbientProgram.Initialize();
   ReadCompositeEffects();
   if (!ready)
     std::cerr << "The lit frame's programs did not all build; levels are drawn unlit.\n";
@@ -175,7 +194,7 @@ void DeferredRenderer::SetSamplers() {
   SetSampler(lightProgram, "position_tex", 2);
   SetSampler(compositeProgram, "ccLUT", 1);
   SetSampler(compositeProgram, "ccLUT2", 2);
-  for (GLProgram* program : {&gbufferProgram, &transparentLitProgram}) {
+  for (GLProgram* program : {&gbufferProgram, &transparentLitProgram, &gbufferAmbientProgram}) {
     SetSampler(*program, "Specular", 1);
     SetSampler(*program, "Normal", 2);
     SetSampler(*program, "Emissive", 3);
@@ -374,11 +393,11 @@ void DeferredRenderer::BindLookupTables(GLProgram& composite) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-GLProgram& DeferredRenderer::CompositeForFrame() {
+GLProgram& DeferredRenderer::CompositeForFrame(bool toneMapped) {
   if (customComposite) return compositeProgram;
   // The same tests the shader makes, so a step left out is one that would
   // have changed nothing.
-  unsigned leftOut = 0;
+  unsigned leftOut = toneMapped ? kToneMapped : 0;
   if (aberration[0] == glm::vec2(0.0f) && aberration[1] == glm::vec2(0.0f) && aberration[2] == glm::vec2(0.0f))
     leftOut |= kNoAberration;
   if (filmGrain == 0.0f) leftOut |= kNoGrain;
@@ -393,6 +412,7 @@ GLProgram& DeferredRenderer::CompositeForFrame() {
     variant->Initialize();  // a failure is reported; the full program serves
     SetSampler(*variant, "ccLUT", 1);
     SetSampler(*variant, "ccLUT2", 2);
+    SetSampler(*variant, "blurred", 3);
   }
   if (variant->GetID() == 0) return compositeProgram;
   variant->Bind();
@@ -500,13 +520,29 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   glDisablei(GL_BLEND, 1);
   glDisablei(GL_BLEND, 2);
 
+  // The ambient light goes into the lit scene as the G-buffer is written,
+  // unless particle systems draw there: their programs write the G-buffer
+  // only, so the ambient pass must read it afterwards.
+  mergedAmbient = mergePasses && gbufferAmbientProgram.GetID() != 0 && !OpaqueHasParticles();
+  GLProgram& gbufferPass = mergedAmbient ? gbufferAmbientProgram : gbufferProgram;
+  ambientLight.a = 1.0f;
+
   // G-buffer: opaque sprites front to back, so hidden fragments fail early.
   BeginPass("G-buffer");
-  gbufferProgram.Bind();
+  gbufferPass.Bind();
   lighting_manager.PrepareLights(world, camPos, view);
-  if (gbufferProgram.HasUniform("view")) gbufferProgram.GetUniform("view").SetMat4(view);
-  gbufferProgram.GetUniform("transp").SetBool(false);
-  gl->gbuffer.Bind();
+  if (gbufferPass.HasUniform("view")) gbufferPass.GetUniform("view").SetMat4(view);
+  gbufferPass.GetUniform("transp").SetBool(false);
+  if (mergedAmbient) {
+    ambientSent = ambientLight * (AmbientLightIntensity / 100.0f);
+    gbufferPass.GetUniform("ambient_color").SetVec4(ambientSent);
+    gl->sceneTarget.Bind();
+    gl->sceneTarget.Clear(clearcolor, 0);
+    gl->sceneTarget.ClearDepth();
+    BindGBufferWithScene();
+  } else {
+    gl->gbuffer.Bind();
+  }
   gl->gbuffer.ClearDepth();
   gl->gbuffer.Clear(glm::vec4(0.0f), 0);
   gl->gbuffer.Clear(glm::vec4(0.0f), 1);
@@ -514,18 +550,19 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   opaque.Render(world, view, true, false);
   for (auto layer = opaque.GetLayers().rbegin(); layer != opaque.GetLayers().rend(); ++layer)
     layerOrder.push_back(layer->GetLayer());
-  gbufferProgram.Unbind();
+  gbufferPass.Unbind();
   BindColourTargets(gl->gbuffer, 4);
 
   // Ambient light over the lit scene's clear colour, then every light added.
-  BeginPass("ambient");
+  if (!mergedAmbient) BeginPass("ambient");
   gl->sceneTarget.Bind();
-  gl->sceneTarget.Clear(clearcolor, 0);
-  gl->sceneTarget.ClearDepth();
+  if (!mergedAmbient) {
+    gl->sceneTarget.Clear(clearcolor, 0);
+    gl->sceneTarget.ClearDepth();
+  }
   glDisable(GL_DEPTH_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  ambientLight.a = 1.0f;
-  AmbientPass();
+  if (!mergedAmbient) AmbientPass();
   BeginPass("lights");
   LightPass(world, camPos, view);
 
@@ -625,28 +662,48 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   blurProgram.Unbind();
   glBlendFunc(GL_ONE, GL_ONE);
 
-  // Tone map, added to the clear colour.
-  BeginPass("tone map");
-  BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
-  BindUnit(1, GL_TEXTURE_2D, gl->sceneTarget.GetColorTarget(0).GetID());
-  gl->outputTarget.Bind();
-  gl->outputTarget.Clear(clearcolor, 0);
-  toneMapProgram.Bind();
-  SetIfPresent(toneMapProgram, "exposure", exposure);
-  SetIfPresent(toneMapProgram, "bloomIntensity", bloom_intensity);
-  DrawScreenQuad();
-  toneMapProgram.Unbind();
+  // The composite tone-maps each texel itself where nothing reads the
+  // tone-mapped frame between texels (aberration) or as a whole (a level's
+  // own composite, a grading template).
+  if (gGameSession != nullptr) compositeTime = SessionServices::ElapsedTime(*gGameSession);
+  GLProgram* toneMapping = nullptr;
+  if (mergePasses && !customComposite && !outputColorRequested && aberration[0] == glm::vec2(0.0f) &&
+      aberration[1] == glm::vec2(0.0f) && aberration[2] == glm::vec2(0.0f)) {
+    GLProgram& variant = CompositeForFrame(true);
+    if (&variant != &compositeProgram) toneMapping = &variant;
+  }
+  mergedToneMap = toneMapping != nullptr;
+  if (!mergedToneMap) {
+    // Tone map, added to the clear colour.
+    BeginPass("tone map");
+    BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
+    BindUnit(1, GL_TEXTURE_2D, gl->sceneTarget.GetColorTarget(0).GetID());
+    gl->outputTarget.Bind();
+    gl->outputTarget.Clear(clearcolor, 0);
+    toneMapProgram.Bind();
+    SetIfPresent(toneMapProgram, "exposure", exposure);
+    SetIfPresent(toneMapProgram, "bloomIntensity", bloom_intensity);
+    DrawScreenQuad();
+    toneMapProgram.Unbind();
 
-  BindUnit(0, GL_TEXTURE_2D, gl->outputTarget.GetColorTarget(0).GetID());
-  if (outputColorRequested) WriteGradingTemplate();
+    BindUnit(0, GL_TEXTURE_2D, gl->outputTarget.GetColorTarget(0).GetID());
+    if (outputColorRequested) WriteGradingTemplate();
+  }
 
   // Composite into the window's viewport.
   BeginPass("composite");
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  if (gGameSession != nullptr) compositeTime = SessionServices::ElapsedTime(*gGameSession);
-  GLProgram& composite = CompositeForFrame();
+  GLProgram& composite = mergedToneMap ? *toneMapping : CompositeForFrame();
   composite.Bind();
-  BindUnit(0, GL_TEXTURE_2D, gl->outputTarget.GetColorTarget(0).GetID());
+  if (mergedToneMap) {
+    BindUnit(0, GL_TEXTURE_2D, gl->sceneTarget.GetColorTarget(0).GetID());
+    BindUnit(3, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
+    SetIfPresent(composite, "exposure", exposure);
+    SetIfPresent(composite, "bloomIntensity", bloom_intensity);
+    if (composite.HasUniform("clear_colour")) composite.GetUniform("clear_colour").SetVec4(clearcolor);
+  } else {
+    BindUnit(0, GL_TEXTURE_2D, gl->outputTarget.GetColorTarget(0).GetID());
+  }
   BindLookupTables(composite);
   if (composite.HasUniform("gameTime") && composite.GetUniform("gameTime").GetUniformType() == UniformType::Float &&
       gGameSession != nullptr)
@@ -658,6 +715,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   DrawScreenQuad();
   EndPasses();
 
+  BindUnit(3, GL_TEXTURE_2D, 0);
   BindUnit(2, GL_TEXTURE_3D, 0);
   BindUnit(1, GL_TEXTURE_3D, 0);
   glActiveTexture(GL_TEXTURE0);
@@ -665,6 +723,29 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   composite.Unbind();
   glEnablei(GL_BLEND, 1);
   glEnablei(GL_BLEND, 2);
+}
+
+bool DeferredRenderer::OpaqueHasParticles() {
+  for (const ZLayerBatchContainer& layer : opaque.GetLayers())
+    for (const auto& [name, systems] : layer.GetParticleSystems())
+      if (!systems.empty()) return true;
+  return false;
+}
+
+void DeferredRenderer::BindGBufferWithScene() {
+  glBindFramebuffer(GL_FRAMEBUFFER, gl->gbufferWithScene);
+  // Attached again each frame: a new resolution makes new textures.
+  for (int i = 0; i < 4; ++i)
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GLenum(GL_COLOR_ATTACHMENT0 + i), GL_TEXTURE_2D,
+                           gl->gbuffer.GetColorTarget(i).GetID(), 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT4, GL_TEXTURE_2D,
+                         gl->sceneTarget.GetColorTarget(0).GetID(), 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            gl->gbuffer.GetDepthTarget()->GetID());
+  const GLenum buffers[5] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2, GL_COLOR_ATTACHMENT3,
+                             GL_COLOR_ATTACHMENT4};
+  glDrawBuffers(5, buffers);
+  glEnable(GL_DEPTH_TEST);
 }
 
 // Pass timing ----------------------------------------------------------------

@@ -127,6 +127,15 @@ class DeferredRenderer : public RendererSettings {
   const std::vector<int>& GetLastLayerOrder() const { return layerOrder; }
   static constexpr int kTransparentMark = 1000000;
 
+  /// On (the default), the lit frame writes the ambient light in the G-buffer
+  /// pass and tone-maps in the composite wherever the result is the same
+  /// within rounding; off, every pass runs on its own as the programs above
+  /// describe. For comparing the two.
+  void SetMergedPasses(bool on) { mergePasses = on; }
+  /// Whether the last lit frame merged the ambient and the tone-map pass.
+  bool LastFrameMergedAmbient() const { return mergedAmbient; }
+  bool LastFrameMergedToneMap() const { return mergedToneMap; }
+
  private:
   // The registration takes where these members lie.
   friend void rtti::content::RegisterGraphicsThroughDebugDrawing(rtti::rtti_container& db);
@@ -137,7 +146,9 @@ class DeferredRenderer : public RendererSettings {
   void RenderForward(const glm::mat4& world, const glm::mat4& view);
   void RenderLit(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view);
   void BindLookupTables(GLProgram& composite);
-  GLProgram& CompositeForFrame();
+  GLProgram& CompositeForFrame(bool toneMapped = false);
+  bool OpaqueHasParticles();
+  void BindGBufferWithScene();
   void ReadCompositeEffects();
   void Composite();
   void DrawScreenQuad();
@@ -163,9 +174,12 @@ class DeferredRenderer : public RendererSettings {
   GLProgram toneMapProgram{"tone map"};
   GLProgram copyProgram{"copy"};
   GLProgram transparentLitProgram{"transparent lighting"};
+  // Not a program of its own in the list above: the G-buffer program that
+  // also writes the ambient-lit scene, for the merged frame.
+  GLProgram gbufferAmbientProgram{"G-buffer with ambient light"};
   // The built-in composite without the steps that are off, by the set of
   // steps left out; built when first needed.
-  std::array<std::unique_ptr<GLProgram>, 16> compositeVariants;
+  std::array<std::unique_ptr<GLProgram>, 32> compositeVariants;
   bool customComposite = false;  // the level's own: used as it is
   // The composite program's effect values, for its variants.
   glm::vec2 aberration[3]{};
@@ -173,7 +187,8 @@ class DeferredRenderer : public RendererSettings {
   float compositeTime = 0.0f;
   glm::vec2 compositeVignette{0.0f};
   // The GL objects Initialize makes: the seven targets (half-float colour at
-  // window size), the screen quad, the light volume and the bright-pixel query.
+  // window size), the screen quad, the light volume, the bright-pixel query and
+  // the merged frame's framebuffer.
   struct GLObjects {
     GLObjects();
     ~GLObjects();
@@ -189,6 +204,8 @@ class DeferredRenderer : public RendererSettings {
     VAOWrapper screenQuad;
     VAOWrapper lightVolume;
     unsigned brightQuery = 0;  // any bright pixel this frame
+    // The G-buffer's targets with the lit scene's colour, for the merged frame.
+    unsigned gbufferWithScene = 0;
   };
   void MakeGLObjects();
   CorrectionTexture* colorLUT1 = nullptr;  // in lutCache
@@ -207,6 +224,11 @@ class DeferredRenderer : public RendererSettings {
   std::vector<unsigned> timerQueries;
   std::vector<const char*> timedPasses;
   std::vector<PassTime> passTimes;
+
+  // Whether the lit frame may merge passes, and what the last one merged.
+  bool mergePasses = true;
+  bool mergedAmbient = false;
+  bool mergedToneMap = false;
 };
 
 }  // namespace QX

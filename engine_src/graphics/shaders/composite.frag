@@ -18,6 +18,28 @@ uniform float cclut_t;
 
 out vec4 fragColour;
 
+#ifdef WITH_TONE_MAP
+// The renderer's merged frame tone-maps here, texel by texel, instead of in a
+// pass of its own: screenTexture is then the lit scene, "blurred" its bloom,
+// and each texel is what the tone-map pass would have added to its target's
+// clear colour. Only without aberration, whose filtered reads between texels
+// a per-texel curve cannot reproduce.
+uniform sampler2D blurred;
+uniform float exposure;
+uniform float bloomIntensity;
+uniform vec4 clear_colour;
+
+vec4 Texel(ivec2 texel) {
+  vec4 s = texelFetch(screenTexture, texel, 0);
+  vec3 h = s.rgb + texelFetch(blurred, texel, 0).rgb * bloomIntensity;
+  h *= exposure * 10.0;
+  vec3 x = max(vec3(0.0), h - 0.004);
+  return clear_colour + vec4((x * (6.2 * x + 0.5)) / (x * (6.2 * x + 1.7) + 0.06), clamp(s.a, 0.0, 1.0));
+}
+#else
+vec4 Texel(ivec2 texel) { return texelFetch(screenTexture, texel, 0); }
+#endif
+
 vec3 Lookup(sampler3D table, vec3 c) {
   return texture(table, c * (ccLUT_size - 1.0) / ccLUT_size + 1.0 / (2.0 * ccLUT_size)).rgb;
 }
@@ -28,7 +50,7 @@ void main() {
   // builds copies without the steps that are off (the WITHOUT_ names), since
   // software drivers run a branch's body for every pixel, taken or not.
   // The pixel's own texel, unfiltered, wherever the viewport sits.
-  vec4 centre = texelFetch(screenTexture, ivec2(uv * vec2(textureSize(screenTexture, 0))), 0);
+  vec4 centre = Texel(ivec2(uv * vec2(textureSize(screenTexture, 0))));
   // Blending nothing over the frame changes nothing; skip the blend.
   if (centre.a <= 0.0) discard;
   vec3 rgb = centre.rgb;

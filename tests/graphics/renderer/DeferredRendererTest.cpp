@@ -227,6 +227,67 @@ TEST_F(DeferredRendererTest, WithoutTablesColoursPassAndHalfwayBetweenTwoTablesA
   EXPECT_EQ(Renderer().GetColorLUT2(), cached);
 }
 
+// The merged frame (ambient light written with the G-buffer, the tone map
+// done by the composite) against every pass on its own, on a scene with
+// coloured lights, a transparent sprite, bloom, two blended grading tables,
+// grain and a vignette.
+TEST_F(DeferredRendererTest, TheMergedFrameIsTheFrameOfSeparatePasses) {
+  space->rendererSettings.ambientLight = {0.3f, 0.25f, 0.2f, 1.0f};
+  space->rendererSettings.exposure = 0.2f;
+  space->rendererSettings.bloom_threshold = 0.15f;
+  space->rendererSettings.clearcolor = {0.05f, 0.02f, 0.1f, 1.0f};
+  Wall({0, 0}, {6, 6}, 0);
+  Wall({-2, 1}, {2, 2}, 4)->SetTint({0.9f, 0.4f, 0.2f, 1.0f});
+  Wall({2, -1}, {3, 1}, 2)->SetTint({0.2f, 0.6f, 1.0f, 1.0f});
+  Sprite* glass = Wall({1, 1}, {2, 2}, 6);
+  glass->SetTint({0.5f, 1.0f, 0.5f, 0.5f});
+  glass->vprop_SetTransparencySorted(true);
+  Lamp({-2, 0}, {1, 0.3f, 0.2f, 1}, 2.5f, 200.0f);
+  Lamp({2, 1}, {0.2f, 0.5f, 1, 1}, 3.0f, 150.0f);
+  Lamp({0, -2}, {1, 1, 0.6f, 1}, 1.5f, 400.0f);
+  // Two tables that change every colour, half way between them.
+  std::vector<unsigned char> warm(1024 * 32 * 4), cold(1024 * 32 * 4);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      const std::size_t i = (std::size_t(y) * 1024 + std::size_t(x)) * 4;
+      const auto r = static_cast<unsigned char>((x % 32) * 8), g = static_cast<unsigned char>(y * 8),
+                 b = static_cast<unsigned char>((x / 32) * 8);
+      warm[i] = static_cast<unsigned char>(std::min(255, r + 40)), warm[i + 1] = g, warm[i + 2] = b / 2, warm[i + 3] = 255;
+      cold[i] = r / 2, cold[i + 1] = g, cold[i + 2] = static_cast<unsigned char>(std::min(255, b + 60)), cold[i + 3] = 255;
+    }
+  ASSERT_TRUE(SaveTga((assets / "warm.tga").string(), 1024, 32, warm));
+  ASSERT_TRUE(SaveTga((assets / "cold.tga").string(), 1024, 32, cold));
+  Renderer().ColorCorrectionInput1_set("warm.tga");
+  Renderer().ColorCorrectionInput2_set("cold.tga");
+  Renderer().ClearColorCorrectionLookupCache();
+  space->rendererSettings.interp_cclut = 0.3f;
+  Renderer().SetVignette({0.2f, 0.7f});
+  Renderer().SetFilmGrainAmount(0.1f);
+
+  const auto compare = [&](const char* what, bool toneMapMerges) {
+    SCOPED_TRACE(what);
+    Renderer().SetMergedPasses(false);
+    const Frame separate = Draw();
+    EXPECT_FALSE(Renderer().LastFrameMergedAmbient());
+    EXPECT_FALSE(Renderer().LastFrameMergedToneMap());
+    Renderer().SetMergedPasses(true);
+    const Frame merged = Draw();
+    EXPECT_TRUE(Renderer().LastFrameMergedAmbient());
+    EXPECT_EQ(Renderer().LastFrameMergedToneMap(), toneMapMerges);
+    EXPECT_EQ(merged.Count([&](int x, int y, Rgba colour) { return !colour.Near(separate.At(x, y), 2); }), 0);
+    // The scene is neither flat nor black: lights, bloom and grading show.
+    EXPECT_GT(merged.Count([&](int, int, Rgba colour) { return !colour.Near(merged.At(32, 32), 30); }), 500);
+  };
+  compare("the whole frame", true);
+  // Aberration reads the tone-mapped frame between texels: the tone map keeps its pass.
+  Renderer().SetChromaticRed({0.02f, 0.0f});
+  compare("with aberration", false);
+  Renderer().SetChromaticRed({0.0f, 0.0f});
+  // Layer by layer transparency.
+  space->rendererSettings.deferred_transparent_pass = true;
+  compare("transparent layers through the G-buffer", true);
+}
+
 TEST_F(DeferredRendererTest, OutputColorWritesOneTemplateAtTheNextFrameAndThenNone) {
   Wall();
   Renderer().ColorCorrectionOutput_set("graded");

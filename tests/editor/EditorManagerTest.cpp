@@ -122,17 +122,20 @@ TEST_F(EditorComponentTable, EachRowHoldsItsClassOnceReflected) {
   const std::set<std::string> waiting = FixtureNames("types-waiting.txt", "");
   EXPECT_EQ(get_component_type_count(nullptr), 148);
   EXPECT_EQ(get_component_type_count(editor), 148);
+  int filled = 0;
   for (int i = 0; i < COMPONENT_NUM; ++i) {
     const std::string name = std::string("QX::") + ComponentHelper::GetComponentName(static_cast<ComponentType>(i));
     rtti::TypeDecl* row = get_component_type_from_position(editor, i);
     if (described.count(name) && !waiting.count(name)) {
       ASSERT_NE(row, nullptr) << name;
+      ++filled;
       EXPECT_EQ(row, GetTypeByName(name.c_str())) << name;
       EXPECT_STREQ(Type_GetName(row), name.c_str());
     } else {
       EXPECT_EQ(row, nullptr) << name << " is not reflected yet";
     }
   }
+  EXPECT_EQ(filled, 148) << "every component class is reflected now";
   EXPECT_STREQ(Type_GetName(get_component_type_from_position(editor, 2)), "QX::Transform");
   for (int outside : {-1, 148, INT_MIN, INT_MAX}) EXPECT_EQ(get_component_type_from_position(editor, outside), nullptr);
 }

@@ -277,12 +277,15 @@ TEST_F(ClassTables, EachStretchHoldsItsCounts) {
 }
 
 // A text names a type only when that type was registered before the record:
-// the three built-in numbers and six classes of these stretches.
+// the three built-in numbers and the classes of these stretches registered
+// earlier (the four settings records the options writer holds among them).
 TEST_F(ClassTables, OnlyEarlierTypesResolve) {
   const std::set<std::string> resolving = {"int", "float", "double", "QX::UI_ButtonClickedEvent", "QX::GLProgram",
                                            "QX::LightingManager", "QX::VAOWrapper", "QX::ResourceManager",
                                            "QX::EmitterShapeOptions", "QX::ParticleCache", "QX::DeferredRenderer",
-                                           "QX::Cancer", "QX::TestStruct", "QX::FragmentData"};
+                                           "QX::Cancer", "QX::TestStruct", "QX::FragmentData",
+                                           "QX::GeneralSettings", "QX::SoundSettings", "QX::GamePadControlSettings",
+                                           "QX::KeyControlSettings"};
   auto check = [&](const TypeHandle& handle, const std::string& text, const std::string& where) {
     if (resolving.count(text)) {
       ASSERT_NE(handle.Get(), nullptr) << where << ": " << text;
@@ -309,6 +312,8 @@ TEST_F(ClassTables, OnlyEarlierTypesResolve) {
       {"QX::GameSession", "resourceManager"},        {"QX::ParticleSystemData", "eso"},
       {"QX::Space", "renderer"},                     {"QX::Space", "particleCache"},
       {"QX::TestStruct", "memes"},                   {"QX::TestComponent", "SweetJesusPoohThatsRecursion"},
+      {"QX::SaveOptions", "m_General"},              {"QX::SaveOptions", "m_Sound"},
+      {"QX::SaveOptions", "m_Gamepad"},              {"QX::SaveOptions", "m_Keyboard"},
   };
   for (const auto& [type, field] : named) {
     FieldDecl* decl = GetTypeByName(type)->fieldsByName.at(field);

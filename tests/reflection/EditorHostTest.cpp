@@ -477,7 +477,7 @@ TEST_F(EditorHostLevel, FieldsAtTheirOffsetsHoldWhatTheSaveWrites) {
       EXPECT_TRUE(same) << type << "::" << name << " saved as " << record[name];
     }
   }
-  EXPECT_GE(components, 90);
+  EXPECT_EQ(components, 148) << "every component type of the level is registered";
   EXPECT_GE(compared, 400);
 }
 
@@ -489,7 +489,8 @@ TEST_F(EditorHostLevel, GameplayFieldsWrittenAtTheirOffsetsReachTheSave) {
     float value;
   };
   const Write writes[] = {{"PlayerController", "jumpPower", 12.5f}, {"CameraController", "defaultZoom", 3.25f},
-                          {"Checkpoint", "CheckpointID", 0.0f},     {"FadeInEffect", "fadeTime", 0.75f}};
+                          {"Checkpoint", "CheckpointID", 0.0f},     {"FadeInEffect", "fadeTime", 0.75f},
+                          {"Tank", "Idle_LaserPauseTime", 2.75f},   {"Roller", "TriggerDistance", 4.5f}};
   for (const Write& w : writes) {
     LiveComponent live = Component((std::string("QX::") + w.type).c_str(), Slot(w.type));
     ASSERT_NE(live.base, nullptr) << w.type;
@@ -499,11 +500,21 @@ TEST_F(EditorHostLevel, GameplayFieldsWrittenAtTheirOffsetsReachTheSave) {
     else
       *reinterpret_cast<float*>(live.base + offset) = w.value;
   }
+  // The planes' partner name lies in a base both share.
+  for (const char* plane : {"Airplane", "AirplaneSingle"}) {
+    LiveComponent live = Component((std::string("QX::") + plane).c_str(), Slot(plane));
+    ASSERT_NE(live.base, nullptr) << plane;
+    *reinterpret_cast<std::string*>(live.base + live.fields.at("PartnerName").first) = std::string(plane) + "Partner";
+  }
   const Json::Value after = Save("GameplayAfter");
   EXPECT_FLOAT_EQ(after["PlayerController"]["jumpPower"].asFloat(), 12.5f);
   EXPECT_FLOAT_EQ(after["CameraController"]["defaultZoom"].asFloat(), 3.25f);
   EXPECT_EQ(after["Checkpoint"]["CheckpointID"].asInt(), 77);
   EXPECT_FLOAT_EQ(after["FadeInEffect"]["fadeTime"].asFloat(), 0.75f);
+  EXPECT_FLOAT_EQ(after["Tank"]["Idle_LaserPauseTime"].asFloat(), 2.75f);
+  EXPECT_FLOAT_EQ(after["Roller"]["TriggerDistance"].asFloat(), 4.5f);
+  EXPECT_EQ(after["Airplane"]["PartnerName"].asString(), "AirplanePartner");
+  EXPECT_EQ(after["AirplaneSingle"]["PartnerName"].asString(), "AirplaneSinglePartner");
 }
 
 // The space's renderer lies inside the space: read at the space's offset of

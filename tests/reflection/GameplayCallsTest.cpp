@@ -24,6 +24,7 @@
 #include "reflection/MethodDecl.h"
 #include "reflection/TypeDecl.h"
 #include "reflection/Variant.h"
+#include "UiWorld.h"
 
 namespace QX::Testing {
 namespace {
@@ -258,6 +259,28 @@ TEST_F(GameplayAudioCalls, TheShortCueFormPassesItsVolumeAndPositionalFlag) {
   Find("QX::AudioEmitter", "SetCue (const char *,float)")->invoker(emitter, &withVolume, nullptr);
   EXPECT_TRUE(emitter->_positional);
   EXPECT_FLOAT_EQ(emitter->_currentCue->tracks[0].properties["volume"].propFloat, 0.25f);
+}
+
+using MenuCalls = UiWorld;
+
+// "SetActiveCanvas (QX::CanvasID)" passes false: the canvas left is sent its
+// exit and stays in place, where the instant switch moves it out of sight.
+TEST_F(MenuCalls, TheShortCanvasSwitchIsNotInstant) {
+  UI_Manager* manager = MakeManager(MAINMENU);
+  UI_CanvasLogic* menu = MakeCanvas(MAINMENU);
+  UI_CanvasLogic* options = MakeCanvas(OPTIONS);
+  std::vector<CanvasExitEvent> exits;
+  Listen(*menu->GetOwner().Get(), &exits);
+  using Short = void (*)(void*, void*, CanvasID);
+  reinterpret_cast<Short>(Find("QX::UI_Manager", "SetActiveCanvas (QX::CanvasID)")->unsafeExecutionPointer)(
+      manager, nullptr, OPTIONS);
+  EXPECT_EQ(manager->GetCurrentCanvas(), options);
+  EXPECT_EQ(exits.size(), 1u);
+  EXPECT_FLOAT_EQ(UiCommon::WorldPosition(menu->GetOwner()).y, 0.0f);
+  std::vector<variant> instant{variant(MAINMENU), variant(true)};
+  Find("QX::UI_Manager", "SetActiveCanvas (QX::CanvasID,bool)")->invoker(manager, &instant, nullptr);
+  EXPECT_EQ(manager->GetCurrentCanvas(), menu);
+  EXPECT_FLOAT_EQ(UiCommon::WorldPosition(options->GetOwner()).y, 100000.0f);
 }
 
 }  // namespace

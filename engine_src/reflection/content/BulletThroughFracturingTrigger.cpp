@@ -47,6 +47,27 @@
 #include "graphics/SkeletonController.h"
 #include "gameplay/enemies/BirdHead.h"
 #include "gameplay/enemies/BirdNode.h"
+#include "ui/UI_CanvasLogic.h"
+#include "ui/UI_ButtonLogic.h"
+#include "ui/TabManager.h"
+#include "ui/TabCanvas.h"
+#include "ui/SliderHandleManager.h"
+#include "ui/SliderFillManager.h"
+#include "ui/CheckButtonManager.h"
+#include "ui/CanvasSwitchButton.h"
+#include "ui/CanvasSwitchAnimation.h"
+#include "ui/ButtonHighlight.h"
+#include "ui/BindingInput.h"
+#include "ui/TabHighlight.h"
+#include "ui/CheckMarkShow.h"
+#include "ui/ConfirmDestroyManager.h"
+#include "ui/SaveOptions.h"
+#include "ui/ConfirmDestroyResponse.h"
+#include "ui/UI_SoundManager.h"
+#include "ui/PauseManager.h"
+#include "ui/QuitGameButton.h"
+#include "ui/CreditsManager.h"
+#include "ui/UnpauseButton.h"
 #include "reflection/Registration.h"
 #include "reflection/content/Content.h"
 
@@ -89,6 +110,25 @@ void RegisterBulletThroughFracturingTrigger(rtti_container& db) {
       {"StopperTags", "std::vector<std::string>", reg::FieldOf<C, std::vector<std::string>>(&C::StopperTags)},
     };
     reg::RegisterClass<C>(db, "QX::Bullet", methods, fields);
+  }
+  {  // QX::UI_CanvasLogic
+    using C = QX::UI_CanvasLogic;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnButtonSwitch (const QX::ButtonSwitchEvent *)", "void", reg::BindMethodAs<C, void(const QX::ButtonSwitchEvent *), &C::OnButtonSwitch>()},
+      {"OnEnter (const QX::CanvasEnterEvent *)", "void", reg::BindMethodAs<C, void(const QX::CanvasEnterEvent *), &C::OnEnter>()},
+      {"OnExit (const QX::CanvasExitEvent *)", "void", reg::BindMethodAs<C, void(const QX::CanvasExitEvent *), &C::OnExit>()},
+      {"ButtonClick (const QX::UI_ButtonClickedEvent *)", "void", reg::BindMethodAs<C, void(const QX::UI_ButtonClickedEvent *), &C::ButtonClick>()},
+      {"OnWindowClosed (const QX::WindowClosedEvent *)", "void", reg::BindMethodAs<C, void(const QX::WindowClosedEvent *), &C::OnWindowClosed>()},
+      {"GetNumButtons ()", "unsigned int", reg::BindMethodAs<C, unsigned int(), &C::GetNumButtons>()},
+      {"GetCurrButton ()", "QX::UI_ButtonLogic *", reg::BindMethodAs<C, QX::UI_ButtonLogic *(), &C::GetCurrButton>()},
+      {"GetCurrentButtonIndex ()", "unsigned int", reg::BindMethodAs<C, unsigned int(), &C::GetCurrentButtonIndex>()},
+      {"GetCanvasID ()", "QX::CanvasID", reg::BindMethodAs<C, QX::CanvasID(), &C::GetCanvasID>()},
+      {"AddButton (const QX::ButtonInitializationEvent *)", "void", reg::BindMethodAs<C, void(const QX::ButtonInitializationEvent *), &C::AddButton>()},
+      {"PrintButtonsInOrder ()", "void", reg::BindMethodAs<C, void(), &C::PrintButtonsInOrder>()},
+    };
+    reg::RegisterClass<C>(db, "QX::UI_CanvasLogic", methods, {});
   }
   {  // QX::AudioListener
     using C = QX::AudioListener;
@@ -139,6 +179,125 @@ void RegisterBulletThroughFracturingTrigger(rtti_container& db) {
       {"channelController", "FMOD::ChannelGroup *", reg::FieldOf<C, FMOD::ChannelGroup *>(&C::channelController)},
     };
     reg::RegisterClass<C>(db, "QX::AudioEmitter", methods, fields);
+  }
+  {  // QX::UI_ButtonLogic
+    using C = QX::UI_ButtonLogic;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnButtonEnter (const QX::ButtonEnterEvent *)", "void", reg::BindMethodAs<C, void(const QX::ButtonEnterEvent *), &C::OnButtonEnter>()},
+      {"OnButtonExit (const QX::ButtonExitEvent *)", "void", reg::BindMethodAs<C, void(const QX::ButtonExitEvent *), &C::OnButtonExit>()},
+      {"GetCurrentState ()", "bool", reg::BindMethodAs<C, bool(), &C::GetCurrentState>()},
+      {"GetActiveState ()", "bool", reg::BindMethodAs<C, bool(), &C::GetActiveState>()},
+      {"GetLockedState ()", "bool", reg::BindMethodAs<C, bool(), &C::GetLockedState>()},
+      {"ConnectedObjectSize ()", "int", reg::BindMethodAs<C, int(), &C::ConnectedObjectSize>()},
+      {"UpdateConnectedObjects ()", "void", reg::BindMethodAs<C, void(), &C::UpdateConnectedObjects>()},
+      {"SetState (bool)", "void", reg::BindMethodAs<C, void(bool), &C::SetState>()},
+      {"SetActiveState (bool)", "void", reg::BindMethodAs<C, void(bool), &C::SetActiveState>()},
+      {"SetLockedState (bool)", "void", reg::BindMethodAs<C, void(bool), &C::SetLockedState>()},
+      {"AddConnectedObject (GameObjHandle)", "void", reg::BindMethodAs<C, void(GameObjHandle), &C::AddConnectedObject>()},
+      {"OnButtonPressed (const QX::UI_ButtonClickedEvent *)", "void", reg::BindMethodAs<C, void(const QX::UI_ButtonClickedEvent *), &C::OnButtonPressed>()},
+    };
+    reg::RegisterClass<C>(db, "QX::UI_ButtonLogic", methods, {});
+  }
+  {  // QX::TabManager
+    using C = QX::TabManager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnCanvasLeave (const QX::CanvasLeaveAnimationOver *)", "void", reg::BindMethodAs<C, void(const QX::CanvasLeaveAnimationOver *), &C::OnCanvasLeave>()},
+      {"OnCanvasEnter (const QX::CanvasEnterEvent *)", "void", reg::BindMethodAs<C, void(const QX::CanvasEnterEvent *), &C::OnCanvasEnter>()},
+      {"OnHidingTabs (const QX::TabHighlightHideOrShowEvent *)", "void", reg::BindMethodAs<C, void(const QX::TabHighlightHideOrShowEvent *), &C::OnHidingTabs>()},
+      {"GetCurrentTab ()", "QX::TabCanvas *", reg::BindMethodAs<C, QX::TabCanvas *(), &C::GetCurrentTab>()},
+    };
+    reg::RegisterClass<C>(db, "QX::TabManager", methods, {});
+  }
+  {  // QX::TabCanvas
+    using C = QX::TabCanvas;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnEnter (const QX::TabEnterEvent *)", "void", reg::BindMethodAs<C, void(const QX::TabEnterEvent *), &C::OnEnter>()},
+      {"OnLeave (const QX::TabLeaveEvent *)", "void", reg::BindMethodAs<C, void(const QX::TabLeaveEvent *), &C::OnLeave>()},
+      {"OnChildAdded (const QX::ChildAddedEvent *)", "void", reg::BindMethodAs<C, void(const QX::ChildAddedEvent *), &C::OnChildAdded>()},
+      {"LeaveStatusSwitch (GameObjHandle)", "void", reg::BindMethodAs<C, void(GameObjHandle), &C::LeaveStatusSwitch>()},
+      {"EnterStatusSwitch (GameObjHandle)", "void", reg::BindMethodAs<C, void(GameObjHandle), &C::EnterStatusSwitch>()},
+      {"SwitchStatuses (bool,GameObjHandle)", "void", reg::BindMethodAs<C, void(bool, GameObjHandle), &C::SwitchStatuses>()},
+      {"AddToIgnoreList (GameObjHandle)", "void", reg::BindMethodAs<C, void(GameObjHandle), &C::AddToIgnoreList>()},
+    };
+    reg::RegisterClass<C>(db, "QX::TabCanvas", methods, {});
+  }
+  {  // QX::SliderHandleManager
+    using C = QX::SliderHandleManager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+    };
+    reg::RegisterClass<C>(db, "QX::SliderHandleManager", methods, {});
+  }
+  {  // QX::SliderFillManager
+    using C = QX::SliderFillManager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+    };
+    reg::RegisterClass<C>(db, "QX::SliderFillManager", methods, {});
+  }
+  {  // QX::CheckButtonManager
+    using C = QX::CheckButtonManager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnPostBindingEvent (const QX::PostBindingDisplayEvent *)", "void", reg::BindMethodAs<C, void(const QX::PostBindingDisplayEvent *), &C::OnPostBindingEvent>()},
+      {"ConfigureBinding ()", "void", reg::BindMethodAs<C, void(), &C::ConfigureBinding>()},
+    };
+    reg::RegisterClass<C>(db, "QX::CheckButtonManager", methods, {});
+  }
+  {  // QX::CanvasSwitchButton
+    using C = QX::CanvasSwitchButton;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+    };
+    reg::RegisterClass<C>(db, "QX::CanvasSwitchButton", methods, {});
+  }
+  {  // QX::CanvasSwitchAnimation
+    using C = QX::CanvasSwitchAnimation;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+      {"SetFadeTime (float)", "void", reg::BindMethodAs<C, void(float), &C::SetFadeTime>()},
+    };
+    reg::RegisterClass<C>(db, "QX::CanvasSwitchAnimation", methods, {});
+  }
+  {  // QX::ButtonHighlight
+    using C = QX::ButtonHighlight;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+    };
+    reg::RegisterClass<C>(db, "QX::ButtonHighlight", methods, {});
+  }
+  {  // QX::BindingInput
+    using C = QX::BindingInput;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnPostBindingEvent (const QX::PostBindingDisplayEvent *)", "void", reg::BindMethodAs<C, void(const QX::PostBindingDisplayEvent *), &C::OnPostBindingEvent>()},
+      {"ConfiguringBinding (int)", "void", reg::BindMethodAs<C, void(int), &C::ConfiguringBinding>()},
+    };
+    reg::RegisterClass<C>(db, "QX::BindingInput", methods, {});
+  }
+  {  // QX::TabHighlight
+    using C = QX::TabHighlight;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"MoveHighlight (const QX::TabHighlightMoveEvent *)", "void", reg::BindMethodAs<C, void(const QX::TabHighlightMoveEvent *), &C::MoveHighlight>()},
+      {"TabShow (const QX::TabHighlightHideOrShowEvent *)", "void", reg::BindMethodAs<C, void(const QX::TabHighlightHideOrShowEvent *), &C::TabShow>()},
+    };
+    reg::RegisterClass<C>(db, "QX::TabHighlight", methods, {});
   }
   {  // QX::BirdNode
     using C = QX::BirdNode;
@@ -350,6 +509,15 @@ void RegisterBulletThroughFracturingTrigger(rtti_container& db) {
     };
     reg::RegisterClass<C>(db, "QX::TestComponent", methods, fields);
   }
+  {  // QX::CheckMarkShow
+    using C = QX::CheckMarkShow;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnCanvasEnter (const QX::TabEnterEvent *)", "void", reg::BindMethodAs<C, void(const QX::TabEnterEvent *), &C::OnCanvasEnter>()},
+    };
+    reg::RegisterClass<C>(db, "QX::CheckMarkShow", methods, {});
+  }
   {  // QX::Skeleton
     using C = QX::Skeleton;
     const reg::MethodRow methods[] = {
@@ -453,6 +621,41 @@ void RegisterBulletThroughFracturingTrigger(rtti_container& db) {
     };
     reg::RegisterClass<C>(db, "QX::SpriteText", methods, fields);
   }
+  {  // QX::ConfirmDestroyManager
+    using C = QX::ConfirmDestroyManager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnConfirmationPopUp (const QX::ConfirmDestroyEvent *)", "void", reg::BindMethodAs<C, void(const QX::ConfirmDestroyEvent *), &C::OnConfirmationPopUp>()},
+      {"OnConfirmationResponse (const QX::ConfirmDestroyResponseEvent *)", "void", reg::BindMethodAs<C, void(const QX::ConfirmDestroyResponseEvent *), &C::OnConfirmationResponse>()},
+    };
+    reg::RegisterClass<C>(db, "QX::ConfirmDestroyManager", methods, {});
+  }
+  {  // QX::SaveOptions
+    using C = QX::SaveOptions;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"WriteChanges (const QX::UI_ButtonClickedEvent *)", "void", reg::BindMethodAs<C, void(const QX::UI_ButtonClickedEvent *), &C::WriteChanges>()},
+      {"OnCanvasLeftEvent (const QX::CanvasExitEvent *)", "void", reg::BindMethodAs<C, void(const QX::CanvasExitEvent *), &C::OnCanvasLeftEvent>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"m_General", "QX::GeneralSettings", reg::FieldOf<C, QX::GeneralSettings>(&C::m_General)},
+      {"m_Sound", "QX::SoundSettings", reg::FieldOf<C, QX::SoundSettings>(&C::m_Sound)},
+      {"m_Gamepad", "QX::GamePadControlSettings", reg::FieldOf<C, QX::GamePadControlSettings>(&C::m_Gamepad)},
+      {"m_Keyboard", "QX::KeyControlSettings", reg::FieldOf<C, QX::KeyControlSettings>(&C::m_Keyboard)},
+    };
+    reg::RegisterClass<C>(db, "QX::SaveOptions", methods, fields);
+  }
+  {  // QX::ConfirmDestroyResponse
+    using C = QX::ConfirmDestroyResponse;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnClick (const QX::UI_ButtonClickedEvent *)", "void", reg::BindMethodAs<C, void(const QX::UI_ButtonClickedEvent *), &C::OnClick>()},
+    };
+    reg::RegisterClass<C>(db, "QX::ConfirmDestroyResponse", methods, {});
+  }
   {  // QX::Parallax
     using C = QX::Parallax;
     const reg::MethodRow methods[] = {
@@ -526,6 +729,49 @@ void RegisterBulletThroughFracturingTrigger(rtti_container& db) {
       {"rotationSpeed", "float", reg::FieldOf<C, float>(&C::rotationSpeed), {reg::Property}},
     };
     reg::RegisterClass<C>(db, "QX::ConstantRotation", methods, fields);
+  }
+  {  // QX::UI_SoundManager
+    using C = QX::UI_SoundManager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnUISoundPlayEvent (const QX::UISoundEvent *)", "void", reg::BindMethodAs<C, void(const QX::UISoundEvent *), &C::OnUISoundPlayEvent>()},
+    };
+    reg::RegisterClass<C>(db, "QX::UI_SoundManager", methods, {});
+  }
+  {  // QX::PauseManager
+    using C = QX::PauseManager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+      {"OnKeyDown (const QX::KeyPressedEvent *)", "void", reg::BindMethodAs<C, void(const QX::KeyPressedEvent *), &C::OnKeyDown>()},
+      {"Start ()", "void", reg::BindMethodAs<C, void(), &C::Start>()},
+    };
+    reg::RegisterClass<C>(db, "QX::PauseManager", methods, {});
+  }
+  {  // QX::QuitGameButton
+    using C = QX::QuitGameButton;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnClick (const QX::UI_ButtonClickedEvent *)", "void", reg::BindMethodAs<C, void(const QX::UI_ButtonClickedEvent *), &C::OnClick>()},
+    };
+    reg::RegisterClass<C>(db, "QX::QuitGameButton", methods, {});
+  }
+  {  // QX::CreditsManager
+    using C = QX::CreditsManager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"SetScrollSpeed (float)", "void", reg::BindMethodAs<C, void(float), &C::SetScrollSpeed>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+      {"OnCanvasEnter (const QX::CanvasEnterEvent *)", "void", reg::BindMethodAs<C, void(const QX::CanvasEnterEvent *), &C::OnCanvasEnter>()},
+      {"OnCanvasLeave (const QX::CanvasExitEvent *)", "void", reg::BindMethodAs<C, void(const QX::CanvasExitEvent *), &C::OnCanvasLeave>()},
+      {"AddChildToCredits (GameObjHandle)", "void", reg::BindMethodAs<C, void(GameObjHandle), &C::AddChildToCredits>()},
+      {"GetListSize ()", "int", reg::BindMethodAs<C, int(), &C::GetListSize>()},
+    };
+    reg::RegisterClass<C>(db, "QX::CreditsManager", methods, {});
   }
   {  // QX::FlickeringSprite
     using C = QX::FlickeringSprite;
@@ -616,6 +862,14 @@ void RegisterBulletThroughFracturingTrigger(rtti_container& db) {
       {"m_InitIntensity", "float", reg::FieldOf<C, float>(&C::m_InitIntensity)},
     };
     reg::RegisterClass<C>(db, "QX::FadeOutEffect", methods, fields);
+  }
+  {  // QX::UnpauseButton
+    using C = QX::UnpauseButton;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+    };
+    reg::RegisterClass<C>(db, "QX::UnpauseButton", methods, {});
   }
   {  // QX::Fracturing
     using C = QX::Fracturing;

@@ -14,6 +14,7 @@
 #include "serialization/Assets.h"
 #include "serialization/Material.h"
 #include "serialization/PhysColliderProxyObject.h"
+#include "ui/UI_Manager.h"
 #include "reflection/Registration.h"
 #include "reflection/content/Content.h"
 
@@ -198,7 +199,34 @@ void RegisterColliderThroughMaterial(rtti_container& db) {
     };
     reg::RegisterClass<C>(db, "QX::EventFunctors::FunctorBase", {}, fields);
   }
-  // QX::UI_Manager takes its place here when it is built.
+  {  // QX::UI_Manager
+    using C = QX::UI_Manager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+      {"GetCurrentCanvasIndex ()", "QX::CanvasID", reg::BindMethodAs<C, QX::CanvasID(), &C::GetCurrentCanvasIndex>()},
+      {"GetCurrentCanvas ()", "QX::UI_CanvasLogic *", reg::BindMethodAs<C, QX::UI_CanvasLogic *(), &C::GetCurrentCanvas>()},
+      {"AddCanvas (QX::UI_CanvasLogic *)", "bool", reg::BindMethodAs<C, bool(QX::UI_CanvasLogic *), &C::AddCanvas>()},
+      {"SetStartingCanvas (QX::CanvasID)", "void", reg::BindMethodAs<C, void(QX::CanvasID), &C::SetStartingCanvas>()},
+      {"DeleteCanvasAtIndex (unsigned int)", "void", reg::BindMethodAs<C, void(unsigned int), &C::DeleteCanvasAtIndex>()},
+      {"DeleteCanvasByType (QX::CanvasID)", "void", reg::BindMethodAs<C, void(QX::CanvasID), &C::DeleteCanvasByType>()},
+      {"SetActiveCanvas (QX::CanvasID)", "void", reg::BindMethodAs<C, void(QX::CanvasID), &C::SetActiveCanvas, false>()},
+      {"SetActiveCanvas (QX::CanvasID,bool)", "void", reg::BindMethodAs<C, void(QX::CanvasID, bool), &C::SetActiveCanvas>()},
+      {"SwitchingToCOD (const QX::ConfirmDestroyEvent *)", "void", reg::BindMethodAs<C, void(const QX::ConfirmDestroyEvent *), &C::SwitchingToCOD>()},
+      {"LeavingCOD (const QX::ConfirmDestroyResponseEvent *)", "void", reg::BindMethodAs<C, void(const QX::ConfirmDestroyResponseEvent *), &C::LeavingCOD>()},
+      {"SetUp (const QX::CanvasInitializationEvent *)", "void", reg::BindMethodAs<C, void(const QX::CanvasInitializationEvent *), &C::SetUp>()},
+      {"OnKeyDown (const QX::KeyPressedEvent *)", "void", reg::BindMethodAs<C, void(const QX::KeyPressedEvent *), &C::OnKeyDown>()},
+      {"OnWindowClosed (const QX::WindowClosedEvent *)", "void", reg::BindMethodAs<C, void(const QX::WindowClosedEvent *), &C::OnWindowClosed>()},
+      {"Print_Managed_Canvases ()", "void", reg::BindMethodAs<C, void(), &C::Print_Managed_Canvases>()},
+      {"CanvasChangeEnter (QX::CanvasID)", "void", reg::BindMethodAs<C, void(QX::CanvasID), &C::CanvasChangeEnter>()},
+      {"CanvasChangeLeave (QX::CanvasID)", "void", reg::BindMethodAs<C, void(QX::CanvasID), &C::CanvasChangeLeave>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"component_id", "QX::ComponentType", reg::FieldOf<C, QX::ComponentType>(&C::component_id), {}, true},
+    };
+    reg::RegisterClass<C>(db, "QX::UI_Manager", methods, fields);
+  }
   {  // QX::Input::Joystick::RumbleManager
     using C = QX::Input::Joystick::RumbleManager;
     const reg::MethodRow methods[] = {

@@ -30,6 +30,7 @@
 #include "gameplay/level/TypingText.h"
 #include "gameplay/level/VisualEffect.h"
 #include "gameplay/player/PlayerSpawner.h"
+#include "ui/SpaceSwitchButton.h"
 #include "reflection/Registration.h"
 #include "reflection/content/Content.h"
 
@@ -82,6 +83,17 @@ void RegisterFractureThroughTag(rtti_container& db) {
       {"m_WithEachOther", "bool", reg::FieldOf<C, bool>(&C::m_WithEachOther), {reg::Property}},
     };
     reg::RegisterClass<C>(db, "QX::FractureOnStart", methods, fields);
+  }
+  {  // QX::SpaceSwitchButton
+    using C = QX::SpaceSwitchButton;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"SetSpaceType (QX::Switch_SpaceType)", "void", reg::BindMethodAs<C, void(QX::Switch_SpaceType), &C::SetSpaceType>()},
+      {"OnClick (const QX::UI_ButtonClickedEvent *)", "void", reg::BindMethodAs<C, void(const QX::UI_ButtonClickedEvent *), &C::OnClick>()},
+      {"OnPostFade (const QX::CanvasLeaveAnimationOver *)", "void", reg::BindMethodAs<C, void(const QX::CanvasLeaveAnimationOver *), &C::OnPostFade>()},
+    };
+    reg::RegisterClass<C>(db, "QX::SpaceSwitchButton", methods, {});
   }
   {  // QX::AbilityPickUp
     using C = QX::AbilityPickUp;

@@ -31,6 +31,8 @@
 #include "gameplay/enemies/BirdSwarm.h"
 #include "gameplay/enemies/BossReconstructSafe.h"
 #include "gameplay/level/NodeTrail.h"
+#include "ui/HudTextManager.h"
+#include "ui/SwitchMenuPicWithGamepad.h"
 #include "reflection/Registration.h"
 #include "reflection/content/Content.h"
 
@@ -39,6 +41,15 @@ namespace rtti::content {
 using namespace QX;
 
 void RegisterHudThroughMenuPicture(rtti_container& db) {
+  {  // QX::HudTextManager
+    using C = QX::HudTextManager;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnPopupEvent (const QX::HudPopUpEvent *)", "void", reg::BindMethodAs<C, void(const QX::HudPopUpEvent *), &C::OnPopupEvent>()},
+    };
+    reg::RegisterClass<C>(db, "QX::HudTextManager", methods, {});
+  }
   {  // QX::DSPField
     using C = QX::DSPField;
     const reg::MethodRow methods[] = {
@@ -443,6 +454,16 @@ void RegisterHudThroughMenuPicture(rtti_container& db) {
       {"OnTriggered (const QX::EnvironmentTriggerEvent *)", "void", reg::BindMethodAs<C, void(const QX::EnvironmentTriggerEvent *), &C::OnTriggered>()},
     };
     reg::RegisterClass<C>(db, "QX::BossReconstructSafe", methods, {});
+  }
+  {  // QX::SwitchMenuPicWithGamepad
+    using C = QX::SwitchMenuPicWithGamepad;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"SetPictureStrings (std::string,std::string)", "void", reg::BindMethodAs<C, void(std::string, std::string), &C::SetPictureStrings>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+    };
+    reg::RegisterClass<C>(db, "QX::SwitchMenuPicWithGamepad", methods, {});
   }
 }
 

@@ -27,6 +27,12 @@
 #include "gameplay/level/ShadowTrigger.h"
 #include "gameplay/player/HealthBuddyHive.h"
 #include "gameplay/player/PlayerWeapon.h"
+#include "gameplay/enemies/Roller.h"
+#include "gameplay/enemies/Tank.h"
+#include "gameplay/enemies/Airplane.h"
+#include "gameplay/enemies/AirplaneSingle.h"
+#include "ui/ArrowButtonLogic.h"
+#include "ui/ControllerBindDisplay.h"
 #include "reflection/Registration.h"
 #include "reflection/content/Content.h"
 
@@ -101,6 +107,77 @@ void RegisterWeaponThroughEnemyHealth(rtti_container& db) {
       {"refillForever", "bool", reg::FieldOf<C, bool>(&C::refillForever), {reg::Property}},
     };
     reg::RegisterClass<C>(db, "QX::AmmoPickUp", methods, fields);
+  }
+  {  // QX::Roller
+    using C = QX::Roller;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"component_id", "QX::ComponentType", reg::FieldOf<C, QX::ComponentType>(&C::component_id), {}, true},
+      {"StartTriggered", "bool", reg::FieldOf<C, bool>(&C::StartTriggered), {reg::Property}},
+      {"TriggerName", "std::string", reg::FieldOf<C, std::string>(&C::TriggerName), {reg::Property}},
+      {"TriggerDistance", "float", reg::FieldOf<C, float>(&C::TriggerDistance), {reg::Property}},
+      {"Difficulty", "QX::EnemyDifficulty", reg::FieldOf<C, QX::EnemyDifficulty>(&C::Difficulty), {reg::Property}, true},
+      {"Shoots", "bool", reg::FieldOf<C, bool>(&C::Shoots)},
+      {"ShootDelay", "float", reg::FieldOf<C, float>(&C::ShootDelay)},
+      {"OuterWeakSpotsHealth", "int", reg::FieldOf<C, int>(&C::OuterWeakSpotsHealth)},
+      {"Scale", "float", reg::FieldOf<C, float>(&C::Scale)},
+      {"OuterWeakSpots", "int", reg::FieldOf<C, int>(&C::OuterWeakSpots)},
+    };
+    reg::RegisterClass<C>(db, "QX::Roller", methods, fields);
+  }
+  {  // QX::Tank
+    using C = QX::Tank;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"component_id", "QX::ComponentType", reg::FieldOf<C, QX::ComponentType>(&C::component_id), {}, true},
+      {"FlipLaser", "bool", reg::FieldOf<C, bool>(&C::FlipLaser), {reg::Property}},
+      {"MoveSpeed", "float", reg::FieldOf<C, float>(&C::MoveSpeed), {reg::Property}},
+      {"FireSpeed", "float", reg::FieldOf<C, float>(&C::FireSpeed), {reg::Property}},
+      {"ActivateDistance", "float", reg::FieldOf<C, float>(&C::ActivateDistance), {reg::Property}},
+      {"Idle_BehaviorUntilFirstHit", "bool", reg::FieldOf<C, bool>(&C::Idle_BehaviorUntilFirstHit), {reg::Property}},
+      {"Idle_LaserOn", "bool", reg::FieldOf<C, bool>(&C::Idle_LaserOn), {reg::Property}},
+      {"Idle_MinMaxLaserAngleDegrees", "glm::vec2", reg::FieldOf<C, glm::vec2>(&C::Idle_MinMaxLaserAngleDegrees), {reg::Property}},
+      {"Idle_LaserMoveSpeed", "float", reg::FieldOf<C, float>(&C::Idle_LaserMoveSpeed), {reg::Property}},
+      {"Idle_LaserPauseTime", "float", reg::FieldOf<C, float>(&C::Idle_LaserPauseTime), {reg::Property}},
+      {"Idle_BombsOn", "bool", reg::FieldOf<C, bool>(&C::Idle_BombsOn), {reg::Property}},
+      {"Idle_BombThrowDirection", "glm::vec2", reg::FieldOf<C, glm::vec2>(&C::Idle_BombThrowDirection), {reg::Property}},
+      {"Idle_BombThrowForce", "float", reg::FieldOf<C, float>(&C::Idle_BombThrowForce), {reg::Property}},
+      {"Idle_BombThrowDelay", "float", reg::FieldOf<C, float>(&C::Idle_BombThrowDelay), {reg::Property}},
+    };
+    reg::RegisterClass<C>(db, "QX::Tank", methods, fields);
+  }
+  {  // QX::Airplane
+    using C = QX::Airplane;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"component_id", "QX::ComponentType", reg::FieldOf<C, QX::ComponentType>(&C::component_id), {}, true},
+      {"PartnerName", "std::string", reg::FieldOf<C, std::string>(&C::PartnerName), {reg::Property}},
+    };
+    reg::RegisterClass<C>(db, "QX::Airplane", methods, fields);
+  }
+  {  // QX::AirplaneSingle
+    using C = QX::AirplaneSingle;
+    const reg::MethodRow methods[] = {
+      {"OnCheatsKill (const QX::KillBossOnCheatsEvent *)", "void", reg::BindMethodAs<C, void(const QX::KillBossOnCheatsEvent *), &C::OnCheatsKill>()},
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"Update (float)", "void", reg::BindMethodAs<C, void(float), &C::Update>()},
+    };
+    const reg::FieldRow fields[] = {
+      {"component_id", "QX::ComponentType", reg::FieldOf<C, QX::ComponentType>(&C::component_id), {}, true},
+      {"PartnerName", "std::string", reg::FieldOf<C, std::string>(&C::PartnerName), {reg::Property}},
+    };
+    reg::RegisterClass<C>(db, "QX::AirplaneSingle", methods, fields);
   }
   {  // QX::WeakSpot
     using C = QX::WeakSpot;
@@ -241,6 +318,26 @@ void RegisterWeaponThroughEnemyHealth(rtti_container& db) {
       {"SpawnSpeed", "float", reg::FieldOf<C, float>(&C::SpawnSpeed), {reg::Property}},
     };
     reg::RegisterClass<C>(db, "QX::HealthBuddyHive", methods, fields);
+  }
+  {  // QX::ArrowButtonLogic
+    using C = QX::ArrowButtonLogic;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnButtonClickEvent (const QX::UI_ButtonClickedEvent *)", "void", reg::BindMethodAs<C, void(const QX::UI_ButtonClickedEvent *), &C::OnButtonClickEvent>()},
+      {"ChangeDisplay ()", "void", reg::BindMethodAs<C, void(), &C::ChangeDisplay>()},
+      {"UpdateAllButtons ()", "void", reg::BindMethodAs<C, void(), &C::UpdateAllButtons>()},
+    };
+    reg::RegisterClass<C>(db, "QX::ArrowButtonLogic", methods, {});
+  }
+  {  // QX::ControllerBindDisplay
+    using C = QX::ControllerBindDisplay;
+    const reg::MethodRow methods[] = {
+      {"Initialize ()", "void", reg::BindMethodAs<C, void(), &C::Initialize>()},
+      {"Destroy ()", "void", reg::BindMethodAs<C, void(), &C::Destroy>()},
+      {"OnBindingEvent (const QX::ControllerChangedEvent *)", "void", reg::BindMethodAs<C, void(const QX::ControllerChangedEvent *), &C::OnBindingEvent>()},
+    };
+    reg::RegisterClass<C>(db, "QX::ControllerBindDisplay", methods, {});
   }
   {  // QX::BreakableObject
     using C = QX::BreakableObject;

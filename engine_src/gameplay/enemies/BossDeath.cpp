@@ -14,6 +14,7 @@
 #include "core/SessionServices.h"
 #include "gameplay/PresetRecipes.h"
 #include "gameplay/enemies/BossDeathSequences.h"
+#include "gameplay/level/Fracturing.h"
 #include "gameplay/level/GlobalFeedback.h"
 #include "gameplay/player/PlayerController.h"
 #include "graphics/ParticleEmitter.h"
@@ -219,11 +220,37 @@ void BossDeath::AnnounceWin() {
 }
 
 void BossDeath::ZoomBack() {
-    if (GlobalFeedback* g = GetSpace()->GetGlobalFeedback()) g->ZoomCamera(1.0f, 2.0f);
+    if (GlobalFeedback* g = SpaceFeedback()) g->ZoomCamera(1.0f, 2.0f);
 }
 
 void BossDeath::SlowDown() {
-    if (GlobalFeedback* g = GetSpace()->GetGlobalFeedback()) g->SlowTime(0.1f, 0.4f, 1.0f);
+    if (GlobalFeedback* g = SpaceFeedback()) g->SlowTime(0.1f, 0.4f, 1.0f);
+}
+
+GlobalFeedback* BossDeath::SpaceFeedback() const { return GetSpace()->GetGlobalFeedback(); }
+
+Transform* BossDeath::OwnTransform() const { return GetOwner()->GetComponent<Transform>(); }
+
+void BossDeath::StopSwelling() {
+    ScaleAlpha(4.0f);
+    HideSmoke();
+}
+
+void BossDeath::Burst() {
+    RemoveSmoke();
+    Object* owner = GetOwner().Get();
+    if (auto* fracturing = owner->GetComponent<Fracturing>()) {
+        fracturing->SetSlices(15);
+        fracturing->SetFadeDebrieFlag(true);
+        fracturing->SetFadeDelay(0.5f);
+        fracturing->SetFadeTime(1.5f);
+        fracturing->SetDestroyAfterFade(true);
+        fracturing->SetVelAngleRange({60.0f, 120.0f});
+        fracturing->SetVelMagRange({30.0f, 40.0f});
+        fracturing->SetGravMull(5.0f);
+    }
+    const FractureObjectEvent burst;
+    owner->Dispatch(&burst);
 }
 
 }  // namespace QX

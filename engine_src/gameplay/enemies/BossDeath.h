@@ -13,8 +13,10 @@
 namespace QX {
 
 class BirdHead;
+class GlobalFeedback;
 class KillYourselfEvent;
 class PlayerSpawnedEvent;
+class Transform;
 
 /// Which boss a death sequence belongs to.
 enum class BossType : unsigned { DOCTOR = 0, PLANE = 1, SNAKE = 2 };
@@ -74,6 +76,15 @@ public:
     void ZoomBack();
     /// The slow motion after the burst.
     void SlowDown();
+    /// The space's camera feedback, or null.
+    GlobalFeedback* SpaceFeedback() const;
+    /// The owner's transform, or null.
+    Transform* OwnTransform() const;
+    /// The end of a swelling: the owner four times as opaque, the cloud hidden.
+    void StopSwelling();
+    /// The cloud removed and the owner's `Fracturing` (if any) set to burst into
+    /// 15 slices that fly up and fade, then the burst itself.
+    void Burst();
 
     ComponentType component_id = StaticType;
     BossType m_DeathType = BossType::DOCTOR;

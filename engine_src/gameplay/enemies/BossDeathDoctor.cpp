@@ -24,8 +24,8 @@ namespace {
 // arena's floor (y 154, aim 161.887), kept wherever the box dies.
 constexpr float kFocusAboveBox = 161.887f - 154.0f;
 
-GlobalFeedback* FeedbackOf(BossDeath& d) { return d.GetSpace()->GetGlobalFeedback(); }
-Transform* OwnTransform(BossDeath& d) { return d.GetOwner()->GetComponent<Transform>(); }
+GlobalFeedback* FeedbackOf(BossDeath& d) { return d.SpaceFeedback(); }
+Transform* OwnTransform(BossDeath& d) { return d.OwnTransform(); }
 
 void FocusOnBox(BossDeath& d) {
     if (GlobalFeedback* g = FeedbackOf(d)) {
@@ -77,29 +77,16 @@ void EndSwelling(BossDeath& d) {
     d.SetScatter(false);
 }
 
-void StopSwelling(BossDeath& d) {
-    d.ScaleAlpha(4.0f);
-    d.HideSmoke();
-}
+void StopSwelling(BossDeath& d) { d.StopSwelling(); }
 
+// The box's pieces bounce off each other, not off the player.
 void Burst(BossDeath& d) {
-    d.RemoveSmoke();
-    Object* owner = d.GetOwner().Get();
-    if (auto* fracturing = owner->GetComponent<Fracturing>()) {
+    if (auto* fracturing = d.GetOwner()->GetComponent<Fracturing>()) {
         fracturing->SetHasColliders(true);
         fracturing->SetCollidesWithSelves(true);
         fracturing->SetCollidesWithPlayer(false);
-        fracturing->SetSlices(15);
-        fracturing->SetFadeDebrieFlag(true);
-        fracturing->SetFadeDelay(0.5f);
-        fracturing->SetFadeTime(1.5f);
-        fracturing->SetDestroyAfterFade(true);
-        fracturing->SetVelAngleRange({60.0f, 120.0f});
-        fracturing->SetVelMagRange({30.0f, 40.0f});
-        fracturing->SetGravMull(5.0f);
     }
-    const FractureObjectEvent burst;
-    owner->Dispatch(&burst);
+    d.Burst();
 }
 
 void SlowDown(BossDeath& d) { d.SlowDown(); }

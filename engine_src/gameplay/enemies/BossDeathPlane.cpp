@@ -13,7 +13,6 @@
 #include "gameplay/enemies/AirplaneSingle.h"
 #include "gameplay/enemies/BossDeathSequences.h"
 #include "gameplay/enemies/BossParts.h"
-#include "gameplay/level/Fracturing.h"
 #include "gameplay/level/GlobalFeedback.h"
 #include "graphics/ParticleEmitter.h"
 #include "graphics/ParticleSystemData.h"
@@ -24,8 +23,8 @@ namespace {
 
 constexpr float kHalfPi = 3.14159265358979f / 2.0f;
 
-GlobalFeedback* FeedbackOf(BossDeath& d) { return d.GetSpace()->GetGlobalFeedback(); }
-Transform* OwnTransform(BossDeath& d) { return d.GetOwner()->GetComponent<Transform>(); }
+GlobalFeedback* FeedbackOf(BossDeath& d) { return d.SpaceFeedback(); }
+Transform* OwnTransform(BossDeath& d) { return d.OwnTransform(); }
 AirplaneSingle* PlaneOf(BossDeath& d) { return d.GetOwner()->GetComponent<AirplaneSingle>(); }
 
 glm::vec2 DeathCentre(BossDeath& d) {
@@ -135,26 +134,10 @@ void ToSafeSpot(BossDeath& d) {
 
 void StopSwelling(BossDeath& d) {
     d.SetEmitterCue("RatBossDeath", true);
-    d.ScaleAlpha(4.0f);
-    d.HideSmoke();
+    d.StopSwelling();
 }
 
-void Burst(BossDeath& d) {
-    d.RemoveSmoke();
-    Object* owner = d.GetOwner().Get();
-    if (auto* fracturing = owner->GetComponent<Fracturing>()) {
-        fracturing->SetSlices(15);
-        fracturing->SetFadeDebrieFlag(true);
-        fracturing->SetFadeDelay(0.5f);
-        fracturing->SetFadeTime(1.5f);
-        fracturing->SetDestroyAfterFade(true);
-        fracturing->SetVelAngleRange({60.0f, 120.0f});
-        fracturing->SetVelMagRange({30.0f, 40.0f});
-        fracturing->SetGravMull(5.0f);
-    }
-    const FractureObjectEvent burst;
-    owner->Dispatch(&burst);
-}
+void Burst(BossDeath& d) { d.Burst(); }
 
 void SlowDown(BossDeath& d) { d.SlowDown(); }
 void AnnounceWin(BossDeath& d) { d.AnnounceWin(); }

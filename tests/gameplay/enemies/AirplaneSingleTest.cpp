@@ -1,9 +1,12 @@
 // The single plane: set-up and the start of the fight, the phases and the
 // arena's turns, the attack states, the corners, the cheat kill and the
 // PLANE death sequence, in the shipped arena.
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <type_traits>
 
 #include <json/json.h>
@@ -39,7 +42,10 @@ class PlaneBossFixture : public PlaneFixture {
     for (const Json::Value& o : level["objects"])
       if (o["name"].asString() != "PlayerSpawner") kept.append(o);
     level["objects"] = kept;
-    const auto path = std::filesystem::temp_directory_path() / "quill-plane-boss-arena.json";
+    // A file of this process alone: CTest runs the tests of this program side by
+    // side, and one reading another's half-written arena found no boss.
+    const auto path =
+        std::filesystem::temp_directory_path() / ("quill-plane-boss-arena-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << level;
     space->LoadLevelFile(path.string());
     // The load emptied the space: a new player and camera.
@@ -48,7 +54,11 @@ class PlaneBossFixture : public PlaneFixture {
     player->InitializeObject();
     MakeCamera({0.0f, 40.0f});
     Frames(2);
-    boss = space->GetObjectByName("RatBoss").Get()->GetComponent<AirplaneSingle>();
+    std::filesystem::remove(path);
+    Object* body = space->GetObjectByName("RatBoss").Get();
+    ASSERT_NE(body, nullptr) << "the arena did not load";
+    boss = body->GetComponent<AirplaneSingle>();
+    ASSERT_NE(boss, nullptr);
   }
 
   glm::vec2 BodyAt() { return At(boss->OwnTransform); }

@@ -3,6 +3,8 @@
 // binds its exports and plays a session in fixed 1/60 s frames.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <json/json.h>
@@ -77,6 +80,30 @@ class EngineHost {
     for (int i = 0; i < n; ++i) engine.EditorRunPlayingUpdate(session);
   }
 
+  // Plays n frames with the session's clock pinned to 1/"MinFps" s a frame (the
+  // spaces always step 1/60 s): before each frame the session's own frame
+  // limiter runs through the reflection exports, which waits out the rest of
+  // the frame time and then counts exactly that, however slow the frame was.
+  // So the timers of the game (a fight's phases, a death's hold) follow the
+  // frames, not the machine's load. Each frame takes at least its time.
+  void PinnedFrames(int n) {
+    if (!limiter) limiter = FrameLimiter();
+    ASSERT_NE(limiter, nullptr) << "the session's \"BusyWait ()\" is not reflected";
+    for (int i = 0; i < n; ++i) {
+      // Most of the wait asleep; the limiter spins the last bit.
+      std::this_thread::sleep_until(lastPinned + std::chrono::microseconds(16000));
+      limiter(session, nullptr);
+      engine.EditorRunPlayingUpdate(session);
+      lastPinned = std::chrono::steady_clock::now();
+    }
+  }
+
+  // A key pressed and let go, as the editor forwards it (`mods` as GLFW's).
+  void Press(int key, int mods = 0) {
+    engine.key_event(editor, key, 0, 1, mods);
+    engine.key_event(editor, key, 0, 0, mods);
+  }
+
   // Plays n frames, saving the space's level after each; the levels in frame order.
   std::vector<Json::Value> FramesSaved(Space* space, int n) {
     std::vector<std::filesystem::path> saved;
@@ -111,6 +138,26 @@ class EngineHost {
   GameSession* session = nullptr;
   EditorInterfaceManager* editor = nullptr;  // made by Start
   int savedFrames = 0;
+
+ private:
+  using Limiter = void (*)(void* self, void* result);
+  // GameSession's "BusyWait ()" as the reflection exports give it, or null.
+  Limiter FrameLimiter() {
+    rtti::TypeDecl* type = engine.GetTypeByName("QX::GameSession");
+    if (type == nullptr) return nullptr;
+    Limiter found = nullptr;
+    ExportTypes::Iter it = engine.Type_GetMethodIterator(type);
+    for (; !engine.MethodIterator_isEnd(it, type); engine.MethodIterator_Increment(it, type)) {
+      rtti::MethodDecl* method = engine.MethodIterator_Dereference(it);
+      if (std::strcmp(engine.MethodDecl_GetName(method), "BusyWait") == 0)
+        found = reinterpret_cast<Limiter>(
+            engine.MethodOverload_getUnsafeExecutionPointer(engine.MethodDecl_GetFirstOverload(method)));
+    }
+    engine.MethodIterator_Free(it);
+    return found;
+  }
+  Limiter limiter = nullptr;
+  std::chrono::steady_clock::time_point lastPinned;
 };
 
 // The space's level as saved to `file` in the host's folder now. A save is
@@ -127,6 +174,13 @@ inline const Json::Value* FindSavedObject(const Json::Value& level, const std::s
   for (const Json::Value& object : level["objects"])
     if (object["name"] == name) return &object;
   return nullptr;
+}
+
+// How many objects of a saved level have that name.
+inline int CountSavedObjects(const Json::Value& level, const std::string& name) {
+  int n = 0;
+  for (const Json::Value& object : level["objects"]) n += object["name"] == name ? 1 : 0;
+  return n;
 }
 
 // Ends the host's session, then removes its scratch folder.

@@ -1,6 +1,6 @@
 // The plane bosses played by a host through the engine library: the shipped
-// levels, 1/60 s frames, the cheat keys as real key events, what happened read
-// from saved levels.
+// levels, 1/60 s frames with the session's clock pinned to them, the cheat
+// keys as real key events, what happened read from saved levels.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,9 @@
 namespace QX {
 namespace {
 
+using Testing::CountSavedObjects;
+using Testing::FindSavedObject;
+
 constexpr int kTab = 258, kI = 73, kK = 75, kCtrl = 0x2;
 constexpr int kSecond = 60;
 constexpr float kPi = 3.14159265358979f;
@@ -25,7 +28,8 @@ class PlaneBossHost : public ::testing::Test {
     // One folder per test: CTest runs them side by side.
     const auto scratch = std::filesystem::temp_directory_path() /
                          (std::string("quill-plane-boss-host-") + levelName);
-    host = std::make_unique<Testing::EngineHost>(scratch, std::map<std::string, std::string>{{"ASSET_DIR", QX_ASSETS_DIR}});
+    host = std::make_unique<Testing::EngineHost>(
+        scratch, std::map<std::string, std::string>{{"ASSET_DIR", QX_ASSETS_DIR}, {"MinFps", "60"}});
     ASSERT_TRUE(host->bound) << host->library.LastError();
     host->Start();
     ASSERT_NE(host->editor, nullptr);
@@ -36,20 +40,9 @@ class PlaneBossHost : public ::testing::Test {
     if (host) Testing::CloseAndRemove(host);
   }
 
-  void Press(int key, int mods = 0) {
-    host->engine.key_event(host->editor, key, 0, 1, mods);
-    host->engine.key_event(host->editor, key, 0, 0, mods);
-  }
+  void Press(int key, int mods = 0) { host->Press(key, mods); }
 
   Json::Value Saved() { return Testing::SavedLevel(*host, space, "Now.json"); }
-  static const Json::Value* Find(const Json::Value& level, const std::string& name) {
-    return Testing::FindSavedObject(level, name);
-  }
-  static int Count(const Json::Value& level, const std::string& name) {
-    int n = 0;
-    for (const Json::Value& object : level["objects"]) n += object["name"] == name ? 1 : 0;
-    return n;
-  }
   static glm::vec2 At(const Json::Value& object) {
     const Json::Value& p = object["Transform"]["localpos"];
     return {p["x"].asFloat(), p["y"].asFloat()};
@@ -61,15 +54,15 @@ class PlaneBossHost : public ::testing::Test {
 
 TEST_F(PlaneBossHost, TheSinglePlaneStartsNearThePlayerAndTheCheatKillPlaysItsDeath) {
   Open("PlaneBossLevel.json");
-  host->Frames(kSecond);
+  host->PinnedFrames(kSecond);
   Json::Value level = Saved();
-  const Json::Value* ent = Find(level, "RatBossEnt");
+  const Json::Value* ent = FindSavedObject(level, "RatBossEnt");
   ASSERT_NE(ent, nullptr);
   EXPECT_TRUE((*ent)["Sprite"]["visible"].asBool()) << "the fight did not start";
-  EXPECT_EQ(Count(level, "PLANE_WeakSpot"), 5);
-  EXPECT_EQ(Count(level, "PlaneArm"), 80);
-  EXPECT_EQ(Count(level, "RodentSpike"), 4);
-  const glm::vec2 safeSpot = At(*Find(level, "PlayerSafeSpot"));
+  EXPECT_EQ(CountSavedObjects(level, "PLANE_WeakSpot"), 5);
+  EXPECT_EQ(CountSavedObjects(level, "PlaneArm"), 80);
+  EXPECT_EQ(CountSavedObjects(level, "RodentSpike"), 4);
+  const glm::vec2 safeSpot = At(*FindSavedObject(level, "PlayerSafeSpot"));
 
   Press(kTab, kCtrl);
   Press(kI);
@@ -78,15 +71,15 @@ TEST_F(PlaneBossHost, TheSinglePlaneStartsNearThePlayerAndTheCheatKillPlaysItsDe
   int gravityBackAt = -1;
   bool onSafeSpot = false;
   for (int frame = 0; frame < 25 * kSecond && gravityBackAt < 0; frame += 3) {
-    host->Frames(3);
+    host->PinnedFrames(3);
     level = Saved();
-    const Json::Value* body = Find(level, "RatBoss");
-    const Json::Value* player = Find(level, "Player");
+    const Json::Value* body = FindSavedObject(level, "RatBoss");
+    const Json::Value* player = FindSavedObject(level, "Player");
     ASSERT_NE(player, nullptr);
     if (body != nullptr) biggest = std::max(biggest, (*body)["Transform"]["localscl"]["x"].asFloat());
     if (glm::distance(At(*player), safeSpot) < 0.01f) onSafeSpot = true;
     if (frame > kSecond && !(*player)["RigidBody"]["ignore_grav"].asBool()) gravityBackAt = frame + 3;
-    top = (*Find(level, "Airplane_Top"))["Transform"]["rotation"].asFloat();
+    top = (*FindSavedObject(level, "Airplane_Top"))["Transform"]["rotation"].asFloat();
   }
   EXPECT_NEAR(biggest, 55.0f, 1.5f);
   EXPECT_TRUE(onSafeSpot);
@@ -99,16 +92,16 @@ TEST_F(PlaneBossHost, TheSinglePlaneStartsNearThePlayerAndTheCheatKillPlaysItsDe
 
 TEST_F(PlaneBossHost, ThePairFliesWithFourBeamsTwoPilotsAndSpotsFourFromTheirPlanes) {
   Open("PlanePairLevel.json");
-  host->Frames(kSecond);
+  host->PinnedFrames(kSecond);
   const Json::Value level = Saved();
-  EXPECT_EQ(Count(level, "Airplane_Beam"), 4);
-  EXPECT_EQ(Count(level, "Pilot"), 2);
+  EXPECT_EQ(CountSavedObjects(level, "Airplane_Beam"), 4);
+  EXPECT_EQ(CountSavedObjects(level, "Pilot"), 2);
   std::vector<glm::vec2> spots;
   for (const Json::Value& object : level["objects"])
     if (object["name"] == "Tank_LeftWeakSpot") spots.push_back(At(object));
   ASSERT_EQ(spots.size(), 4u);
   for (const char* name : {"PlaneSparky", "PlaneBoof"}) {
-    const glm::vec2 plane = At(*Find(level, name));
+    const glm::vec2 plane = At(*FindSavedObject(level, name));
     int near = 0;
     for (const glm::vec2& spot : spots) near += std::abs(glm::distance(spot, plane) - 4.0f) < 0.05f ? 1 : 0;
     EXPECT_EQ(near, 2) << name;

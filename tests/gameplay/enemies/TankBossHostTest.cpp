@@ -1,20 +1,20 @@
 // The tank boss's level played by a host through the engine library, with real
-// key events, what happened read from saved levels. In host play the session's
-// clock (and so every timer of the fight) follows the wall clock while spaces
-// step 1/60 s, so the frames are paced to 1/60 s of wall clock.
+// key events, what happened read from saved levels. Spaces step 1/60 s and the
+// session's clock (every timer of the fight) is pinned to the same frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "EngineHost.h"
 
 namespace QX {
 namespace {
+
+using Testing::CountSavedObjects;
+using Testing::FindSavedObject;
 
 constexpr int kTab = 258, kI = 73, kAttack = 90, kCtrl = 0x2;
 constexpr int kSecond = 60;
@@ -29,8 +29,9 @@ class TankBossHost : public ::testing::Test {
   void Open(const char* name, float spawnX, Keep keep) {
     // A folder of each test's own: CTest runs them side by side.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    host = std::make_unique<Testing::EngineHost>(std::filesystem::temp_directory_path() / ("quill-tank-boss-host-" + test),
-                                                 std::map<std::string, std::string>{{"ASSET_DIR", QX_ASSETS_DIR}});
+    host = std::make_unique<Testing::EngineHost>(
+        std::filesystem::temp_directory_path() / ("quill-tank-boss-host-" + test),
+        std::map<std::string, std::string>{{"ASSET_DIR", QX_ASSETS_DIR}, {"MinFps", "60"}});
     ASSERT_TRUE(host->bound) << host->library.LastError();
     Json::Value level = Testing::ReadJsonFile(QX_ASSETS_DIR "/Levels/TankBossLevel.json");
     Json::Value kept(Json::arrayValue);
@@ -45,21 +46,11 @@ class TankBossHost : public ::testing::Test {
     ASSERT_NE(host->editor, nullptr);
     space = host->engine.createSpace(host->session, "GAMEPLAY");
     host->engine.LoadLevelIntoSpace(space, file.c_str());
-    next = std::chrono::steady_clock::now();
   }
   void TearDown() override { Testing::CloseAndRemove(host); }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      next += std::chrono::microseconds(16667);
-      std::this_thread::sleep_until(next);
-      host->Frames(1);
-    }
-  }
-  void Press(int key, int mods = 0) {
-    host->engine.key_event(host->editor, key, 0, 1, mods);
-    host->engine.key_event(host->editor, key, 0, 0, mods);
-  }
+  void Frames(int n) { host->PinnedFrames(n); }
+  void Press(int key, int mods = 0) { host->Press(key, mods); }
   // A tap: held for one frame.
   void Tap(int key) {
     host->engine.key_event(host->editor, key, 0, 1, 0);
@@ -67,23 +58,14 @@ class TankBossHost : public ::testing::Test {
     host->engine.key_event(host->editor, key, 0, 0, 0);
   }
   Json::Value Saved() { return host->Saved(space); }
-  static const Json::Value* Find(const Json::Value& level, const std::string& name) {
-    return Testing::FindSavedObject(level, name);
-  }
-  static int Count(const Json::Value& level, const std::string& name) {
-    int n = 0;
-    for (const Json::Value& object : level["objects"]) n += object["name"] == name ? 1 : 0;
-    return n;
-  }
   // A dead spot's collider is moved out of reach (its record keeps no health).
   static bool Dead(const Json::Value& level, const char* spot) {
-    const Json::Value* o = Find(level, spot);
+    const Json::Value* o = FindSavedObject(level, spot);
     return o != nullptr && (*o)["Collider"]["tl_offs"]["x"].asFloat() > 9000.0f;
   }
 
   std::unique_ptr<Testing::EngineHost> host;
   Space* space = nullptr;
-  std::chrono::steady_clock::time_point next;
 };
 
 TEST_F(TankBossHost, TheTankLeavesItsIdleAtTheFirstHitRollsUpAttacksAndFallsToTheThrownWeapon) {
@@ -96,8 +78,8 @@ TEST_F(TankBossHost, TheTankLeavesItsIdleAtTheFirstHitRollsUpAttacksAndFallsToTh
   Press(kTab, kCtrl);
   Press(kI);
   Json::Value level = Saved();
-  ASSERT_NE(Find(level, "Tank"), nullptr);
-  const float idleX = X(*Find(level, "Tank"));
+  ASSERT_NE(FindSavedObject(level, "Tank"), nullptr);
+  const float idleX = X(*FindSavedObject(level, "Tank"));
   int firstHitAt = -1, attackAt = -1, goneAt = -1, lastTap = -1000;
   bool upSeen = false;
   float closest = 1e9f, parkedGap = 0.0f;
@@ -113,18 +95,18 @@ TEST_F(TankBossHost, TheTankLeavesItsIdleAtTheFirstHitRollsUpAttacksAndFallsToTh
       Frames(10);
     }
     level = Saved();
-    const Json::Value* tank = Find(level, "Tank");
-    const Json::Value* player = Find(level, "Player");
+    const Json::Value* tank = FindSavedObject(level, "Tank");
+    const Json::Value* player = FindSavedObject(level, "Player");
     ASSERT_NE(player, nullptr);
     if (tank == nullptr) {
-      if (Count(level, "Tank_LeftWeakSpot") + Count(level, "Tank_RightWeakSpot") + Count(level, "Tank_UpWeakSpot") +
-              Count(level, "Tank_Beam") == 0)
+      if (CountSavedObjects(level, "Tank_LeftWeakSpot") + CountSavedObjects(level, "Tank_RightWeakSpot") + CountSavedObjects(level, "Tank_UpWeakSpot") +
+              CountSavedObjects(level, "Tank_Beam") == 0)
         goneAt = frame + 10;
       continue;
     }
     for (const char* spot : {"Tank_LeftWeakSpot", "Tank_RightWeakSpot"})
       if (Dead(level, spot) && std::find(deaths.begin(), deaths.end(), spot) == deaths.end()) deaths.push_back(spot);
-    upSeen = upSeen || Find(level, "Tank_UpWeakSpot") != nullptr;
+    upSeen = upSeen || FindSavedObject(level, "Tank_UpWeakSpot") != nullptr;
     if (firstHitAt < 0) {
       if (!deaths.empty()) firstHitAt = frame + 10;
       else EXPECT_NEAR(X(*tank), idleX, 0.05f) << "it left its idle before a hit, frame " << frame;
@@ -137,7 +119,7 @@ TEST_F(TankBossHost, TheTankLeavesItsIdleAtTheFirstHitRollsUpAttacksAndFallsToTh
     bool attacking = false;
     for (const Json::Value& o : level["objects"])
       if (o["name"] == "Bomb" && frame > firstHitAt + 20 && std::abs(X(o) - X(*tank)) < 5.0f) attacking = true;
-    if (const Json::Value* beam = Find(level, "Tank_Beam"); beam != nullptr && (*beam)["Sprite"]["tintColor"]["w"].asFloat() > 0.0f)
+    if (const Json::Value* beam = FindSavedObject(level, "Tank_Beam"); beam != nullptr && (*beam)["Sprite"]["tintColor"]["w"].asFloat() > 0.0f)
       attacking = true;
     if (attacking && attackAt < 0) attackAt = frame + 10;
   }
@@ -167,10 +149,10 @@ TEST_F(TankBossHost, AGreenRollerSetOffBesideThePlayerWatchesItWithFiveSpikesAtT
   for (int frame = 0; frame < 8 * kSecond; frame += 10) {
     Frames(10);
     const Json::Value level = Saved();
-    const Json::Value* roller = Find(level, "RollerGreen");
+    const Json::Value* roller = FindSavedObject(level, "RollerGreen");
     ASSERT_NE(roller, nullptr);
     fastest = std::max(fastest, std::abs((*roller)["RigidBody"]["vel"]["x"].asFloat()));
-    const Json::Value* eye = Find(level, "RollerEye");
+    const Json::Value* eye = FindSavedObject(level, "RollerEye");
     if (eye == nullptr) continue;  // not set up yet
     ++seen;
     EXPECT_NEAR(X(*eye), X(*roller), 1e-3f);
@@ -182,7 +164,7 @@ TEST_F(TankBossHost, AGreenRollerSetOffBesideThePlayerWatchesItWithFiveSpikesAtT
         EXPECT_NEAR(std::hypot(X(o) - X(*roller), Y(o) - Y(*roller)), 3.0f, 1e-2f);
       }
     EXPECT_EQ(spikes, 5);
-    EXPECT_EQ(Count(level, "RollerWeakSpot"), 1) << "the core alone";
+    EXPECT_EQ(CountSavedObjects(level, "RollerWeakSpot"), 1) << "the core alone";
   }
   EXPECT_GT(seen, 30);
   EXPECT_GT(fastest, 5.0f) << "it never rolled";

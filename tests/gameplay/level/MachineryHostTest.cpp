@@ -1,5 +1,6 @@
 // Level machinery played by a host through the engine library, in frames of
-// 1/60 s, watched through the level the host saves after every frame: a lift
+// 1/60 s with the session's clock pinned to them, watched through the level
+// the host saves after every frame: a lift
 // set off by the player's touch, a shuttle carrying a crate, a piston smashing
 // its rubble, a forced walk and a woken shadow.
 #include <gtest/gtest.h>
@@ -30,8 +31,9 @@ class MachineryHost : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     // One play serves every test: the machines run side by side in one level.
-    host = std::make_unique<Testing::EngineHost>(std::filesystem::temp_directory_path() /
-                                                 ("quill-machinery-host-" + std::to_string(::getpid())));
+    host = std::make_unique<Testing::EngineHost>(
+        std::filesystem::temp_directory_path() / ("quill-machinery-host-" + std::to_string(::getpid())),
+        std::map<std::string, std::string>{{"MinFps", "60"}});
     ASSERT_TRUE(host->bound) << host->library.LastError();
     namespace fs = std::filesystem;
     for (const char* sub : {"art", "physics", "spine", "sound"})
@@ -44,7 +46,7 @@ class MachineryHost : public ::testing::Test {
     // A save is written by the space's writer thread, which the next save
     // joins: each file is read once the save after it has been asked for.
     for (int i = 0; i < kFrames; ++i) {
-      host->Frames(1);
+      host->PinnedFrames(1);
       host->engine.SaveLevelFromSpace(space, files[i % 2].c_str());
       if (i > 0) frames.push_back(Read(Testing::ReadJsonFile(files[(i - 1) % 2])));
     }
@@ -123,6 +125,19 @@ TEST_F(MachineryHost, APistonClosesByAFifthEveryFourFramesAndSmashesItsRubble) {
     if (!frames[i].rubbleShown) smashed = static_cast<int>(i) + 1;
   ASSERT_GT(smashed, 0) << "the head reached its block";
   EXPECT_LT(At(smashed, "Piston").y, 14.0f) << "touching the block's top at 13";
+}
+
+TEST_F(MachineryHost, EachSlamBreaksTheRubbleAndItIsWholeAgainBeforeTheNext) {
+  std::vector<int> breaks, rebuilds;
+  for (std::size_t i = 1; i < frames.size(); ++i)
+    if (frames[i].rubbleShown != frames[i - 1].rubbleShown)
+      (frames[i].rubbleShown ? rebuilds : breaks).push_back(static_cast<int>(i) + 1);
+  ASSERT_GE(breaks.size(), 3u) << "a slam every two seconds";
+  ASSERT_GE(rebuilds.size(), breaks.size() - 1);
+  for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
+    EXPECT_GT(rebuilds[k], breaks[k]);
+    EXPECT_LT(rebuilds[k], breaks[k + 1]) << "whole again before the next slam";
+  }
 }
 
 TEST_F(MachineryHost, ThePlayerIsWalkedRightForASecond) {

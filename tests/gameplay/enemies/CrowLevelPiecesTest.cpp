@@ -2,6 +2,7 @@
 // the arena is rebuilt.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "CrowTestSupport.h"
@@ -53,6 +54,45 @@ TEST_F(BirdSwarmTest, NeverMoreThanTwoHeartBirdsAndTheFirstIsOneWhenAsked) {
       EXPECT_LE(glm::distance(PositionOf(QX::TransformOf(bird)), glm::vec2(0.0f, 60.0f)), std::sqrt(200.0f) + 1e-3f);
     }
     for (const GameObjHandle& bird : swarm->birds) bird.Get()->Delete();
+    swarm->GetOwner()->Delete();
+    Frames(1);
+  }
+}
+
+// A seed whose first draw of 0..10 (the shared generator's first value) lies
+// in (lo, hi); 0 if none below a million.
+std::uint32_t SeedDrawingBetween(float lo, float hi) {
+  for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
+    CRandom draw;
+    draw.Seed(seed);
+    const float r = static_cast<float>(draw.Next()) / static_cast<float>(kRandMax) * 10.0f;
+    if (r > lo && r < hi) return seed;
+  }
+  return 0;
+}
+
+TEST_F(BirdSwarmTest, ABirdHasAHeartOnlyWhenItsDrawPassesTheThresholdOfTheHeartsSoFar) {
+  // sqrt(19 (hearts + 1)) + 3: 7.36 for the first heart, 9.16 for the second,
+  // 10.55 for a third, above the largest draw (10).
+  struct Case {
+    int heartsBefore;
+    float draw;
+    bool heart;
+  };
+  const Case cases[] = {{0, 7.355f, false}, {0, 7.365f, true}, {1, 7.365f, false}, {1, 9.16f, false},
+                        {1, 9.17f, true},   {2, 9.17f, false}, {2, 10.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.heartsBefore << " hearts before, draw " << c.draw);
+    const std::uint32_t seed = SeedDrawingBetween(c.draw - 0.002f, c.draw + 0.002f);
+    ASSERT_NE(seed, 0u);
+    BirdSwarm* swarm = MakeSwarm(1);
+    swarm->heartBirds.assign(static_cast<std::size_t>(c.heartsBefore), GameObjHandle());
+    SeedRand(seed);
+    swarm->Update(1.0f / 60.0f);  // the set-up's first draw is the bird's
+    ASSERT_EQ(swarm->birds.size(), 1u);
+    EXPECT_EQ(swarm->birds[0].Get()->name, c.heart ? "SwarmingBirdWithHeart" : "SwarmingBird");
+    EXPECT_EQ(swarm->heartBirds.size(), static_cast<std::size_t>(c.heartsBefore + (c.heart ? 1 : 0)));
+    swarm->birds[0].Get()->Delete();
     swarm->GetOwner()->Delete();
     Frames(1);
   }

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/ComponentReaders.h"
 #include "core/ComponentTable.h"
 #include "core/Object.h"
 #include "core/ObjectRecordCopy.h"
@@ -83,10 +84,7 @@ void Give(ComponentType type, PartValue&& value, Component& component) {
 void ReadComponent(Object& object, ComponentType type, const Json::Value& value) {
     const RecordPlace place(RecordPlace::Level::Component, ComponentHelper::GetComponentName(type));
     Component* component = ComponentFunctions(type).create(object);
-    if (const ComponentRecord* record = FindComponentRecord(type))
-        record->Read(value, *component);
-    else
-        Give(type, ReadProxy(type, value), *component);
+    ReadComponentMember(value, type, *component);
 }
 
 // The component values of a record by type, found in one walk over its keys.
@@ -165,6 +163,25 @@ std::optional<PartValue> ReadAheadPart(ComponentType type, const Json::Value& va
 }
 
 }  // namespace
+
+void ReadComponentMember(const Json::Value& member, ComponentType type, Component& component) {
+    if (const ComponentRecord* record = FindComponentRecord(type))
+        record->Read(member, component);
+    else
+        Give(type, ReadProxy(type, member), component);
+}
+
+void LoadTransformFromJson(const Json::Value& member, Transform& transform) {
+    ReadComponentMember(member, ComponentType::Transform, transform);
+}
+
+void LoadRigidBodyFromJson(const Json::Value& member, RigidBody& body) {
+    ReadComponentMember(member, ComponentType::RigidBody, body);
+}
+
+void LoadColliderFromJson(const Json::Value& member, Collider& collider) {
+    ReadComponentMember(member, ComponentType::Collider, collider);
+}
 
 void Object::ReadRecord(const Json::Value& record, Object* object) {
     DeserializeMember(record, &object->name, "name");

@@ -188,6 +188,12 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   /// An initialised instance of the named archetype placed at `position`;
   /// null when the archetype cannot be had.
   GameObjHandle InstantiateArchetypeByName(const std::string& archetypeName, const glm::vec2& position);
+  /// The archetype the space knows by that name, loaded and cached on first
+  /// use; null when there is none (the miss is cached too).
+  ArchetypeAsset* ArchetypeByName(const std::string& archetypeName);
+  /// The name an archetype instance's archetype goes by; empty for an object
+  /// that is no instance.
+  static std::string ArchetypeNameOf(const Object& object);
   GameObjHandle InstantiateArchetype(const ArchetypeAsset* asset, glm::vec2 position = glm::vec2(0.0f, 0.0f),
                                      bool initialise = true);
   /// Rebuilds every instance of the archetype from its document; each keeps

@@ -345,14 +345,24 @@ void Space::SaveLevelAsync(std::string path) {
   saveThread.Start(LevelRecordCopy(*this), std::move(path));
 }
 
-GameObjHandle Space::InstantiateArchetypeByName(const std::string& archetypeName, const glm::vec2& position) {
+ArchetypeAsset* Space::ArchetypeByName(const std::string& archetypeName) {
   auto entry = archetypes.find(archetypeName);
   if (entry == archetypes.end()) {
     ResourceManager* resources = ResourcesOf(*this);
     ArchetypeAsset* loaded = resources != nullptr ? resources->getArchetype(archetypeName.c_str(), false, false) : nullptr;
     entry = archetypes.emplace(archetypeName, loaded).first;
   }
-  const ArchetypeAsset* asset = entry->second;
+  return entry->second;
+}
+
+std::string Space::ArchetypeNameOf(const Object& object) {
+  if (object.instanceOf == nullptr) return {};
+  if (!object.archetypeName.empty()) return object.archetypeName;
+  return ArchetypeSerializationProxy::NameFromAsset(object.instanceOf->filename_or_path);
+}
+
+GameObjHandle Space::InstantiateArchetypeByName(const std::string& archetypeName, const glm::vec2& position) {
+  const ArchetypeAsset* asset = ArchetypeByName(archetypeName);
   if (!Usable(asset, archetypeName)) return GameObjHandle();
   GameObjHandle object = MakeInstance(*this, *asset);
   object->archetypeName = archetypeName;

@@ -46,11 +46,9 @@ void EditorInterfaceManager::UpdateDependencyComplaints(std::string names) {
   // true: named in the argument; false: only required by a named type.
   std::unordered_map<std::string, bool> named;
   std::vector<std::string> order;  // the report's lines in the order met
-  const rtti::rtti_container* db = rtti::rtti_container::Current();
-  if (db == nullptr) throw std::out_of_range("invalid unordered_map<K, T> key");
   for (const std::string& token : tokens) {
     if (auto [it, fresh] = named.emplace(token, true); !fresh) it->second = true;
-    const rtti::TypeHandle type = db->TypeHandleByName(token);
+    const rtti::TypeHandle type = rtti::GetTypeHandleByName(token);
     if (!type) continue;
     const auto* required = static_cast<const std::vector<std::string>*>(rtti::GetMetadata(*type, "Dependencies"));
     if (required == nullptr) continue;

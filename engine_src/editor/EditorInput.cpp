@@ -42,11 +42,13 @@ void EditorInterfaceManager::KeyEvent(int key, int action, int mods) {
       case kKeyZ:
         if (controlHeld) Undo();
         break;
+      case kKeyD:
+        if (controlHeld) Duplicate();
+        break;
       case kKeyLeftAlt: altHeld = true; break;
       case kKeyEscape: OnEscape(); break;
       default: break;
     }
-    (void)kKeyD;  // Control+D duplicates once duplication exists
   } else if (action == kRelease) {
     if (key == kKeyLeftAlt) altHeld = false;
     if (key == kKeyDelete) DeleteSelection();

@@ -24,6 +24,10 @@ EditorInterfaceManager::EditorInterfaceManager(GameSession* owner) : session(own
   objectsUnderCursor.reserve(32);
   selection.reserve(16);
   const std::pair<const char*, void (EditorInterfaceManager::*)(std::string)> rows[] = {
+      {"cut", &EditorInterfaceManager::Cut},
+      {"copy", &EditorInterfaceManager::Copy},
+      {"paste", &EditorInterfaceManager::Paste},
+      {"duplicate", &EditorInterfaceManager::Duplicate},
       {"clearflags", &EditorInterfaceManager::ClearFlags},
       {"clearselection", &EditorInterfaceManager::ClearSelection},
       {"undo", &EditorInterfaceManager::Undo},
@@ -32,11 +36,25 @@ EditorInterfaceManager::EditorInterfaceManager(GameSession* owner) : session(own
       {"colliders", &EditorInterfaceManager::ShowColliders},
       {"selectors", &EditorInterfaceManager::ShowSelectors},
       {"update_dependency_complaints", &EditorInterfaceManager::UpdateDependencyComplaints},
+      {"recreate_with", &EditorInterfaceManager::RecreateWith},
       {"seltool", &EditorInterfaceManager::SelectTool},
+      {"droptex", &EditorInterfaceManager::DropTexture},
+      {"dropjson", &EditorInterfaceManager::DropJson},
+      {"delete_all_spaces", &EditorInterfaceManager::DeleteAllSpaces},
       {"objhier", &EditorInterfaceManager::ReportChanges},
+      {"add_audio_cue", &EditorInterfaceManager::AddAudioCue},
+      {"remove_audio_cue", &EditorInterfaceManager::RemoveAudioCue},
+      {"set_audio_cue_property", &EditorInterfaceManager::SetAudioCueProperty},
+      {"play_sound_simple", &EditorInterfaceManager::PlaySoundSimple},
       {"stop_all_sound", &EditorInterfaceManager::StopAllSound},
+      {"clear_track_filenames", &EditorInterfaceManager::ClearTrackFilenames},
+      {"add_track_filename", &EditorInterfaceManager::AddTrackFilename},
       {"write_image_from_sound", &EditorInterfaceManager::WriteImageFromSound},
+      {"add_cue_track", &EditorInterfaceManager::AddCueTrack},
+      {"remove_cue_track", &EditorInterfaceManager::RemoveCueTrack},
+      {"play_cue", &EditorInterfaceManager::PlayCue},
       {"fix_sprites", &EditorInterfaceManager::FixSprites},
+      {"restrict_z", &EditorInterfaceManager::RestrictZ},
   };
   for (const auto& [name, handler] : rows) commands.emplace(name, handler);
   FillComponentTypeTable();

@@ -19,6 +19,7 @@
 #include "core/Handle.h"
 #include "core/ObjectID.h"
 #include "core/Transform.h"
+#include "editor/ClipboardEntry.h"
 #include "editor/EditorObjectRecord.h"
 #include "editor/SelectionBox.h"
 #include "editor/UndoHistory.h"
@@ -27,6 +28,7 @@
 
 namespace QX {
 
+class AudioSystem;
 class GameSession;
 class Object;
 class Space;
@@ -77,6 +79,42 @@ class EditorInterfaceManager {
   void ClearFlags(std::string = {});
   /// "seltool": "select", "scale", "translate" or "rotate"; any other word nothing.
   void SelectTool(std::string word);
+  /// "copy": the selection's records and places from the selection box's centre.
+  void Copy(std::string = {});
+  /// "cut": copies, then deletes the selection (recorded first).
+  void Cut(std::string = {});
+  /// "paste": the clipboard around the view's centre, with fresh identifiers.
+  void Paste(std::string = {});
+  /// "duplicate": a clone of each selected object where it stands.
+  void Duplicate(std::string = {});
+  /// "delete_all_spaces": every space of the session destroyed now; the editor
+  /// forgets what pointed into them and keeps its clipboard.
+  void DeleteAllSpaces(std::string = {});
+  /// The selection, hovered records, record table and edited space let go.
+  void ClearEditorState();
+  /// "dropjson": an instance of the named archetype (".json" taken out once) at the cursor.
+  void DropJson(std::string fileName);
+  /// "droptex": an object "Sprite" + the file showing it at the cursor, at the view's scale.
+  void DropTexture(std::string fileName);
+  /// "restrict_z": picking kept to the listed z-layers (-99 to 99); none lifts the filter.
+  void RestrictZ(std::string layers);
+  /// "recreate_with": the one selected object rebuilt, same name and id, with
+  /// exactly the classes named ("QX::Sprite"...), each keeping its recorded values.
+  void RecreateWith(std::string classNames);
+  /// The cue commands: they edit the session's cue pool in memory.
+  void AddAudioCue(std::string name);
+  void RemoveAudioCue(std::string name);
+  void AddCueTrack(std::string name);
+  /// The cue's last track removed; a cue without tracks stays as it is.
+  void RemoveCueTrack(std::string name);
+  /// "cue track file": the file appended to the track's list.
+  void AddTrackFilename(std::string argument);
+  /// "cue track": the track's file list emptied.
+  void ClearTrackFilenames(std::string argument);
+  /// "type value cue property track": one property of the cue (track -1) or of a track.
+  void SetAudioCueProperty(std::string argument);
+  void PlayCue(std::string name);
+  void PlaySoundSimple(std::string fileName);
 
   // --- records and selection ---
   void RegisterObject(GameObjHandle object);
@@ -182,6 +220,7 @@ class EditorInterfaceManager {
   ExportTypes::ObjectModifyCallback objectModifyCallback = nullptr;
   std::string dependencyComplaints;
   std::set<int> allowedZLayers;
+  std::vector<ClipboardEntry> clipboard;
   bool objectsChanged = false;
   bool selectionChanged = false;
   UndoHistory history;
@@ -191,12 +230,18 @@ class EditorInterfaceManager {
   /// Deletes a registered object and takes its whole subtree out of the table.
   void DeleteAndUnregister(Object& object);
   /// Builds an object from a record in the edited space, as undo and redo do.
-  void RebuildFromRecord(const Json::Value& record);
+  void RebuildFromRecord(const Json::Value& record, const std::string& archetype, const Object_ID& parentId);
   /// Applies one entry's records: deletes them, or replaces each by its record.
   void ApplyEntry(const UndoEntry& entry, bool deleteOnly);
   /// Undo's and redo's common start: marks the list changed; false when the
   /// stack is empty or no space is edited (said once), else empties the selection.
   bool BeginHistoryStep(const char* command, bool stackEmpty);
+  /// True when a space is edited; otherwise a line naming the command.
+  bool HasEditedSpace(const char* command) const;
+  /// The outlines of the selected records made again, then the box around them.
+  void RefitSelection();
+  /// The session's audio system; without one a line naming the command.
+  AudioSystem* CueAudio(const char* command) const;
 
   // Every record made, owned until the manager ends; the table only refers.
   std::vector<std::unique_ptr<EditorObjectRecord>> ownedRecords;

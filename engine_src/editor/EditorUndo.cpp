@@ -2,6 +2,7 @@
 #include <json/json.h>
 
 #include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,14 @@
 
 namespace QX {
 namespace {
+
+// The object's record, with what the record itself does not hold.
+void NoteRecord(UndoEntry& entry, const Object& object) {
+  Object::WriteRecord(entry.records.emplace_back(), &object);
+  entry.archetypes.push_back(Space::ArchetypeNameOf(object));
+  const Object* parent = object.parent.Get();
+  entry.parents.push_back(parent != nullptr ? parent->id : Object_ID{});
+}
 
 void CollectSubtreeIds(const Object& object, std::vector<Object_ID>& ids) {
   ids.push_back(object.id);
@@ -43,7 +52,7 @@ void EditorInterfaceManager::StoreState(bool created, bool deleted) {
     // A gone object has nothing to record; one that is not saved would come
     // back as an empty object; a child comes back with its selected ancestor.
     if (object == nullptr || !object->serializable || HasSelectedAncestor(*object)) continue;
-    Object::WriteRecord(entry.records.emplace_back(), object);
+    NoteRecord(entry, *object);
   }
   history.Record(std::move(entry));
 }
@@ -64,21 +73,39 @@ void EditorInterfaceManager::ForgetSubtree(const Object& object) {
   for (const Object_ID& id : ids) UnregisterObject(id);
 }
 
-void EditorInterfaceManager::RebuildFromRecord(const Json::Value& record) {
+void EditorInterfaceManager::RebuildFromRecord(const Json::Value& record, const std::string& archetype,
+                                               const Object_ID& parentId) {
   if (const auto found = objectRecords.find(RecordId(record)); found != objectRecords.end())
     if (Object* old = found->second->object.Get()) DeleteAndUnregister(*old);
   GameObjHandle object = currentSpace->CreateObject("f");
   Object::ReadRecord(Json::Value(record), object.Get());
+  // A child joins its parent again with the local placement of its record,
+  // before it is initialised, as a child read with its parent does.
+  if (!(parentId == Object_ID{}))
+    if (const auto parent = objectRecords.find(parentId); parent != objectRecords.end() && parent->second->object)
+      parent->second->object->AddChildLocal(object);
+  if (!archetype.empty()) {
+    // Linked before it is initialised, as an instance made from its archetype is.
+    if (const ArchetypeAsset* asset = currentSpace->ArchetypeByName(archetype)) {
+      object->instanceOf = asset;
+      object->archetypeName = archetype;
+    } else {
+      std::cout << "The archetype \"" << archetype << "\" of \"" << object->name
+                << "\" is gone; it comes back as a plain object" << std::endl;
+    }
+  }
   object->InitializeObject();
 }
 
 void EditorInterfaceManager::ApplyEntry(const UndoEntry& entry, bool deleteOnly) {
-  for (const Json::Value& record : entry.records) {
+  for (std::size_t i = 0; i < entry.records.size(); ++i) {
+    const Json::Value& record = entry.records[i];
     if (deleteOnly) {
       if (const auto found = objectRecords.find(RecordId(record)); found != objectRecords.end())
         if (Object* old = found->second->object.Get()) DeleteAndUnregister(*old);
     } else {
-      RebuildFromRecord(record);
+      RebuildFromRecord(record, i < entry.archetypes.size() ? entry.archetypes[i] : std::string(),
+                        i < entry.parents.size() ? entry.parents[i] : Object_ID{});
     }
   }
 }
@@ -105,12 +132,15 @@ void EditorInterfaceManager::Undo(std::string) {
   redo.restore.deleted = entry.deleted;
   if (entry.created || entry.deleted) {
     redo.restore.records = entry.records;
+    redo.restore.archetypes = entry.archetypes;
+    redo.restore.parents = entry.parents;
   } else {
     for (const Json::Value& record : entry.records) {
       const auto found = objectRecords.find(RecordId(record));
       if (found == objectRecords.end()) continue;
-      if (const Object* object = found->second->object.Get())
-        Object::WriteRecord(redo.restore.records.emplace_back(), object);
+      if (const Object* object = found->second->object.Get()) {
+        NoteRecord(redo.restore, *object);
+      }
     }
   }
   redo.undone = entry;

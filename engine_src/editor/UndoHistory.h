@@ -2,14 +2,23 @@
 // The editor's undo and redo stacks: each entry holds whole object records of
 // the objects an edit touches, taken before the edit.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <json/value.h>
+
+#include "core/ObjectID.h"
 
 namespace QX {
 
 struct UndoEntry {
   std::vector<Json::Value> records;
+  // Beside each record, the archetype its object was an instance of (empty for
+  // none), which a record does not hold: a rebuilt instance is linked again.
+  std::vector<std::string> archetypes;
+  // Beside each record, its object's parent (zero for none): a rebuilt child
+  // joins that parent again when it is still there.
+  std::vector<Object_ID> parents;
   bool created = false;  // undoing deletes the objects
   bool deleted = false;  // undoing builds them again
 };

@@ -84,4 +84,12 @@ FunctionDecl* rtti_container::FindFunction(const std::string& qualifiedName) con
 
 EnumDecl* rtti_container::FindEnum(const std::string& name) const { return FindRecord(enums, name); }
 
+TypeHandle GetTypeHandleByName(const std::string& name) {
+  const rtti_container* db = rtti_container::Current();
+  if (db == nullptr) throw std::out_of_range("invalid unordered_map<K, T> key");
+  return db->TypeHandleByName(name);
+}
+
+TypeHandle GetTypeHandleByName(const char* name) { return GetTypeHandleByName(std::string(name != nullptr ? name : "")); }
+
 }  // namespace rtti

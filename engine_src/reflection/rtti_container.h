@@ -74,4 +74,10 @@ class rtti_container {
   static inline rtti_container* current = nullptr;
 };
 
+/// The current database's type of that name, else of "QX::" and the name;
+/// throws std::out_of_range "invalid unordered_map<K, T> key" when neither
+/// exists, or when there is no database.
+TypeHandle GetTypeHandleByName(const std::string& name);
+TypeHandle GetTypeHandleByName(const char* name);
+
 }  // namespace rtti

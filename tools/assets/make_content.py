@@ -31,6 +31,7 @@ import sewers
 import enemies
 import jack_boss
 import crow_boss
+import editor_content
 import music
 import menus
 import plane_bosses
@@ -1421,6 +1422,7 @@ def generate(out):
     music.generate(out, sys.modules[__name__])
     menus.generate(out, sys.modules[__name__])
     tank_boss.generate(out, sys.modules[__name__])
+    editor_content.generate(out, sys.modules[__name__])
 
 
 # --------------------------------------------------------------------------

@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,32 +17,13 @@
 
 #include "EngineExports.h"
 #include "EngineHost.h"
+#include "LevelRecords.h"
 #include "audio/KProperty.h"
 
 namespace QX::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A saved level as its records: each top-level object's record written whole
-// under its name and id (after an undo a save may list them in another order),
-// the archetype instances in order of their text, and the rest of the document.
-using LevelRecords = std::map<std::string, std::string>;
-
-LevelRecords Records(Json::Value level) {
-  Json::StreamWriterBuilder writer;
-  LevelRecords records;
-  for (const Json::Value& object : level["objects"])
-    records[object["name"].asString() + "#" + object["id"]["x"].asString() + ":" + object["id"]["y"].asString()] +=
-        Json::writeString(writer, object);
-  std::multiset<std::string> instances;
-  for (const Json::Value& instance : level["archetype_instances"]) instances.insert(Json::writeString(writer, instance));
-  for (const std::string& instance : instances) records["~instances"] += instance;
-  level.removeMember("objects");
-  level.removeMember("archetype_instances");
-  records["~level"] = Json::writeString(writer, level);
-  return records;
-}
 
 class EditorCommandsHost : public ::testing::Test {
  protected:

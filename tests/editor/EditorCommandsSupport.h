@@ -6,12 +6,11 @@
 #include <json/json.h>
 
 #include <filesystem>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "EditorTestSupport.h"
+#include "LevelRecords.h"
 
 namespace QX::Testing {
 
@@ -39,27 +38,12 @@ class EditorCommandsTest : public EditorTest {
     return ::testing::internal::GetCapturedStdout();
   }
 
-  // The saved level, its top-level records keyed by name and id, as a save may
-  // list them in another order after an undo; each record written whole.
-  std::map<std::string, std::string> Saved() {
+  // The level as a save writes it now, after the frame's deletions.
+  LevelRecords Saved() {
     Frame();
     Json::Value document;
     Space::WriteLevel(document, space);
-    Json::StreamWriterBuilder writer;
-    std::map<std::string, std::string> records;
-    for (const Json::Value& record : document["objects"]) {
-      const std::string key = record["name"].asString() + "#" + record["id"]["x"].asString() + ":" +
-                              record["id"]["y"].asString();
-      records[key] += Json::writeString(writer, record);
-    }
-    std::multiset<std::string> instances;
-    for (const Json::Value& instance : document["archetype_instances"])
-      instances.insert(Json::writeString(writer, instance));
-    for (const std::string& instance : instances) records["~instances"] += instance;
-    document.removeMember("objects");
-    document.removeMember("archetype_instances");
-    records["~level"] = Json::writeString(writer, document);
-    return records;
+    return Records(document);
   }
 
   Object* Only(const std::string& name) const {

@@ -85,10 +85,15 @@ void EditorInterfaceManager::Paste(std::string) {
     }
     object = space->CreateObject("t");
     const Object_ID id = object->id;
-    Json::Value record = entry.record;
-    FreshIds(record);
-    if (record.isObject()) record["id"] = Codec<Object_ID>::Write(id);
-    Object::ReadRecord(record, object.Get());
+    const Json::Value& children = static_cast<const Json::Value&>(entry.record)["children"];
+    if (children.isArray() && !children.empty()) {
+      // Only a record with children is copied, to give them fresh ids.
+      Json::Value record = entry.record;
+      FreshIds(record);
+      Object::ReadRecord(record, object.Get());
+    } else {
+      Object::ReadRecord(entry.record, object.Get());
+    }
     if (Transform* transform = object->GetComponent<Transform>()) transform->SetWorldTranslation(entry.offset + view);
     object->id = id;
     object->InitializeObject();

@@ -23,6 +23,10 @@ namespace rtti::reg {
 
 /// Throws when a boxed argument list is shorter than the overload's parameters.
 void CheckArgumentCount(const std::vector<variant>* arguments, std::size_t declared);
+/// Throws std::invalid_argument for a method invoked on no object.
+void CheckObject(const void* object);
+/// A text pointer a call needs: throws std::invalid_argument naming `call` for null.
+const char* CheckedText(const char* text, const char* call);
 
 template <class M>
 struct MemberTraits;
@@ -183,6 +187,7 @@ struct MethodBinding<Member, std::tuple<P...>, Fixed...> {
   }
 
   static void Invoke(void* object, std::vector<variant>* arguments, variant* result) {
+    CheckObject(object);
     CheckArgumentCount(arguments, sizeof...(P));
     Class* self = static_cast<Class*>(object);
     auto call = [&](std::remove_const_t<P>&&... values) {
@@ -216,6 +221,7 @@ struct MethodAsBinding<C, R(P...), Call, Fixed...> {
   }
 
   static void Invoke(void* object, std::vector<variant>* arguments, variant* result) {
+    CheckObject(object);
     CheckArgumentCount(arguments, sizeof...(P));
     C& self = *static_cast<C*>(object);
     auto call = [&](std::remove_const_t<Plain<P>>&&... values) {

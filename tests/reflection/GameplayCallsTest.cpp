@@ -10,11 +10,22 @@
 #include <glm/vec4.hpp>
 
 #include "AudioSessionSupport.h"
+#include "EventRecorder.h"
 #include "LookEffectsTestSupport.h"
 #include "audio/AudioEmitter.h"
 #include "audio/CuePool.h"
 #include "core/Space.h"
 #include "gameplay/enemies/Beam.h"
+#include "gameplay/enemies/BirdNode.h"
+#include "gameplay/level/LevelSwitchManager.h"
+#include "physics/Collider.h"
+#include "physics/Phys/AABB.h"
+#include "graphics/Skeleton.h"
+#include "scripting/ScriptComponent.h"
+#include "ui/HudPopUpType.h"
+#include "core/Events.h"
+#include "core/TagSystem.h"
+#include <lua.hpp>
 #include "gameplay/level/Feedback.h"
 #include "gameplay/level/FragmentData.h"
 #include "graphics/Sprite.h"
@@ -228,6 +239,116 @@ TEST_F(GameplayCalls, AVertexPastTheMeshIsZero) {
   EXPECT_EQ(rtti::variant_cast<glm::vec3>(vertex), glm::vec3(0.0f));
 }
 
+// A first Add keeps a reference of its own to the object, a repeat none; the
+// handle's box keeps its copy, the tag's box is moved from and the slot stays.
+TEST_F(GameplayCalls, AddingATagTwiceCountsTheObjectOnce) {
+  GameObjHandle tagged = MakeObject("Tagged", {0, 0})->GetHandle();
+  TagSystem* tags = session->GetTagSystem();
+  MethodOverload* add = Find("QX::TagSystem", "Add (std::string,GameObjHandle)");
+  const int before = tagged.RefCount();
+  for (int expected : {before + 1, before + 1}) {
+    std::vector<variant> arguments{variant(std::string("Marked")), variant(tagged)};
+    variant kept(7);
+    add->invoker(tags, &arguments, &kept);
+    EXPECT_EQ(rtti::variant_cast<int>(kept), 7);
+    EXPECT_EQ(rtti::variant_cast<std::string>(arguments[0]), "");
+    EXPECT_EQ(rtti::variant_cast<GameObjHandle>(arguments[1]), tagged);
+    arguments.clear();
+    EXPECT_EQ(tagged.RefCount(), expected);
+  }
+  std::vector<variant> unknown{variant(std::string("NobodyCarriesThis"))};
+  variant none;
+  Find("QX::TagSystem", "Get (std::string)")->invoker(tags, &unknown, &none);
+  EXPECT_TRUE(rtti::variant_cast<std::vector<GameObjHandle>>(none).empty());
+  std::vector<variant> marked{variant(std::string("Marked"))};
+  variant found;
+  Find("QX::TagSystem", "Get (std::string)")->invoker(tags, &marked, &found);
+  EXPECT_EQ(rtti::variant_cast<std::vector<GameObjHandle>>(found), std::vector<GameObjHandle>{tagged});
+}
+
+// A script the component does not hold pushes nil and answers false.
+TEST_F(GameplayCalls, PushingAnUnknownScriptLeavesNil) {
+  Object* holder = MakeObject("Scripted", {0, 0});
+  ScriptComponent* scripts = holder->CreateComponent<ScriptComponent>();
+  lua_State* L = session->GetLuaState();
+  ASSERT_NE(L, nullptr);
+  const int top = lua_gettop(L);
+  std::vector<variant> arguments{variant(L), variant(std::string("NoSuchScript"))};
+  variant pushed;
+  Find("QX::ScriptComponent", "PushScript (lua_State *,std::string)")->invoker(scripts, &arguments, &pushed);
+  EXPECT_FALSE(rtti::variant_cast<bool>(pushed));
+  ASSERT_EQ(lua_gettop(L), top + 1);
+  EXPECT_TRUE(lua_isnil(L, -1));
+  lua_pop(L, 1);
+  EXPECT_EQ(rtti::variant_cast<std::string>(arguments[1]), "");
+}
+
+// Both names are moved out of their boxes; the "HUD" space is told to hide everything.
+TEST_F(GameplayCalls, LoadingALevelEmptiesBothBoxesAndHidesTheHud) {
+  Space* hud = session->CreateSpace("HUD").Get();
+  std::vector<HudPopUpEvent> popUps;
+  Listen(*hud, &popUps);
+  std::vector<variant> arguments{variant(std::string("Test_Room.json")), variant(std::string("Start"))};
+  variant kept(7);
+  Find("QX::LevelSwitchManager", "LoadLevel (std::string,std::string)")
+      ->invoker(space->GetLevelSwitchManager(), &arguments, &kept);
+  EXPECT_EQ(rtti::variant_cast<int>(kept), 7);
+  EXPECT_EQ(rtti::variant_cast<std::string>(arguments[0]), "");
+  EXPECT_EQ(rtti::variant_cast<std::string>(arguments[1]), "");
+  ASSERT_EQ(popUps.size(), 1u);
+  EXPECT_EQ(popUps[0].m_Type, HIDE_EVERYTHING);
+}
+
+// A 2 x 1 box collider at (3, 4) is boxed as its bounds.
+TEST_F(GameplayCalls, AColliderBoxesItsBounds) {
+  Object* o = MakeObject("Boxed", {3, 4}, {2, 1});
+  Collider* collider = o->CreateComponent<Collider>();
+  o->InitializeObject();
+  variant bounds;
+  Find("QX::Collider", "get_aabb ()")->invoker(collider, nullptr, &bounds);
+  const Phys::AABB& box = rtti::variant_cast<Phys::AABB>(bounds);
+  EXPECT_NEAR(box.minX, 2.0f, 1e-5f);
+  EXPECT_NEAR(box.minY, 3.5f, 1e-5f);
+  EXPECT_NEAR(box.maxX, 4.0f, 1e-5f);
+  EXPECT_NEAR(box.maxY, 4.5f, 1e-5f);
+}
+
+// The spike's box holds one reference more; destroying the box gives it back.
+TEST_F(GameplayCalls, ASpikeGetterCountsItsBox) {
+  MakeObject("Player", {-50.0f, 0.0f});
+  Object* o = MakeObject("Node", {0, 0});
+  BirdNode* node = o->CreateComponent<BirdNode>();
+  node->HasSpikesAtAll = true;
+  o->InitializeObject();
+  Frames(1);  // the node makes its spikes in its first update beside a player
+  const TransformHandle spike = node->GetLeftSpike();
+  ASSERT_TRUE(static_cast<bool>(spike));
+  const int before = spike.RefCount();
+  variant box;
+  Find("QX::BirdNode", "GetLeftSpike ()")->invoker(node, nullptr, &box);
+  EXPECT_EQ(rtti::variant_cast<TransformHandle>(box), spike);
+  EXPECT_EQ(spike.RefCount(), before + 1);
+  box = variant();
+  EXPECT_EQ(spike.RefCount(), before);
+}
+
+// A method on no object, or a skeleton given no name, is refused before anything runs.
+TEST_F(GameplayCalls, NullObjectsAndNamesAreRefused) {
+  variant kept(7);
+  EXPECT_THROW(Find("QX::Object", "GetParent ()")->invoker(nullptr, nullptr, &kept), std::invalid_argument);
+  Object* o = MakeObject("Rig", {0, 0});
+  Skeleton* skeleton = o->CreateComponent<Skeleton>();
+  std::vector<variant> slot{variant(static_cast<const char*>(nullptr))};
+  EXPECT_THROW(Find("QX::Skeleton", "GetSubobject (const char *)")->invoker(skeleton, &slot, &kept),
+               std::invalid_argument);
+  std::vector<variant> mix{variant(static_cast<const char*>(nullptr)), variant(1.0f), variant(2.0f), variant(true),
+                           variant(false), variant(0.5f)};
+  EXPECT_THROW(Find("QX::Skeleton", "SetIKMixTarget (const char *,float,float,bool,bool,float)")
+                   ->invoker(skeleton, &mix, &kept),
+               std::invalid_argument);
+  EXPECT_EQ(rtti::variant_cast<int>(kept), 7);
+}
+
 using GameplayAudioCalls = AudioSessionTest;
 
 // A sound that cannot be loaded boxes a null channel; the name's box is moved from.
@@ -241,6 +362,15 @@ TEST_F(GameplayAudioCalls, AMissingSoundBoxesANullChannel) {
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(rtti::variant_cast<FMOD::Channel*>(channel), nullptr);
   EXPECT_EQ(rtti::variant_cast<std::string>(name[0]), "");
+}
+
+// A mode must be boxed as unsigned int: an int box throws and the slot keeps its box.
+TEST_F(GameplayAudioCalls, AnIntModeBoxIsRefused) {
+  std::vector<variant> arguments{variant(std::string("half.wav")), variant(0)};
+  variant kept(5);
+  EXPECT_THROW(Find("QX::AudioSystem", "PlaySound (std::string,FMOD_MODE)")->invoker(audio, &arguments, &kept),
+               rtti::InvalidVariantCastException);
+  EXPECT_EQ(rtti::variant_cast<int>(kept), 5);
 }
 
 

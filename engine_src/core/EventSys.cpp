@@ -1,8 +1,11 @@
 #include "core/EventSys.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <lua.hpp>
+
+#include "binding/Userdata.h"
 
 namespace QX {
 
@@ -48,6 +51,23 @@ void EventSysBase::RegisterEventTypes(lua_State* L) {
         lua_pushnumber(L, id);
         lua_setfield(L, LUA_GLOBALSINDEX, EventTypeNames[id]);
     }
+}
+
+void EventSysBase::RetargetConnectionFunctorOnStack(luabridge::LuaRef oldFunction, luabridge::LuaRef newFunction,
+                                                   int index, lua_State* L) {
+    const int top = L != nullptr ? lua_gettop(L) : 0;
+    const int position = index < 0 ? top + index + 1 : index;
+    if (L == nullptr || position < 1 || position > top)
+        throw std::out_of_range("RetargetConnectionFunctorOnStack: stack position " + std::to_string(index) +
+                                " is outside the Lua stack (1 to " + std::to_string(top) + ")");
+    EventFunctors::FunctorHandle* handle = nullptr;
+    try {
+        handle = luabridge::detail::checkClass<EventFunctors::FunctorHandle>(L, position, true);
+    } catch (const luabridge::detail::ArgError& e) {
+        throw std::invalid_argument("RetargetConnectionFunctorOnStack: stack position " + std::to_string(index) +
+                                    " holds no event connection: " + e.what());
+    }
+    handle->RetargetFunctor(std::move(oldFunction), std::move(newFunction), L);
 }
 
 void EventSysBase::DispatchScript(const ScriptEvent* event) {

@@ -87,6 +87,13 @@ public:
     /// Publishes every event kind's number as a Lua global named after the kind.
     static void RegisterEventTypes(lua_State* L);
 
+    /// Moves the script connection whose handle sits at stack position `index`
+    /// of L from oldFunction to newFunction (a connection calling another
+    /// function is reported and moved as well). A position outside the stack
+    /// or a value there that is no connection handle throws, naming the position.
+    static void RetargetConnectionFunctorOnStack(luabridge::LuaRef oldFunction, luabridge::LuaRef newFunction,
+                                                 int index, lua_State* L);
+
     std::size_t ListCount() const { return lists.size(); }
     const FunctorList& GetList(std::size_t id) const { return lists[id]; }
 

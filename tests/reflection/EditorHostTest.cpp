@@ -184,9 +184,6 @@ int ArgumentCount(const std::string& signature) {
 const std::set<std::string> kWaiting{
     "QX::Sprite::AttemptToFixZLayers",
     "QX::GLProgram::GetCurrentlyBoundProgram_ptr",
-    "QX::EventSys<QX::GameSession>::RetargetConnectionFunctorOnStack",
-    "QX::EventSys<QX::Object>::RetargetConnectionFunctorOnStack",
-    "QX::EventSys<QX::Space>::RetargetConnectionFunctorOnStack",
     "QX::animation_state_listener",
 };
 

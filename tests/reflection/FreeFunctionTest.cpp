@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <lua.hpp>
 
 #include "EngineExports.h"
 #include "HiddenGLContext.h"
@@ -17,9 +18,15 @@
 #include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
+#include "core/EventFunctors.h"
+#include "core/Events.h"
+#include "core/LuaFunctor.h"
 #include "core/Timer.h"
+#include "core/Transform.h"
+#include "gameplay/ObjectPresets.h"
 #include "physics/Phys/PhysicsSimulation.h"
 #include "reflection/FunctionDecl.h"
+#include "scripting/LuaUtil.h"
 #include "reflection/TypeDecl.h"
 #include "reflection/Variant.h"
 #include "graphics/Texture.h"
@@ -42,6 +49,17 @@ class FreeFunctions : public SessionTest {
     FunctionDecl* function = GetFunctionByName(name);
     EXPECT_NE(function, nullptr) << name;
     return function ? function->overloads.at(index) : nullptr;
+  }
+
+  // The overload of `name` whose stored signature is `signature`.
+  static FunctionOverload* BySignature(const char* name, const std::string& signature) {
+    FunctionDecl* function = GetFunctionByName(name);
+    EXPECT_NE(function, nullptr) << name;
+    if (function != nullptr)
+      for (FunctionOverload* overload : function->overloads)
+        if (overload->signature == signature) return overload;
+    ADD_FAILURE() << signature;
+    return nullptr;
   }
 
   static variant Call(const char* name, std::size_t index, std::vector<variant> arguments) {
@@ -85,6 +103,163 @@ TEST_F(FreeFunctions, DebugDrawingBatchesBySizeOnTheSpacesRenderer) {
                                variant(1.0f), variant(1.0f), variant(static_cast<QX::Space*>(nullptr)), variant(2.0f)};
   EXPECT_THROW(Overload("QX::DrawDebugLine", 3)->invoker(&nowhere, nullptr), std::invalid_argument);
   EXPECT_EQ(drawer.GetLineBatches().count(2.0f), 0u);
+}
+
+// Each preset arity places its object with the values the shorter ones fill
+// in; a list longer than the signature is read only as far as it goes. The
+// result box holds exactly one reference to the new object.
+TEST_F(FreeFunctions, PresetAritiesPlaceTheirObjects) {
+  SpaceHandle space = session->CreateSpace("GAMEPLAY");
+  struct Case {
+    std::string parameters;  // after the three leading ones
+    std::vector<float> floats;
+    glm::vec2 at, scale;
+  };
+  const Case cases[] = {
+      {"", {}, {0, 0}, {1, 1}},
+      {" ,  float", {5}, {5, 0}, {1, 1}},
+      {" ,  float ,  float", {5, 2}, {5, 2}, {1, 1}},
+      {" ,  float ,  float ,  float", {5, 2, 3}, {5, 2}, {3, 1}},
+      {" ,  float ,  float ,  float ,  float", {5, 2, 3, 4}, {5, 2}, {3, 4}},
+      {"", {5, 2, 3, 4}, {0, 0}, {1, 1}},  // seven boxes to the three-argument form
+  };
+  int made = 0;
+  for (const char* function : {"CreateBasicObject", "CreatePresetObject"}) {
+    const bool basic = std::string(function) == "CreateBasicObject";
+    const std::string name = std::string("QX::ObjectPresets::") + function;
+    for (const Case& c : cases) {
+      const std::string objectName = "Made" + std::to_string(++made);
+      std::vector<variant> arguments;
+      if (basic) {
+        arguments = {variant(static_cast<const char*>(objectName.c_str())), variant(space), variant(true)};
+      } else {
+        arguments = {variant(QX::ObjectPresets::_Default), variant(space),
+                     variant(static_cast<const char*>(objectName.c_str()))};
+      }
+      for (float f : c.floats) arguments.emplace_back(f);
+      const std::string signature =
+          "GameObjHandle " + name +
+          (basic ? " (  const char * ,  SpaceHandle ,  bool" : " (  QX::ObjectPresets::ObjectType ,  SpaceHandle ,  const char *") +
+          c.parameters + "  )";
+      variant result(7);
+      FunctionOverload* overload = BySignature(name.c_str(), signature);
+      ASSERT_NE(overload, nullptr);
+      overload->invoker(&arguments, &result);
+      GameObjHandle object = variant_cast<GameObjHandle>(result);
+      ASSERT_TRUE(static_cast<bool>(object)) << signature;
+      EXPECT_EQ(space->GetObjectByName(objectName), object) << signature;
+      QX::Transform* transform = object->GetComponent<QX::Transform>();
+      ASSERT_NE(transform, nullptr);
+      EXPECT_EQ(transform->GetLocalTranslation(), c.at) << signature;
+      EXPECT_EQ(transform->GetLocalScale(), c.scale) << signature;
+      const int count = object.RefCount();
+      result = variant();
+      EXPECT_EQ(object.RefCount(), count - 1) << signature;
+    }
+  }
+}
+
+TEST_F(FreeFunctions, TheCameraPresetIsTaggedWhereItIsAsked) {
+  SpaceHandle space = session->CreateSpace("GAMEPLAY");
+  variant result = Call("QX::ObjectPresets::CreateCamera", 0, {variant(space), variant(3.0f), variant(4.0f)});
+  GameObjHandle camera = variant_cast<GameObjHandle>(result);
+  ASSERT_TRUE(static_cast<bool>(camera));
+  EXPECT_EQ(space->GetObjectByName("Camera"), camera);
+  EXPECT_EQ(camera->GetComponent<QX::Transform>()->GetLocalTranslation(), glm::vec2(3, 4));
+  EXPECT_TRUE(camera->HasTag("Camera"));
+}
+
+// A box of the wrong type or a null name makes nothing and leaves the slot.
+TEST_F(FreeFunctions, ARefusedPresetMakesNothing) {
+  SpaceHandle space = session->CreateSpace("GAMEPLAY");
+  variant kept(7);
+  std::vector<variant> intAtTwo{variant(static_cast<const char*>("Wrong")), variant(space), variant(1)};
+  EXPECT_THROW(Overload("QX::ObjectPresets::CreateBasicObject", 0)->invoker(&intAtTwo, &kept),
+               InvalidVariantCastException);
+  EXPECT_FALSE(static_cast<bool>(space->GetObjectByName("Wrong")));
+  std::vector<variant> noName{variant(static_cast<const char*>(nullptr)), variant(space), variant(true)};
+  EXPECT_THROW(Overload("QX::ObjectPresets::CreateBasicObject", 0)->invoker(&noName, &kept), std::invalid_argument);
+  std::vector<variant> noPresetName{variant(QX::ObjectPresets::_Default), variant(space),
+                                    variant(static_cast<const char*>(nullptr))};
+  EXPECT_THROW(Overload("QX::ObjectPresets::CreatePresetObject", 0)->invoker(&noPresetName, &kept),
+               std::invalid_argument);
+  EXPECT_TRUE(space->FindObjectsByName("").empty());
+  EXPECT_EQ(variant_cast<int>(kept), 7);
+}
+
+// Registry entries that hold a value; a released reference leaves a number
+// (its free-list link) behind.
+int HeldRegistryEntries(lua_State* L) {
+  int held = 0;
+  lua_pushnil(L);
+  while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+    if (lua_type(L, -1) != LUA_TNUMBER) ++held;
+    lua_pop(L, 1);
+  }
+  return held;
+}
+
+// The three owners' registrations share one invoker, which moves the
+// connection whose handle is at the stack position; the reference boxes keep
+// their own references and the call leaves no registry entry behind.
+TEST_F(FreeFunctions, RetargetingMovesTheConnectionAtTheStackPosition) {
+  lua_State* L = session->GetLuaState();
+  ASSERT_NE(L, nullptr);
+  QX::LuaUtil::RegisterEngineAPI(L);  // as the session publishes it when the game starts
+  GameObjHandle object = session->CreateSpace("GAMEPLAY")->CreateObject("listener");
+  ASSERT_EQ(luaL_dostring(L, "return function() end, function() end, function() end"), 0);
+  const luabridge::LuaRef first = luabridge::LuaRef::fromStack(L, -3);
+  const luabridge::LuaRef second = luabridge::LuaRef::fromStack(L, -2);
+  const luabridge::LuaRef third = luabridge::LuaRef::fromStack(L, -1);
+  lua_pop(L, 3);
+  const auto kind = QX::EventType::HudPopUpEvent;
+  object->LuaConnect(static_cast<double>(kind), first);
+  using Connection = QX::EventFunctors::LuaFunctor<QX::HudPopUpEvent, GameObjHandle>;
+  auto* connection = static_cast<Connection*>(object->GetList(static_cast<std::size_t>(kind)).back());
+  const int top = lua_gettop(L);
+  luabridge::Stack<QX::EventFunctors::FunctorHandle>::push(L, QX::EventFunctors::FunctorHandle(connection, object));
+  const int index = lua_gettop(L);
+
+  const char* owners[] = {"QX::EventSys<QX::GameSession>::RetargetConnectionFunctorOnStack",
+                          "QX::EventSys<QX::Object>::RetargetConnectionFunctorOnStack",
+                          "QX::EventSys<QX::Space>::RetargetConnectionFunctorOnStack"};
+  for (const char* owner : owners) {
+    EXPECT_EQ(Overload(owner)->signature,
+              std::string("void ") + owner + " (  luabridge::LuaRef ,  luabridge::LuaRef ,  int ,  lua_State *  )");
+    EXPECT_EQ(Overload(owner)->invoker, Overload(owners[0])->invoker) << owner;
+  }
+  struct Step {
+    const luabridge::LuaRef& from;
+    const luabridge::LuaRef& to;
+    bool reported;
+  };
+  const luabridge::LuaRef nil(L);
+  const Step steps[] = {{first, second, false}, {second, first, false}, {second, third, true}, {nil, nil, true}};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const int held = HeldRegistryEntries(L);
+    std::vector<variant> arguments{variant(steps[i].from), variant(steps[i].to), variant(index), variant(L)};
+    variant kept(7);
+    ::testing::internal::CaptureStderr();
+    Overload(owners[i % 3])->invoker(&arguments, &kept);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, steps[i].reported ? "Error when migrating event connections to updated lua script.\n" : "") << i;
+    EXPECT_TRUE(connection->function == steps[i].to) << i;
+    EXPECT_TRUE(variant_cast<luabridge::LuaRef>(arguments[0]) == steps[i].from) << i;
+    EXPECT_TRUE(variant_cast<luabridge::LuaRef>(arguments[1]) == steps[i].to) << i;
+    EXPECT_EQ(variant_cast<int>(kept), 7);
+    arguments.clear();
+    // Moved onto nil, the connection holds no reference any more.
+    EXPECT_EQ(HeldRegistryEntries(L), held - (steps[i].to.isNil() ? 1 : 0)) << i;
+  }
+
+  // A number at the position, or a position off the stack, is refused.
+  lua_pushnumber(L, 5);
+  for (int position : {lua_gettop(L), lua_gettop(L) + 1, 0}) {
+    std::vector<variant> arguments{variant(first), variant(second), variant(position), variant(L)};
+    EXPECT_THROW(Overload(owners[1])->invoker(&arguments, nullptr), std::exception) << position;
+  }
+  EXPECT_TRUE(connection->function == nil);
+  lua_settop(L, top);
 }
 
 TEST_F(FreeFunctions, NamesHoldTheirOverloadsInOrder) {

@@ -14,7 +14,6 @@
 #include "LuaKeys.h"
 #include "core/ComponentType.h"
 #include "core/EventSys.h"
-#include "core/EventSys.h"
 #include "core/SessionServices.h"
 #include "core/MemoryManager.h"
 #include "core/Object.h"
@@ -74,6 +73,16 @@ void PointOnSpace(float x, float y, float r, float g, float b, QX::Space* space,
   QX::DrawDebugPoint(vec2(x, y), vec3(r, g, b), Checked(space).GetHandle(), size);
 }
 
+// The presets refuse a null name before anything is made.
+GameObjHandle BasicObject(const char* name, SpaceHandle space, bool initialize, float x, float y, float sx, float sy) {
+  return ObjectPresets::CreateBasicObject(reg::CheckedText(name, "QX::ObjectPresets::CreateBasicObject"),
+                                          std::move(space), initialize, x, y, sx, sy);
+}
+GameObjHandle PresetObject(ObjectType type, SpaceHandle space, const char* name, float x, float y, float sx, float sy) {
+  return ObjectPresets::CreatePresetObject(type, std::move(space),
+                                           reg::CheckedText(name, "QX::ObjectPresets::CreatePresetObject"), x, y, sx, sy);
+}
+
 // The registered pools' pages all test a slot the same way, whatever they hold.
 using PoolPage = QX::Memory::Manager<QX::Object>::Page;
 
@@ -90,6 +99,11 @@ void PushComponent(const QX::Component* component, QX::ComponentType type, lua_S
 }  // namespace
 
 void RegisterFreeFunctions(rtti_container& db) {
+  // The three owners' retargetings are one routine with one invoker.
+  static constexpr const char* kRetargetParameters = "(luabridge::LuaRef,luabridge::LuaRef,int,lua_State *)";
+  const reg::FunctionCalls retarget =
+      BindAs<void(luabridge::LuaRef, luabridge::LuaRef, int, lua_State*),
+             &QX::EventSysBase::RetargetConnectionFunctorOnStack>();
   const reg::FunctionRow rows[] = {
       {"void", "QX::ComponentHelper::PushToLuaStack", "(const QX::Component *,QX::ComponentType,lua_State *)",
        BindAs<void(const QX::Component*, QX::ComponentType, lua_State*), &PushComponent>()},
@@ -227,10 +241,13 @@ void RegisterFreeFunctions(rtti_container& db) {
 
       {"void", "QX::EventSys<QX::GameSession>::RegisterEventTypes", "(lua_State *)",
        BindAs<void(lua_State*), &QX::EventSys<QX::GameSession>::RegisterEventTypes>()},
+      {"void", "QX::EventSys<QX::GameSession>::RetargetConnectionFunctorOnStack", kRetargetParameters, retarget},
       {"void", "QX::EventSys<QX::Object>::RegisterEventTypes", "(lua_State *)",
        BindAs<void(lua_State*), &QX::EventSys<QX::Object>::RegisterEventTypes>()},
+      {"void", "QX::EventSys<QX::Object>::RetargetConnectionFunctorOnStack", kRetargetParameters, retarget},
       {"void", "QX::EventSys<QX::Space>::RegisterEventTypes", "(lua_State *)",
        BindAs<void(lua_State*), &QX::EventSys<QX::Space>::RegisterEventTypes>()},
+      {"void", "QX::EventSys<QX::Space>::RetargetConnectionFunctorOnStack", kRetargetParameters, retarget},
 
       {"bool", "QX::Input::Joystick::IsActive", "()", BindAs<bool(), &QX::Input::Joystick::IsActive>()},
       {"float", "QX::Input::Joystick::GetAxis", "(AxisType)",
@@ -268,40 +285,40 @@ void RegisterFreeFunctions(rtti_container& db) {
        BindAs<void(QX::GameSession*, float), &QX::Sandbox::CurrSandboxLoop>()},
 
       {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject", "(const char *,SpaceHandle,bool)",
-       BindAs<GameObjHandle(const char*, SpaceHandle, bool), &ObjectPresets::CreateBasicObject, &Fixed0, &Fixed0,
+       BindAs<GameObjHandle(const char*, SpaceHandle, bool), &BasicObject, &Fixed0, &Fixed0,
               &Fixed1, &Fixed1>()},
       {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject", "(const char *,SpaceHandle,bool,float)",
-       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float), &ObjectPresets::CreateBasicObject, &Fixed0,
+       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float), &BasicObject, &Fixed0,
               &Fixed1, &Fixed1>()},
       {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject", "(const char *,SpaceHandle,bool,float,float)",
-       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float, float), &ObjectPresets::CreateBasicObject,
+       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float, float), &BasicObject,
               &Fixed1, &Fixed1>()},
       {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject", "(const char *,SpaceHandle,bool,float,float,float)",
-       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float, float, float), &ObjectPresets::CreateBasicObject,
+       BindAs<GameObjHandle(const char*, SpaceHandle, bool, float, float, float), &BasicObject,
               &Fixed1>()},
       {"GameObjHandle", "QX::ObjectPresets::CreateBasicObject",
        "(const char *,SpaceHandle,bool,float,float,float,float)",
        BindAs<GameObjHandle(const char*, SpaceHandle, bool, float, float, float, float),
-              &ObjectPresets::CreateBasicObject>()},
+              &BasicObject>()},
       {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject", "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *)",
-       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*), &ObjectPresets::CreatePresetObject, &Fixed0,
+       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*), &PresetObject, &Fixed0,
               &Fixed0, &Fixed1, &Fixed1>()},
       {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject",
        "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *,float)",
-       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float), &ObjectPresets::CreatePresetObject,
+       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float), &PresetObject,
               &Fixed0, &Fixed1, &Fixed1>()},
       {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject",
        "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *,float,float)",
-       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float, float), &ObjectPresets::CreatePresetObject,
+       BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float, float), &PresetObject,
               &Fixed1, &Fixed1>()},
       {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject",
        "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *,float,float,float)",
        BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float, float, float),
-              &ObjectPresets::CreatePresetObject, &Fixed1>()},
+              &PresetObject, &Fixed1>()},
       {"GameObjHandle", "QX::ObjectPresets::CreatePresetObject",
        "(QX::ObjectPresets::ObjectType,SpaceHandle,const char *,float,float,float,float)",
        BindAs<GameObjHandle(ObjectType, SpaceHandle, const char*, float, float, float, float),
-              &ObjectPresets::CreatePresetObject>()},
+              &PresetObject>()},
       {"GameObjHandle", "QX::ObjectPresets::CreateCamera", "(SpaceHandle,float,float)",
        BindAs<GameObjHandle(SpaceHandle, float, float), &ObjectPresets::CreateCamera>()},
   };

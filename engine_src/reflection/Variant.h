@@ -2,9 +2,13 @@
 // A variant boxes one value of any reflected type. Invokers take their
 // arguments out of variants and put their results into one; a cast to the
 // wrong type throws and leaves the box as it was.
+#include <cxxabi.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -12,18 +16,28 @@
 
 namespace rtti {
 
+// Everything here is inline: a host built against this header alone casts
+// and boxes without linking the engine.
+
+/// The readable name of a type_info name ("int" for "i"); unknown names pass through.
+inline std::string DemangledName(const char* typeidName) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(typeidName, nullptr, nullptr, &status),
+                                                  std::free);
+  return status == 0 && readable ? std::string(readable.get()) : std::string(typeidName);
+}
+
 /// Thrown by variant_cast when the box holds another type (or nothing).
 class InvalidVariantCastException : public std::exception {
  public:
   /// Both names are type_info names; the message shows them demangled.
-  InvalidVariantCastException(const char* requestedTypeName, const char* heldTypeName);
+  InvalidVariantCastException(const char* requestedTypeName, const char* heldTypeName)
+      : message("Error: Invalid variant cast: type casting from is \"" + DemangledName(requestedTypeName) +
+                " and to is \" " + DemangledName(heldTypeName) + "\"\n") {}
   const char* what() const noexcept override { return message.c_str(); }
 
   std::string message;
 };
-
-/// The readable name of a type_info name ("int" for "i"); unknown names pass through.
-std::string DemangledName(const char* typeidName);
 
 class variant;
 

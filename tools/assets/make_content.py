@@ -29,6 +29,7 @@ import breakables
 import checkpoint_level
 import sewers
 import enemies
+import game_levels
 import jack_boss
 import crow_boss
 import editor_content
@@ -1287,6 +1288,7 @@ class Level:
     def write(self, out, rel, clear, ambient, space="GAMEPLAY", **renderer):
         """`space` names the space the level is read into; `renderer` replaces values of
         the "renderer" record (oldRenderer=True: drawn unlit)."""
+        game_levels.with_chain(self, rel)
         menus.with_pause_manager(self)
         doc = {"name": space, "objects": self.objects, "archetypes_required": [], "archetype_instances": [],
                "clear_color": vec(clear),
@@ -1420,6 +1422,7 @@ def generate(out):
     checkpoint_level.generate(out, sys.modules[__name__])
     startup.generate(out, sys.modules[__name__])
     music.generate(out, sys.modules[__name__])
+    game_levels.generate(out)
     menus.generate(out, sys.modules[__name__])
     tank_boss.generate(out, sys.modules[__name__])
     editor_content.generate(out, sys.modules[__name__])

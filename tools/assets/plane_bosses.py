@@ -225,11 +225,11 @@ def child(parent, name, local, scale, **components):
     return o
 
 
-def plane_arena(level, origin=(0.0, 0.0)):
+def plane_arena(level, origin=(0.0, 0.0), safe_spot=None):
     """The single plane's turning box: "Airplane_Top" at its centre, origin + (0, 40), holds the walls,
     floor and ceiling (tagged "Wall" and "RatStopper"), so turning it turns them; the four corner
-    creatures, the death centre, the hatch "RatBossEnt", "PlayerSafeSpot" and the body beside it.
-    Returns the arena's centre."""
+    creatures, the death centre, the hatch "RatBossEnt", "PlayerSafeSpot" (where the death puts the
+    player: 6 over the floor's middle unless given) and the body beside it. Returns the arena's centre."""
     m = mc()
     cx, cy = origin[0], origin[1] + ARENA_HALF
     h, w = ARENA_HALF, WALL
@@ -252,7 +252,7 @@ def plane_arena(level, origin=(0.0, 0.0)):
     level.obj("Airplane_DeathCenter", (cx, cy))
     level.obj("RatBossEnt", (cx, cy + h - 1), (16, 2), Sprite=m.sprite("Tile_StonePlatform.png", 1),
               RigidBody=m.rigid_body(mode=1), Collider=m.collider(), Tag=tag("Wall"))
-    level.obj("PlayerSafeSpot", (cx, cy - h + 6))
+    level.obj("PlayerSafeSpot", safe_spot if safe_spot is not None else (cx, cy - h + 6))
     fracturing = plane_fracturing()
     fracturing.update({"_NumSlices": m.vec((15, 15)), "_KillOwnerOnFadeDone": False, "_HideOwnerOnDestruct": False,
                        "_MoveOwnerOnDestruct": True, "_SoundName": ""})

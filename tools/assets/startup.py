@@ -302,7 +302,9 @@ def splash(kit, out):
     game = kit.Level(4750)
     camera(game, (0, 0), 1.0)
     plain(kit, game, "GameLogo", (0, 2), (26, 13), "Logo_Marlow.png", 1)
-    game.obj("SkipSplash", (0, 0), SkipSplash=skip_splash())
+    # Reached by the fall: it goes on to the credits, never to the menu.
+    game.obj("ToCredits", (0, 0), ForceLoadLevel={"component_id": 79, "Delay": 4.0,
+                                                  "LevelName": "CreditsElevator.json"})
     write(kit, game, out, "Levels/MarlowSplashLevel.json", (0.05, 0.04, 0.08, 1), (1, 1, 1, 1), space="main",
           oldRenderer=True)
 
@@ -415,18 +417,22 @@ def final_elevator(kit, out):
 
 
 def credits_elevator(kit, out):
+    import plane_bosses
     level = kit.Level(5200)
     x, y = CREDITS_X, CREDITS_Y
     start = (x - 3.0, y - 2.5)  # the ending glides it into place
-    # A pen around the cabin's start, open above.
-    level.solid("PenFloor", (x, y - 6), (40, 1))
-    level.solid("PenLeft", (x - 20, y + 2), (1, 16))
-    level.solid("PenRight", (x + 20, y + 2), (1, 16))
+    # The single plane's turning arena to the left, its floor level with the
+    # cabin's stop and far enough that its turning corners stay clear of the
+    # ledge; the plane's death puts the player on the ledge, 4 left of the stop.
+    arena_x = x - 90.0
+    cx, cy = plane_bosses.plane_arena(level, (arena_x, y), safe_spot=(x - 4.0, y + 0.5))
+    kit.platform(level, "SafeLedge", x - 22.0, y, 18)
     cabin(kit, level, start, True)
     for k, name in enumerate(CREDIT_PLACEHOLDERS):
         level.obj(name, (x, y + 40 + k * (2950 / (len(CREDIT_PLACEHOLDERS) - 1))))
     level.obj("CabinLight", (x, y + 6), LightComponent=kit.light((0.9, 0.85, 0.75), 2.5, 20.0))
-    level.obj("PlayerSpawner", (start[0] + 1.0, start[1] + 0.2), PlayerSpawner=kit.spawner(False, False))
+    level.obj("PlayerSpawner", (cx - 20, cy - plane_bosses.ARENA_HALF + 0.2), PlayerSpawner=kit.spawner(True, True))
+    level.objects[-1]["PlayerSpawner"]["HasWeapon"] = True
     write(kit, level, out, "Levels/CreditsElevator.json", (0.03, 0.03, 0.06, 1), (0.35, 0.35, 0.40, 1))
 
 

@@ -245,6 +245,12 @@ TEST_F(ElevatorEndingLevelsTest, TheCreditsElevatorRidesToTheMainMenu) {
   ASSERT_NE(level->GetObjectByName("Player").Get(), nullptr);
   Frame();
   EXPECT_EQ(level->FindObjectsByName("Credits").size(), 33u + 13u) << "33 placeholders, 13 of them role and name";
+  // Where the single plane's death puts the player: beside the cabin's stop.
+  Object* safe = level->GetObjectByName("PlayerSafeSpot").Get();
+  ASSERT_NE(safe, nullptr);
+  level->GetObjectByName("Player")->GetComponent<Transform>()->SetWorldTranslation(
+      safe->GetComponent<Transform>()->GetWorldTranslation());
+  Frames(30);
   KillTheBoss(level);
   int menu = -1;
   for (int k = 1; k <= 60 * 320 && menu < 0; ++k) {

@@ -4,6 +4,7 @@
 #include "BossFight.h"
 #include "gameplay/enemies/Airplane.h"
 #include "gameplay/enemies/AirplaneSingle.h"
+#include "gameplay/level/ElevatorBody.h"
 
 namespace QX::Testing {
 namespace {
@@ -115,6 +116,46 @@ TEST(BossFightPlanes, TheSinglePlaneLosesItsCornersInEachPhaseTurnsThreeQuarters
   EXPECT_EQ(second.mostFallen, first.mostFallen);
   EXPECT_EQ(second.turns, first.turns);
   EXPECT_EQ(second.body, first.body);
+}
+
+// The single plane in the credits elevator's arena: its death puts the player
+// on the ledge beside the cabin's stop, the cabin glides in, the player is
+// walked into it and the ride up begins.
+TEST(ElevatorEndingPlane, TheSinglePlanesDeathPutsThePlayerBesideTheCabinAndTheCreditsRideBegins) {
+  constexpr glm::vec2 kCabin = ElevatorBody::kCreditsCabin;
+  const auto scratch = std::filesystem::temp_directory_path() / "quill-elevator-plane";
+  BossFight fight(QX_ASSETS_DIR "/Levels/CreditsElevator.json", scratch);
+  ASSERT_TRUE(fight.UntilPlayer());
+  Space* space = fight.GetSpace();
+  Object* cabinObject = space->GetObjectByName("ElevatorCabin").Get();
+  ASSERT_NE(cabinObject, nullptr);
+  const ElevatorBody* cabin = cabinObject->GetComponent<ElevatorBody>();
+  const Transform* cabinAt = cabinObject->GetComponent<Transform>();
+  const glm::vec2 safeSpot = space->GetObjectByName("PlayerSafeSpot")->GetComponent<Transform>()->GetWorldTranslation();
+  EXPECT_EQ(safeSpot, kCabin - glm::vec2(4.0f, -0.5f));
+  for (int frame = 0; frame < 120 * kSecond && fight.DeathFrames().empty(); ++frame) fight.Frame();
+  ASSERT_EQ(fight.DeathFrames().size(), 1u) << "the plane was not killed in " << fight.Frames() << " frames";
+  bool onSafeSpot = false;
+  int phase3 = -1;
+  for (int frame = 0; frame < 30 * kSecond && cabin->GetPhase() < 5; ++frame) {
+    fight.Frame(false);
+    const glm::vec2 player = fight.Player()->GetComponent<Transform>()->GetWorldTranslation();
+    if (glm::distance(player, safeSpot) < 0.01f) onSafeSpot = true;
+    if (phase3 < 0 && cabin->GetPhase() == 3) {
+      phase3 = fight.Frames();
+      EXPECT_NEAR(cabinAt->GetWorldTranslation().x, kCabin.x, 0.01f);
+      EXPECT_NEAR(cabinAt->GetWorldTranslation().y, kCabin.y, 0.01f);
+      EXPECT_LT(glm::distance(player, safeSpot), 1.0f) << "the player waits on the ledge";
+    }
+  }
+  EXPECT_TRUE(onSafeSpot);
+  ASSERT_GT(phase3, 0) << "the cabin never came into place";
+  ASSERT_EQ(cabin->GetPhase(), 5) << "the ride never began";
+  for (int frame = 0; frame < 10 * kSecond; ++frame) fight.Frame(false);
+  const glm::vec2 player = fight.Player()->GetComponent<Transform>()->GetWorldTranslation();
+  EXPECT_GT(cabinAt->GetWorldTranslation().y, kCabin.y + 90.0f) << "10 units a second";
+  EXPECT_NEAR(player.x, kCabin.x, 0.05f) << "the player rides in the cabin";
+  EXPECT_NEAR(player.y, cabinAt->GetWorldTranslation().y, 1.5f);
 }
 
 }  // namespace

@@ -30,11 +30,43 @@
 
 namespace QX::Testing {
 
+/// The weapon's detonation hit.
+inline constexpr int kStandInDamage = 4;
+
+/// The stand-in's frame: the player invincible and off autoplay, and the live,
+/// active weak spot nearest to it takes the weapon's detonation hit.
+inline void StandInHit(GameSession& session, Object* player) {
+  if (player == nullptr) return;
+  if (auto* controller = player->GetComponent<PlayerController>()) {
+    // The timer too: the controller's own update clears the flag when it runs out.
+    controller->invincibleTimer = 1.0e6f;
+    controller->SetInvincible(true);
+    controller->autoplay = false;
+  }
+  const glm::vec2 at = player->GetComponent<Transform>()->GetWorldTranslation();
+  Object* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const GameObjHandle& handle : SessionServices::Tags(session).Get("WeakSpot")) {
+    Object* o = handle.Get();
+    const WeakSpot* spot = o != nullptr ? o->GetComponent<WeakSpot>() : nullptr;
+    const Transform* t = o != nullptr ? o->GetComponent<Transform>() : nullptr;
+    if (spot == nullptr || t == nullptr || !spot->Active || spot->IsDead()) continue;
+    const float d = glm::distance(t->GetWorldTranslation(), at);
+    if (d < best) {
+      best = d;
+      nearest = o;
+    }
+  }
+  if (nearest == nullptr) return;
+  GotHitEvent hit;
+  hit.ContactPoint = {0.0f, 0.0f};
+  hit.Damage = kStandInDamage;
+  nearest->Dispatch(&hit);
+}
+
 class BossFight {
  public:
   static constexpr float kStep = 1.0f / 60.0f;
-  /// The weapon's detonation hit.
-  static constexpr int kDamage = 4;
 
   /// A fresh session (no window) with the level loaded in "GAMEPLAY", from a fixed seed.
   BossFight(const std::string& level, const std::filesystem::path& scratch) : scratch_(scratch) {
@@ -100,35 +132,7 @@ class BossFight {
     return now += 1'000'000'000;
   }
 
-  void HitNearestSpot() {
-    Object* player = Player();
-    if (player == nullptr) return;
-    if (auto* controller = player->GetComponent<PlayerController>()) {
-      // The timer too: the controller's own update clears the flag when it runs out.
-      controller->invincibleTimer = 1.0e6f;
-      controller->SetInvincible(true);
-      controller->autoplay = false;
-    }
-    const glm::vec2 at = player->GetComponent<Transform>()->GetWorldTranslation();
-    Object* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const GameObjHandle& handle : SessionServices::Tags(*session_).Get("WeakSpot")) {
-      Object* o = handle.Get();
-      const WeakSpot* spot = o != nullptr ? o->GetComponent<WeakSpot>() : nullptr;
-      const Transform* t = o != nullptr ? o->GetComponent<Transform>() : nullptr;
-      if (spot == nullptr || t == nullptr || !spot->Active || spot->IsDead()) continue;
-      const float d = glm::distance(t->GetWorldTranslation(), at);
-      if (d < best) {
-        best = d;
-        nearest = o;
-      }
-    }
-    if (nearest == nullptr) return;
-    GotHitEvent hit;
-    hit.ContactPoint = {0.0f, 0.0f};
-    hit.Damage = kDamage;
-    nearest->Dispatch(&hit);
-  }
+  void HitNearestSpot() { StandInHit(*session_, Player()); }
 
   std::filesystem::path scratch_;
   GameSession* session_ = nullptr;

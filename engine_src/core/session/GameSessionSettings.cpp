@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -180,6 +181,20 @@ void Complete(std::unordered_map<std::string, std::string>& config) {
   }
 }
 
+enum class SettingsFile { Missing, Read, Unreadable };
+
+// Reads the file into root when it holds a JSON object; anything but a regular file counts as missing.
+SettingsFile ReadSettingsFile(const std::string& path, Json::Value& root) {
+  std::error_code unknown;
+  if (!std::filesystem::is_regular_file(path, unknown)) return SettingsFile::Missing;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return SettingsFile::Missing;
+  Json::CharReaderBuilder builder;
+  std::string errors;
+  return Json::parseFromStream(builder, in, &root, &errors) && root.isObject() ? SettingsFile::Read
+                                                                               : SettingsFile::Unreadable;
+}
+
 }  // namespace
 
 std::string GameSession::DefaultConfigPath() {
@@ -193,20 +208,14 @@ std::string GameSession::DefaultConfigPath() {
 
 bool GameSession::SetConfigDirectory(const char* path) {
   configPath = path ? std::string(path) : DefaultConfigPath();
-  bool readable = false;
-  std::ifstream in(configPath, std::ios::binary);
-  if (in) {
-    Json::CharReaderBuilder builder;
-    Json::Value root;
-    std::string errors;
-    if (Json::parseFromStream(builder, in, &root, &errors) && root.isObject()) {
-      readable = true;
-      DeserializeMember(root, &config, "game_settings");
-      Complete(config);
-    } else {
-      std::cerr << "Settings file \"" << configPath << "\" is not valid JSON; using the defaults"
-                << std::endl;
-    }
+  Json::Value root;
+  const SettingsFile file = ReadSettingsFile(configPath, root);
+  const bool readable = file == SettingsFile::Read;
+  if (readable) {
+    DeserializeMember(root, &config, "game_settings");
+    Complete(config);
+  } else if (file == SettingsFile::Unreadable) {
+    std::cerr << "Settings file \"" << configPath << "\" is not valid JSON; using the defaults" << std::endl;
   }
   // Every asset path is built from the asset folder, so a file without one
   // still gets the installation's folder rather than failing every lookup; a
@@ -225,6 +234,21 @@ bool GameSession::SetConfigDirectory(const char* path) {
 
 void GameSession::saveConfig() {
   if (configPath.empty()) return;
+  // A file there that the reader cannot parse is the player's, never written
+  // over: it is renamed aside first, and nothing is saved if that fails.
+  Json::Value old;
+  if (ReadSettingsFile(configPath, old) == SettingsFile::Unreadable) {
+    const std::string kept = configPath + ".broken";
+    std::error_code failed;
+    std::filesystem::rename(configPath, kept, failed);
+    if (failed) {
+      std::cerr << "Settings were not saved: the unreadable \"" << configPath << "\" could not be kept as \"" << kept
+                << "\" (" << failed.message() << ")" << std::endl;
+      return;
+    }
+    std::cerr << "Settings file \"" << configPath << "\" could not be read; it is kept as \"" << kept
+              << "\" and a new one is written" << std::endl;
+  }
   Json::Value root(Json::objectValue);
   SerializeMember(root, &config, "game_settings");
   Json::StreamWriterBuilder builder;

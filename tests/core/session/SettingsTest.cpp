@@ -201,6 +201,33 @@ TEST(Settings, BrokenFilesStartOnDefaults) {
   }
 }
 
+TEST(Settings, ABrokenFileIsKeptAsideBeforeTheFirstSaveWritesANewOne) {
+  const auto path = ScratchDir() / "config.json";
+  const auto kept = ScratchDir() / "config.json.broken";
+  const std::string broken = "{\"game_settings\": [{\"KEY\": \"MinFps\", \"VAL\": \"90\"},";
+  std::filesystem::remove(kept);
+  WriteText(path, broken);
+  {
+    ::testing::internal::CaptureStderr();
+    TestSession session(path.c_str());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("is not valid JSON"), std::string::npos);
+    EXPECT_EQ(ReadText(path), broken) << "reading changes nothing";
+    ::testing::internal::CaptureStderr();
+    session->saveConfig();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("config.json.broken"), std::string::npos) << said;
+    EXPECT_EQ(ReadText(kept), broken);
+    session->GetConfig()["MinFps"] = "45";
+    session->saveConfig();  // later saves write over the new file only
+  }
+  EXPECT_EQ(ReadText(kept), broken);
+  ::testing::internal::CaptureStderr();
+  TestSession next(path.c_str());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(next->GetConfig()["MinFps"], "45");
+  std::filesystem::remove(kept);
+}
+
 TEST(Settings, BrokenSamplesGiveSixteen) {
   const auto path = ScratchDir() / "config.json";
   WriteText(path, DefaultsWith({{"Samples", "lots"}}));

@@ -2,13 +2,15 @@
 // level, 1/60 s frames with the session's clock pinned to them, the cheat keys
 // as real key events, what happened read from the levels it saves (a save
 // keeps an archetype instance's name and place only, so the crow is watched
-// through its nodes' places over frames).
+// through its nodes' records over frames).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -57,6 +59,30 @@ float Speed(const Json::Value& object) {
   return std::hypot(v["x"].asFloat(), v["y"].asFloat());
 }
 
+// Whether each spiked node's spikes are out, in the order the nodes set up:
+// the head's own node (18) first, then the made nodes; every third node has
+// spikes. A spike is out when its collider is at the node, not out of reach.
+constexpr int kSpikedNodes[] = {18, 0, 3, 6, 9, 12, 15, 21, 24, 27, 30, 33, 36};
+std::vector<bool> SpikesOut(const Json::Value& level) {
+  std::vector<bool> out;
+  for (const Json::Value& object : level["objects"])
+    if (object["name"] == "Spike" && object.isMember("Collider"))
+      out.push_back(object["Collider"]["tl_offs"]["x"].asFloat() < 9000.0f);
+  std::vector<bool> byNode;
+  for (std::size_t pair = 0; pair + 1 < out.size(); pair += 2) {
+    EXPECT_EQ(out[pair], out[pair + 1]) << "a node's two spikes go together";
+    byNode.push_back(out[pair]);
+  }
+  return byNode;
+}
+
+// The circling's ripple at game time T: node k's spikes out where sin(0.5 k + 2 T) > 0.5.
+std::vector<bool> Ripple(float T) {
+  std::vector<bool> out;
+  for (int k : kSpikedNodes) out.push_back(std::sin(0.5f * static_cast<float>(k) + 2.0f * T) > 0.5f);
+  return out;
+}
+
 struct Speeds {
   float least = 1e9f, most = 0.0f;
   void Add(float v) {
@@ -76,16 +102,27 @@ TEST_F(CrowBossHost, CirclesDigsAndDivesAtItsSpeedsAndAFreshCrowsDeathHoldsThePl
   Press(kTab, kCtrl);
   Press(kI);
 
-  // Risen within 6 s (at up to 70), then circling: 50 at most, 30 at least.
+  // Risen within 6 s (at up to 70), then circling: 50 at most, 30 at least,
+  // with just the spikes of the ripple out (the game's time is the frames':
+  // the nodes show the head's choice of this frame or of the one before).
   host->PinnedFrames(6 * kSecond);
+  int played = 7 * kSecond;
   Speeds circling;
+  std::set<std::vector<bool>> ripples;
   for (int frame = 0; frame < 6 * kSecond; frame += 10) {
     host->PinnedFrames(10);
+    played += 10;
     level = Saved();
     const Json::Value* lead = Lead(level);
     ASSERT_NE(lead, nullptr);
     circling.Add(Speed(*lead));
+    const std::vector<bool> out = SpikesOut(level);
+    ASSERT_EQ(out.size(), std::size(kSpikedNodes)) << "26 spikes";
+    const float T = static_cast<float>(played) / kSecond;
+    EXPECT_TRUE(out == Ripple(T) || out == Ripple(T - 1.0f / kSecond)) << "frame " << played;
+    ripples.insert(out);
   }
+  EXPECT_GE(ripples.size(), 3u) << "the ripple moves along the body";
   EXPECT_GE(circling.least, 29.9f);
   EXPECT_LE(circling.most, 50.01f);
   EXPECT_GT(circling.most, 45.0f) << "it flies near its top speed";

@@ -23,6 +23,7 @@
 #include "graphics/Skeleton.h"
 #include "scripting/ScriptComponent.h"
 #include "ui/HudPopUpType.h"
+#include "ui/SwitchMenuPicWithGamepad.h"
 #include "core/Events.h"
 #include "core/TagSystem.h"
 #include <lua.hpp>
@@ -330,6 +331,20 @@ TEST_F(GameplayCalls, ASpikeGetterCountsItsBox) {
   EXPECT_EQ(spike.RefCount(), before + 1);
   box = variant();
   EXPECT_EQ(spike.RefCount(), before);
+}
+
+// Both picture names are moved out of their boxes into the prompt, in order;
+// the slot keeps its box.
+TEST_F(GameplayCalls, PromptPicturesAreMovedInTheirOrder) {
+  auto* prompt = MakeObject("Prompt", {0, 0})->CreateComponent<SwitchMenuPicWithGamepad>();
+  std::vector<variant> names{variant(std::string("Pad_A.png")), variant(std::string("Control_Space.png"))};
+  variant kept(7);
+  Find("QX::SwitchMenuPicWithGamepad", "SetPictureStrings (std::string,std::string)")->invoker(prompt, &names, &kept);
+  EXPECT_EQ(prompt->m_PadPicture, "Pad_A.png");
+  EXPECT_EQ(prompt->m_KeyboardPicture, "Control_Space.png");
+  EXPECT_EQ(rtti::variant_cast<std::string>(names[0]), "");
+  EXPECT_EQ(rtti::variant_cast<std::string>(names[1]), "");
+  EXPECT_EQ(rtti::variant_cast<int>(kept), 7);
 }
 
 // A method on no object, or a skeleton given no name, is refused before anything runs.

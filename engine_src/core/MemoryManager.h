@@ -42,7 +42,8 @@ public:
 
 /// Pool of T in pages of N slots. A slot is a header word (the owning page's
 /// number while occupied, 0 while free) right before the T. A freed slot is the
-/// next one its page hands out; the lowest page with room is filled first.
+/// next one its page hands out, unless the page is then wholly free: it starts
+/// again from its first slot. The lowest page with room is filled first.
 /// Constructing and destroying occupants is the caller's business, except that
 /// destroying the pool destroys whatever still occupies it.
 template <class T, int size = static_cast<int>(sizeof(T)), int N = 30, bool flag = false>
@@ -88,8 +89,9 @@ public:
 
     // An emptied space's free lists run from its last freed slot down, which
     // would make the next level's objects take their slots (and walk, and be
-    // saved) in the opposite order. Only an empty pool is rewound, so slots
-    // freed while playing are still reused last-freed first.
+    // saved) in the opposite order. A page rewinds itself when its last
+    // occupant leaves; this also sends the pool back to its first page. Slots
+    // freed on a page with occupants are still reused last-freed first.
     bool RewindIfEmpty() override {
         for (int i = 0; i < pages.count; ++i)
             if (pages.data[i].freeCount != N)
@@ -128,9 +130,15 @@ public:
             firstFreePage = pageIndex;
         char* slot = static_cast<char*>(p) - HeaderSpace;
         const int slotIndex = SlotIndexOf(static_cast<std::size_t>(slot - page.storage));
-        std::memcpy(p, &page.nextFree, sizeof(int));
         header = 0;
-        ++page.freeCount;
+        if (++page.freeCount == N) {
+            // A wholly free page hands its slots out in order again, from the
+            // front, without reading free links out of cold slots.
+            page.used = 0;
+            page.nextFree = 0;
+            return;
+        }
+        std::memcpy(p, &page.nextFree, sizeof(int));
         page.nextFree = slotIndex;
     }
 

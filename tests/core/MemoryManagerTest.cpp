@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -160,6 +161,36 @@ TEST(MemoryPool, RewindingAnEmptiedPoolHandsSlotsOutInAscendingOrderAgain) {
     ASSERT_EQ(walked.size(), 40u);
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(walked[i], i);
+}
+
+// A page whose last occupant leaves hands its slots out from the front again,
+// as a new page does, and reads nothing the freed slots hold (the free links
+// it would otherwise follow lie in memory the pool has not touched for long).
+TEST(MemoryPool, AWhollyFreedPageHandsItsSlotsOutFromTheFrontAgain) {
+    Pool pool;
+    std::vector<Counted*> all = Fill(pool, 60);
+    char* slot0_4 = reinterpret_cast<char*>(all[4]);
+    char* slot0_9 = reinterpret_cast<char*>(all[9]);
+    Free(pool, all[4]);
+    Free(pool, all[9]);
+    for (int i : {47, 30, 59, 31, 33, 58})
+        Free(pool, all[i]);
+    EXPECT_EQ(pool.GetPage(1).used, 30);  // not yet wholly free
+    for (int i = 30; i < 60; ++i)
+        if (i != 47 && i != 30 && i != 59 && i != 31 && i != 33 && i != 58)
+            Free(pool, all[i]);
+    EXPECT_EQ(pool.GetPage(1).freeCount, 30);
+    ASSERT_EQ(pool.GetPage(1).used, 0);
+    ASSERT_EQ(pool.GetPage(1).nextFree, 0);
+    // Garbage over the freed page, where free links would lie.
+    std::memset(pool.GetPage(1).storage, 0xA5, Pool::PageBytes);
+    // The page with occupants keeps reusing its last freed slot first.
+    EXPECT_EQ(reinterpret_cast<char*>(Make(pool, 100)), slot0_9);
+    EXPECT_EQ(reinterpret_cast<char*>(Make(pool, 101)), slot0_4);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(reinterpret_cast<char*>(Make(pool, 200 + i)), SlotAddress(pool, 1, i)) << i;
+    EXPECT_EQ(pool.PageCount(), 2);
+    EXPECT_EQ(Visits(pool), 60);
 }
 
 TEST(MemoryPool, APoolWithAnOccupantIsNotRewound) {

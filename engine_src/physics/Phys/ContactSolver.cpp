@@ -234,13 +234,15 @@ using Field = float ContactSolver::SolverContact::*;
 // The normal impulses of a manifold's contacts (in impulse, accumulated and
 // kept at or above 0) that bring the normal speeds up to bias.
 template <Field impulse, Field bias>
-inline void SolveNormals(PairState& s, const ContactSolver::SolverManifold& g, ContactSolver::SolverContact* cs) {
+inline void SolveNormals(PairState& s, const ContactSolver::SolverManifold& g, ContactSolver::SolverContact* cs,
+                         float& largest) {
   if (!g.block) {
     for (int k = g.first; k < g.first + g.count; ++k) {
       ContactSolver::SolverContact& c = cs[k];
       const float old = c.*impulse;
       c.*impulse = std::max(old + c.normalMass * (c.*bias - s.Speed(c.normal, c.rnA, c.rnB)), 0.0f);
       s.Apply(c.normal, c.rnA, c.rnB, c.*impulse - old);
+      largest = std::max(largest, std::abs(c.*impulse - old));
     }
     return;
   }
@@ -270,6 +272,7 @@ inline void SolveNormals(PairState& s, const ContactSolver::SolverManifold& g, C
   if (!solved) return;
   // The block shares one normal (see Load): both changes go in at once.
   const float d1 = n1 - x1, d2 = n2 - x2;
+  largest = std::max(largest, std::max(std::abs(d1), std::abs(d2)));
   const glm::vec2 p = (d1 + d2) * c1.normal;
   s.va -= p * s.ma;
   s.vb += p * s.mb;
@@ -281,7 +284,8 @@ inline void SolveNormals(PairState& s, const ContactSolver::SolverManifold& g, C
 
 }  // namespace
 
-void ContactSolver::ApplyImpulses() {
+float ContactSolver::ApplyImpulses() {
+  float largest = 0.0f;
   SolverBody* bs = bodies.data();
   SolverContact* cs = constraints.data();
   for (const SolverManifold& g : groups) {
@@ -290,7 +294,7 @@ void ContactSolver::ApplyImpulses() {
     SolverBody& B = bs[g.b];
     PairState v{A.velocity, B.velocity, A.angularVelocity, B.angularVelocity,
                 A.inverseMass, A.inverseInertia, B.inverseMass, B.inverseInertia};
-    SolveNormals<&SolverContact::normalImpulse, &SolverContact::velocityBias>(v, g, cs);
+    SolveNormals<&SolverContact::normalImpulse, &SolverContact::velocityBias>(v, g, cs, largest);
     for (int k = g.first; k < g.first + g.count; ++k) {
       SolverContact& c = cs[k];
       const glm::vec2 t = Tangent(c.normal);
@@ -298,6 +302,7 @@ void ContactSolver::ApplyImpulses() {
       const float old = c.tangentImpulse;
       c.tangentImpulse = Clamp(old - c.tangentMass * v.Speed(t, c.rtA, c.rtB), -limit, limit);
       v.Apply(t, c.rtA, c.rtB, c.tangentImpulse - old);
+      largest = std::max(largest, std::abs(c.tangentImpulse - old));
     }
     A.velocity = v.va;
     A.angularVelocity = v.wa;
@@ -316,12 +321,13 @@ void ContactSolver::ApplyImpulses() {
       continue;
     PairState p{A.biasVelocity, B.biasVelocity, A.biasAngularVelocity, B.biasAngularVelocity,
                 A.inverseMass, A.inverseInertia, B.inverseMass, B.inverseInertia};
-    SolveNormals<&SolverContact::positionImpulse, &SolverContact::positionBias>(p, g, cs);
+    SolveNormals<&SolverContact::positionImpulse, &SolverContact::positionBias>(p, g, cs, largest);
     A.biasVelocity = p.va;
     A.biasAngularVelocity = p.wa;
     B.biasVelocity = p.vb;
     B.biasAngularVelocity = p.wb;
   }
+  return largest;
 }
 
 void ContactSolver::Store(std::vector<Contact>& contacts) {

@@ -34,7 +34,8 @@ class ContactSolver {
   int RestStamp() const { return islandStamp; }
   void Load(ManifoldMap& manifolds, std::vector<Contact>& contacts);
   // One iteration over every manifold, in map order, contacts in order.
-  void ApplyImpulses();
+  // Returns the largest change it made to any accumulated impulse.
+  float ApplyImpulses();
   void Store(std::vector<Contact>& contacts);
 
  // The solver's flat records (public for its helper functions).

@@ -65,7 +65,13 @@ void PhysicsSimulation::SubStep(float h) {
   solver.PreStepAll(manifolds, contacts.current, h == 0.0f ? 0.0f : 1.0f / h);
   ApplyGravity(h);
   solver.Load(manifolds, contacts.current);
-  for (int i = 0; i < iterations; ++i) solver.ApplyImpulses();
+  // An iteration that changes no impulse by more than convergedImpulse has
+  // converged: the rest would repeat nearly the same velocities.
+  lastIterations = 0;
+  while (lastIterations < iterations) {
+    ++lastIterations;
+    if (solver.ApplyImpulses() <= convergedImpulse) break;
+  }
   solver.Store(contacts.current);
   Integrate(h);
   SleepTests();

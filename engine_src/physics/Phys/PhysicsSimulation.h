@@ -59,6 +59,8 @@ class PhysicsSimulation {
   BroadPhaseTree& GetBroadPhase() { return broadPhase; }
   ManifoldMap& GetManifolds() { return manifolds; }
   int RestStamp() const { return solver.RestStamp(); }
+  /// The solver iterations the last sub-step ran (at most `iterations`).
+  int LastIterations() const { return lastIterations; }
   Contact* ContactsOf(const Manifold& m) { return contacts.current.data() + m.firstContact; }
   void* GetUserData() const { return userData; }
 
@@ -71,6 +73,9 @@ class PhysicsSimulation {
   PhysicsMaterial defaultMaterial{1.0f, 0.1f, 0.2f, false};
   glm::vec2 gravity{0.0f, -10.0f};
   int iterations = 10;
+  // The solver stops early once an iteration changes no accumulated impulse
+  // by more than this (below 0: every iteration runs).
+  float convergedImpulse = 1e-5f;
   int subSteps = 1;
   bool gravityEnabled = true;
   bool dragEnabled = true;
@@ -111,6 +116,7 @@ class PhysicsSimulation {
   BroadPhaseTree broadPhase;
   CollisionReports reports;
   int sleepStamp = 0;  // marks the bodies a sleeping manifold holds (SleepTests)
+  int lastIterations = 0;
   DebugDrawSink* debugSink = nullptr;
 };
 

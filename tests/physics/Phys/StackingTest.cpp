@@ -159,3 +159,50 @@ TEST(PhysStacking, ASleepingBoxWhoseFloorIsRemovedFalls) {
   EXPECT_LT(box->transform->GetWorldTranslation().y, -3.0f);  // about 5 units in a second
   EXPECT_GT(box->velocity.y, -11.0f);
 }
+
+// The solver stops iterating once an iteration changes no impulse by more
+// than the simulation's convergedImpulse. Resting piles then run fewer
+// iterations, and stand where they stand with every iteration run.
+TEST(PhysStacking, TheSolverStopsOnceItConvergesAndPilesStandAsWithEveryIteration) {
+  struct Case {
+    const char* name;
+    int rows;       // a pyramid of this many rows; 1: a stack
+    int stacked;    // boxes in the stack
+  };
+  for (const Case c : {Case{"one box", 1, 1}, Case{"ten-box stack", 1, 10}, Case{"six-row pyramid", 6, 0}}) {
+    SCOPED_TRACE(c.name);
+    const auto build = [&](World& w) {
+      if (c.rows == 1) return Stack(w, c.stacked);
+      w.Box({0, -0.5f}, {100, 1}, true);
+      std::vector<RigidBody*> boxes;
+      for (int row = 0; row < c.rows; ++row)
+        for (int i = 0; i < c.rows - row; ++i)
+          boxes.push_back(w.Box({(float(i) - 0.5f * float(c.rows - row - 1)) * 1.05f, 0.5f + float(row)}));
+      return boxes;
+    };
+    World early, full;
+    full.sim.convergedImpulse = -1.0f;
+    const auto a = build(early), b = build(full);
+    std::vector<glm::vec2> start;
+    for (RigidBody* box : a) start.push_back(box->transform->GetWorldTranslation());
+    int earlySteps = 0, iterationsRun = 0;
+    for (int step = 0; step < 300; ++step) {
+      early.Run(1);
+      full.Run(1);
+      ASSERT_EQ(full.sim.LastIterations(), full.sim.iterations) << step;
+      ASSERT_GE(early.sim.LastIterations(), 1) << step;
+      iterationsRun += early.sim.LastIterations();
+      if (early.sim.LastIterations() < early.sim.iterations) ++earlySteps;
+    }
+    // Measured: 1 to 2.8 iterations a step on average, against 10.
+    EXPECT_GT(earlySteps, 150);
+    EXPECT_LT(iterationsRun, 300 * early.sim.iterations / 2);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const glm::vec2 p = a[i]->transform->GetWorldTranslation(), q = b[i]->transform->GetWorldTranslation();
+      EXPECT_NEAR(p.x, q.x, 0.01f) << i;
+      EXPECT_NEAR(p.y, q.y, 0.01f) << i;
+      EXPECT_NEAR(p.x, start[i].x, 0.05f) << i;
+      EXPECT_NEAR(p.y, start[i].y, 0.1f) << i;
+    }
+  }
+}

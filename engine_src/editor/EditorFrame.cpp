@@ -44,6 +44,12 @@ void EditorInterfaceManager::ApplyCameraView() {
   space->viewPos = glm::vec3(-t.x, -t.y, 1.0f);
   space->viewRot = -camera->GetWorldRotation();
   space->viewScale = glm::vec3(1.0f / s.x, 1.0f / s.y, 0.0f);
+  // The matrices follow at once, built as the space's frozen step builds
+  // them (pixels per unit for both display scales): that step comes after the
+  // editor frame has drawn, which would show the frame before's view.
+  space->BuildProjection();
+  const float P = space->session ? static_cast<float>(SessionServices::PixelsPerUnit(*space->session)) : 1.0f;
+  space->BuildViewMatrices(glm::vec2(P, P));
 }
 
 EditorObjectRecord* EditorInterfaceManager::FindSmallestHovered() const {

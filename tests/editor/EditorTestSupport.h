@@ -2,46 +2,37 @@
 // A session with an editor manager editing one space ("GAMEPLAY"), whose asset
 // folder is a scratch one holding the editor fixtures below Levels/ and a sound.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "EngineExports.h"
+#include "ScratchSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "core/session/GameSession.h"
 #include "editor/EditorInterfaceManager.h"
+#include "editor/tools/Tool.h"
 #include "graphics/Sprite.h"
 
 namespace QX::Testing {
 
 namespace fs = std::filesystem;
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public ScratchSessionTest {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    scratch = fs::temp_directory_path() / ("quill-editor-tests-" + std::to_string(::getpid())) / name;
-    fs::remove_all(scratch);
-    assets = scratch / "assets";
+    MakeScratch("editor");
     fs::create_directories(assets / "Levels");
     fs::create_directories(assets / "sound");
     fs::copy(QX_FIXTURES_DIR "/editor", assets / "Levels", fs::copy_options::recursive);
     fs::copy(QX_ASSETS_DIR "/physics", assets / "physics", fs::copy_options::recursive);
     fs::copy_file(QX_FIXTURES_DIR "/audio/sound/blip.wav", assets / "sound" / "blip.wav");
-    std::ofstream(scratch / "config.json") << R"({"game_settings": [{"KEY": "ASSET_DIR", "VAL": ")"
-                                           << assets.string() << R"("}, {"KEY": "PixelsPerUnit", "VAL": "64"}]})";
-    session = new GameSession((scratch / "config.json").c_str());
-    gGameSession = session;
+    AddAssets();
+    MakeSession({{"ASSET_DIR", assets.string()}, {"PixelsPerUnit", "64"}});
     ::testing::internal::CaptureStderr();
-    session->GetResourceManager().setup();
     editor = initEditor(session);
     ::testing::internal::GetCapturedStderr();
     space = session->CreateSpace("GAMEPLAY").Get();
@@ -49,13 +40,8 @@ class EditorTest : public ::testing::Test {
     set_currently_selected_space(editor, space);
   }
 
-  void TearDown() override {
-    if (gGameSession == session) gGameSession = nullptr;
-    DestroyGameSession(session);
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
-    fs::remove(scratch.parent_path(), ignored);  // once empty
-  }
+  // More of the asset folder, before the session looks through it.
+  virtual void AddAssets() {}
 
   // Loads a level of the editor fixtures while editing, quietly.
   void Load(const std::string& level) {
@@ -97,11 +83,23 @@ class EditorTest : public ::testing::Test {
     return count;
   }
 
-  fs::path scratch;
-  fs::path assets;
-  GameSession* session = nullptr;
   EditorInterfaceManager* editor = nullptr;
   Space* space = nullptr;
+};
+
+// A tool that logs what reaches it ("<name> press", "... release", "... on").
+struct Spy final : Tool {
+  Spy(ToolManager* owner, std::vector<std::string>* log, std::string name) : Tool(owner), log(log), name(name) {}
+  void Update() override {}
+  void OnMousePress() override { log->push_back(name + " press"); }
+  void OnMouseDrag() override { log->push_back(name + " drag"); }
+  void OnMouseRelease() override { log->push_back(name + " release"); }
+  void OnActivate() override { log->push_back(name + " on"); }
+  void OnDeactivate() override { log->push_back(name + " off"); }
+  bool NoHandleHovered() override { return !handle; }
+  std::vector<std::string>* log;
+  std::string name;
+  bool handle = false;
 };
 
 }  // namespace QX::Testing

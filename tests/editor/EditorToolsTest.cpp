@@ -60,20 +60,6 @@ using RotateToolTurns = EditorTools;
 using FixedScaleToolResizes = EditorTools;
 using CameraNavigatorMoves = EditorTools;
 
-struct Spy final : Tool {
-  Spy(ToolManager* owner, std::vector<std::string>* log, std::string name) : Tool(owner), log(log), name(name) {}
-  void Update() override {}
-  void OnMousePress() override { log->push_back(name + " press"); }
-  void OnMouseDrag() override { log->push_back(name + " drag"); }
-  void OnMouseRelease() override { log->push_back(name + " release"); }
-  void OnActivate() override { log->push_back(name + " on"); }
-  void OnDeactivate() override { log->push_back(name + " off"); }
-  bool NoHandleHovered() override { return !handle; }
-  std::vector<std::string>* log;
-  std::string name;
-  bool handle = false;
-};
-
 TEST_F(ToolManagerRouting, PressesGoToTheActiveToolOnlyOnItsHandleOrNearTheBox) {
   std::vector<std::string> log;
   tools().tools[0] = std::make_unique<Spy>(&tools(), &log, "cursor");

@@ -3,7 +3,6 @@
 // below Levels/, archetypes below archetypes/) and of the default assets.
 #include <gtest/gtest.h>
 #include <json/json.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "EngineExports.h"
+#include "ScratchSession.h"
 #include "core/session/AllComponents.h"
 #include "core/session/GameSession.h"
 #include "core/Object.h"
@@ -36,36 +36,15 @@ inline Json::Value ParseJson(const std::string& text) {
   return v;
 }
 
-class LevelTest : public ::testing::Test {
+class LevelTest : public ScratchSessionTest {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    // Of this process alone: other runs of these tests may share the folder.
-    scratch = fs::temp_directory_path() / ("quill-level-tests-" + std::to_string(::getpid())) / name;
-    fs::remove_all(scratch);
-    assets = scratch / "assets";
-    fs::create_directories(assets);
+    MakeScratch("level");
     fs::copy(QX_ASSETS_DIR "/art", assets / "art", fs::copy_options::recursive);
     fs::copy(QX_ASSETS_DIR "/physics", assets / "physics", fs::copy_options::recursive);
     fs::copy(QX_FIXTURES_DIR "/levels", assets, fs::copy_options::recursive);
-    session = new GameSession((scratch / "config.json").c_str());
-    gGameSession = session;
-    session->GetConfig()["ASSET_DIR"] = assets.string();
-    ::testing::internal::CaptureStderr();
-    session->GetResourceManager().setup();
-    ::testing::internal::GetCapturedStderr();
+    MakeSession();
     space = session->CreateSpace("GAMEPLAY").Get();
-  }
-
-  void TearDown() override {
-    if (gGameSession == session) gGameSession = nullptr;
-    DestroyGameSession(session);
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
-    fs::remove(scratch.parent_path(), ignored);  // once empty
   }
 
   // Loads a level, keeping what it printed on each stream.
@@ -96,9 +75,6 @@ class LevelTest : public ::testing::Test {
     return count;
   }
 
-  fs::path scratch;
-  fs::path assets;
-  GameSession* session = nullptr;
   Space* space = nullptr;
   std::string printed;
   std::string complaints;

@@ -3,11 +3,10 @@
 
 #include <json/json.h>
 
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
+#include "QuietEditor.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/session/AllComponents.h"
@@ -20,12 +19,7 @@ constexpr int kRecordings = 400;
 
 // A manager with 100 registered (so selected) objects with Transform and Sprite.
 struct Room {
-  Room() : space("bench", nullptr) {
-    // The manager says which component rows have no reflection; not measured.
-    std::stringstream quiet;
-    std::streambuf* old = std::cerr.rdbuf(quiet.rdbuf());
-    editor = std::make_unique<QX::EditorInterfaceManager>(nullptr);
-    std::cerr.rdbuf(old);
+  Room() : space("bench", nullptr), editor(MakeQuietEditor()) {
     for (int i = 0; i < kSelected; ++i) {
       QX::GameObjHandle object = space.CreateObject("bench");
       object->CreateComponent<QX::Transform>()->SetWorldTranslation(glm::vec2(float(i), 0.0f));

@@ -8,39 +8,26 @@
 #include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "BenchScratch.h"
-#include "EngineExports.h"
+#include "BenchSession.h"
+#include "BenchTiming.h"
 #include "HiddenBenchWindow.h"
 #include "core/Space.h"
-#include "core/session/GameSession.h"
 #include "graphics/DeferredRenderer.h"
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 double Frame(QX::Space& space, bool lit) {
   space.rendererSettings.oldRenderer = !lit;
   const auto start = std::chrono::steady_clock::now();
   space.Update(1.0f / 60.0f);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, kWidth, kHeight);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  space.RenderSpace();
-  glFinish();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  DrawWindowFrame(space, kWidth, kHeight);
+  return Milliseconds(std::chrono::steady_clock::now() - start);
 }
 
 void LevelFrame(benchmark::State& state, const char* level) {
@@ -48,13 +35,7 @@ void LevelFrame(benchmark::State& state, const char* level) {
     state.SkipWithError("no GL 4.3 context (run under Xvfb)");
     return;
   }
-  const auto dir = BenchScratchDir("quill-level-frame-bench");
-  std::filesystem::create_directories(dir);
-  auto* session = new QX::GameSession((dir / "config.json").c_str());
-  QX::gGameSession = session;
-  session->GetConfig()["ASSET_DIR"] = QX_DEFAULT_ASSET_DIR;
-  session->GetResourceManager().setup();
-  session->forceWindowSize(kWidth, kHeight);
+  const BenchSession session("quill-level-frame-bench", kWidth, kHeight);
   {
     QX::Space& space = *session->CreateSpace("GAMEPLAY").Get();
     space.LoadLevelFile(std::string(QX_DEFAULT_ASSET_DIR) + "/Levels/" + level + ".json");
@@ -75,8 +56,6 @@ void LevelFrame(benchmark::State& state, const char* level) {
     state.counters["ratio"] = litAtAll && Median(forward) > 0 ? Median(lit) / Median(forward) : 0.0;
     state.counters["merged"] = space.GetRenderer()->LastFrameMergedAmbient() && space.GetRenderer()->LastFrameMergedToneMap();
   }
-  QX::gGameSession = nullptr;
-  DestroyGameSession(session);
 }
 
 BENCHMARK_CAPTURE(LevelFrame, Test_Climb, "Test_Climb")->Name("LevelFrame/Test_Climb")->UseManualTime()

@@ -16,10 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "BenchScratch.h"
+#include "BenchSession.h"
+#include "BenchTiming.h"
 #include "HiddenBenchWindow.h"
-#include "EngineExports.h"
-#include "core/session/GameSession.h"
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
@@ -110,10 +109,6 @@ class Floor {
   GLuint program = 0, vao = 0, buffers[2] = {0, 0};
 };
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
 // The lit frame's light: eight lamps of radius 4 spread over the view.
 void AddLights(QX::Space& space) {
   for (int i = 0; i < 8; ++i) {
@@ -131,17 +126,10 @@ void SpriteFrame(benchmark::State& state, bool lit, bool bloomEverywhere = false
     state.SkipWithError("no GL 4.3 context (run under Xvfb)");
     return;
   }
-  const auto dir = BenchScratchDir("quill-sprite-bench");
-  std::filesystem::create_directories(dir);
-  auto* session = new QX::GameSession((dir / "config.json").c_str());
-  QX::gGameSession = session;
-  // The scratch settings file may name another checkout's assets.
-  session->GetConfig()["ASSET_DIR"] = QX_DEFAULT_ASSET_DIR;
-  session->GetResourceManager().setup();
-  session->forceWindowSize(kWidth, kHeight);
+  const BenchSession session("quill-sprite-bench", kWidth, kHeight);
   session->SetPixelsPerUnit(kPixelsPerUnit);
   {
-    QX::Space space("Bench", session);
+    QX::Space space("Bench", session.Get());
     // The lit frame with the default settings (5 bloom passes).
     space.rendererSettings.oldRenderer = !lit;
     if (lit) {
@@ -176,12 +164,7 @@ void SpriteFrame(benchmark::State& state, bool lit, bool bloomEverywhere = false
       start = std::chrono::steady_clock::now();
       space.Update(1.0f / 60.0f);
       const auto updated = std::chrono::steady_clock::now();
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      glViewport(0, 0, kWidth, kHeight);
-      glClearColor(0, 0, 0, 0);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      space.RenderSpace();
-      glFinish();
+      DrawWindowFrame(space, kWidth, kHeight);
       const double engineMs = Milliseconds(std::chrono::steady_clock::now() - start);
       updateTotal += Milliseconds(updated - start);
       floorTotal += floorMs;
@@ -200,8 +183,6 @@ void SpriteFrame(benchmark::State& state, bool lit, bool bloomEverywhere = false
     state.counters["update_ms"] = updateTotal / n;  // the space's update, part of engine_ms
     state.counters["ratio"] = engineTotal / floorTotal;
   }
-  QX::gGameSession = nullptr;
-  DestroyGameSession(session);
 }
 
 void SpriteFrameForward(benchmark::State& state) { SpriteFrame(state, false); }

@@ -56,6 +56,19 @@ class LevelPlayFixture {
   }
 };
 
+// Before a play: an empty scratch folder, every key up (the key table
+// outlives a session, and a key an earlier play left down would steer this
+// one) and the fixed seeds.
+inline void StartPlay(const std::filesystem::path& scratch) {
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch);
+  Input::Update();
+  Input::Update();
+  for (Input::Key* key = Input::KeyTableBegin(); key != Input::KeyTableEnd(); ++key) key->SetState(Input::Idle);
+  SeedRand(kLevelPlaySeed);
+  gRandomEngine.seed(5489);
+}
+
 // How a level is played: the frame rate every frame is stepped at (the
 // session's "MinFps") and whether every "Player" plays by autoplay.
 struct LevelPlayOptions {
@@ -71,15 +84,7 @@ inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::
                                  LevelPlayOptions options = LevelPlayOptions{}) {
   namespace fs = std::filesystem;
   LevelPlayOutput out;
-  fs::remove_all(scratch);
-  fs::create_directories(scratch);
-  // Every play starts with every key up: the key table outlives a session,
-  // and a key an earlier play left down would steer this one.
-  Input::Update();
-  Input::Update();
-  for (Input::Key* key = Input::KeyTableBegin(); key != Input::KeyTableEnd(); ++key) key->SetState(Input::Idle);
-  SeedRand(kLevelPlaySeed);
-  gRandomEngine.seed(5489);
+  StartPlay(scratch);
   ::testing::internal::CaptureStderr();
   ::testing::internal::CaptureStdout();
   auto* session = new GameSession((scratch / "config.json").c_str());

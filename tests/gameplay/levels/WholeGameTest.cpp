@@ -75,13 +75,7 @@ class WholeGame {
   explicit WholeGame(const fs::path& scratch) : scratch_(scratch) {}
 
   Trace Play() {
-    fs::remove_all(scratch_);
-    fs::create_directories(scratch_);
-    Input::Update();
-    Input::Update();
-    for (Input::Key* key = Input::KeyTableBegin(); key != Input::KeyTableEnd(); ++key) key->SetState(Input::Idle);
-    SeedRand(kLevelPlaySeed);
-    gRandomEngine.seed(5489);
+    StartPlay(scratch_);
     ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
     session_ = new GameSession((scratch_ / "config.json").c_str());

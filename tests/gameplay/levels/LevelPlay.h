@@ -69,6 +69,16 @@ inline void StartPlay(const std::filesystem::path& scratch) {
   gRandomEngine.seed(5489);
 }
 
+// A fresh session's settings for a play: the shipped assets, the frame rate
+// every frame is stepped at (the session's "MinFps") and the runaway clock.
+inline void ConfigurePlaySession(GameSession& session, int framesPerSecond = 60) {
+  session.GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
+  session.GetConfig()["MinFps"] = std::to_string(framesPerSecond);
+  session.SetGeneralSettings();
+  session.GetResourceManager().setup();
+  session.SetClock(&RunawayClock);
+}
+
 // How a level is played: the frame rate every frame is stepped at (the
 // session's "MinFps") and whether every "Player" plays by autoplay.
 struct LevelPlayOptions {
@@ -90,11 +100,7 @@ inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::
   auto* session = new GameSession((scratch / "config.json").c_str());
   gGameSession = session;
   try {
-    session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
-    session->GetConfig()["MinFps"] = std::to_string(options.framesPerSecond);
-    session->SetGeneralSettings();
-    session->GetResourceManager().setup();
-    session->SetClock(&RunawayClock);
+    ConfigurePlaySession(*session, options.framesPerSecond);
     session->forceWindowSize(320, 180);
     session->setWnd(glfwGetCurrentContext());
     SpaceHandle played = session->CreateSpace("GAMEPLAY");

@@ -81,11 +81,7 @@ class WholeGame {
     session_ = new GameSession((scratch_ / "config.json").c_str());
     gGameSession = session_;
     try {
-      session_->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
-      session_->GetConfig()["MinFps"] = "60";
-      session_->SetGeneralSettings();
-      session_->GetResourceManager().setup();
-      session_->SetClock(&RunawayClock);
+      ConfigurePlaySession(*session_);
       // The stand-alone start-up's content step, which "nosandbox" skips.
       Sandbox::RunSetup(session_);
       Run();

@@ -251,30 +251,36 @@ TEST(TestRoom, PlatformsWithinTheDefaultJump) {
 }
 
 // Every texture a material names exists, and every shipped texture has its material.
-// Every level switch a shipped level makes names a shipped level.
-void CollectLevelLinks(const Json::Value& objects, const std::string& from,
+// Every level switch shipped content makes names a shipped level: any record of
+// a level or an archetype, at any depth, whose key names a level to load.
+void CollectLevelLinks(const Json::Value& value, const std::string& where,
                        std::vector<std::pair<std::string, std::string>>& links) {
-  if (!objects.isArray()) return;
-  for (const Json::Value& object : objects) {
-    for (const auto& [component, key] : {std::pair<const char*, const char*>{"LevelSwitchTrigger", "_LoadLevelName"},
-                                         {"ForceLoadLevel", "LevelName"},
-                                         {"SkipSplash", "NextLevel"}})
-      if (object[component].isObject() && object[component][key].isString())
-        links.emplace_back(from + " " + object["name"].asString(), object[component][key].asString());
-    CollectLevelLinks(object["children"], from, links);
+  if (value.isArray()) {
+    for (const Json::Value& element : value) CollectLevelLinks(element, where, links);
+    return;
+  }
+  if (!value.isObject()) return;
+  const std::string here = value["name"].isString() ? where + " " + value["name"].asString() : where;
+  for (const std::string& key : value.getMemberNames()) {
+    const Json::Value& member = value[key];
+    if ((key == "_LoadLevelName" || key == "LevelName" || key == "NextLevel") && member.isString())
+      links.emplace_back(here + " " + key, member.asString());
+    else
+      CollectLevelLinks(member, here, links);
   }
 }
 
 TEST(ShippedLevels, EveryLevelSwitchNamesAShippedLevel) {
   std::vector<std::pair<std::string, std::string>> links;
-  for (const auto& entry : fs::directory_iterator(kAssets / "Levels"))
-    if (entry.path().extension() == ".json")
-      CollectLevelLinks(ReadJson(entry.path())["objects"], entry.path().stem().string(), links);
+  for (const char* folder : {"Levels", "archetypes"})
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder))
+      if (entry.path().extension() == ".json")
+        CollectLevelLinks(ReadJson(entry.path()), fs::relative(entry.path(), kAssets).string(), links);
   ASSERT_FALSE(links.empty());
   for (const auto& [where, name] : links) {
     EXPECT_FALSE(name.empty()) << where << " names no level";
     const fs::path file = fs::path(name).extension() == ".json" ? fs::path(name) : fs::path(name + ".json");
-    EXPECT_TRUE(fs::exists(kAssets / "Levels" / file)) << where << " leads to \"" << name << "\", not shipped";
+    EXPECT_TRUE(Found("Levels", file.string())) << where << " leads to \"" << name << "\", not shipped";
   }
 }
 

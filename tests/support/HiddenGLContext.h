@@ -7,6 +7,9 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 
 namespace QX::testing {
@@ -19,6 +22,35 @@ inline bool HasDisplay() {
   return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// Keeps every library loaded so far (the GL driver and what it pulled in) in
+// memory for good, so that what the driver still holds at exit is reported
+// against a named library the leak suppressions know, not an unloaded one.
+inline void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name != nullptr && *info->dlpi_name != '\0')
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+// Ends the context after the last test, before the process exits: the driver's
+// worker threads are joined then, not still running while the leak checker
+// stops every thread at exit.
+class HiddenGLContextTeardown : public ::testing::Environment {
+ public:
+  explicit HiddenGLContextTeardown(GLFWwindow* window) : window_(window) {}
+  void TearDown() override {
+    glfwMakeContextCurrent(nullptr);
+    glfwDestroyWindow(window_);
+    glfwTerminate();
+  }
+
+ private:
+  GLFWwindow* window_;
+};
+
 inline GLAvailability MakeHiddenGLContext() {
   static const GLAvailability state = [] {
     if (!HasDisplay()) return GLAvailability::NoDisplay;
@@ -29,11 +61,13 @@ inline GLAvailability MakeHiddenGLContext() {
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     GLFWwindow* window = glfwCreateWindow(64, 64, "test", nullptr, nullptr);
     if (!window) return GLAvailability::Failed;
+    ::testing::AddGlobalTestEnvironment(new HiddenGLContextTeardown(window));
     glfwMakeContextCurrent(window);
     glewExperimental = GL_TRUE;
     const bool loaded = glewInit() == GLEW_OK;
     while (glGetError() != GL_NO_ERROR) {
     }  // glewInit leaves an error behind on core profiles
+    PinLoadedLibraries();
     return loaded ? GLAvailability::Ready : GLAvailability::Failed;
   }();
   return state;

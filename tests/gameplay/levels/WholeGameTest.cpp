@@ -146,6 +146,9 @@ class WholeGame {
       if (!trace_.loaded.empty()) trace_.exitPlaces.push_back(lastPlayerAt_);
       trace_.loaded.push_back(stem);
       trace_.entryFrames.push_back(frame);
+      // Each level from the fixed seeds: how one level plays does not change the draws of the next.
+      SeedRand(kLevelPlaySeed);
+      gRandomEngine.seed(5489);
       // Each level's own recorder: reading a level may drop the space's listeners.
       Listen(*space, &deaths_[stem]);
     }
@@ -250,12 +253,16 @@ class WholeGame {
   }
 
   // The player on or off autoplay; its weapon never: the weapon's aim slows time until it throws, which
-  // would hold the ride and the fights in slow motion.
+  // would hold the ride and the fights in slow motion. Autoplay's launch holds the attack key itself;
+  // taken off autoplay, the player lets a held attack key go.
   void Autoplay(bool on) {
     if (Object* p = Player())
       if (auto* controller = p->GetComponent<PlayerController>()) {
+        const bool wasOn = controller->autoplay;
         controller->autoplay = on;
         if (PlayerWeapon* weapon = controller->GetWeapon()) weapon->autoplay = false;
+        const int attack = SessionServices::KeyControls(*session_).AttackKey;
+        if (wasOn && !on && Input::GetKey(attack) != nullptr && Input::GetKey(attack)->IsHeld()) Key(attack, 0);
       }
   }
 

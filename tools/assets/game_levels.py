@@ -32,10 +32,11 @@ def exit_trigger(level, to, at, size=(3, 8)):
         "_SpawnLocation": mc().vec((0, 0)), "_PlayerLockedControlTime": 1.0}))
 
 
-def checkpoint(level, ident, at):
+def checkpoint(level, ident, at, height=4.0):
+    """`height`: the zone's, from 2 below `at` (where the player respawns) up."""
     m = mc()
     # Named as the next-checkpoint cheat looks for them.
-    level.obj("Checkpoint", at, (2, 4), **zone(Checkpoint={
+    level.obj("Checkpoint", (at[0], at[1] - 2 + height / 2), (2, height), **zone(Checkpoint={
         "component_id": 56, "IsActive": False, "OnlyOnce": False, "CheckpointID": ident,
         "RespawnLocation": m.vec(at), "SFXName": ""}))
 
@@ -67,10 +68,12 @@ def barrier(level, x, y0, y1):
 # Each level's links, by its file.
 
 def intro(level):
+    import intro_fill
+    intro_fill.fill(level)
     level_music(level, "Music_Sanitarium.ogg")
-    for ident, x in enumerate((-16, 20)):
-        checkpoint(level, ident, (x, 2))
-    checkpoint(level, 2, (57, 2))  # inside the trigger to the title
+    # The last inside the trigger to the title.
+    for ident, x in enumerate(intro_fill.CHECKPOINTS):
+        checkpoint(level, ident, (x, 2), intro_fill.CHECKPOINT_HEIGHT)
 
 
 def title(level):

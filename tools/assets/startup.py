@@ -318,13 +318,14 @@ def main_menu(kit, out):
 
 
 def intro(kit, out):
+    import intro_fill
     level = kit.Level(4900)
-    kit.room_shell(level, -20, 60, 18)
+    kit.room_shell(level, intro_fill.START, intro_fill.END, intro_fill.HEIGHT)
     kit.platform(level, "Crate", 14, 2.5, 4)
     kit.platform(level, "Shelf", 26, 5.5, 5)
     level.obj("Lamp", (6, 1.5), (1, 3), Sprite=kit.sprite("Prop_Lamp.png", 1))
     level.obj("LampLight", (6, 2.7), LightComponent=kit.light((1.0, 0.72, 0.42), 2.0, 14.0))
-    level.obj("DoorLight", (56, 4), LightComponent=kit.light((0.6, 0.8, 1.0), 2.5, 12.0))
+    level.obj("DoorLight", (intro_fill.EXIT_X - 1, 4), LightComponent=kit.light((0.6, 0.8, 1.0), 2.5, 12.0))
     level.obj("PlayerSpawner", (-16, 0.2), PlayerSpawner=kit.spawner(False, False))
     level.obj("WakeUpText", (-15, 6), (0.8, 0.8),
               SpriteText=sprite_text("", 1, (0.95, 0.92, 0.85, 1)), AudioEmitter=emitter(),
@@ -336,7 +337,7 @@ def intro(kit, out):
     for name, x, kind in (("MoveHint", -10, 3), ("JumpHint", 10, 3)):
         level.obj(name, (x, 3), (2, 6), RigidBody=kit.rigid_body(mode=1), Collider=ghost_collider(kit),
                   TextPopUpTrigger={"component_id": 87, "_PopType": kind, "_killYourself": True})
-    level.obj("ToTitle", (57, 4), (2, 8), RigidBody=kit.rigid_body(mode=1), Collider=ghost_collider(kit),
+    level.obj("ToTitle", (intro_fill.EXIT_X, 4), (2, 8), RigidBody=kit.rigid_body(mode=1), Collider=ghost_collider(kit),
               LevelSwitchTrigger={"component_id": 133, "_LoadLevelName": "MarlowTitle.json",
                                   "_NextSpawnLocationName": "", "_SpawnLocation": kit_vec((0, 0)),
                                   "_PlayerLockedControlTime": 1.0})

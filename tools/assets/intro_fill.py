@@ -2,10 +2,10 @@
 the left to the door to the title on the right.
 
 The player starts with no abilities; the road teaches them in turn: the dash
-pick-up, then crates the dash goes through; the weapon pick-up and its
-ammunition, then a spider and a turret; spikes to jump; a hive of buddies and a book before
-the door. Every step rises at most 3.5 (the jump rises about 9.5) and the floor
-runs unbroken, so nothing is out of reach.
+pick-up, then crates the dash goes through; a hive whose buddies take the hits
+to come; the weapon pick-up and its ammunition, then a spider and a turret;
+spikes to jump; a book before the door. Every step rises at most 3.5 (the jump
+rises about 9.5) and the floor runs unbroken, so nothing is out of reach.
 
 `fill` is called by game_levels.intro with the level startup.intro made;
 `START` and `END` are the ward's walls, `CHECKPOINTS` the road's checkpoints by ID
@@ -130,6 +130,12 @@ def fill(level):
                   BreakableObject={"component_id": 109, "WarningThisComponentDeletesOwner": True,
                                    "Barrier": barrier, "Slices": m.vec((4, 4))})
 
+    # A hive on the wall the player brushes past: its buddies take the hits to come.
+    level.obj("Hive", (42, 2.5), (2, 2.5), **zone(
+        Sprite=m.sprite("Prop_Hive.png", 1),
+        HealthBuddyHive={"component_id": 106, "spawnDelayTimer": 0.0, "isActive": True, "isPulsingDown": False,
+                         "HealthBuddyCount": 2, "SpawnSpeed": 1.0}))
+
     # The weapon and ammunition for it, then a spider, a turret on a ledge firing
     # down at the floor before it, spikes on the floor.
     ability(level, "WeaponPickUp", 46, 3, (1.0, 0.75, 0.45, 1))
@@ -145,10 +151,7 @@ def fill(level):
     spikes(level, "Spikes", 82, 4)
     level.obj("SpikeLight", (82, 3), LightComponent=m.light((1.0, 0.3, 0.25), 2.0, 9.0))
 
-    # Before the door: a hive of buddies on the wall and a book on a cabinet.
-    level.obj("Hive", (94, 6), (2, 2.5), Sprite=m.sprite("Prop_Hive.png", 1),
-              HealthBuddyHive={"component_id": 106, "spawnDelayTimer": 0.0, "isActive": True,
-                               "isPulsingDown": False, "HealthBuddyCount": 2, "SpawnSpeed": 1.0})
+    # Before the door: a book on a cabinet.
     ledge(level, "Cabinet", 102, 1.5, 3)
     level.obj("Book", (103.5, 2.1), (1.2, 0.85), **zone(Sprite=m.sprite("Book_Test_Page01.png", 2),
                                                          Book={"component_id": 48}))

@@ -11,6 +11,8 @@ import tempfile
 import numpy as np
 from PIL import Image, ImageDraw
 
+import sewers_fill
+
 # cue: (files, master volume, track volume, random pitch, random volume, loop), as make_content's CUES.
 CUES = {
     "PistonUp": (["Sewer_PistonHiss.ogg"], 1.0, 0.7, 0.05, 0.05, False),
@@ -421,6 +423,7 @@ def level(out, kit):
     sewer.obj("SewerFan", (74, 14), (5, 5), Sprite=kit.sprite("Sewer_Gear.png", -2),
               ConstantRotation={"component_id": 44, "rotationSpeed": 0.8})
     sewer.obj("FanLight", (70, 10), LightComponent=kit.light((0.7, 1.0, 0.7), 2.5, 16.0))
+    sewers_fill.fill(sewer, kit)
     sewer.write(out, "Levels/Asylum_Sewers.json", (0.06, 0.09, 0.07, 1), (0.34, 0.40, 0.34, 1))
 
 

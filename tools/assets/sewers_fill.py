@@ -18,10 +18,10 @@ import math
 
 import game_levels
 
-ACID = (-4.0, 6.0)     # x range on the floor: from past where the entrance walk stops (-7.8)
+ACID = (-4.0, 2.5)     # x range on the floor: from past where the entrance walk stops (-7.8)
 WATER = (20.5, 23.5)   # a channel across the floor between the bay and the lift
 POOL_DEPTH = 1.5
-LATCHES = ((-2.0, 11.0), (4.5, 10.0))
+LATCHES = ((-2.5, 11.0), (2.0, 10.5))
 RUN_JUMP = 20.0        # a run-jump from the floor lands 20-odd units on
 GRAPPLE_REACH = 35.0   # the player's longest latch line
 WALLS = ("Floor", "Ceiling", "LeftWall", "RightWall", "DoorLintel", "SewerDoor", "PistonLedge", "StepLow",
@@ -43,7 +43,8 @@ def wall_tag():
 
 
 def pool(kit, level, name, x_range, kind):
-    """A hazard lying on the floor; kind 1 is acid, 2 water (the hazard's look)."""
+    """A hazard lying on the floor; kind 1 is acid, 2 water (the hazard's look). Kept narrow: each
+    2.5 units of it is a node with a particle system of its own."""
     x0, x1 = x_range
     # The owner's own sprite is only the nodes' layer: the nodes show the liquid.
     level.obj(name, ((x0 + x1) / 2, POOL_DEPTH / 2), (x1 - x0, POOL_DEPTH), **game_levels.zone(
@@ -78,10 +79,11 @@ def fill(level, kit):
     for i, at in enumerate(LATCHES):
         level.obj("SewerLatch%d" % i, at, Sprite=kit.sprite("Grapple_temp.png", 2),
                   Latch={"component_id": 65, "IsStationary": True})
-    level.obj("LatchLight", (1.5, 11), LightComponent=kit.light((1.0, 0.35, 0.8), 2.5, 12.0))
-    level.obj("AcidLight", (1, 2), LightComponent=kit.light((1.0, 0.45, 0.2), 2.0, 10.0))
+    level.obj("LatchLight", (0, 11), LightComponent=kit.light((1.0, 0.35, 0.8), 2.5, 12.0))
+    level.obj("AcidLight", (-1, 2), LightComponent=kit.light((1.0, 0.45, 0.2), 2.0, 10.0))
+    # Lit only with the player near: a beam is dense particles, dear to draw.
     level.obj("SewerLaser", (1.0, 0.5), (1.5, 2), Sprite=kit.sprite("Enemy_LaserEmitter.png", 2),
-              LaserBeam={"component_id": 131, "AlwaysActive": False, "_ActiveDistance": 30.0, "_BeamRange": 6.0})
+              LaserBeam={"component_id": 131, "AlwaysActive": False, "_ActiveDistance": 12.0, "_BeamRange": 5.0})
 
     # Under the piston bay: two jumpers leaping straight up.
     jumper(kit, level, "SewerJumper1", 11.0)

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -49,6 +50,11 @@ void BindColourTargets(const FramebufferWrapper& target, int count) {
 constexpr unsigned kNoAberration = 1, kNoGrain = 2, kNoGrading = 4, kNoVignette = 8;
 // Not a step left out: the variant that tone-maps the lit scene itself.
 constexpr unsigned kToneMapped = 16;
+
+// Where the bright pass gathers its box ("bright.frag").
+constexpr GLuint kBrightBoxBinding = 9;
+// Each blur pass spreads a texel by four texels along its axis.
+constexpr int kBlurReach = 4;
 
 // A built-in source with defines after its "#version" line, which must come first.
 std::string WithDefines(const char* source, const std::string& defines) {
@@ -104,9 +110,12 @@ DeferredRenderer::~DeferredRenderer() {
 DeferredRenderer::GLObjects::GLObjects() {
   glGenQueries(1, &brightQuery);
   glGenFramebuffers(1, &gbufferWithScene);
+  glCreateBuffers(1, &brightBox);
+  glNamedBufferData(brightBox, 4 * sizeof(GLint), nullptr, GL_DYNAMIC_READ);
 }
 
 DeferredRenderer::GLObjects::~GLObjects() {
+  glDeleteBuffers(1, &brightBox);
   glDeleteFramebuffers(1, &gbufferWithScene);
   glDeleteQueries(1, &brightQuery);
 }
@@ -154,6 +163,11 @@ void DeferredRenderer::BuildPrograms() {
   gbufferAmbientProgram.AddShader(WithDefines(Shaders::gbuffer_frag.source, "#define WITH_AMBIENT\n").c_str(),
                                   GL_FRAGMENT_SHADER);
   gbufferAmbientProgram.Initialize();
+  // Without it the blur runs over the whole target.
+  brightBoxProgram.ClearShaders();
+  brightBoxProgram.AddShader(Shaders::screen_vert, GL_VERTEX_SHADER);
+  brightBoxProgram.AddShader(WithDefines(Shaders::bright_frag.source, "#define WITH_BOX\n").c_str(), GL_FRAGMENT_SHADER);
+  brightBoxProgram.Initialize();
   ReadCompositeEffects();
   if (!ready)
     std::cerr << "The lit frame's programs did not all build; levels are drawn unlit.\n";
@@ -555,7 +569,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
 
   // Ambient light over the lit scene's clear colour, then every light added.
   if (!mergedAmbient) BeginPass("ambient");
-  gl->sceneTarget.Bind();
+  BindScene();
   if (!mergedAmbient) {
     gl->sceneTarget.Clear(clearcolor, 0);
     gl->sceneTarget.ClearDepth();
@@ -599,7 +613,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE);
       BindUnit(0, GL_TEXTURE_2D, gl->transparentLitTarget.GetColorTarget(0).GetID());
-      gl->sceneTarget.Bind();
+      BindScene();
       glDisable(GL_DEPTH_TEST);
       DrawScreenQuad();
       copyProgram.Unbind();
@@ -610,7 +624,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
     glDepthMask(GL_TRUE);
     gl->gbuffer.BlitDepthTo(gl->sceneTarget);
     glDepthMask(GL_FALSE);
-    gl->sceneTarget.Bind();
+    BindScene();
     transparentLitProgram.Bind();
     transparentLitProgram.GetUniform("world").SetMat4(world);
     if (transparentLitProgram.HasUniform("view")) transparentLitProgram.GetUniform("view").SetMat4(view);
@@ -627,40 +641,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   glDepthMask(GL_TRUE);
   BindColourTargets(gl->sceneTarget, 2);
 
-  // Bloom: what is brighter than the threshold, blurred both ways.
-  BeginPass("bright pass");
-  brightPassProgram.Bind();
-  SetIfPresent(brightPassProgram, "threshold", bloom_threshold);
-  if (brightPassProgram.HasUniform("discard_dark")) brightPassProgram.GetUniform("discard_dark").SetBool(true);
-  gl->bloomTargetA.Bind();
-  gl->bloomTargetA.Clear(glm::vec4(0.0f), 0);
-  // Only bright pixels are written into the cleared target, so blending
-  // them on (one, one) is writing them; the query counts them.
-  glDisablei(GL_BLEND, 0);
-  glBeginQuery(GL_ANY_SAMPLES_PASSED, gl->brightQuery);
-  DrawScreenQuad();
-  glEndQuery(GL_ANY_SAMPLES_PASSED);
-  brightPassProgram.Unbind();
-  glActiveTexture(GL_TEXTURE0);
-  BeginPass("blur");
-  blurProgram.Bind();
-  // A blur of nothing is nothing: with no bright pixel the passes are skipped
-  // on the GPU and the cleared target is the result.
-  glBeginConditionalRender(gl->brightQuery, GL_QUERY_WAIT);
-  for (int i = 0; i < bloom_passes; ++i) {
-    blurProgram.GetUniform("horizontal").SetBool(true);
-    BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
-    gl->bloomTargetB.Bind();
-    DrawScreenQuad();
-    blurProgram.GetUniform("horizontal").SetBool(false);
-    BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetB.GetColorTarget(0).GetID());
-    gl->bloomTargetA.Bind();
-    DrawScreenQuad();
-  }
-  glEndConditionalRender();
-  glEnablei(GL_BLEND, 0);
-  blurProgram.Unbind();
-  glBlendFunc(GL_ONE, GL_ONE);
+  BrightPassAndBlur();
 
   // The composite tone-maps each texel itself where nothing reads the
   // tone-mapped frame between texels (aberration) or as a whole (a level's
@@ -725,6 +706,103 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   glEnablei(GL_BLEND, 2);
 }
 
+void DeferredRenderer::BindScene() {
+  gl->sceneTarget.Bind();
+  // Its second target is read by no pass: drawing into the first alone spares
+  // a software rasteriser a blended write of every fragment there.
+  const GLenum first = GL_COLOR_ATTACHMENT0;
+  glDrawBuffers(1, &first);
+}
+
+void DeferredRenderer::BrightPassAndBlur() {
+  // Bloom: what is brighter than the threshold, blurred both ways. In the
+  // merged frame the bright pass also gathers the box of its bright texels
+  // and the blur runs over that box grown by its reach: outside it the blur
+  // of the cleared target is nothing, as the cleared target there says.
+  blurBox = glm::ivec4(0);
+  const bool boxed = mergePasses && brightBoxProgram.GetID() != 0;
+  GLProgram& bright = boxed ? brightBoxProgram : brightPassProgram;
+  BeginPass("bright pass");
+  bright.Bind();
+  SetIfPresent(bright, "threshold", bloom_threshold);
+  if (bright.HasUniform("discard_dark")) bright.GetUniform("discard_dark").SetBool(true);
+  if (boxed) {
+    const GLint empty[4] = {INT_MAX, INT_MAX, -1, -1};
+    glNamedBufferSubData(gl->brightBox, 0, sizeof(empty), empty);
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, kBrightBoxBinding, gl->brightBox);
+  }
+  gl->bloomTargetA.Bind();
+  gl->bloomTargetA.Clear(glm::vec4(0.0f), 0);
+  // Only bright pixels are written into the cleared target, so blending
+  // them on (one, one) is writing them; the query counts them.
+  glDisablei(GL_BLEND, 0);
+  if (!boxed) glBeginQuery(GL_ANY_SAMPLES_PASSED, gl->brightQuery);
+  DrawScreenQuad();
+  if (!boxed) glEndQuery(GL_ANY_SAMPLES_PASSED);
+  bright.Unbind();
+  glActiveTexture(GL_TEXTURE0);
+  BeginPass("blur");
+  blurProgram.Bind();
+  if (boxed) {
+    // Waits for the bright pass, as the conditional blur below does.
+    glMemoryBarrier(GL_BUFFER_UPDATE_BARRIER_BIT);
+    GLint box[4] = {0, 0, -1, -1};
+    glGetNamedBufferSubData(gl->brightBox, 0, sizeof(box), box);
+    glBindBufferBase(GL_SHADER_STORAGE_BUFFER, kBrightBoxBinding, 0);
+    if (box[2] >= box[0] && box[3] >= box[1] && bloom_passes > 0) BlurOverBox(box);
+  } else {
+    // A blur of nothing is nothing: with no bright pixel the passes are
+    // skipped on the GPU and the cleared target is the result.
+    glBeginConditionalRender(gl->brightQuery, GL_QUERY_WAIT);
+    for (int i = 0; i < bloom_passes; ++i) {
+      blurProgram.GetUniform("horizontal").SetBool(true);
+      BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
+      gl->bloomTargetB.Bind();
+      DrawScreenQuad();
+      blurProgram.GetUniform("horizontal").SetBool(false);
+      BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetB.GetColorTarget(0).GetID());
+      gl->bloomTargetA.Bind();
+      DrawScreenQuad();
+    }
+    glEndConditionalRender();
+  }
+  glEnablei(GL_BLEND, 0);
+  blurProgram.Unbind();
+  glBlendFunc(GL_ONE, GL_ONE);
+}
+
+void DeferredRenderer::BlurOverBox(const int box[4]) {
+  // The blur's reach over all its passes, each way; the box stays within the
+  // target, whose edge texels the blur repeats outwards.
+  const int width = gl->bloomTargetA.GetWidth(), height = gl->bloomTargetA.GetHeight();
+  const auto grown = [&](int by) {
+    const int x0 = std::max(box[0] - by, 0), y0 = std::max(box[1] - by, 0);
+    const int x1 = std::min(box[2] + by, width - 1), y1 = std::min(box[3] + by, height - 1);
+    return glm::ivec4(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+  };
+  const int reach = std::min(bloom_passes, 1 << 20) * kBlurReach;
+  blurBox = grown(reach);
+  glEnable(GL_SCISSOR_TEST);
+  // The vertical passes read the horizontal ones' target a reach beyond the
+  // box: there it must hold the nothing it would hold unboxed.
+  const glm::ivec4 read = grown(reach + kBlurReach);
+  glScissor(read.x, read.y, read.z, read.w);
+  gl->bloomTargetB.Bind();
+  gl->bloomTargetB.Clear(glm::vec4(0.0f), 0);
+  glScissor(blurBox.x, blurBox.y, blurBox.z, blurBox.w);
+  for (int i = 0; i < bloom_passes; ++i) {
+    blurProgram.GetUniform("horizontal").SetBool(true);
+    BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
+    gl->bloomTargetB.Bind();
+    DrawScreenQuad();
+    blurProgram.GetUniform("horizontal").SetBool(false);
+    BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetB.GetColorTarget(0).GetID());
+    gl->bloomTargetA.Bind();
+    DrawScreenQuad();
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
 bool DeferredRenderer::OpaqueHasParticles() {
   for (const ZLayerBatchContainer& layer : opaque.GetLayers())
     for (const auto& [name, systems] : layer.GetParticleSystems())
@@ -742,7 +820,9 @@ void DeferredRenderer::BindGBufferWithScene() {
                          gl->sceneTarget.GetColorTarget(0).GetID(), 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                             gl->gbuffer.GetDepthTarget()->GetID());
-  const GLenum buffers[5] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2, GL_COLOR_ATTACHMENT3,
+  // The emissive colour goes into the lit scene here and no later pass of
+  // the merged frame reads it from the G-buffer, so it is not drawn there.
+  const GLenum buffers[5] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2, GL_NONE,
                              GL_COLOR_ATTACHMENT4};
   glDrawBuffers(5, buffers);
   glEnable(GL_DEPTH_TEST);

@@ -135,6 +135,10 @@ class DeferredRenderer : public RendererSettings {
   /// Whether the last lit frame merged the ambient and the tone-map pass.
   bool LastFrameMergedAmbient() const { return mergedAmbient; }
   bool LastFrameMergedToneMap() const { return mergedToneMap; }
+  /// The target texels (x, y, width, height) the last lit frame's blur ran
+  /// over when it was kept to the box around the bright texels; zero width
+  /// when it was not (nothing bright, no blur, or the passes not merged).
+  glm::ivec4 LastFrameBlurBox() const { return blurBox; }
 
  private:
   // The registration takes where these members lie.
@@ -159,6 +163,9 @@ class DeferredRenderer : public RendererSettings {
   template <class Write>
   void SetCompositeUniform(const char* name, Write write);
   void BuildLightVolume();
+  void BindScene();
+  void BrightPassAndBlur();
+  void BlurOverBox(const int box[4]);
   void BeginPass(const char* name);
   void EndPasses();
 
@@ -177,6 +184,8 @@ class DeferredRenderer : public RendererSettings {
   // Not a program of its own in the list above: the G-buffer program that
   // also writes the ambient-lit scene, for the merged frame.
   GLProgram gbufferAmbientProgram{"G-buffer with ambient light"};
+  // Nor this: the bright pass that also gathers the box of the bright texels.
+  GLProgram brightBoxProgram{"bright pass with its box"};
   // The built-in composite without the steps that are off, by the set of
   // steps left out; built when first needed.
   std::array<std::unique_ptr<GLProgram>, 32> compositeVariants;
@@ -206,6 +215,7 @@ class DeferredRenderer : public RendererSettings {
     unsigned brightQuery = 0;  // any bright pixel this frame
     // The G-buffer's targets with the lit scene's colour, for the merged frame.
     unsigned gbufferWithScene = 0;
+    unsigned brightBox = 0;  // four ints the bright pass gathers its box in
   };
   void MakeGLObjects();
   CorrectionTexture* colorLUT1 = nullptr;  // in lutCache
@@ -229,6 +239,7 @@ class DeferredRenderer : public RendererSettings {
   bool mergePasses = true;
   bool mergedAmbient = false;
   bool mergedToneMap = false;
+  glm::ivec4 blurBox{0};
 };
 
 }  // namespace QX

@@ -288,6 +288,68 @@ TEST_F(DeferredRendererTest, TheMergedFrameIsTheFrameOfSeparatePasses) {
   compare("transparent layers through the G-buffer", true);
 }
 
+// The merged frame blurs only the box around the bright texels, grown by the
+// blur's reach; its frame is the one blurred over the whole target: at the
+// target's edge, for spots far apart, for one pass, for nothing bright, and
+// with an earlier frame's bloom left elsewhere in the blur's targets.
+TEST_F(DeferredRendererTest, TheBlurKeptToTheBrightTexelsBoxIsTheBlurOverTheWholeTarget) {
+  RendererSettings& settings = space->rendererSettings;
+  settings.bloom_threshold = 0.05f;
+  settings.bloom_intensity = 20.0f;  // the blur's faint edges show
+  Sprite* earlier = Wall({-3, 3}, {1, 1});
+  Sprite* corner = Wall({-3.5f, -3.5f}, {0.5f, 0.5f});
+  Sprite* far = Wall({3.5f, 3.5f}, {0.5f, 0.5f});
+  Sprite* middle = Wall({0.5f, 0}, {0.5f, 0.5f});
+  const glm::vec4 dark{0, 0, 0, 1}, white{1, 1, 1, 1};
+  struct Case {
+    const char* what;
+    bool corner, far, middle;
+    int passes;
+    float threshold;
+    bool boxed;  // smaller than the target
+  };
+  const Case cases[] = {
+      {"a spot at the corner", true, false, false, 5, 0.05f, true},
+      {"one pass", true, false, false, 1, 0.05f, true},
+      {"spots at opposite corners", true, true, false, 5, 0.05f, false},
+      {"a spot in the middle", false, false, true, 2, 0.05f, true},
+      {"nothing bright", true, true, true, 5, 5.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.bloom_passes = c.passes;
+    settings.bloom_threshold = c.threshold;
+    corner->SetTint(c.corner ? white : dark);
+    far->SetTint(c.far ? white : dark);
+    middle->SetTint(c.middle ? white : dark);
+    // An earlier frame blooms in the other corner, so both blur targets hold
+    // its bloom; then that spot goes dark.
+    earlier->SetTint(white);
+    Draw();
+    earlier->SetTint(dark);
+    Renderer().SetMergedPasses(false);
+    const Frame whole = Draw();
+    EXPECT_EQ(Renderer().LastFrameBlurBox().z, 0);
+    earlier->SetTint(white);
+    Draw();
+    earlier->SetTint(dark);
+    Renderer().SetMergedPasses(true);
+    const Frame boxed = Draw();
+    const glm::ivec4 box = Renderer().LastFrameBlurBox();
+    if (c.threshold > 1.0f) {
+      EXPECT_EQ(box.z, 0);
+    } else {
+      EXPECT_GT(box.z, 0);
+      EXPECT_EQ(box.z < kSize && box.w < kSize, c.boxed) << box.x << " " << box.y << " " << box.z << " " << box.w;
+    }
+    EXPECT_EQ(boxed.Count([&](int x, int y, Rgba colour) { return !colour.Near(whole.At(x, y), 1); }), 0);
+    // The bloom shows beside a bright spot (it is not lost).
+    if (c.threshold < 1.0f && c.corner) {
+      EXPECT_GT(boxed.At(Pixel(-3.5f) + 4, Pixel(-3.5f)).r, 20);
+    }
+  }
+}
+
 TEST_F(DeferredRendererTest, OutputColorWritesOneTemplateAtTheNextFrameAndThenNone) {
   Wall();
   Renderer().ColorCorrectionOutput_set("graded");

@@ -195,16 +195,21 @@ const Place& SlowestPlace(QX::Space& space) {
   return *slowest;
 }
 
-void Measure(benchmark::State& state, QX::Space& space) {
+// With `countBloom`, also counts the lit frames with anything above the bloom
+// threshold (read back outside the timed frames) as "blooming_frames".
+void Measure(benchmark::State& state, QX::Space& space, bool countBloom = false) {
   const bool litAtAll = space.GetRenderer()->LitFrameReady();
   std::vector<double> forward, lit;
+  int blooming = 0;
   for (auto _ : state) {
     const double f = Frame(space, false);
     const double l = Frame(space, true);
     forward.push_back(f);
     lit.push_back(l);
     state.SetIterationTime((f + l) / 1000.0);
+    if (countBloom && BrightTexels(*space.GetRenderer(), space.rendererSettings.bloom_threshold) > 0) ++blooming;
   }
+  if (countBloom) state.counters["blooming_frames"] = blooming;
   space.rendererSettings.oldRenderer = false;
   state.counters["forward_ms"] = Median(forward);
   state.counters["lit_ms"] = Median(lit);
@@ -249,11 +254,44 @@ void SlowestCheckpoint(benchmark::State& state) {
   }
 }
 
+// The same place at the moment the player reaches its checkpoint, from the
+// checkpoint before it: the checkpoint's light fades in over 0.3 s and out
+// over 1.5 s, and its middle blooms. The 40 pairs of frames start as the
+// light has faded in.
+void CheckpointFlash(benchmark::State& state) {
+  if (HiddenBenchWindow(kWidth, kHeight) == nullptr) {
+    state.SkipWithError("no GL 4.3 context (run under Xvfb)");
+    return;
+  }
+  const BenchSession session("quill-level-frame-bench", kWidth, kHeight);
+  {
+    QX::Space& space = *session->CreateSpace("GAMEPLAY").Get();
+    const Place place = SlowestPlace(space);
+    Load(space, place.level);
+    const std::vector<Place> all = Checkpoints(space, place.level);
+    // Another checkpoint first, so this one is reached anew.
+    for (const Place& other : all)
+      if (other.checkpoint != place.checkpoint) {
+        GoTo(space, other);
+        if (other.checkpoint > place.checkpoint) break;
+      }
+    if (QX::Object* player = space.GetObjectByName("Player").Get()) {
+      player->GetComponent<QX::Transform>()->SetWorldTranslation(place.at);
+      if (auto* body = player->GetComponent<QX::RigidBody>()) body->SetVelocity({0.0f, 0.0f});
+    }
+    for (int i = 0; i < 18; ++i) space.Update(kStep);
+    state.SetLabel(place.level + " checkpoint " + std::to_string(place.checkpoint) + " reached");
+    Measure(state, space, true);
+  }
+}
+
 BENCHMARK_CAPTURE(LevelFrame, Test_Climb, "Test_Climb")->Name("LevelFrame/Test_Climb")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK_CAPTURE(LevelFrame, JackBossLevel, "JackBossLevel")->Name("LevelFrame/JackBossLevel")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(SlowestCheckpoint)->Name("LevelFrame/SlowestCheckpoint")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(CheckpointFlash)->Name("LevelFrame/CheckpointFlash")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace

@@ -151,7 +151,8 @@ def fill(level):
     spikes(level, "Spikes", 82, 4)
     level.obj("SpikeLight", (82, 3), LightComponent=m.light((1.0, 0.3, 0.25), 2.0, 9.0))
 
-    # Before the door: a book on a cabinet.
-    ledge(level, "Cabinet", 102, 1.5, 3)
-    level.obj("Book", (103.5, 2.1), (1.2, 0.85), **zone(Sprite=m.sprite("Book_Test_Page01.png", 2),
-                                                         Book={"component_id": 48}))
+    # Before the door: a book on a low cabinet by the wall, at the height of a
+    # passing player's hands (held attack opens it).
+    level.obj("Cabinet", (103.5, 0.75), (3, 1.5), Sprite=m.sprite("Blank.png", 0, (0.22, 0.16, 0.12, 1)))
+    level.obj("Book", (103.5, 1.9), (1.2, 0.85), **zone(Sprite=m.sprite("Book_Test_Page01.png", 2),
+                                                        Book={"component_id": 48}))

@@ -251,10 +251,17 @@ def level(out):
     for name, x in (("TriggerCrowPhase2", -75), ("TriggerCrowPhase3", 85)):
         lv.obj(name, (x, 1.5), (4, 4), Sprite=m.sprite("Prop_Lamp.png", 1),
                **zone(m, BossReconstructSafe={"component_id": 146}))
+    # The death leaves the player at "PlayerSafeSpot" with the dug blocks still
+    # broken: right of them, so the floor from there to the exit is whole.
     for name, at in (("Crow_Target_Dig", (-40, -3)), ("Crow_Target_Shoot", (40, 6)), ("Crow_Target_Dig2", (40, -3)),
                      ("Crow_Target_Shoot2", (-40, 6)), ("Death_Target", (0, 25)), ("DeathCenter", (0, 45)),
-                     ("PlayerSafeSpot", (-95, 0.2)), ("SwarmAnchorLeft", (-60, 50)), ("SwarmAnchorRight", (60, 50))):
+                     ("PlayerSafeSpot", (95, 0.2)), ("SwarmAnchorLeft", (-60, 50)), ("SwarmAnchorRight", (60, 50))):
         lv.obj(name, at)
+    # Far below the pit, a floor of acid across the whole arena: a player who
+    # drops through a hole the chasing acid does not cover is hurt until the
+    # checkpoint takes it back, instead of falling for good.
+    lv.obj("PitFloor", (0, -400), (2 * HALF_WIDTH + 4, 4), RigidBody=m.rigid_body(mode=1), Collider=m.collider(),
+           HazardCollider={"component_id": 54})
     # Narrow and low: each unit of acid is a grid of animated nodes.
     lv.obj("ChasingHazard", (0, -210), (60, 4), Sprite=m.sprite("Blank.png", 2, (1, 1, 1, 0)),
            **zone(m, HazardCollider={"component_id": 54}, HazardSprite={"component_id": 55, "Type": 1}))

@@ -122,7 +122,8 @@ def final_elevator(level):
     level_music(level, "Music_Elevator.ogg")
     checkpoint(level, 0, (startup.FALL_X, -98))  # in the cabin at its bottom rest
     # 1 is the landing on top; 2 in the arena, within the Jack's reach.
-    checkpoint(level, 2, (startup.JACK_X - 14, 133.5))
+    # Tall: the arena is crossed jumping.
+    checkpoint(level, 2, (startup.JACK_X - 14, 133.5), height=12)
 
 
 def credits_elevator(level):

@@ -387,6 +387,10 @@ def final_elevator(kit, out):
     # the way down, the fall's 375 units below the top and more.
     kit.platform(level, "LowerLanding", 96, -100, 26.5)
     level.solid("LowerLeftWall", (95.5, -88), (1, 26))
+    # A ceiling over the landing: the wall alone was climbed and jumped over,
+    # into the open below the level.
+    level.solid("LowerCeiling", (108.6, -79), (27.2, 2))
+    level.tiles("LowerCeilingTile", "Tile_BrickWall.png", 95, -80, 27, 1, 1, 2)
     level.solid("ShaftLeftWall", (122.2, 45), (1, 270))
     level.solid("ShaftRightWall", (131.2, -60), (1, 380))
     level.tiles("ShaftRightWallTile", "Tile_BrickWall.png", 130.7, -250, 1, 95, 1, 4)
@@ -394,13 +398,17 @@ def final_elevator(kit, out):
     # The arena at the top, right of the shaft, where the Jack boss waits: out
     # of its reach from the cabin, engaged once the player steps out.
     kit.platform(level, "UpperLanding", 131.5, 131.5, 58)
-    level.solid("ArenaRightWall", (190, 150), (1, 40))
-    level.solid("ArenaCeiling", (156, 170), (70, 1))
+    # Rock under the landing and a thick wall and ceiling: the Jack's box lands
+    # hard, and a half-unit platform let it push the player through the floor.
+    level.solid("UpperRock", (160.5, 126.25), (58, 10))
+    level.solid("ArenaRightWall", (191.5, 150), (4, 40))
+    level.solid("ArenaCeiling", (156, 173), (70, 7))
     level.obj("BossSpawner", (JACK_X, 135.5), BossSpawner={
         "component_id": 78, "state": 2, "speed": 40.0, "acceleration": 25.0, "minimumSpeed": 8.0,
         "groundPosition": 131.5, "leftPosition": JACK_X - 18, "rightPosition": JACK_X + 18, "dropPositionY": 0.0,
         "dropPositionX": 0.0, "rubbleMinPosition": kit_vec((0, 0)), "rubbleMaxPosition": kit_vec((0, 0))})
-    level.obj("Checkpoint", (140, 131.6), (2, 4), RigidBody=kit.rigid_body(mode=1), Collider=ghost_collider(kit),
+    # Tall: the player leaves the cabin jumping.
+    level.obj("Checkpoint", (140, 137.5), (2, 12), RigidBody=kit.rigid_body(mode=1), Collider=ghost_collider(kit),
               Checkpoint={"component_id": 56, "IsActive": True, "OnlyOnce": False, "CheckpointID": 1,
                           "RespawnLocation": kit_vec((140, 132)), "SFXName": ""})
     # The shaft's ends: met by the checkers before the cabin's y reaches -100 or 134.

@@ -47,7 +47,7 @@ struct Trace {
   std::vector<std::string> loaded;  // each level read, in order (a reload of the same level not again)
   std::vector<int> entryFrames;
   std::vector<glm::vec2> exitPlaces;  // where the player was when each level was left
-  std::map<std::string, int> bossDeaths;
+  std::map<std::string, std::vector<int>> bossDeathFrames;  // the frame of each BossDeadEvent, by level
   bool tankGone = false;
   bool rose = false;  // the credits' cabin rose 100 units
   int playerDeaths = 0;
@@ -61,7 +61,11 @@ struct Trace {
       out << loaded[i] << " @" << entryFrames[i] << (i < exitPlaces.size() ? " left at " : "")
           << (i < exitPlaces.size() ? std::to_string(exitPlaces[i].x) + "," + std::to_string(exitPlaces[i].y) : "")
           << "\n";
-    for (const auto& [level, n] : bossDeaths) out << level << ": " << n << " boss deaths\n";
+    for (const auto& [level, frames] : bossDeathFrames) {
+      out << level << ": boss deaths at frames";
+      for (const int f : frames) out << " " << f;
+      out << "\n";
+    }
     out << "tank gone " << tankGone << ", rose " << rose << ", deaths " << playerDeaths << ", help " << help
         << ", frames " << frames << "\n";
     return out.str();
@@ -152,6 +156,11 @@ class WholeGame {
       // Each level's own recorder: reading a level may drop the space's listeners.
       Listen(*space, &deaths_[stem]);
     }
+    // Each level's recorder hears the later levels' deaths too (the space stays): a death
+    // counts for the level being played.
+    if (const std::string now = LevelName(); !now.empty())
+      for (std::size_t& counted = deathsCounted_[now]; counted < deaths_[now].size(); ++counted)
+        trace_.bossDeathFrames[now].push_back(frame);
     if (Object* p = Player()) {
       const glm::vec2 at = PlayerAt();
       if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
@@ -300,11 +309,7 @@ class WholeGame {
     return won;
   }
   // Boss deaths heard in the level being played.
-  int Deaths() {
-    const int n = static_cast<int>(deaths_[LevelName()].size());
-    trace_.bossDeaths[LevelName()] = n;
-    return n;
-  }
+  int Deaths() { return static_cast<int>(deaths_[LevelName()].size()); }
 
   bool Tank() {
     Space* space = Level();
@@ -433,6 +438,7 @@ class WholeGame {
   Trace trace_;
   std::map<const Space*, std::string> seenLevel_;
   std::map<std::string, std::vector<BossDeadEvent>> deaths_;
+  std::map<std::string, std::size_t> deathsCounted_;
   glm::vec2 lastPlayerAt_{0.0f};
   bool wasDead_ = false;
 };
@@ -456,7 +462,7 @@ class WholeGameTest : public ::testing::Test {
     EXPECT_EQ(trace.problems, "");
     EXPECT_EQ(trace.loaded, kChain);
     for (const char* level : {"FinalElevator", "CrowBossLevel", "PlanePairLevel", "CreditsElevator"})
-      EXPECT_EQ(trace.bossDeaths.count(level) ? trace.bossDeaths.at(level) : 0, 1) << level;
+      EXPECT_EQ(trace.bossDeathFrames.count(level) ? trace.bossDeathFrames.at(level).size() : 0u, 1u) << level;
     EXPECT_TRUE(trace.tankGone);
     EXPECT_TRUE(trace.rose) << "the credits' rise never began";
     {

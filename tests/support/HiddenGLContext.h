@@ -10,7 +10,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 namespace QX::testing {
 
@@ -51,15 +54,32 @@ class HiddenGLContextTeardown : public ::testing::Environment {
   GLFWwindow* window_;
 };
 
+// What GLFW last said went wrong, for the failure message.
+inline std::string& LastGLFWError() {
+  static std::string text;
+  return text;
+}
+
+inline GLFWwindow* TryHiddenWindow() {
+  if (!glfwInit()) return nullptr;
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+  glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+  return glfwCreateWindow(64, 64, "test", nullptr, nullptr);
+}
+
 inline GLAvailability MakeHiddenGLContext() {
   static const GLAvailability state = [] {
     if (!HasDisplay()) return GLAvailability::NoDisplay;
-    if (!glfwInit()) return GLAvailability::Failed;
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    GLFWwindow* window = glfwCreateWindow(64, 64, "test", nullptr, nullptr);
+    glfwSetErrorCallback([](int, const char* text) { LastGLFWError() = text ? text : ""; });
+    // A display server busy with many test programs at once can turn one
+    // connection away; a few tries tell that from a display that has no GL.
+    GLFWwindow* window = nullptr;
+    for (int attempt = 0; attempt < 4 && window == nullptr; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250 * attempt));
+      window = TryHiddenWindow();
+    }
     if (!window) return GLAvailability::Failed;
     ::testing::AddGlobalTestEnvironment(new HiddenGLContextTeardown(window));
     glfwMakeContextCurrent(window);
@@ -81,7 +101,8 @@ inline GLAvailability MakeHiddenGLContext() {
       case ::QX::testing::GLAvailability::NoDisplay:                                         \
         GTEST_SKIP() << "no display";                                                        \
       case ::QX::testing::GLAvailability::Failed:                                            \
-        FAIL() << "a display is there but no GL 4.3 core context could be made";             \
+        FAIL() << "a display is there but no GL 4.3 core context could be made: "            \
+               << ::QX::testing::LastGLFWError();                                            \
       case ::QX::testing::GLAvailability::Ready:                                             \
         break;                                                                               \
     }                                                                                        \

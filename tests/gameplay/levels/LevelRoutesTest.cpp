@@ -21,6 +21,7 @@
 #include "gameplay/level/Checkpoint.h"
 #include "gameplay/level/LevelSwitchManager.h"
 #include "gameplay/level/LevelSwitchTrigger.h"
+#include "gameplay/level/MovingPlatform.h"
 
 namespace QX::Testing {
 namespace {
@@ -153,10 +154,29 @@ class RoutePlayer {
     });
     if (Object* player = PlayerOf(space))
       if (auto* controller = player->GetComponent<PlayerController>()) {
-        if (controller->dead && !wasDead_)
+        if (controller->dead && !wasDead_) {
           play_.trace += "frame " + std::to_string(frame) + ": died at " + Place(PlayerAt(*player)) + "\n";
+          if (TraceEvery() > 0) play_.aid += "frame " + std::to_string(frame) + ": died near" + Near(space, *player) + "\n";
+        }
+        if (controller->GetHealth() < health_ && TraceEvery() > 0)
+          play_.aid += "frame " + std::to_string(frame) + ": hurt near" + Near(space, *player) + "\n";
+        health_ = controller->GetHealth();
         wasDead_ = controller->dead;
       }
+  }
+
+  // The named objects within a few units of the player, for the aid's death lines.
+  static std::string Near(Space& space, Object& player) {
+    std::set<std::string> names;
+    space.GetObjectManager().ForEachOccupant([&](Object* object) {
+      const Transform* t = object->GetComponent<Transform>();
+      if (object != &player && t != nullptr && object->name.rfind("SPINE_SUBOBJ_", 0) != 0 &&
+          glm::distance(t->GetWorldTranslation(), PlayerAt(player)) < 4.0f)
+        names.insert(object->name);
+    });
+    std::string text;
+    for (const std::string& name : names) text += " " + name;
+    return text;
   }
 
   void Aid(Space& space, int frame) {
@@ -171,12 +191,20 @@ class RoutePlayer {
       line.precision(2);
       line << " at (" << at.x << ", " << at.y << ")";
       if (const auto* controller = player->GetComponent<PlayerController>())
-        line << (controller->IsGroundedDown() ? " grounded" : controller->IsGrounded() ? " on a wall" : " in the air");
+        line << (controller->IsGroundedDown() ? " grounded" : controller->IsGrounded() ? " on a wall" : " in the air")
+             << ", " << controller->GetHealth() << " buddies";
     }
     line << "; keys";
     for (const std::string& key : held_) line << " " << key;
     line << "; checkpoints";
     for (int id : play_.touched) line << " " << id;
+    // Where the moving platforms are, to time a ride.
+    space.GetObjectManager().ForEachOccupant([&](Object* object) {
+      if (object->GetComponent<MovingPlatform>() != nullptr)
+        if (const Transform* t = object->GetComponent<Transform>())
+          line << "; " << object->name << " at (" << t->GetWorldTranslation().x << ", " << t->GetWorldTranslation().y
+               << ")";
+    });
     play_.aid += line.str() + "\n";
   }
 
@@ -189,6 +217,7 @@ class RoutePlayer {
   std::set<std::string> held_;
   GameObjHandle exitObject_;
   bool wasDead_ = false;
+  int health_ = 0;
 };
 
 class LevelRoutes : public ::testing::TestWithParam<std::string> {

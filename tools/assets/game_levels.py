@@ -166,6 +166,8 @@ FOREST_END = 300.0
 PIT = (60.0, 100.0)       # the water between the first wood and the second
 HIGH_GROUND = 220.0       # from here on the ground is 3.5 higher
 HIGH = 3.5
+WALL_BOTTOM = -10.0
+CEILING = 62.0            # the underside of the sky's lid
 
 
 def ground(level, name, x0, x1, top):
@@ -189,6 +191,7 @@ def enemy_fracturing(m):
 
 
 def spider(level, name, at):
+    """A hanging spider; the player's dash kills only what is named "Spider"."""
     import enemies
     m = mc()
     body = m.rigid_body(mode=0)
@@ -227,16 +230,36 @@ def god_ray(level, name, x, top):
                       "minFadeTime": 2.0, "maxFadeTime": 3.0})
 
 
+def free_buddy(level, at):
+    """A health buddy waiting to be picked up, as the buddy preset makes it (named so the player takes it)."""
+    import enemies
+    m = mc()
+    body = m.rigid_body(mode=0)
+    body["pos_lock"] = True
+    # Its sound is the one a made buddy plays as it appears; a placed one appears with the level, silently.
+    level.obj("HealthBuddy", at, (1.5, 1.5), Sprite=m.sprite("Prop_HealthBuddy.png", 50), RigidBody=body,
+              Collider=dict(m.collider(), ghost=True), Feedback=enemies.component(32),
+              LightComponent=m.light((0.0, 1.0, 1.0), 5.0, 10.0),
+              HealthBuddies=enemies.component(46, blinkDelay=0.0, isBlinking=False, isPulsingDown=True, isDying=False),
+              AudioEmitter=enemies.component(11, CueName="HealthBuddyObtain", _lowpassCull=True, _positional=True,
+                                             isFilenameAndNotCue=False, loop=False, playOnStart=False))
+
+
 def forest(out):
     import breakables
+    import reach
     import sewers
+    import startup
     import tank_boss
     m = mc()
     lv = m.Level(8000)
     lv.obj("Backdrop", (FOREST_END / 2, 20), (FOREST_END + 120, 90), Sprite=m.sprite("Backdrop_Dusk.png", -10))
+    # The walls meet a ceiling above the view: a player running up a wall reaches it and cannot climb out.
     for name, x in (("LeftWall", -0.5), ("RightWall", FOREST_END + 0.5)):
-        lv.solid(name, (x, 20), (1, 60))
-        lv.obj(name + "Bricks", (x, 20), (1, 60), Sprite=m.sprite("Tile_BrickWall.png", 0))
+        lv.solid(name, (x, (WALL_BOTTOM + CEILING) / 2), (1, CEILING - WALL_BOTTOM))
+        lv.obj(name + "Bricks", (x, (WALL_BOTTOM + CEILING) / 2), (1, CEILING - WALL_BOTTOM),
+               Sprite=m.sprite("Tile_BrickWall.png", 0))
+    lv.solid("Ceiling", (FOREST_END / 2, CEILING + 1), (FOREST_END + 2, 2))
     ground(lv, "GroundEntry", 0, PIT[0], 0)
     ground(lv, "GroundMiddle", PIT[1], HIGH_GROUND, 0)
     ground(lv, "GroundHigh", HIGH_GROUND, FOREST_END, HIGH)
@@ -244,7 +267,7 @@ def forest(out):
     lv.objects[-1]["PlayerSpawner"]["HasWeapon"] = True
 
     # The first wood: a spider, light through the canopy, a hive of free buddies.
-    spider(lv, "Spider1", (32, 3))
+    spider(lv, "Spider", (32, 3))
     for i, x in enumerate((18, 44)):
         god_ray(lv, "GodRay%d" % i, x, 22)
     lv.obj("Hive", (50, 6), (2, 2.5), Sprite=m.sprite("Prop_Hive.png", 1),
@@ -256,6 +279,8 @@ def forest(out):
         Sprite=m.sprite("Blank.png", 1, (0.3, 0.5, 0.8, 0)), HazardCollider={"component_id": 54},
         HazardSprite={"component_id": 55, "Type": 2}))
     lv.obj("WaterFloor", ((PIT[0] + PIT[1]) / 2, -8), (PIT[1] - PIT[0], 4), Sprite=m.sprite("Blank.png", -1, (0.05, 0.08, 0.12, 1)))
+    # The water's bed: a player the water hurts but does not kill stands in it, rather than falling for ever.
+    lv.solid("WaterBed", ((PIT[0] + PIT[1]) / 2, -6), (PIT[1] - PIT[0], 4))
     lv.obj("Ferry", (PIT[0] + 3, -0.25), (5, 0.5), Sprite=m.sprite("Sewer_Platform.png", 1), Collider=m.collider(),
            MovingPlatform={"component_id": 64},
            MoveObject=sewers.mover([(PIT[1] - 3, -0.25), (PIT[0] + 3, -0.25)], [5.0, 5.0], 1, looping=True))
@@ -285,14 +310,14 @@ def forest(out):
     tank_boss.roller(m, lv, "ForestRoller", 205.0, 0, trigger_distance=30.0)
 
     # The rise to the high ground, a wall the dash smashes, a redirect up to the canopy.
-    m.platform(lv, "Step", 212, 2.0, 4)
+    m.platform(lv, "Step", 212, 2.0, HIGH_GROUND - 212)
     lv.obj("CrumblingWall", (236, HIGH + 2), (1, 4), Sprite=m.sprite("Wall_Crumble.png", 1),
            RigidBody=m.rigid_body(mode=1), Collider=m.collider(), Fracturing=breakables.fracturing((2, 4)),
            WallDestruction={"component_id": 67, "m_FadeTime": 2.0, "m_CollidingTime": 0.5})
     lv.obj("DashRedirect", (252, HIGH + 6), (2, 2), Sprite=m.sprite("Particle_Ring.png", 2),
            **zone(DashRedirect={"component_id": 135, "_ShootDirection": 0, "_CoolDown": 1.0}))
     m.platform(lv, "Canopy", 246, HIGH + 14, 12)
-    spider(lv, "Spider2", (270, HIGH + 3))
+    spider(lv, "Spider", (270, HIGH + 3))
 
     for i, (x, y) in enumerate(((20, 10), (80, 14), (140, 12), (200, 10), (270, 12))):
         lv.obj("ForestLight%d" % i, (x, y), LightComponent=m.light((0.85, 1.0, 0.7), 2.5, 26.0))
@@ -301,6 +326,16 @@ def forest(out):
         checkpoint(lv, ident, (x, 2 + (HIGH if x > HIGH_GROUND else 0)))
     exit_trigger(lv, "CrowBossLevel.json", (FOREST_END - 4, HIGH + 4))
     checkpoint(lv, 5, (FOREST_END - 4, HIGH + 2))
+    # Free buddies where the road's dangers start: the spider's shots, the turret, the jumpers, the high ground.
+    for x, top in ((14, 0), (16.5, 0), (19, 0), (108, 0), (110.5, 0), (172, 0), (230, HIGH), (232.5, HIGH)):
+        free_buddy(lv, (x, top + 1.5))
+    # The rise is "Wall", so the far spider's shots stop at it rather than at a player climbing it. The rest of
+    # the terrain stays untagged: tagged, it changed the autoplayed whole-game play so that the final elevator
+    # later rode slowed (not yet understood).
+    for o in lv.objects:
+        if o["name"] in ("GroundHigh", "Step"):
+            o["Tag"] = startup.tag("Wall")
+    reach.check(lv.objects, "Forest_01")
     lv.write(out, "Levels/Forest_01.json", (0.08, 0.12, 0.10, 1), (0.30, 0.36, 0.30, 1))
 
 

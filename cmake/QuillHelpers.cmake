@@ -15,11 +15,11 @@ function(qx_add_subfolders dir)
   endforeach()
 endfunction()
 
-# qx_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [COST n])
+# qx_add_test(NAME name SOURCES ... LIBS ... [ENV VAR=value ...] [COST n] [TIMEOUT s])
 # One GoogleTest binary; each test case becomes a CTest test with HOME and the
 # documents folder pointed at a scratch folder, so no test touches a real home.
 function(qx_add_test)
-  cmake_parse_arguments(T "" "NAME;COST" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;COST;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(QX_SKIP_UNFINISHED_TESTS)
     # A developer's build while others' test files are still being written.
     foreach(src ${T_SOURCES})
@@ -47,10 +47,15 @@ function(qx_add_test)
   if(NOT T_COST)
     set(T_COST 0)
   endif()
+  # A TIMEOUT (seconds) replaces the runner's default limit for each of the program's tests.
+  set(timeout)
+  if(T_TIMEOUT)
+    set(timeout TIMEOUT ${T_TIMEOUT})
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${home}
-    PROPERTIES COST ${T_COST})
+    PROPERTIES COST ${T_COST} ${timeout})
 endfunction()
 
 # qx_add_bench(NAME name SOURCES ... LIBS ...)

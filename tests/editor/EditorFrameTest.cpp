@@ -22,6 +22,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 // The host's own colour: left wherever the editor draws nothing.
 const testing::Rgba kHost{255, 0, 255, 255};
 constexpr int kTolerance = 12;
+// The fixture's sprite tints over a white texture.
+const testing::Rgba kRug{153, 51, 51, 255}, kCrate{204, 153, 77, 255}, kBall{51, 102, 230, 255};
 
 testing::Rgba Colour(glm::vec3 c) {
   return {int(c.r * 255.0f + 0.5f), int(c.g * 255.0f + 0.5f), int(c.b * 255.0f + 0.5f), 255};
@@ -92,11 +94,17 @@ TEST_F(EditorFrame, TheGridLiesBehindTheSceneAndTheOutlinesOverIt) {
   // Markers over the grid and the sprites: the rug's right and top edges.
   EXPECT_TRUE(Shows(frame, glm::vec2(4.0f, 0.5f), Colour(c.objectColour)));
   EXPECT_TRUE(Shows(frame, glm::vec2(3.5f, 2.0f), Colour(c.objectColour)));
-  // Collider outlines: the crate's box (0.8 of its 1 x 1), the ball's circle.
+  // Collider outlines over the sprites: the crate's box (0.8 of its 1 x 1),
+  // the ball's circle; inside them the sprites' own colours.
   const testing::Rgba outline = Colour(c.objectColour + c.colliderTint);
   EXPECT_TRUE(Shows(frame, glm::vec2(2.4f, 0.8f), outline));
   EXPECT_TRUE(Shows(frame, glm::vec2(1.6f, 1.2f), outline));
   EXPECT_TRUE(Shows(frame, glm::vec2(-3.0f + 0.3536f, 1.0f + 0.3536f), outline));
+  EXPECT_TRUE(Shows(frame, Pixel({2.0f, 1.0f}), kCrate, 0));
+  EXPECT_TRUE(Shows(frame, Pixel({-3.0f, 0.8f}), kBall, 0));
+  // The sprites cover the grid: the major line x = 0 does not show over the rug.
+  EXPECT_TRUE(Shows(frame, Pixel({0.0f, 0.25f}), kRug, 0));
+  EXPECT_FALSE(Shows(frame, Pixel({0.0f, 0.25f}), Colour(c.gridMajorColour), 3));
 }
 
 TEST_F(EditorFrame, TheSelectionBoxAndTheToolsHandlesLieOverTheScene) {

@@ -292,6 +292,8 @@ void Space::EditorUpdateFrozen() {
   UpdateRendererWithParticleSystems();
 }
 
+void Space::EditorUpdateSprites() { EditorUpdateComponents(ComponentType::Sprite); }
+
 glm::vec2 Space::convertScreenToWorld(int x, int y) const {
   const glm::vec2 size = WindowSize();
   const glm::vec4 screen(static_cast<float>(x) - size.x / 2, static_cast<float>(y) - size.y / 2, 0.0f, 1.0f);

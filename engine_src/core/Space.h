@@ -124,6 +124,9 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   // Frame steps.
   void Update(float dt);
   void EditorUpdateFrozen();
+  /// The sprites' step of EditorUpdateFrozen alone: placed, culled and batched
+  /// as their objects stand now, for a frame drawn before that step.
+  void EditorUpdateSprites();
   void RenderSpace();
   /// RenderSpace without setting the clear colour (the editor's frozen frame).
   void RenderSpaceNoClear();

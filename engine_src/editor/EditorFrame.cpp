@@ -182,7 +182,12 @@ void EditorInterfaceManager::UpdateFrozen() {
   DrawObjectOverlays();
   if (!selection.empty()) selectionBox.Draw();
   toolManager.Update();
-  if (drawing) space->RenderSpaceNoClear();
+  if (!drawing) return;
+  // The space's own sprite step comes after this frame has drawn: without this
+  // a sprite loaded or moved since the last frame would show a frame late
+  // (or not at all), away from its outline.
+  space->EditorUpdateSprites();
+  space->RenderSpaceNoClear();
 }
 
 }  // namespace QX

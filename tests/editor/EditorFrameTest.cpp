@@ -38,9 +38,6 @@ class EditorFrame : public EditorTest {
     for (FramebufferWrapper* made : FramebufferWrapper::AllFramebuffers()) made->UpdateToNewResolution();
     Load("editor_room");
     clear_object_selection(editor);
-    // The sprites reach the renderer in the space's part of a frame, after
-    // the editor's drawing: from the second frame on they are drawn.
-    Frame();
     target.emplace(kWidth, kHeight);
     ASSERT_TRUE(target->IsComplete());
   }
@@ -105,6 +102,18 @@ TEST_F(EditorFrame, TheGridLiesBehindTheSceneAndTheOutlinesOverIt) {
   // The sprites cover the grid: the major line x = 0 does not show over the rug.
   EXPECT_TRUE(Shows(frame, Pixel({0.0f, 0.25f}), kRug, 0));
   EXPECT_FALSE(Shows(frame, Pixel({0.0f, 0.25f}), Colour(c.gridMajorColour), 3));
+}
+
+TEST_F(EditorFrame, SpritesShowInTheFirstFrameWhereTheirObjectsAreNow) {
+  // The level was just loaded: no frame has run since.
+  const testing::Frame first = Draw();
+  EXPECT_TRUE(Shows(first, Pixel({2.0f, 1.0f}), kCrate, 0));
+  EXPECT_TRUE(Shows(first, Pixel({0.0f, 0.25f}), kRug, 0));
+  // Moved between frames, as a tool moves it: drawn at once where its marker is.
+  Find("Crate")->GetComponent<Transform>()->SetWorldTranslation({6.0f, -3.0f});
+  const testing::Frame moved = Draw();
+  EXPECT_TRUE(Shows(moved, Pixel({6.0f, -3.0f}), kCrate, 0));
+  EXPECT_TRUE(Shows(moved, Pixel({2.0f, 1.0f}), kRug, 0));
 }
 
 TEST_F(EditorFrame, TheSelectionBoxAndTheToolsHandlesLieOverTheScene) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -162,6 +163,18 @@ std::optional<PartValue> ReadAheadPart(ComponentType type, const Json::Value& va
     return ReadProxy(type, value);
 }
 
+// A component's values copied; a field table's copy is cloned, as it is not copyable.
+PartValue CloneValue(const PartValue& value) {
+    return std::visit(
+        [](const auto& v) -> PartValue {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, ComponentRecordCopy>)
+                return ComponentRecordCopy{v.id, v.fields.Clone()};
+            else
+                return v;
+        },
+        value);
+}
+
 }  // namespace
 
 void ReadComponentMember(const Json::Value& member, ComponentType type, Component& component) {
@@ -249,6 +262,25 @@ void ObjectRecordCopy::ReadInto(Object& object) {
         record.ReadInto(*child);
         Adopt(object, child);
     }
+}
+
+ObjectRecordCopy ObjectRecordCopy::Clone() const {
+    ObjectRecordCopy copy;
+    copy.saved_ = saved_;
+    copy.name_ = name_;
+    copy.id_ = id_;
+    copy.parts_.reserve(parts_.size());
+    for (const Part& part : parts_) copy.parts_.emplace_back(part.type, CloneValue(part.value));
+    copy.children_.reserve(children_.size());
+    for (const ObjectRecordCopy& child : children_) copy.children_.push_back(child.Clone());
+    return copy;
+}
+
+void ObjectRecordCopy::FreshIds() {
+    Object_ID id;
+    id.randomize();
+    id_ = id;
+    for (ObjectRecordCopy& child : children_) child.FreshIds();
 }
 
 void Object::WriteRecord(Json::Value& record, const Object* object) { ObjectRecordCopy(*object).Write(record); }

@@ -43,6 +43,11 @@ class ObjectRecordCopy {
   /// Object::ReadRecord does from its record. Once only: the values are moved out.
   void ReadInto(Object& object);
 
+  /// A copy of its own, for a copy read into objects more than once.
+  ObjectRecordCopy Clone() const;
+  /// A fresh identifier for every record of the tree, children too.
+  void FreshIds();
+
   /// A component's values as its record keeps them.
   using PartValue = std::variant<std::monostate, TransformSerializationProxy, RigidBodySerializationProxy,
                                  PhysColliderProxyObject, ComponentRecordCopy>;

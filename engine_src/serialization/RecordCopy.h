@@ -17,6 +17,7 @@ struct CopiedMember {
   std::size_t offset;
   Json::Value (*write)(const void* member);
   void (*destroy)(void* member);
+  void (*clone)(const void* member, void* where);  // a copy of the member made in place
 };
 
 /// How the members of one record kind are laid out in a copy.
@@ -74,6 +75,16 @@ class RecordCopy {
 
   /// Where member i lies.
   void* At(std::size_t i) { return block_ + plan_->members[i].offset; }
+
+  /// A copy of its own of every member: a copy that is applied, so moved
+  /// out, more than once is cloned for each use.
+  RecordCopy Clone() const {
+    if (block_ == nullptr) return RecordCopy();
+    const CopyPlan& plan = *plan_;
+    return RecordCopy(plan, [&](std::size_t i, void* where) {
+      plan.members[i].clone(block_ + plan.members[i].offset, where);
+    });
+  }
 
   /// Member i written as its field writes it.
   Json::Value Write(std::size_t i) const {

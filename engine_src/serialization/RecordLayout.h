@@ -44,6 +44,7 @@ struct RecordField {
   void (*copy)(const Owner& owner, void* where);
   Json::Value (*writeCopy)(const void* member);
   void (*destroy)(void* member);
+  void (*clone)(const void* member, void* where);
   // Read ahead: the member's value read from the value found under the key
   // into a copy made in place, and that copy moved into an owner. Null when
   // the codec neither reads whole values nor merges what it reads (ReadsWhole).
@@ -58,6 +59,7 @@ template <class M, class C>
 struct CopyOf {
   static Json::Value Write(const void* at) { return C::Write(*static_cast<const M*>(at)); }
   static void Destroy(void* at) { static_cast<M*>(at)->~M(); }
+  static void Clone(const void* at, void* where) { ::new (where) M(*static_cast<const M*>(at)); }
 };
 
 // The read-ahead columns of a field whose member of type M in an Owner is
@@ -95,7 +97,7 @@ class RecordLayout {
  public:
   RecordLayout(std::initializer_list<RecordField<Owner>> fields) : fields_(fields), shape_(Literals()) {
     for (const RecordField<Owner>& f : fields_)
-      plan_.members.push_back({plan_.Place(f.size, f.align), f.writeCopy, f.destroy});
+      plan_.members.push_back({plan_.Place(f.size, f.align), f.writeCopy, f.destroy, f.clone});
     for (std::size_t i = 0; i < fields_.size(); ++i) byKey_.push_back(i);
     std::stable_sort(byKey_.begin(), byKey_.end(),
                      [this](std::size_t a, std::size_t b) { return fields_[a].key < fields_[b].key; });
@@ -233,6 +235,7 @@ RecordField<typename RecordDetail::MemberOf<decltype(Ptr)>::Class> Field(const c
           [](const Owner& owner, void* where) { ::new (where) M(owner.*Ptr); },
           &RecordDetail::CopyOf<M, C>::Write,
           &RecordDetail::CopyOf<M, C>::Destroy,
+          &RecordDetail::CopyOf<M, C>::Clone,
           RecordDetail::StageOf<Owner, M, C, &RecordDetail::MemberAt<Ptr>>::StageColumn(),
           RecordDetail::StageOf<Owner, M, C, &RecordDetail::MemberAt<Ptr>>::ApplyColumn()};
 }
@@ -253,6 +256,7 @@ RecordField<T> WholeField(const char* key) {
           [](const T& owner, void* where) { ::new (where) T(owner); },
           &RecordDetail::CopyOf<T, C>::Write,
           &RecordDetail::CopyOf<T, C>::Destroy,
+          &RecordDetail::CopyOf<T, C>::Clone,
           RecordDetail::StageOf<T, T, C, &RecordDetail::Itself<T>>::StageColumn(),
           RecordDetail::StageOf<T, T, C, &RecordDetail::Itself<T>>::ApplyColumn()};
 }

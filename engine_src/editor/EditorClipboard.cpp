@@ -2,13 +2,17 @@
 #include <json/json.h>
 
 #include <iostream>
+#include <exception>
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Object.h"
 #include "core/ObjectIDCodec.h"
+#include "core/ObjectRecordCopy.h"
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "core/session/GameSession.h"
@@ -28,6 +32,30 @@ void FreshIds(Json::Value& record) {
   if (children.isArray())
     for (Json::Value& child : children) FreshIds(child);
 }
+
+// The record read ahead as the level reader reads one, or null where it reads
+// it as the object is made (a key it does not know, a field fault...).
+std::shared_ptr<const ObjectRecordCopy> ReadAhead(const Json::Value& record) {
+  try {
+    if (std::optional<ObjectRecordCopy> read = ObjectRecordCopy::ReadAhead(record))
+      return std::make_shared<const ObjectRecordCopy>(std::move(*read));
+  } catch (const std::exception&) {
+    // Read at the paste, which says what is wrong.
+  }
+  return nullptr;
+}
+
+// Sets a flag for a scope; a throw on the way clears it too.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
 
 }  // namespace
 
@@ -54,6 +82,7 @@ void EditorInterfaceManager::Copy(std::string) {
     if (object == nullptr) continue;  // gone: an empty entry, pasted as nothing
     entry.instanceOf = Space::ArchetypeNameOf(*object);
     Object::WriteRecord(entry.record, object);
+    if (entry.instanceOf.empty()) entry.read = ReadAhead(entry.record);
     if (const Transform* transform = object->GetComponent<Transform>())
       entry.offset = transform->GetWorldTranslation() - centre;
   }
@@ -70,6 +99,7 @@ void EditorInterfaceManager::Paste(std::string) {
   ClearSelection();
   const glm::vec2 view = cameraTransform.GetWorldTranslation() / static_cast<float>(session->GetPixelsPerUnit());
   Space* space = currentSpace.Get();
+  const FlagScope hold(holdRefit);  // the box is refitted once, at the end
   for (const ClipboardEntry& entry : clipboard) {
     GameObjHandle object;
     if (!entry.instanceOf.empty()) {
@@ -86,7 +116,12 @@ void EditorInterfaceManager::Paste(std::string) {
     object = space->CreateObject("t");
     const Object_ID id = object->id;
     const Json::Value& children = static_cast<const Json::Value&>(entry.record)["children"];
-    if (children.isArray() && !children.empty()) {
+    const bool fresh = children.isArray() && !children.empty();  // children to give fresh ids
+    if (entry.read != nullptr) {
+      ObjectRecordCopy read = entry.read->Clone();
+      if (fresh) read.FreshIds();
+      read.ReadInto(*object);
+    } else if (fresh) {
       // Only a record with children is copied, to give them fresh ids.
       Json::Value record = entry.record;
       FreshIds(record);
@@ -107,6 +142,7 @@ void EditorInterfaceManager::Duplicate(std::string) {
   const std::vector<EditorObjectRecord*> originals = selection;
   ClearSelection();
   Space* space = currentSpace.Get();
+  const FlagScope hold(holdRefit);  // the box is refitted once, at the end
   for (const EditorObjectRecord* record : originals) {
     GameObjHandle source = record->object;
     if (!source) continue;

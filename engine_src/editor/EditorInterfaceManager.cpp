@@ -125,7 +125,7 @@ void EditorInterfaceManager::SelectObject(GameObjHandle object) {
   if (record == nullptr) return;
   record->selected = true;
   selection.push_back(record);
-  selectionBox.Refit();
+  if (!holdRefit) selectionBox.Refit();
   selectionChanged = true;
 }
 

@@ -245,6 +245,9 @@ class EditorInterfaceManager {
 
   // Every record made, owned until the manager ends; the table only refers.
   std::vector<std::unique_ptr<EditorObjectRecord>> ownedRecords;
+  // While a command registers many objects and refits the box once at its
+  // end, a selection does not refit it: n refits over n objects cost n squared.
+  bool holdRefit = false;
 };
 
 /// The record's identifier, read from its "id" as the history reads it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,47 @@ TEST_F(EditorClipboard, CutThenPasteBringsTheSubtreeBackUnderFreshIds) {
   EXPECT_EQ(Saved(), cut);
   Run("undo");
   EXPECT_EQ(Saved(), before);
+}
+
+// The records of the selection, each without its identifiers, by name.
+std::vector<std::string> SelectionRecordsWithoutIds(const EditorInterfaceManager& editor) {
+  std::vector<std::string> records;
+  for (const EditorObjectRecord* record : editor.selection) {
+    Json::Value written;
+    Object::WriteRecord(written, record->object.Get());
+    std::vector<Json::Value*> open{&written};
+    while (!open.empty()) {
+      Json::Value* at = open.back();
+      open.pop_back();
+      at->removeMember("id");
+      for (Json::Value& child : (*at)["children"]) open.push_back(&child);
+    }
+    records.push_back(written.toStyledString());
+  }
+  std::sort(records.begin(), records.end());
+  return records;
+}
+
+// The clipboard keeps its records read ahead, as a level load reads, and each
+// paste reads a copy of them: pasted again, and pasted from the records
+// themselves, the objects are the same.
+TEST_F(EditorClipboard, EveryPasteMakesWhatTheCopiedRecordsThemselvesMake) {
+  Select({"Anchor", "Mover", "Parent"});
+  Run("copy");
+  ASSERT_EQ(editor->clipboard.size(), 3u);
+  for (const ClipboardEntry& entry : editor->clipboard) EXPECT_NE(entry.read, nullptr);
+  editor->cameraTransform.SetWorldTranslation({128.0f, 64.0f});
+  Run("paste");
+  const std::vector<std::string> first = SelectionRecordsWithoutIds(*editor);
+  ASSERT_EQ(first.size(), 4u);  // Kid too
+  Run("paste");
+  EXPECT_EQ(SelectionRecordsWithoutIds(*editor), first);
+  for (ClipboardEntry& entry : editor->clipboard) entry.read = nullptr;
+  Run("paste");
+  EXPECT_EQ(SelectionRecordsWithoutIds(*editor), first);
+  Frame();
+  EXPECT_EQ(All("Kid").size(), 4u);
+  EXPECT_EQ(All("Mover").size(), 4u);
 }
 
 TEST_F(EditorClipboard, ControlDDuplicatesAChildWithoutItsParentWhereItStands) {

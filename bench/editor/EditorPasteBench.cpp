@@ -2,7 +2,14 @@
 // both in an editing session: each side reads and initialises 1,000 records,
 // registering (so selecting) each with the editor; the paste parses no file
 // but writes its undo entry.
+//
+// The argument "settled" 1 lets the allocator take back, untimed, what the
+// step between two iterations freed: glibc keeps small freed blocks on fast
+// lists and gathers them all at the next large allocation, so without it the
+// paste, whose 1,000 undo records that step frees, pays in its timed part for
+// the step before it. 0 measures as it falls.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,12 +83,14 @@ struct EditingSession {
     QX::gGameSession = nullptr;
     DestroyGameSession(session);
   }
-  // Every object and record gone, and the frame that destroys them run.
-  void Empty() {
+  // Every object and record gone, and the frame that destroys them run;
+  // settled, the freed memory gathered by the allocator too.
+  void Empty(bool settle) {
     ClearCurrentSpace(editor);
     editor->history.undoStack.clear();
     editor->history.redoStack.clear();
     EditorRunFrozenUpdate(session);
+    if (settle) malloc_trim(0);
   }
   QX::GameSession* session = nullptr;
   QX::EditorInterfaceManager* editor = nullptr;
@@ -90,23 +99,25 @@ struct EditingSession {
 
 void BM_EditorLevelLoad(benchmark::State& state) {
   EditingSession scene;
+  const bool settle = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
-    scene.Empty();
+    scene.Empty(settle);
     state.ResumeTiming();
     scene.space->LoadLevelFile("PasteRoom");
   }
   if (scene.editor->selection.size() != static_cast<std::size_t>(kObjects)) state.SkipWithError("not every object loaded");
 }
-BENCHMARK(BM_EditorLevelLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorLevelLoad)->ArgName("settled")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_EditorPaste(benchmark::State& state) {
   EditingSession scene;
   scene.space->LoadLevelFile("PasteRoom");
   editor_command(scene.editor, "copy");
+  const bool settle = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
-    scene.Empty();
+    scene.Empty(settle);
     state.ResumeTiming();
     editor_command(scene.editor, "paste");
   }
@@ -114,7 +125,7 @@ void BM_EditorPaste(benchmark::State& state) {
       scene.editor->history.undoStack.size() != 1)
     state.SkipWithError("not every object pasted");
 }
-BENCHMARK(BM_EditorPaste)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorPaste)->ArgName("settled")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -242,7 +242,9 @@ def level(out):
     arena(lv)
     lv.obj("PlayerSpawner", (-90, 0.2), PlayerSpawner=m.spawner(False, True))
     lv.objects[-1]["PlayerSpawner"]["HasWeapon"] = True
-    for i, x in enumerate((-90, -20, 50)):
+    # Inside the phase triggers and wholly on blocks no dig breaks: one on a dig
+    # block's edge let a respawn (or the next-checkpoint cheat) drop into its hole.
+    for i, x in enumerate((-90, -18, 52)):
         lv.obj("Checkpoint", (x, 0.2), (2, 4), **zone(m, Checkpoint={
             "component_id": 56, "IsActive": False, "OnlyOnce": False, "CheckpointID": i,
             "RespawnLocation": m.vec((x, 0.2)), "SFXName": ""}))

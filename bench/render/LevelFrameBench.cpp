@@ -90,11 +90,15 @@ std::vector<Place> Checkpoints(QX::Space& space, const std::string& level) {
 // The player put on the place as the next-checkpoint cheat does; the camera
 // follows it there, and the checkpoint's flash of light (1.8 s) fades, so
 // the place is measured as it is played on.
-void GoTo(QX::Space& space, const Place& place) {
+void PutPlayer(QX::Space& space, glm::vec2 at) {
   if (QX::Object* player = space.GetObjectByName("Player").Get()) {
-    player->GetComponent<QX::Transform>()->SetWorldTranslation(place.at);
+    player->GetComponent<QX::Transform>()->SetWorldTranslation(at);
     if (auto* body = player->GetComponent<QX::RigidBody>()) body->SetVelocity({0.0f, 0.0f});
   }
+}
+
+void GoTo(QX::Space& space, const Place& place) {
+  PutPlayer(space, place.at);
   for (int i = 0; i < 150; ++i) space.Update(kStep);
 }
 
@@ -217,29 +221,28 @@ void Measure(benchmark::State& state, QX::Space& space, bool countBloom = false)
   state.counters["merged"] = space.GetRenderer()->LastFrameMergedAmbient() && space.GetRenderer()->LastFrameMergedToneMap();
 }
 
-void LevelFrame(benchmark::State& state, const char* level) {
+// Runs `body` on a gameplay space of a session on the hidden window.
+template <class Body>
+void InGameplaySpace(benchmark::State& state, Body body) {
   if (HiddenBenchWindow(kWidth, kHeight) == nullptr) {
     state.SkipWithError("no GL 4.3 context (run under Xvfb)");
     return;
   }
   const BenchSession session("quill-level-frame-bench", kWidth, kHeight);
-  {
-    QX::Space& space = *session->CreateSpace("GAMEPLAY").Get();
+  body(*session->CreateSpace("GAMEPLAY").Get());
+}
+
+void LevelFrame(benchmark::State& state, const char* level) {
+  InGameplaySpace(state, [&](QX::Space& space) {
     space.LoadLevelFile(LevelPath(level));
     // The player is spawned and the camera settles on it.
     for (int i = 0; i < 30; ++i) Frame(space, i % 2 == 0);
     Measure(state, space);
-  }
+ });
 }
 
 void SlowestCheckpoint(benchmark::State& state) {
-  if (HiddenBenchWindow(kWidth, kHeight) == nullptr) {
-    state.SkipWithError("no GL 4.3 context (run under Xvfb)");
-    return;
-  }
-  const BenchSession session("quill-level-frame-bench", kWidth, kHeight);
-  {
-    QX::Space& space = *session->CreateSpace("GAMEPLAY").Get();
+  InGameplaySpace(state, [&](QX::Space& space) {
     const Place place = SlowestPlace(space);
     Load(space, place.level);
     GoTo(space, place);
@@ -251,7 +254,7 @@ void SlowestCheckpoint(benchmark::State& state) {
     const int differing = MergedAgainstSeparate(space);
     state.counters["bright_texels"] = BrightTexels(*space.GetRenderer(), space.rendererSettings.bloom_threshold);
     state.counters["merged_differs_px"] = differing;
-  }
+ });
 }
 
 // The same place at the moment the player reaches its checkpoint, from the
@@ -259,13 +262,7 @@ void SlowestCheckpoint(benchmark::State& state) {
 // over 1.5 s, and its middle blooms. The 40 pairs of frames start as the
 // light has faded in.
 void CheckpointFlash(benchmark::State& state) {
-  if (HiddenBenchWindow(kWidth, kHeight) == nullptr) {
-    state.SkipWithError("no GL 4.3 context (run under Xvfb)");
-    return;
-  }
-  const BenchSession session("quill-level-frame-bench", kWidth, kHeight);
-  {
-    QX::Space& space = *session->CreateSpace("GAMEPLAY").Get();
+  InGameplaySpace(state, [&](QX::Space& space) {
     const Place place = SlowestPlace(space);
     Load(space, place.level);
     const std::vector<Place> all = Checkpoints(space, place.level);
@@ -275,14 +272,11 @@ void CheckpointFlash(benchmark::State& state) {
         GoTo(space, other);
         if (other.checkpoint > place.checkpoint) break;
       }
-    if (QX::Object* player = space.GetObjectByName("Player").Get()) {
-      player->GetComponent<QX::Transform>()->SetWorldTranslation(place.at);
-      if (auto* body = player->GetComponent<QX::RigidBody>()) body->SetVelocity({0.0f, 0.0f});
-    }
+    PutPlayer(space, place.at);
     for (int i = 0; i < 18; ++i) space.Update(kStep);
     state.SetLabel(place.level + " checkpoint " + std::to_string(place.checkpoint) + " reached");
     Measure(state, space, true);
-  }
+ });
 }
 
 BENCHMARK_CAPTURE(LevelFrame, Test_Climb, "Test_Climb")->Name("LevelFrame/Test_Climb")->UseManualTime()

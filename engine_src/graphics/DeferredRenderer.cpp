@@ -754,16 +754,7 @@ void DeferredRenderer::BrightPassAndBlur() {
     // A blur of nothing is nothing: with no bright pixel the passes are
     // skipped on the GPU and the cleared target is the result.
     glBeginConditionalRender(gl->brightQuery, GL_QUERY_WAIT);
-    for (int i = 0; i < bloom_passes; ++i) {
-      blurProgram.GetUniform("horizontal").SetBool(true);
-      BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
-      gl->bloomTargetB.Bind();
-      DrawScreenQuad();
-      blurProgram.GetUniform("horizontal").SetBool(false);
-      BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetB.GetColorTarget(0).GetID());
-      gl->bloomTargetA.Bind();
-      DrawScreenQuad();
-    }
+    BlurPasses();
     glEndConditionalRender();
   }
   glEnablei(GL_BLEND, 0);
@@ -790,6 +781,11 @@ void DeferredRenderer::BlurOverBox(const int box[4]) {
   gl->bloomTargetB.Bind();
   gl->bloomTargetB.Clear(glm::vec4(0.0f), 0);
   glScissor(blurBox.x, blurBox.y, blurBox.z, blurBox.w);
+  BlurPasses();
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void DeferredRenderer::BlurPasses() {
   for (int i = 0; i < bloom_passes; ++i) {
     blurProgram.GetUniform("horizontal").SetBool(true);
     BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
@@ -800,7 +796,6 @@ void DeferredRenderer::BlurOverBox(const int box[4]) {
     gl->bloomTargetA.Bind();
     DrawScreenQuad();
   }
-  glDisable(GL_SCISSOR_TEST);
 }
 
 bool DeferredRenderer::OpaqueHasParticles() {

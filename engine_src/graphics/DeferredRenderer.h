@@ -166,6 +166,7 @@ class DeferredRenderer : public RendererSettings {
   void BindScene();
   void BrightPassAndBlur();
   void BlurOverBox(const int box[4]);
+  void BlurPasses();
   void BeginPass(const char* name);
   void EndPasses();
 

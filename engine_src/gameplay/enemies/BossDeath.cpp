@@ -70,7 +70,11 @@ void BossDeath::OnDeathEvent(const KillYourselfEvent*) {
     StepState = ENTER;
     Step = 0;
     if (PlayerObject.Get() == nullptr) PlayerObject = GetSpace()->GetObjectByName("Player");
-    if (auto* controller = ComponentOf<PlayerController>(PlayerObject)) controller->InputEnabled = false;
+    if (auto* controller = ComponentOf<PlayerController>(PlayerObject)) {
+        // The sequence holds the player still (the plane's puts it beside the cabin); autoplay would steer it away.
+        controller->SetAutoplay(false);
+        controller->InputEnabled = false;
+    }
     if (auto* body = ComponentOf<RigidBody>(PlayerObject)) {
         body->vpropSetIgnoreGravity(true);
         body->SetVelocity({0.0f, 0.0f});

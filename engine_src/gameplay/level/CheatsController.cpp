@@ -13,7 +13,6 @@
 #include "gameplay/level/Checkpoint.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerController.h"
-#include "gameplay/player/PlayerWeapon.h"
 #include "graphics/Input.h"
 #include "graphics/Joystick.h"
 #include "physics/RigidBody.h"
@@ -131,10 +130,8 @@ void CheatsController::Update(float) {
     if (controller != nullptr && Input::Joystick::GetButton(1) != 0 && Input::Joystick::GetButton(3) != 0)
         controller->SpawnHealthBuddy();
     const Input::Key* autoplayKey = Input::GetKey(keys.AutoplayKey);
-    if (controller != nullptr && autoplayKey != nullptr && autoplayKey->IsPressed()) {
-        controller->autoplay = !controller->autoplay;
-        if (PlayerWeapon* weapon = controller->GetWeapon()) weapon->autoplay = controller->autoplay;
-    }
+    if (controller != nullptr && autoplayKey != nullptr && autoplayKey->IsPressed())
+        controller->SetAutoplay(!controller->autoplay);
     if (checkpointList.empty()) FindCheckpoints();
     if (invincible)
         if (auto* self = ComponentOf<PlayerController>(player)) self->SetInvincible(true);

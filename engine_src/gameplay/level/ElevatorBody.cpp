@@ -210,6 +210,8 @@ void ElevatorBody::MoveCabinAndPlayer(glm::vec2 by) {
 
 void ElevatorBody::TakePlayerInput() {
     if (PlayerController* controller = Controller()) {
+        // Autoplay would go on steering the player the ending holds.
+        controller->SetAutoplay(false);
         controller->DontClearInput = true;
         controller->InputEnabled = false;
     }

@@ -203,4 +203,17 @@ void PlayerController::UpdateAutoplay(float dt) {
     }
 }
 
+void PlayerController::SetAutoplay(bool on) {
+    const bool was = autoplay;
+    autoplay = on;
+    if (PlayerWeapon* weapon = GetWeapon()) weapon->autoplay = on;
+    if (on || !was) return;
+    jumpInput = false;
+    dashInput = 0;
+    grappleInput = tetherInput = moveX = moveY = 0.0f;
+    GameSession* session = GetOwner()->GetGameSession();
+    Input::Key* key = session != nullptr ? Input::GetKey(SessionServices::KeyControls(*session).AttackKey) : nullptr;
+    if (key != nullptr && key->IsHeld()) key->SetState(Input::Released);
+}
+
 }  // namespace QX

@@ -90,6 +90,11 @@ public:
     void UpdateDash();
     // Autoplay and new buddies (PlayerAutoplay.cpp).
     void UpdateAutoplay(float dt);
+    /// Autoplay on or off, the weapon's with it. Switched off, what autoplay
+    /// last wrote is cleared: the input it set (an ending that keeps the input
+    /// would run on it) and the attack key its launch holds (held, the weapon
+    /// charges and slows time).
+    void SetAutoplay(bool on);
     /// A buddy at the player, which joins it on contact.
     void SpawnHealthBuddy();
     // Latches and grapple lines (PlayerGrapple.cpp).

@@ -5,6 +5,7 @@
 #include "gameplay/enemies/Airplane.h"
 #include "gameplay/enemies/AirplaneSingle.h"
 #include "gameplay/level/ElevatorBody.h"
+#include "gameplay/player/PlayerController.h"
 
 namespace QX::Testing {
 namespace {
@@ -154,6 +155,36 @@ TEST(ElevatorEndingPlane, TheSinglePlanesDeathPutsThePlayerBesideTheCabinAndTheC
   for (int frame = 0; frame < 10 * kSecond; ++frame) fight.Frame(false);
   const glm::vec2 player = fight.Player()->GetComponent<Transform>()->GetWorldTranslation();
   EXPECT_GT(cabinAt->GetWorldTranslation().y, kCabin.y + 90.0f) << "10 units a second";
+  EXPECT_NEAR(player.x, kCabin.x, 0.05f) << "the player rides in the cabin";
+  EXPECT_NEAR(player.y, cabinAt->GetWorldTranslation().y, 1.5f);
+}
+
+// As the launcher's tester plays it: the cheats' autoplay on (P) and the plane
+// killed by the cheats (K). The death sequence and the ending take the player
+// over; autoplay, left on, flew it off the ledge and into the open below while
+// the empty cabin rose past the credits.
+TEST(ElevatorEndingPlane, WithAutoplayOnTheCheatsKillStillEndsWithThePlayerRidingTheCabinUp) {
+  constexpr glm::vec2 kCabin = ElevatorBody::kCreditsCabin;
+  const auto scratch = std::filesystem::temp_directory_path() / "quill-elevator-plane-autoplay";
+  BossFight fight(QX_ASSETS_DIR "/Levels/CreditsElevator.json", scratch);
+  ASSERT_TRUE(fight.UntilPlayer());
+  Space* space = fight.GetSpace();
+  Object* cabinObject = space->GetObjectByName("ElevatorCabin").Get();
+  ASSERT_NE(cabinObject, nullptr);
+  const ElevatorBody* cabin = cabinObject->GetComponent<ElevatorBody>();
+  const Transform* cabinAt = cabinObject->GetComponent<Transform>();
+  auto* controller = fight.Player()->GetComponent<PlayerController>();
+  controller->SetAutoplay(true);  // as the cheats' autoplay key does
+  for (int frame = 0; frame < kSecond; ++frame) fight.Frame(false);
+  KillBossOnCheatsEvent kill;
+  space->Dispatch(&kill);
+  for (int frame = 0; frame < 60 * kSecond && cabin->GetPhase() < 5; ++frame) fight.Frame(false);
+  ASSERT_EQ(fight.DeathFrames().size(), 1u) << "the cheats did not kill the plane";
+  ASSERT_EQ(cabin->GetPhase(), 5) << "the ride never began";
+  EXPECT_FALSE(controller->autoplay);
+  for (int frame = 0; frame < 10 * kSecond; ++frame) fight.Frame(false);
+  const glm::vec2 player = fight.Player()->GetComponent<Transform>()->GetWorldTranslation();
+  EXPECT_GT(cabinAt->GetWorldTranslation().y, kCabin.y + 90.0f);
   EXPECT_NEAR(player.x, kCabin.x, 0.05f) << "the player rides in the cabin";
   EXPECT_NEAR(player.y, cabinAt->GetWorldTranslation().y, 1.5f);
 }

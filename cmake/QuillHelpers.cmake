@@ -31,6 +31,10 @@ function(qx_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   qx_warnings(${T_NAME})
+  # A test program is linked at a fixed address: as a position-independent
+  # program each copy of the core carried millions of load-time relocations,
+  # a third of a sanitizer build's disk.
+  set_target_properties(${T_NAME} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${T_NAME} PRIVATE QX_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"

@@ -39,24 +39,24 @@ vec3 PointLight(vec3 P, vec3 N, vec3 albedo, float shininess, float specular, ve
 }
 
 void main() {
-  vec4 albedo;
+  vec4 albedo = Mode == 1 ? vertexColour : texture(Texture, uv) * vertexColour;
+  // A texel with nothing to draw is dropped before the other reads and the
+  // lights: a software rasteriser skips the rest for a block wholly dropped.
+  if (albedo.a < 0.01) discard;
   vec3 N;
   vec3 emissive;
   float specular;
   if (Mode == 1) {
-    albedo = vertexColour;
     N = vec3(0.0, 0.0, 1.0);
     emissive = vec3(0.0);
     specular = 0.0;
   } else {
-    albedo = texture(Texture, uv) * vertexColour;
     albedo.rgb = pow(albedo.rgb, vec3(2.2));
     N = normalize(texture(Normal, uv).rgb * 2.0 - 1.0);
     N.b = N.b / max(normal_stuff, 0.01);
     specular = texture(Specular, uv).r * speccy;
     emissive = texture(Emissive, uv).rgb * emis_strength;
   }
-  if (albedo.a < 0.01) discard;
   vec3 lit = (ambient_light * albedo).rgb + emissive;
   for (int i = 0; i < num_lights; ++i) {
     vec3 lightPos = vec3(transvecs[i].xy, float(depths.depth[i]));

@@ -556,8 +556,8 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
     BindGBufferWithScene();
   } else {
     gl->gbuffer.Bind();
+    gl->gbuffer.ClearDepth();
   }
-  gl->gbuffer.ClearDepth();
   gl->gbuffer.Clear(glm::vec4(0.0f), 0);
   gl->gbuffer.Clear(glm::vec4(0.0f), 1);
   gl->gbuffer.Clear(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 2);
@@ -593,7 +593,7 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
     gl->transparentGBuffer.Bind();
     glDepthMask(GL_TRUE);  // the copied depth is written, then kept
     gl->transparentGBuffer.ClearDepth();
-    gl->gbuffer.BlitDepthTo(gl->transparentGBuffer);
+    (mergedAmbient ? gl->sceneTarget : gl->gbuffer).BlitDepthTo(gl->transparentGBuffer);
     glDepthMask(GL_FALSE);
     for (ZLayerBatchContainer& layer : transparent.GetLayers()) {
       layerOrder.push_back(layer.GetLayer() + kTransparentMark);
@@ -621,9 +621,12 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   } else if (!transparent.GetLayers().empty()) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    gl->gbuffer.BlitDepthTo(gl->sceneTarget);
-    glDepthMask(GL_FALSE);
+    // The merged G-buffer pass drew the opaque depth there already.
+    if (!mergedAmbient) {
+      glDepthMask(GL_TRUE);
+      gl->gbuffer.BlitDepthTo(gl->sceneTarget);
+      glDepthMask(GL_FALSE);
+    }
     BindScene();
     transparentLitProgram.Bind();
     transparentLitProgram.GetUniform("world").SetMat4(world);
@@ -813,8 +816,10 @@ void DeferredRenderer::BindGBufferWithScene() {
                            gl->gbuffer.GetColorTarget(i).GetID(), 0);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT4, GL_TEXTURE_2D,
                          gl->sceneTarget.GetColorTarget(0).GetID(), 0);
+  // The lit scene's own depth: the transparent layers test against it, so
+  // the opaque depth needs no copy there.
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            gl->gbuffer.GetDepthTarget()->GetID());
+                            gl->sceneTarget.GetDepthTarget()->GetID());
   // The emissive colour goes into the lit scene here and no later pass of
   // the merged frame reads it from the G-buffer, so it is not drawn there.
   const GLenum buffers[5] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2, GL_NONE,

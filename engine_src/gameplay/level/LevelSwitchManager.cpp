@@ -268,6 +268,9 @@ void LevelSwitchManager::UpdateQuickSwitch() {
             break;
         default:
             SendPopUp(HIDE_BLACK_SCREEN);
+            // The remade fade sprite is opaque and no stage fades it out: the
+            // fall's splash level was black for its whole stay.
+            feedback->ChangeFadeAlpha(0.0f);
             quickSwitching = false;
             break;
     }

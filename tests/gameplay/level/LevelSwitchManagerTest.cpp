@@ -315,6 +315,8 @@ TEST_F(LevelSwitchManagerTest, QuickSwitchTakesFourUpdates) {
   EXPECT_EQ(FadeAlpha(), 1.0f) << "behind a black screen";
   Step();
   EXPECT_FALSE(manager->GetIsQuickSwitching());
+  // Nothing else opens the view: the fall's splash level stayed black for its 4 s.
+  EXPECT_EQ(FadeAlpha(), 0.0f) << "the new level shows at once, without a fade";
   EXPECT_EQ(popUps, (std::vector<int>{HIDE_EVERYTHING, BLACK_SCREEN, HIDE_BLACK_SCREEN}));
   EXPECT_EQ(manager->GetLastLevelLoaded(), "NoPlayer.json");
 }

@@ -10,8 +10,9 @@ namespace QX {
 
 class CollisionEvent;
 
-/// Component type 64: carries the bodies that touched its object this frame
-/// by the velocity of the object's MoveObject.
+/// Component type 64: carries the bodies that rest on its object this frame
+/// by the velocity of the object's MoveObject, and holds that MoveObject while
+/// it would go down onto a body under the object.
 class MovingPlatform : public Component, public HandleFuncs<MovingPlatform> {
 public:
     static constexpr ComponentType StaticType = ComponentType::MovingPlatform;
@@ -24,6 +25,8 @@ public:
     bool carrying = false;
     /// This frame's riders, each once however often it touched.
     std::vector<GameObjHandle> riders;
+    bool pressing = false;  // this frame a moving body touched it from below
+    bool holding = false;   // it paused its MoveObject for such a body
 };
 
 }  // namespace QX

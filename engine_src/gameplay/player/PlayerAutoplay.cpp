@@ -46,6 +46,10 @@ TransformHandle NearestWeakSpot(Space& space, glm::vec2 player) {
     return nearest;
 }
 
+// BeingAwesome drives the attack key up to this time into the state; later
+// the key is the player's again.
+constexpr float kLaunchKeyEnd = 1.95f;
+
 // The launch runs on the state's first update only: a real press of the
 // attack key in the first 0.3 s would otherwise run it again each update and
 // multiply the camera's speed by 4 every time.
@@ -71,7 +75,7 @@ void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed
         if (CameraController* camera = c.GetCamera()) camera->speed = machine.cam_speed;
     } else if (elapsed < 1.85f) {
         key->SetState(Input::Pressed);
-    } else if (elapsed < 1.95f) {
+    } else if (elapsed < kLaunchKeyEnd) {
         key->SetState(Input::Released);
     } else if (PlayerWeapon* weapon = c.GetWeapon()) {
         weapon->FollowPlayer();
@@ -211,9 +215,13 @@ void PlayerController::SetAutoplay(bool on) {
     jumpInput = false;
     dashInput = 0;
     grappleInput = tetherInput = moveX = moveY = 0.0f;
+    // Only the launch's own key: one the player holds stays held.
+    const bool launching = autoplayMachine.current_state == ID::BeingAwesome &&
+                           autoplayMachine.states[static_cast<std::size_t>(ID::BeingAwesome)].timer < kLaunchKeyEnd;
     GameSession* session = GetOwner()->GetGameSession();
     Input::Key* key = session != nullptr ? Input::GetKey(SessionServices::KeyControls(*session).AttackKey) : nullptr;
-    if (key != nullptr && key->IsHeld()) key->SetState(Input::Released);
+    // A press set this frame would become held at the next key update.
+    if (launching && key != nullptr && key->IsDown()) key->SetState(Input::Released);
 }
 
 }  // namespace QX

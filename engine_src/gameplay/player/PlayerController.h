@@ -92,8 +92,8 @@ public:
     void UpdateAutoplay(float dt);
     /// Autoplay on or off, the weapon's with it. Switched off, what autoplay
     /// last wrote is cleared: the input it set (an ending that keeps the input
-    /// would run on it) and the attack key its launch holds (held, the weapon
-    /// charges and slows time).
+    /// would run on it) and the attack key its launch holds or presses (held,
+    /// the weapon charges and slows time; no real release would come for it).
     void SetAutoplay(bool on);
     /// A buddy at the player, which joins it on contact.
     void SpawnHealthBuddy();

@@ -345,5 +345,50 @@ TEST_F(AutoplayCheatsTest, TheAutoplayKeyTurnsTheWeaponsAutoplayWithThePlayers) 
   EXPECT_FALSE(controller->GetWeapon()->autoplay);
 }
 
+// Switched off by its key, autoplay lets go of the attack key its launch holds
+// or presses; a key the player holds stays held.
+TEST_F(AutoplayCheatsTest, SwitchedOffItLetsGoOfTheAttackKeyItsLaunchHeld) {
+  struct Case {
+    const char* what;
+    ID state;
+    float elapsed;
+    bool realKeyDown;
+    bool downAfter;
+  };
+  const Case cases[] = {
+      {"held by the launch", ID::BeingAwesome, 0.4f, false, false},
+      {"pressed by the launch", ID::BeingAwesome, 1.76f, false, false},
+      {"held by the player while running", ID::RunningRight, 0.1f, true, true},
+  };
+  // A key with a fixed name: letters take theirs from the keyboard layout, which needs a window system.
+  keys.AutoplayKey = 290;
+  session->ApplyKeySettings(keys);
+  Standing();
+  Object* host = space->CreateObject("CheatHost").Get();
+  host->CreateComponent<CheatsController>()->cheatsOn = true;
+  host->InitializeObject();
+  Input::Key* attack = Input::GetKey(keys.AttackKey);
+  ASSERT_NE(attack, nullptr);
+  for (const Case& c : cases) {
+    std::set<int> down;
+    if (c.realKeyDown) down.insert(keys.AttackKey);
+    Frame(down);
+    down.insert(keys.AutoplayKey);
+    Frame(down);
+    ASSERT_TRUE(controller->autoplay) << c.what;
+    down.erase(keys.AutoplayKey);
+    Enter(c.state, c.elapsed);
+    Frame(down);
+    ASSERT_TRUE(attack->IsDown()) << c.what << ": the key is down before autoplay goes off";
+    down.insert(keys.AutoplayKey);
+    Frame(down);
+    ASSERT_FALSE(controller->autoplay) << c.what;
+    down.erase(keys.AutoplayKey);
+    Frames(3, down);
+    EXPECT_EQ(attack->IsDown(), c.downAfter) << c.what;
+    Frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace QX::Testing

@@ -198,11 +198,6 @@ def zone(m, size_name=None, **components):
     return components
 
 
-def tag(*names):
-    names = list(names) + [""] * (5 - len(names))
-    return {"component_id": 92, **{"Tag_0%d" % (i + 1): n for i, n in enumerate(names)}}
-
-
 def breakable_block():
     """Shatters where the crow's body passes and waits for the crow to rebuild it."""
     m = mc()
@@ -230,10 +225,10 @@ def arena(lv):
         extra = breakable_block() if reform else {}
         lv.obj("Floor%+d" % x, (x, -1), (BLOCK, 2), Sprite=m.sprite("Tile_StoneFloor.png", 1),
                RigidBody=m.rigid_body(mode=1), Collider=m.collider(),
-               Tag=tag("Wall", reform) if reform else tag("Wall"), **extra)
+               Tag=m.tag("Wall", reform) if reform else m.tag("Wall"), **extra)
     for name, x in (("LeftWall", -HALF_WIDTH - 1), ("RightWall", HALF_WIDTH + 1)):
         lv.obj(name, (x, HEIGHT / 2 - 2), (2, HEIGHT + 4), Sprite=m.sprite("Tile_BrickWall.png", 1),
-               RigidBody=m.rigid_body(mode=1), Collider=m.collider(), Tag=tag("Wall"))
+               RigidBody=m.rigid_body(mode=1), Collider=m.collider(), Tag=m.tag("Wall"))
 
 
 def level(out):

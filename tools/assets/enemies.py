@@ -142,7 +142,7 @@ def level(out, mc):
     mc.room_shell(room, -30, 30, 20)
     for o in room.objects:
         if o["name"] in ("Floor", "LeftWall", "RightWall"):
-            o["Tag"] = component(92, Tag_01="Wall", Tag_02="", Tag_03="", Tag_04="", Tag_05="")
+            o["Tag"] = component(92, **mc.tag_names("Wall"))
     room.obj("PlayerSpawner", (-4, 0.2), PlayerSpawner=component(
         82, SpawnWithCheats=False, HasGrapple=False, HasWeapon=True, HasDash=True, InitialCameraZoom=1.6))
 

@@ -249,7 +249,6 @@ def forest(out):
     import breakables
     import reach
     import sewers
-    import startup
     import tank_boss
     m = mc()
     lv = m.Level(8000)
@@ -334,7 +333,7 @@ def forest(out):
     # later rode slowed (not yet understood).
     for o in lv.objects:
         if o["name"] in ("GroundHigh", "Step"):
-            o["Tag"] = startup.tag("Wall")
+            o["Tag"] = mc().tag("Wall")
     reach.check(lv.objects, "Forest_01")
     lv.write(out, "Levels/Forest_01.json", (0.08, 0.12, 0.10, 1), (0.30, 0.36, 0.30, 1))
 

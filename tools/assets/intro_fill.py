@@ -34,7 +34,7 @@ def zone(**components):
 
 
 def tag_wall(obj):
-    obj["Tag"] = {"component_id": 92, "Tag_01": "Wall", "Tag_02": "", "Tag_03": "", "Tag_04": "", "Tag_05": ""}
+    obj["Tag"] = mc().tag("Wall")
 
 
 def ledge(level, name, x0, top, length):

@@ -1336,6 +1336,17 @@ def rigid_body(mode):
             "rot_lock": False, "allow_slp": True, "mat": "dflt.json"}
 
 
+def tag_names(*names):
+    """The names of a Tag component (92): Tag_01 to Tag_05, the unused ones empty."""
+    names = list(names) + [""] * (5 - len(names))
+    return {"Tag_%02d" % (i + 1): n for i, n in enumerate(names)}
+
+
+def tag(*names):
+    """A Tag component (92) with up to five names."""
+    return {"component_id": 92, **tag_names(*names)}
+
+
 # Level geometry sits on layer 0 and ignores no layer, so it meets the player
 # and every body not set to ignore layer 0; ground probes find it on layer 0.
 def collider():

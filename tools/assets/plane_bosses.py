@@ -34,11 +34,6 @@ def component(component_id, **fields):
     return dict(fields, component_id=component_id)
 
 
-def tag(*names):
-    names = list(names) + [""] * (5 - len(names))
-    return component(92, **{"Tag_%02d" % (i + 1): n for i, n in enumerate(names)})
-
-
 # --------------------------------------------------------------------------
 # Images
 
@@ -145,7 +140,7 @@ def wall(level, name, centre, size, texture, *tags):
     o = level.obj(name, centre, size, Sprite=m.sprite(texture, 0), RigidBody=m.rigid_body(mode=1),
                   Collider=m.collider())
     if tags:
-        o["Tag"] = tag(*tags)
+        o["Tag"] = component(92, **m.tag_names(*tags))
     return o
 
 
@@ -191,7 +186,8 @@ def pair_arena(level, origin=(0.0, 0.0)):
     for name, tags, partner, x, texture in (("PlaneSparky", "Sparky", "PlaneBoof", -25, "Plane_Red.png"),
                                             ("PlaneBoof", "Boof", "PlaneSparky", 25, "Plane_Teal.png")):
         level.obj(name, (ox + x, oy + 30), (8, 4), Sprite=m.sprite(texture, 5), RigidBody=flyer_body(),
-                  Collider=ghost_collider(), Tag=tag(tags, "Enemy"), Airplane=component(99, PartnerName=partner),
+                  Collider=ghost_collider(), Tag=component(92, **m.tag_names(tags, "Enemy")),
+                  Airplane=component(99, PartnerName=partner),
                   Feedback=component(32), EnemyHealth=component(118, m_StartingHealth=1, m_MyEnemyType=1),
                   Fracturing=plane_fracturing())
     for i, x in enumerate((-40, 0, 40)):
@@ -240,7 +236,8 @@ def plane_arena(level, origin=(0.0, 0.0), safe_spot=None):
                                         ("Plane_Floor", (0, -h - w / 2), (2 * h, w), "Tile_StoneFloor.png"),
                                         ("Plane_Ceiling", (0, h + w / 2), (2 * h, w), "Tile_BrickWall.png")):
         # No RigidBody: a child cannot have one; each collider takes a static body of its own.
-        child(top, name, local, scale, Sprite=m.sprite(texture, 0), Collider=m.collider(), Tag=tag("Wall", "RatStopper"))
+        child(top, name, local, scale, Sprite=m.sprite(texture, 0), Collider=m.collider(),
+              Tag=component(92, **m.tag_names("Wall", "RatStopper")))
     # Held on the wall with no gravity; a fallen one gets ten times the gravity.
     corner_body = mc().rigid_body(mode=0)
     corner_body.update({"pos_lock": True, "rot_lock": True, "g_multi": 0.0, "allow_slp": False})
@@ -251,7 +248,7 @@ def plane_arena(level, origin=(0.0, 0.0), safe_spot=None):
                   Collider=ghost_collider())
     level.obj("Airplane_DeathCenter", (cx, cy))
     level.obj("RatBossEnt", (cx, cy + h - 1), (16, 2), Sprite=m.sprite("Tile_StonePlatform.png", 1),
-              RigidBody=m.rigid_body(mode=1), Collider=m.collider(), Tag=tag("Wall"))
+              RigidBody=m.rigid_body(mode=1), Collider=m.collider(), Tag=component(92, **m.tag_names("Wall")))
     level.obj("PlayerSafeSpot", safe_spot if safe_spot is not None else (cx, cy - h + 6))
     fracturing = plane_fracturing()
     fracturing.update({"_NumSlices": m.vec((15, 15)), "_KillOwnerOnFadeDone": False, "_HideOwnerOnDestruct": False,

@@ -38,10 +38,6 @@ def check_reach():
             raise SystemExit("sewers_fill: the latch at %s is out of the grapple's reach from %s" % (b, a))
 
 
-def wall_tag():
-    return {"component_id": 92, "Tag_01": "Wall", "Tag_02": "", "Tag_03": "", "Tag_04": "", "Tag_05": ""}
-
-
 def pool(kit, level, name, x_range, kind):
     """A hazard lying on the floor; kind 1 is acid, 2 water (the hazard's look). Kept narrow: each
     2.5 units of it is a node with a particle system of its own."""
@@ -68,7 +64,7 @@ def fill(level, kit):
     check_reach()
     for o in level.objects:
         if o["name"] in WALLS:
-            o["Tag"] = wall_tag()
+            o["Tag"] = kit.tag("Wall")
     # The player comes from the asylum with the dash and the weapon; the sewer adds the grapple.
     for o in level.objects:
         if "PlayerSpawner" in o:

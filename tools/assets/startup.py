@@ -266,13 +266,6 @@ def trigger_body(kit):
     return b
 
 
-def tag(*names):
-    t = {"component_id": 92, "Tag_01": "", "Tag_02": "", "Tag_03": "", "Tag_04": "", "Tag_05": ""}
-    for k, name in enumerate(names):
-        t["Tag_0%d" % (k + 1)] = name
-    return t
-
-
 def emitter(cue="", loop=False):
     return {"component_id": 11, "_positional": False, "_lowpassCull": False, "playOnStart": False, "loop": loop,
             "isFilenameAndNotCue": False, "CueName": cue}
@@ -414,7 +407,7 @@ def final_elevator(kit, out):
     # The shaft's ends: met by the checkers before the cabin's y reaches -100 or 134.
     for name, y in (("ElevatorStopperTop", 143.0), ("ElevatorStopperBottom", -99.5)):
         level.obj(name, (x, y), (6, 2), RigidBody=kit.rigid_body(mode=1), Collider=ghost_collider(kit),
-                  Tag=tag("ElevatorStopper"))
+                  Tag=kit.tag("ElevatorStopper"))
     cabin(kit, level, (x, -100), False)
     checkers(kit, level, (x, -100))
     level.obj("ShaftLight", (x, -80), LightComponent=kit.light((0.9, 0.85, 0.7), 2.0, 18.0))

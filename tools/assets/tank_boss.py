@@ -16,7 +16,6 @@ from PIL import ImageDraw
 
 import jack_boss
 from enemies import component
-from startup import tag
 
 # cue: (files, master volume, track volume, random pitch, random volume, loop), as make_content's CUES.
 CUES = {
@@ -182,7 +181,7 @@ def audio_emitter():
 
 def wall_block(mc, level, name, x0, y0, x1, y1, texture, *tags):
     level.obj(name, ((x0 + x1) / 2, (y0 + y1) / 2), (x1 - x0, y1 - y0), RigidBody=mc.rigid_body(mode=1),
-              Collider=mc.collider(), Tag=tag(*tags))
+              Collider=mc.collider(), Tag=mc.tag(*tags))
     jack_boss.tiled(level, name + "Tile", texture, x0, y0, x1, y1)
 
 
@@ -212,7 +211,7 @@ def arena(mc, level, x0, x1, tank_x=TANK_X, spawner_x=None):
     tank_body = mc.rigid_body(mode=0)
     tank_body["rot_lock"] = True
     level.obj("Tank", (tank_x, FLOOR + 3), (10, 6), Sprite=mc.sprite("Tank_Body.png", 2), RigidBody=tank_body,
-              Collider=mc.collider(), Tag=tag("Enemy"), Tank=tank_record(mc))
+              Collider=mc.collider(), Tag=mc.tag("Enemy"), Tank=tank_record(mc))
     sx = spawner_x if spawner_x is not None else x0 + 12
     level.obj("PlayerSpawner", (sx, FLOOR + 0.2), PlayerSpawner=component(
         82, SpawnWithCheats=False, HasGrapple=True, HasWeapon=True, HasDash=True, InitialCameraZoom=1.6))

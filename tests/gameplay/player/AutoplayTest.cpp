@@ -308,6 +308,16 @@ class AutoplayCheatsTest : public AutoplayTest {
     CheatsController::ResetFlags();
     AutoplayTest::TearDown();
   }
+  // The player standing, a cheats controller switched on, and an autoplay key with a fixed name:
+  // letters take theirs from the keyboard layout, which needs a window system.
+  void StandingWithCheatsOn() {
+    keys.AutoplayKey = 290;
+    session->ApplyKeySettings(keys);
+    Standing();
+    Object* host = space->CreateObject("CheatHost").Get();
+    host->CreateComponent<CheatsController>()->cheatsOn = true;
+    host->InitializeObject();
+  }
   GamePad::FakeGamePad pad;
 };
 
@@ -329,13 +339,7 @@ TEST_F(AutoplayCheatsTest, PadButtonsOneAndThreeSpawnABuddyEachFrameWhileHeld) {
 }
 
 TEST_F(AutoplayCheatsTest, TheAutoplayKeyTurnsTheWeaponsAutoplayWithThePlayers) {
-  // A key with a fixed name: letters take theirs from the keyboard layout, which needs a window system.
-  keys.AutoplayKey = 290;
-  session->ApplyKeySettings(keys);
-  Standing();
-  Object* host = space->CreateObject("CheatHost").Get();
-  host->CreateComponent<CheatsController>()->cheatsOn = true;
-  host->InitializeObject();
+  StandingWithCheatsOn();
   Frame({keys.AutoplayKey});
   EXPECT_TRUE(controller->autoplay);
   EXPECT_TRUE(controller->GetWeapon()->autoplay);
@@ -360,13 +364,7 @@ TEST_F(AutoplayCheatsTest, SwitchedOffItLetsGoOfTheAttackKeyItsLaunchHeld) {
       {"pressed by the launch", ID::BeingAwesome, 1.76f, false, false},
       {"held by the player while running", ID::RunningRight, 0.1f, true, true},
   };
-  // A key with a fixed name: letters take theirs from the keyboard layout, which needs a window system.
-  keys.AutoplayKey = 290;
-  session->ApplyKeySettings(keys);
-  Standing();
-  Object* host = space->CreateObject("CheatHost").Get();
-  host->CreateComponent<CheatsController>()->cheatsOn = true;
-  host->InitializeObject();
+  StandingWithCheatsOn();
   Input::Key* attack = Input::GetKey(keys.AttackKey);
   ASSERT_NE(attack, nullptr);
   for (const Case& c : cases) {

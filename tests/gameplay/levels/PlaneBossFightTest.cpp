@@ -1,5 +1,6 @@
 // The shipped plane levels fought to the end by a perfect stand-in player.
 #include <cmath>
+#include <memory>
 
 #include "BossFight.h"
 #include "gameplay/enemies/Airplane.h"
@@ -119,31 +120,54 @@ TEST(BossFightPlanes, TheSinglePlaneLosesItsCornersInEachPhaseTurnsThreeQuarters
   EXPECT_EQ(second.body, first.body);
 }
 
-// The single plane in the credits elevator's arena: its death puts the player
-// on the ledge beside the cabin's stop, the cabin glides in, the player is
-// walked into it and the ride up begins.
-TEST(ElevatorEndingPlane, TheSinglePlanesDeathPutsThePlayerBesideTheCabinAndTheCreditsRideBegins) {
-  constexpr glm::vec2 kCabin = ElevatorBody::kCreditsCabin;
-  const auto scratch = std::filesystem::temp_directory_path() / "quill-elevator-plane";
-  BossFight fight(QX_ASSETS_DIR "/Levels/CreditsElevator.json", scratch);
-  ASSERT_TRUE(fight.UntilPlayer());
-  Space* space = fight.GetSpace();
-  Object* cabinObject = space->GetObjectByName("ElevatorCabin").Get();
-  ASSERT_NE(cabinObject, nullptr);
-  const ElevatorBody* cabin = cabinObject->GetComponent<ElevatorBody>();
-  const Transform* cabinAt = cabinObject->GetComponent<Transform>();
+// The credits elevator's single plane fought from the player's spawn, beside
+// the cabin its ending rides up in.
+class ElevatorEndingPlane : public ::testing::Test {
+ protected:
+  static constexpr glm::vec2 kCabin = ElevatorBody::kCreditsCabin;
+
+  void Start(const char* scratch) {
+    fight = std::make_unique<BossFight>(QX_ASSETS_DIR "/Levels/CreditsElevator.json",
+                                        std::filesystem::temp_directory_path() / scratch);
+    ASSERT_TRUE(fight->UntilPlayer());
+    space = fight->GetSpace();
+    Object* cabinObject = space->GetObjectByName("ElevatorCabin").Get();
+    ASSERT_NE(cabinObject, nullptr);
+    cabin = cabinObject->GetComponent<ElevatorBody>();
+    cabinAt = cabinObject->GetComponent<Transform>();
+  }
+
+  // Ten seconds into the ride the player stands in the cabin, 10 units a second up.
+  void ExpectTheRideTenSecondsOn() {
+    for (int frame = 0; frame < 10 * kSecond; ++frame) fight->Frame(false);
+    const glm::vec2 player = fight->Player()->GetComponent<Transform>()->GetWorldTranslation();
+    EXPECT_GT(cabinAt->GetWorldTranslation().y, kCabin.y + 90.0f) << "10 units a second";
+    EXPECT_NEAR(player.x, kCabin.x, 0.05f) << "the player rides in the cabin";
+    EXPECT_NEAR(player.y, cabinAt->GetWorldTranslation().y, 1.5f);
+  }
+
+  std::unique_ptr<BossFight> fight;
+  Space* space = nullptr;
+  const ElevatorBody* cabin = nullptr;
+  const Transform* cabinAt = nullptr;
+};
+
+// Its death puts the player on the ledge beside the cabin's stop, the cabin
+// glides in, the player is walked into it and the ride up begins.
+TEST_F(ElevatorEndingPlane, TheSinglePlanesDeathPutsThePlayerBesideTheCabinAndTheCreditsRideBegins) {
+  ASSERT_NO_FATAL_FAILURE(Start("quill-elevator-plane"));
   const glm::vec2 safeSpot = space->GetObjectByName("PlayerSafeSpot")->GetComponent<Transform>()->GetWorldTranslation();
   EXPECT_EQ(safeSpot, kCabin - glm::vec2(4.0f, -0.5f));
-  for (int frame = 0; frame < 120 * kSecond && fight.DeathFrames().empty(); ++frame) fight.Frame();
-  ASSERT_EQ(fight.DeathFrames().size(), 1u) << "the plane was not killed in " << fight.Frames() << " frames";
+  for (int frame = 0; frame < 120 * kSecond && fight->DeathFrames().empty(); ++frame) fight->Frame();
+  ASSERT_EQ(fight->DeathFrames().size(), 1u) << "the plane was not killed in " << fight->Frames() << " frames";
   bool onSafeSpot = false;
   int phase3 = -1;
   for (int frame = 0; frame < 30 * kSecond && cabin->GetPhase() < 5; ++frame) {
-    fight.Frame(false);
-    const glm::vec2 player = fight.Player()->GetComponent<Transform>()->GetWorldTranslation();
+    fight->Frame(false);
+    const glm::vec2 player = fight->Player()->GetComponent<Transform>()->GetWorldTranslation();
     if (glm::distance(player, safeSpot) < 0.01f) onSafeSpot = true;
     if (phase3 < 0 && cabin->GetPhase() == 3) {
-      phase3 = fight.Frames();
+      phase3 = fight->Frames();
       EXPECT_NEAR(cabinAt->GetWorldTranslation().x, kCabin.x, 0.01f);
       EXPECT_NEAR(cabinAt->GetWorldTranslation().y, kCabin.y, 0.01f);
       EXPECT_LT(glm::distance(player, safeSpot), 1.0f) << "the player waits on the ledge";
@@ -152,41 +176,25 @@ TEST(ElevatorEndingPlane, TheSinglePlanesDeathPutsThePlayerBesideTheCabinAndTheC
   EXPECT_TRUE(onSafeSpot);
   ASSERT_GT(phase3, 0) << "the cabin never came into place";
   ASSERT_EQ(cabin->GetPhase(), 5) << "the ride never began";
-  for (int frame = 0; frame < 10 * kSecond; ++frame) fight.Frame(false);
-  const glm::vec2 player = fight.Player()->GetComponent<Transform>()->GetWorldTranslation();
-  EXPECT_GT(cabinAt->GetWorldTranslation().y, kCabin.y + 90.0f) << "10 units a second";
-  EXPECT_NEAR(player.x, kCabin.x, 0.05f) << "the player rides in the cabin";
-  EXPECT_NEAR(player.y, cabinAt->GetWorldTranslation().y, 1.5f);
+  ExpectTheRideTenSecondsOn();
 }
 
 // As the launcher's tester plays it: the cheats' autoplay on (P) and the plane
 // killed by the cheats (K). The death sequence and the ending take the player
 // over; autoplay, left on, flew it off the ledge and into the open below while
 // the empty cabin rose past the credits.
-TEST(ElevatorEndingPlane, WithAutoplayOnTheCheatsKillStillEndsWithThePlayerRidingTheCabinUp) {
-  constexpr glm::vec2 kCabin = ElevatorBody::kCreditsCabin;
-  const auto scratch = std::filesystem::temp_directory_path() / "quill-elevator-plane-autoplay";
-  BossFight fight(QX_ASSETS_DIR "/Levels/CreditsElevator.json", scratch);
-  ASSERT_TRUE(fight.UntilPlayer());
-  Space* space = fight.GetSpace();
-  Object* cabinObject = space->GetObjectByName("ElevatorCabin").Get();
-  ASSERT_NE(cabinObject, nullptr);
-  const ElevatorBody* cabin = cabinObject->GetComponent<ElevatorBody>();
-  const Transform* cabinAt = cabinObject->GetComponent<Transform>();
-  auto* controller = fight.Player()->GetComponent<PlayerController>();
+TEST_F(ElevatorEndingPlane, WithAutoplayOnTheCheatsKillStillEndsWithThePlayerRidingTheCabinUp) {
+  ASSERT_NO_FATAL_FAILURE(Start("quill-elevator-plane-autoplay"));
+  auto* controller = fight->Player()->GetComponent<PlayerController>();
   controller->SetAutoplay(true);  // as the cheats' autoplay key does
-  for (int frame = 0; frame < kSecond; ++frame) fight.Frame(false);
+  for (int frame = 0; frame < kSecond; ++frame) fight->Frame(false);
   KillBossOnCheatsEvent kill;
   space->Dispatch(&kill);
-  for (int frame = 0; frame < 60 * kSecond && cabin->GetPhase() < 5; ++frame) fight.Frame(false);
-  ASSERT_EQ(fight.DeathFrames().size(), 1u) << "the cheats did not kill the plane";
+  for (int frame = 0; frame < 60 * kSecond && cabin->GetPhase() < 5; ++frame) fight->Frame(false);
+  ASSERT_EQ(fight->DeathFrames().size(), 1u) << "the cheats did not kill the plane";
   ASSERT_EQ(cabin->GetPhase(), 5) << "the ride never began";
   EXPECT_FALSE(controller->autoplay);
-  for (int frame = 0; frame < 10 * kSecond; ++frame) fight.Frame(false);
-  const glm::vec2 player = fight.Player()->GetComponent<Transform>()->GetWorldTranslation();
-  EXPECT_GT(cabinAt->GetWorldTranslation().y, kCabin.y + 90.0f);
-  EXPECT_NEAR(player.x, kCabin.x, 0.05f) << "the player rides in the cabin";
-  EXPECT_NEAR(player.y, cabinAt->GetWorldTranslation().y, 1.5f);
+  ExpectTheRideTenSecondsOn();
 }
 
 }  // namespace

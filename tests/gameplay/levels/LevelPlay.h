@@ -86,13 +86,12 @@ struct LevelPlayOptions {
   bool autoplay = true;
 };
 
-// Plays the level file in a fresh session on a scratch settings folder for up to
-// `frames` frames; after each frame `frame(space, index)` runs and may end the
-// play by returning false.
-inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::filesystem::path& scratch, int frames,
-                                 const std::function<bool(Space&, int)>& frame,
-                                 LevelPlayOptions options = LevelPlayOptions{}) {
-  namespace fs = std::filesystem;
+// A play in a fresh session on a scratch settings folder, from the clean start
+// above, with what it prints captured: `play` runs inside the session and an
+// exception it throws ends the play. Afterwards every key is up, the session
+// and the scratch folder are gone.
+inline LevelPlayOutput PlayInSession(const std::filesystem::path& scratch, int framesPerSecond,
+                                     const std::function<void(GameSession&)>& play) {
   LevelPlayOutput out;
   StartPlay(scratch);
   ::testing::internal::CaptureStderr();
@@ -100,30 +99,13 @@ inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::
   auto* session = new GameSession((scratch / "config.json").c_str());
   gGameSession = session;
   try {
-    ConfigurePlaySession(*session, options.framesPerSecond);
-    session->forceWindowSize(320, 180);
-    session->setWnd(glfwGetCurrentContext());
-    SpaceHandle played = session->CreateSpace("GAMEPLAY");
-    played.Get()->LoadLevelFile(level.string());
-    for (int i = 0; i < frames; ++i) {
-      session->RunFrame();
-      // A level may replace its space (the menu's does): the play follows the newest one.
-      if (played.Get() == nullptr && !session->GetAllSpaces().empty())
-        played = session->GetSpaceByName(session->GetAllSpaces().back()->GetName());
-      Space* space = played.Get();
-      if (space == nullptr) break;
-      if (options.autoplay)
-        for (const GameObjHandle& handle : space->FindObjectsByName("Player"))
-          if (auto* controller = handle.Get()->GetComponent<PlayerController>()) {
-            controller->autoplay = true;
-            if (PlayerWeapon* weapon = controller->GetWeapon()) weapon->autoplay = true;
-          }
-      if (!frame(*space, i)) break;
-    }
+    ConfigurePlaySession(*session, framesPerSecond);
+    play(*session);
   } catch (const std::exception& e) {
     out.exception = e.what();
   }
   session->setWnd(nullptr);
+  for (Input::Key* key = Input::KeyTableBegin(); key != Input::KeyTableEnd(); ++key) key->SetState(Input::Idle);
   gGameSession = nullptr;
   DestroyGameSession(session);
   out.printed = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
@@ -134,8 +116,37 @@ inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::
         out.missing += line + "\n";
         break;
       }
-  fs::remove_all(scratch);
+  std::filesystem::remove_all(scratch);
   return out;
+}
+
+// Plays the level file for up to `frames` frames, drawn at 320 x 180 on the
+// hidden window; after each frame `frame(space, index)` runs and may end the
+// play by returning false.
+inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::filesystem::path& scratch, int frames,
+                                 const std::function<bool(Space&, int)>& frame,
+                                 LevelPlayOptions options = LevelPlayOptions{}) {
+  return PlayInSession(scratch, options.framesPerSecond, [&](GameSession& session) {
+    session.forceWindowSize(320, 180);
+    session.setWnd(glfwGetCurrentContext());
+    SpaceHandle played = session.CreateSpace("GAMEPLAY");
+    played.Get()->LoadLevelFile(level.string());
+    for (int i = 0; i < frames; ++i) {
+      session.RunFrame();
+      // A level may replace its space (the menu's does): the play follows the newest one.
+      if (played.Get() == nullptr && !session.GetAllSpaces().empty())
+        played = session.GetSpaceByName(session.GetAllSpaces().back()->GetName());
+      Space* space = played.Get();
+      if (space == nullptr) break;
+      if (options.autoplay)
+        for (const GameObjHandle& handle : space->FindObjectsByName("Player"))
+          if (auto* controller = handle.Get()->GetComponent<PlayerController>()) {
+            controller->autoplay = true;
+            if (PlayerWeapon* weapon = controller->GetWeapon()) weapon->autoplay = true;
+          }
+      if (!frame(*space, i)) break;
+    }
+  });
 }
 
 }  // namespace QX::Testing

@@ -78,25 +78,14 @@ class RoutePlayer {
       : level_(level), keys_(keys), scratch_(scratch) {}
 
   RoutePlay Play() {
-    StartPlay(scratch_);
-    ::testing::internal::CaptureStderr();
-    ::testing::internal::CaptureStdout();
-    session_ = new GameSession((scratch_ / "config.json").c_str());
-    gGameSession = session_;
-    try {
-      ConfigurePlaySession(*session_);
-      SpaceHandle space = session_->CreateSpace("GAMEPLAY");
+    const LevelPlayOutput out = PlayInSession(scratch_, 60, [this](GameSession& session) {
+      session_ = &session;
+      SpaceHandle space = session.CreateSpace("GAMEPLAY");
       space.Get()->LoadLevelFile(level_.string());
       Run(space);
-    } catch (const std::exception& e) {
-      play_.problems += std::string("exception: ") + e.what() + "\n";
-    }
-    for (Input::Key* key = Input::KeyTableBegin(); key != Input::KeyTableEnd(); ++key) key->SetState(Input::Idle);
-    gGameSession = nullptr;
-    DestroyGameSession(session_);
-    ::testing::internal::GetCapturedStdout();
-    ::testing::internal::GetCapturedStderr();
-    fs::remove_all(scratch_);
+    });
+    session_ = nullptr;
+    if (!out.exception.empty()) play_.problems += "exception: " + out.exception + "\n";
     return play_;
   }
 

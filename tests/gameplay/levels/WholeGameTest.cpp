@@ -79,28 +79,16 @@ class WholeGame {
   explicit WholeGame(const fs::path& scratch) : scratch_(scratch) {}
 
   Trace Play() {
-    StartPlay(scratch_);
-    ::testing::internal::CaptureStderr();
-    ::testing::internal::CaptureStdout();
-    session_ = new GameSession((scratch_ / "config.json").c_str());
-    gGameSession = session_;
-    try {
-      ConfigurePlaySession(*session_);
+    const LevelPlayOutput out = PlayInSession(scratch_, 60, [this](GameSession& session) {
+      session_ = &session;
       // The stand-alone start-up's content step, which "nosandbox" skips.
       Sandbox::RunSetup(session_);
       Run();
-    } catch (const std::exception& e) {
-      trace_.problems += std::string("exception: ") + e.what() + "\n";
-    }
-    for (Input::Key* key = Input::KeyTableBegin(); key != Input::KeyTableEnd(); ++key) key->SetState(Input::Idle);
-    gGameSession = nullptr;
-    DestroyGameSession(session_);
-    const std::string printed = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);)
-      for (const char* missing : kMissingAsset)
-        if (line.find(missing) != std::string::npos) trace_.problems += "missing: " + line + "\n";
-    fs::remove_all(scratch_);
+    });
+    session_ = nullptr;
+    if (!out.exception.empty()) trace_.problems += "exception: " + out.exception + "\n";
+    std::istringstream missing(out.missing);
+    for (std::string line; std::getline(missing, line);) trace_.problems += "missing: " + line + "\n";
     return trace_;
   }
 

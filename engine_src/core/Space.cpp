@@ -13,6 +13,7 @@
 
 #include "core/ComponentTable.h"
 #include "core/ComponentPool.h"
+#include "core/EditorServices.h"
 #include "core/SessionServices.h"
 #include "core/SafePoint.h"
 #include "physics/Collider.h"
@@ -114,8 +115,7 @@ void Space::DestroyQueuedObjects() {
   for (std::size_t i = 0; i < objectsToDelete.size(); ++i) {
     Object* object = objectsToDelete[i].Get();
     if (object == nullptr) continue;  // queued twice, already gone
-    object->~Object();
-    objectManager.deleteblock(object);
+    DestroyObjectNow(object);
   }
   ReleaseQueuedHandles();
 }
@@ -125,9 +125,16 @@ void Space::ReleaseQueuedHandles() { objectsToDelete.clear(); }
 void Space::DestroyAllObjects() {
   objectManager.ForEachOccupant([&](Object* object) {
     object->Delete();
-    object->~Object();
-    objectManager.deleteblock(object);
+    DestroyObjectNow(object);
   });
+}
+
+void Space::DestroyObjectNow(Object* object) {
+  // A record left behind would keep the identifier taken: the same object
+  // read again (a reload) would draw a fresh one.
+  if (session != nullptr) SessionServices::EditorObjectGone(*session, *object);
+  object->~Object();
+  objectManager.deleteblock(object);
 }
 
 void Space::Reset() {

@@ -301,6 +301,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   void UpdateAllComponents(float dt);
   void EditorUpdateAllComponents();
   void ReleaseQueuedHandles();
+  /// Ends one object now; an editor's record of it goes with it.
+  void DestroyObjectNow(Object* object);
   glm::vec2 WindowSize() const;
 
   struct LevelChange {

@@ -394,21 +394,30 @@ void Space::ResetAllArchetypeInstances(ArchetypeAsset* asset) {
   objectManager.ForEachOccupant([&](Object* object) {
     if (object->instanceOf == asset) instances.push_back(object->GetHandle());
   });
-  for (GameObjHandle& old : instances) {
-    const Transform* oldTransform = old->GetComponent<Transform>();
-    const bool placed = oldTransform != nullptr;
-    const TransformSerializationProxy placement = TransformSerializationProxy::Build(oldTransform);
-    if (session != nullptr) SessionServices::EditorForgetObject(*session, *old);
-    old->Delete();
-    GameObjHandle fresh = InstantiateArchetype(asset, glm::vec2(0.0f, 0.0f), false);
-    if (!fresh) continue;
-    if (placed) {
-      Transform* transform = fresh->GetComponent<Transform>();
-      if (transform == nullptr) transform = fresh->CreateComponent<Transform>();
-      placement.Apply(*transform);
+  const auto rebuild = [&] {
+    std::vector<GameObjHandle> made;
+    for (GameObjHandle& old : instances) {
+      const Transform* oldTransform = old->GetComponent<Transform>();
+      const bool placed = oldTransform != nullptr;
+      const TransformSerializationProxy placement = TransformSerializationProxy::Build(oldTransform);
+      if (session != nullptr) SessionServices::EditorForgetObject(*session, *old);
+      old->Delete();
+      GameObjHandle fresh = InstantiateArchetype(asset, glm::vec2(0.0f, 0.0f), false);
+      if (!fresh) continue;
+      if (placed) {
+        Transform* transform = fresh->GetComponent<Transform>();
+        if (transform == nullptr) transform = fresh->CreateComponent<Transform>();
+        placement.Apply(*transform);
+      }
+      fresh->InitializeObject();
+      made.push_back(fresh);
     }
-    fresh->InitializeObject();
-  }
+    return made;
+  };
+  if (session != nullptr)
+    SessionServices::EditorReplaceObjects(*session, instances, rebuild);
+  else
+    rebuild();
 }
 
 ArchetypeAsset* Space::StoreArchetype(Object* object, const std::string& archetypeName) {
@@ -467,17 +476,24 @@ void Object::ResetToArchetype() {
     return;
   }
   Space* own = space.Get();
-  GameObjHandle fresh = own->InstantiateArchetype(instanceOf, glm::vec2(0.0f, 0.0f), true);
-  if (!fresh) return;
-  Transform* mine = GetComponent<Transform>();
-  Transform* theirs = fresh->GetComponent<Transform>();
-  if (mine != nullptr && theirs != nullptr) {
-    theirs->SetLocalScale(mine->GetLocalScale());
-    theirs->SetLocalTranslation(mine->GetLocalTranslation());
-    theirs->SetRotation(mine->GetWorldRotation());
-  }
-  if (GameSession* session = own->GetSession()) SessionServices::EditorForgetObject(*session, *this);
-  Delete();
+  const auto rebuild = [&] {
+    GameObjHandle fresh = own->InstantiateArchetype(instanceOf, glm::vec2(0.0f, 0.0f), true);
+    if (!fresh) return std::vector<GameObjHandle>();
+    Transform* mine = GetComponent<Transform>();
+    Transform* theirs = fresh->GetComponent<Transform>();
+    if (mine != nullptr && theirs != nullptr) {
+      theirs->SetLocalScale(mine->GetLocalScale());
+      theirs->SetLocalTranslation(mine->GetLocalTranslation());
+      theirs->SetRotation(mine->GetWorldRotation());
+    }
+    if (GameSession* session = own->GetSession()) SessionServices::EditorForgetObject(*session, *this);
+    Delete();
+    return std::vector<GameObjHandle>{fresh};
+  };
+  if (GameSession* session = own->GetSession())
+    SessionServices::EditorReplaceObjects(*session, {GetHandle()}, rebuild);
+  else
+    rebuild();
 }
 
 LevelSaveThread::~LevelSaveThread() {

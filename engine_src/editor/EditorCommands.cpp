@@ -8,7 +8,6 @@
 #include "core/SessionServices.h"
 #include "editor/EditorInterfaceManager.h"
 #include "editor/SplitString.h"
-#include "graphics/Sprite.h"
 #include "reflection/Metadata.h"
 #include "reflection/rtti_container.h"
 
@@ -66,12 +65,6 @@ void EditorInterfaceManager::StopAllSound(std::string) {
 
 void EditorInterfaceManager::WriteImageFromSound(std::string fileName) {
   if (AudioSystem* audio = SessionServices::SoundSpace(*session)) audio->WriteImageFromSound(fileName);
-}
-
-// Recorded before the fix-up, so undo brings the layers back.
-void EditorInterfaceManager::FixSprites(std::string) {
-  StoreState(false, false);
-  Sprite::AttemptToFixZLayers();
 }
 
 }  // namespace QX

@@ -136,6 +136,13 @@ class EditorInterfaceManager {
   /// Before an archetype instance is rebuilt: the selection and the hovered
   /// records emptied, the records of the object's subtree removed.
   void ForgetSubtree(const Object& object);
+  /// `rebuild` replaces `replaced` and gives what it made; recorded as one
+  /// entry that brings the replaced objects back and removes the made ones.
+  void ReplaceObjects(const std::vector<GameObjHandle>& replaced,
+                      const std::function<std::vector<GameObjHandle>()>& rebuild);
+  /// An object about to be destroyed: its record, if it is the object's own,
+  /// leaves the table, the selection and the hovered records.
+  void ForgetGoneObject(const Object& object);
   /// Deletes the selected objects, recording them first.
   void DeleteSelection();
 
@@ -229,9 +236,15 @@ class EditorInterfaceManager {
   void FillComponentTypeTable();
   /// Deletes a registered object and takes its whole subtree out of the table.
   void DeleteAndUnregister(Object& object);
-  /// Builds an object from a record in the edited space, as undo and redo do.
+  /// Builds an object from a record, as undo and redo do: in its parent's
+  /// space, else in the space of the object it replaces, else in the edited one.
   void RebuildFromRecord(const Json::Value& record, const std::string& archetype, const Object_ID& parentId);
-  /// Applies one entry's records: deletes them, or replaces each by its record.
+  /// Deletes the registered object of that identifier, with its subtree.
+  void RemoveRegistered(const Object_ID& id);
+  /// The present record of the registered object of that identifier, if any.
+  void NotePresent(UndoEntry& entry, const Object_ID& id) const;
+  /// Applies one entry: the objects that replaced its records removed, then
+  /// its records deleted, or each replaced by its record.
   void ApplyEntry(const UndoEntry& entry, bool deleteOnly);
   /// Undo's and redo's common start: marks the list changed; false when the
   /// stack is empty or no space is edited (said once), else empties the selection.

@@ -1,7 +1,10 @@
 // Recording, undoing and redoing edits, and deleting the selection.
 #include <json/json.h>
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,16 +13,22 @@
 #include "core/ObjectIDCodec.h"
 #include "core/Space.h"
 #include "editor/EditorInterfaceManager.h"
+#include "graphics/Sprite.h"
 
 namespace QX {
 namespace {
 
-// The object's record, with what the record itself does not hold.
-void NoteRecord(UndoEntry& entry, const Object& object) {
-  Object::WriteRecord(entry.records.emplace_back(), &object);
+// Beside a record, what the record itself does not hold.
+void NoteLinks(UndoEntry& entry, const Object& object) {
   entry.archetypes.push_back(Space::ArchetypeNameOf(object));
   const Object* parent = object.parent.Get();
   entry.parents.push_back(parent != nullptr ? parent->id : Object_ID{});
+}
+
+// The object's record, with what the record itself does not hold.
+void NoteRecord(UndoEntry& entry, const Object& object) {
+  Object::WriteRecord(entry.records.emplace_back(), &object);
+  NoteLinks(entry, object);
 }
 
 void CollectSubtreeIds(const Object& object, std::vector<Object_ID>& ids) {
@@ -29,6 +38,11 @@ void CollectSubtreeIds(const Object& object, std::vector<Object_ID>& ids) {
 }
 
 }  // namespace
+
+void EditorInterfaceManager::NotePresent(UndoEntry& entry, const Object_ID& id) const {
+  if (const auto found = objectRecords.find(id); found != objectRecords.end())
+    if (const Object* object = found->second->object.Get()) NoteRecord(entry, *object);
+}
 
 Object_ID RecordId(const Json::Value& record) {
   Object_ID id{};
@@ -73,20 +87,34 @@ void EditorInterfaceManager::ForgetSubtree(const Object& object) {
   for (const Object_ID& id : ids) UnregisterObject(id);
 }
 
+void EditorInterfaceManager::RemoveRegistered(const Object_ID& id) {
+  if (const auto found = objectRecords.find(id); found != objectRecords.end())
+    if (Object* old = found->second->object.Get()) DeleteAndUnregister(*old);
+}
+
 void EditorInterfaceManager::RebuildFromRecord(const Json::Value& record, const std::string& archetype,
                                                const Object_ID& parentId) {
-  if (const auto found = objectRecords.find(RecordId(record)); found != objectRecords.end())
-    if (Object* old = found->second->object.Get()) DeleteAndUnregister(*old);
-  GameObjHandle object = currentSpace->CreateObject("f");
+  // An object stays in its own space when the edited one changed since it was
+  // recorded, and a child in its parent's.
+  Space* space = currentSpace.Get();
+  const Object_ID id = RecordId(record);
+  if (const auto found = objectRecords.find(id); found != objectRecords.end())
+    if (const Object* old = found->second->object.Get(); old != nullptr && old->space) space = old->space.Get();
+  RemoveRegistered(id);
+  GameObjHandle parent;
+  if (!(parentId == Object_ID{}))
+    if (const auto found = objectRecords.find(parentId); found != objectRecords.end() && found->second->object) {
+      parent = found->second->object;
+      if (parent->space) space = parent->space.Get();
+    }
+  GameObjHandle object = space->CreateObject("f");
   Object::ReadRecord(Json::Value(record), object.Get());
   // A child joins its parent again with the local placement of its record,
   // before it is initialised, as a child read with its parent does.
-  if (!(parentId == Object_ID{}))
-    if (const auto parent = objectRecords.find(parentId); parent != objectRecords.end() && parent->second->object)
-      parent->second->object->AddChildLocal(object);
+  if (parent) parent->AddChildLocal(object);
   if (!archetype.empty()) {
     // Linked before it is initialised, as an instance made from its archetype is.
-    if (const ArchetypeAsset* asset = currentSpace->ArchetypeByName(archetype)) {
+    if (const ArchetypeAsset* asset = space->ArchetypeByName(archetype)) {
       object->instanceOf = asset;
       object->archetypeName = archetype;
     } else {
@@ -98,15 +126,42 @@ void EditorInterfaceManager::RebuildFromRecord(const Json::Value& record, const 
 }
 
 void EditorInterfaceManager::ApplyEntry(const UndoEntry& entry, bool deleteOnly) {
+  for (const Object_ID& id : entry.replacedBy) RemoveRegistered(id);
   for (std::size_t i = 0; i < entry.records.size(); ++i) {
     const Json::Value& record = entry.records[i];
     if (deleteOnly) {
-      if (const auto found = objectRecords.find(RecordId(record)); found != objectRecords.end())
-        if (Object* old = found->second->object.Get()) DeleteAndUnregister(*old);
+      RemoveRegistered(RecordId(record));
     } else {
       RebuildFromRecord(record, i < entry.archetypes.size() ? entry.archetypes[i] : std::string(),
                         i < entry.parents.size() ? entry.parents[i] : Object_ID{});
     }
+  }
+}
+
+void EditorInterfaceManager::ReplaceObjects(const std::vector<GameObjHandle>& replaced,
+                                            const std::function<std::vector<GameObjHandle>()>& rebuild) {
+  ClearSelection();
+  objectsUnderCursor.clear();
+  UndoEntry entry;
+  for (const GameObjHandle& handle : replaced)
+    if (const Object* object = handle.Get(); object != nullptr && object->serializable) NoteRecord(entry, *object);
+  for (const GameObjHandle& made : rebuild())
+    if (const Object* object = made.Get()) entry.replacedBy.push_back(object->id);
+  // A new step as any other: what was undone before it is no longer redone.
+  history.Record(std::move(entry));
+  RefitSelection();
+}
+
+void EditorInterfaceManager::ForgetGoneObject(const Object& object) {
+  const auto found = objectRecords.find(object.id);
+  if (found == objectRecords.end() || !(found->second->object == object.GetHandle())) return;
+  EditorObjectRecord* record = found->second;
+  objectRecords.erase(found);
+  objectsChanged = true;
+  std::erase(objectsUnderCursor, record);
+  if (std::erase(selection, record) > 0) {
+    record->selected = false;
+    selectionChanged = true;
   }
 }
 
@@ -135,13 +190,11 @@ void EditorInterfaceManager::Undo(std::string) {
     redo.restore.archetypes = entry.archetypes;
     redo.restore.parents = entry.parents;
   } else {
-    for (const Json::Value& record : entry.records) {
-      const auto found = objectRecords.find(RecordId(record));
-      if (found == objectRecords.end()) continue;
-      if (const Object* object = found->second->object.Get()) {
-        NoteRecord(redo.restore, *object);
-      }
-    }
+    for (const Json::Value& record : entry.records) NotePresent(redo.restore, RecordId(record));
+    for (const Object_ID& id : entry.replacedBy) NotePresent(redo.restore, id);
+    // Redo brings the replacing objects back and removes the ones undo rebuilt.
+    if (!entry.replacedBy.empty())
+      for (const Json::Value& record : entry.records) redo.restore.replacedBy.push_back(RecordId(record));
   }
   redo.undone = entry;
   history.redoStack.push_back(std::move(redo));
@@ -154,6 +207,46 @@ void EditorInterfaceManager::Redo(std::string) {
   history.redoStack.pop_back();
   ApplyEntry(redo.restore, redo.restore.deleted);
   history.undoStack.push_back(std::move(redo.undone));
+}
+
+void EditorInterfaceManager::FixSprites(std::string) {
+  // The fix reaches every sprite, selected or not: each registered one is
+  // recorded before it, and the entry keeps those it changed (a changed child
+  // comes back inside its changed ancestor).
+  struct Before {
+    const Object* object;
+    int zlayer;
+    int depth;
+    bool transparent;
+    Json::Value record;
+  };
+  std::vector<Before> before;
+  for (const auto& [id, record] : objectRecords) {
+    const Object* object = record->object.Get();
+    if (object == nullptr || !object->serializable) continue;
+    if (const Sprite* sprite = object->GetComponent<Sprite>()) {
+      Before& noted = before.emplace_back(Before{object, sprite->zlayer, sprite->depth, sprite->transparent_layer, {}});
+      Object::WriteRecord(noted.record, object);
+    }
+  }
+  Sprite::AttemptToFixZLayers();
+  std::set<const Object*> changed;
+  for (const Before& noted : before) {
+    const Sprite* sprite = noted.object->GetComponent<Sprite>();
+    if (sprite->zlayer != noted.zlayer || sprite->depth != noted.depth || sprite->transparent_layer != noted.transparent)
+      changed.insert(noted.object);
+  }
+  UndoEntry entry;
+  for (const Before& noted : before) {
+    if (changed.count(noted.object) == 0) continue;
+    bool inside = false;
+    for (const Object* up = noted.object->parent.Get(); up != nullptr && !inside; up = up->parent.Get())
+      inside = changed.count(up) != 0;
+    if (inside) continue;
+    entry.records.push_back(noted.record);
+    NoteLinks(entry, *noted.object);
+  }
+  history.Record(std::move(entry));
 }
 
 void EditorInterfaceManager::DeleteSelection() {

@@ -19,6 +19,9 @@ struct UndoEntry {
   // Beside each record, its object's parent (zero for none): a rebuilt child
   // joins that parent again when it is still there.
   std::vector<Object_ID> parents;
+  // The objects that took the recorded ones' place under other identifiers
+  // (an archetype's instances rebuilt): applying the entry removes them first.
+  std::vector<Object_ID> replacedBy;
   bool created = false;  // undoing deletes the objects
   bool deleted = false;  // undoing builds them again
 };

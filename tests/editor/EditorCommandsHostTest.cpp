@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "EngineHost.h"
 #include "LevelRecords.h"
 #include "audio/KProperty.h"
+#include "core/Object.h"
 
 namespace QX::Testing {
 namespace {
@@ -71,6 +73,30 @@ class EditorCommandsHost : public ::testing::Test {
   LevelRecords Now() {
     Frame();  // deleted objects leave at the frame
     return Records(host->Saved(space));
+  }
+  // Every object of a space, children too, as "name#x:y" of its identifier,
+  // archetype instances included (a save lists those without identifiers).
+  std::multiset<std::string> Live(Space* of) {
+    Frame();
+    std::vector<Object*> walk(static_cast<std::size_t>(e->GetParentObjectArraySize(of)));
+    e->PopulateParentObjectArray(of, walk.data(), static_cast<int>(walk.size()));
+    std::multiset<std::string> live;
+    while (!walk.empty()) {
+      Object* object = walk.back();
+      walk.pop_back();
+      live.insert(std::string(e->GetObjectName(object)) + "#" + std::to_string(object->id.part.x) + ":" +
+                  std::to_string(object->id.part.y));
+      std::vector<Object*> children(static_cast<std::size_t>(e->GetObjectChildrenCount(object)));
+      e->PopulateObjectChildrenArray(object, children.data());
+      walk.insert(walk.end(), children.begin(), children.end());
+    }
+    return live;
+  }
+  // The object's "Update Archetype Brothers" button, as a host presses it.
+  void UpdateArchetype(Object* instance) {
+    const auto press = reinterpret_cast<void (*)(void*, void*)>(host->FirstOverload("QX::Object", "UpdateArchetype"));
+    ASSERT_NE(press, nullptr);
+    press(instance, nullptr);
   }
 
   std::unique_ptr<EngineHost> host;
@@ -126,6 +152,75 @@ TEST_F(EditorCommandsHost, ASessionUndoneStepByStepSavesEachLevelBeforeAndRedone
     Command("redo");
     EXPECT_EQ(Now(), levels[i + 1]) << "redoing " << steps[i].first;
   }
+}
+
+TEST_F(EditorCommandsHost, AnArchetypeUpdateIsUndoneToTheOldInstancesAndRedone) {
+  MoveTo({-2.0f, -2.0f});
+  Command("dropjson Crate.json");  // a second instance beside the room's
+  e->clear_object_selection(host->editor);
+  const LevelRecords savedBefore = Now();
+  const std::multiset<std::string> before = Live(space);
+  UpdateArchetype(e->GetObjectPointer(space, "Crate"));
+  const std::multiset<std::string> updated = Live(space);
+  ASSERT_EQ(updated.size(), before.size());
+  ASSERT_NE(updated, before);  // the instances rebuilt under fresh identifiers
+  Command("undo");
+  EXPECT_EQ(Live(space), before);
+  EXPECT_EQ(Now(), savedBefore);
+  Command("redo");
+  EXPECT_EQ(Live(space), updated);
+  Command("undo");
+  EXPECT_EQ(Live(space), before);
+  // Undone past the update, the drop goes as before.
+  Command("undo");
+  EXPECT_EQ(Live(space).size(), before.size() - 2);  // the dropped crate and its lid
+}
+
+TEST_F(EditorCommandsHost, AReloadedLevelKeepsItsIdentifiersAndAnOldUndoFindsThem) {
+  const std::vector<std::pair<const char*, bool>> reloads = {{"ClearSpace, then a load", true},
+                                                             {"a load into the edited space", false}};
+  for (const auto& [name, clearFirst] : reloads) {
+    const LevelRecords file = Now();
+    const std::size_t count = Live(space).size();
+    Select("Mover");
+    Command("seltool translate");
+    Drag({1.0f, 2.0f}, {2.0f, 3.0f});
+    Command("seltool select");
+    if (clearFirst) e->ClearSpace(space);
+    e->LoadLevelIntoSpace(space, "commands_room");
+    EXPECT_EQ(Now(), file) << name;
+    Command("undo");  // recorded before the reload: it finds the reloaded Mover
+    EXPECT_EQ(Live(space).size(), count) << name;
+    EXPECT_EQ(Now(), file) << name;
+  }
+}
+
+TEST_F(EditorCommandsHost, AChildUndoneAfterTheEditedSpaceChangedComesBackInItsParentsSpace) {
+  const LevelRecords before = Now();
+  Select("Kid");
+  Command("seltool translate");
+  Drag({6.0f, 1.0f}, {7.0f, 2.5f});
+  Command("seltool select");
+  Space* other = e->createSpace(host->session, "OTHER");
+  e->select_space(host->editor, other);
+  Command("undo");
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(e->GetObjectPointer(other, "Kid"), nullptr);
+  EXPECT_NE(e->GetObjectPointer(space, "Kid"), nullptr);
+}
+
+TEST_F(EditorCommandsHost, FixSpritesIsUndoneForEverySpriteItChanged) {
+  fs::copy_file(QX_ASSETS_DIR "/art/Crate.png", host->dir / "assets" / "art" / "BlankBox.png");
+  Command("droptex BlankBox.png");
+  e->clear_object_selection(host->editor);
+  const LevelRecords before = Now();
+  Command("fix_sprites");
+  const LevelRecords fixed = Now();
+  ASSERT_NE(fixed, before);  // the box's sprite to layer -20, though not selected
+  Command("undo");
+  EXPECT_EQ(Now(), before);
+  Command("redo");
+  EXPECT_EQ(Now(), fixed);
 }
 
 TEST_F(EditorCommandsHost, CueEditsReachTheCuePoolFileWhole) {

@@ -131,6 +131,22 @@ class EngineHost {
     return ReadJsonFile(saved);
   }
 
+  // The first overload of a method of a reflected class, as the exports give
+  // its code (say "QX::Object", "UpdateArchetype"), or null.
+  ExportTypes::UnsafeExecutionPointer FirstOverload(const char* typeName, const char* methodName) {
+    rtti::TypeDecl* type = engine.GetTypeByName(typeName);
+    if (type == nullptr) return nullptr;
+    ExportTypes::UnsafeExecutionPointer found = nullptr;
+    ExportTypes::Iter it = engine.Type_GetMethodIterator(type);
+    for (; !engine.MethodIterator_isEnd(it, type); engine.MethodIterator_Increment(it, type)) {
+      rtti::MethodDecl* method = engine.MethodIterator_Dereference(it);
+      if (std::strcmp(engine.MethodDecl_GetName(method), methodName) == 0)
+        found = engine.MethodOverload_getUnsafeExecutionPointer(engine.MethodDecl_GetFirstOverload(method));
+    }
+    engine.MethodIterator_Free(it);
+    return found;
+  }
+
   std::filesystem::path dir;
   OS::Library library;
   Launcher::EngineExports engine;
@@ -142,20 +158,7 @@ class EngineHost {
  private:
   using Limiter = void (*)(void* self, void* result);
   // GameSession's "BusyWait ()" as the reflection exports give it, or null.
-  Limiter FrameLimiter() {
-    rtti::TypeDecl* type = engine.GetTypeByName("QX::GameSession");
-    if (type == nullptr) return nullptr;
-    Limiter found = nullptr;
-    ExportTypes::Iter it = engine.Type_GetMethodIterator(type);
-    for (; !engine.MethodIterator_isEnd(it, type); engine.MethodIterator_Increment(it, type)) {
-      rtti::MethodDecl* method = engine.MethodIterator_Dereference(it);
-      if (std::strcmp(engine.MethodDecl_GetName(method), "BusyWait") == 0)
-        found = reinterpret_cast<Limiter>(
-            engine.MethodOverload_getUnsafeExecutionPointer(engine.MethodDecl_GetFirstOverload(method)));
-    }
-    engine.MethodIterator_Free(it);
-    return found;
-  }
+  Limiter FrameLimiter() { return reinterpret_cast<Limiter>(FirstOverload("QX::GameSession", "BusyWait")); }
   Limiter limiter = nullptr;
   std::chrono::steady_clock::time_point lastPinned;
 };

@@ -63,6 +63,16 @@ void EditorObjectsChanged(GameSession& session, bool onlyWhileEditing) {
 void EditorForgetObject(GameSession& session, const Object& object) {
   if (EditorInterfaceManager* editor = session.GetEditorIfInEditingMode()) editor->ForgetSubtree(object);
 }
+void EditorObjectGone(GameSession& session, const Object& object) {
+  if (EditorInterfaceManager* editor = session.GetEditorInterface()) editor->ForgetGoneObject(object);
+}
+void EditorReplaceObjects(GameSession& session, const std::vector<GameObjHandle>& replaced,
+                          const std::function<std::vector<GameObjHandle>()>& rebuild) {
+  if (EditorInterfaceManager* editor = session.GetEditorIfInEditingMode())
+    editor->ReplaceObjects(replaced, rebuild);
+  else
+    rebuild();
+}
 void EditorSetSelectable(GameSession& session, const Object_ID& id, bool selectable) {
   EditorInterfaceManager* editor = session.GetEditorIfInEditingMode();
   if (editor == nullptr) return;

@@ -209,6 +209,12 @@ void Object::RemoveChild(GameObjHandle child) {
     c->parent = GameObjHandle();
 }
 
+GameObjHandle MadeAtRunTime(GameObjHandle object) {
+    if (Object* made = object.Get())
+        made->serializable = false;
+    return object;
+}
+
 GameObjHandle Object::FindRootParent() const {
     const Object* walk = this;
     while (Object* up = walk->parent.Get())

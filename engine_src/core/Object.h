@@ -199,4 +199,9 @@ private:
     static void EraseChild(std::vector<GameObjHandle>& list, const GameObjHandle& child);
 };
 
+/// Marks an object a component makes while its level runs, and gives it back:
+/// its maker is saved and makes it again, so the level and archetype writers
+/// leave it out (as any object that is not serializable).
+GameObjHandle MadeAtRunTime(GameObjHandle object);
+
 }  // namespace QX

@@ -300,16 +300,17 @@ LevelRecordCopy::LevelRecordCopy(Space& space)
       rendererSettings_(space.rendererSettings) {
   space.objectManager.ForEachOccupant([&](Object* object) {
     if (object->GetParent()) return;  // written inside its parent's record
+    // An object that is not saved leaves no entry, which would read back as an
+    // empty object of its own; an instance made while playing is not written
+    // either, as its maker is written and makes it again.
+    if (!object->serializable) return;
     if (object->instanceOf != nullptr) {
       ArchetypeSerializationProxy& instance = made_.emplace_back();
       instance.archetypename = ArchetypeSerializationProxy::NameFromAsset(object->instanceOf->filename_or_path);
       instance.tsp = TransformSerializationProxy::Build(object->GetComponent<Transform>());
       return;
     }
-    ObjectRecordCopy record(*object);
-    // An object that is not saved leaves no entry, which would read back as an
-    // empty object of its own.
-    if (record.Saved()) objects_.push_back(std::move(record));
+    objects_.emplace_back(*object);
   });
   // Sorted, so a level saved again after loading lists them the same way.
   archetypes_.reserve(space.archetypes.size());

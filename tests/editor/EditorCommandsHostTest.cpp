@@ -78,18 +78,11 @@ class EditorCommandsHost : public ::testing::Test {
   // archetype instances included (a save lists those without identifiers).
   std::multiset<std::string> Live(Space* of) {
     Frame();
-    std::vector<Object*> walk(static_cast<std::size_t>(e->GetParentObjectArraySize(of)));
-    e->PopulateParentObjectArray(of, walk.data(), static_cast<int>(walk.size()));
     std::multiset<std::string> live;
-    while (!walk.empty()) {
-      Object* object = walk.back();
-      walk.pop_back();
+    host->ForEachObject(of, [&](Object* object) {
       live.insert(std::string(e->GetObjectName(object)) + "#" + std::to_string(object->id.part.x) + ":" +
                   std::to_string(object->id.part.y));
-      std::vector<Object*> children(static_cast<std::size_t>(e->GetObjectChildrenCount(object)));
-      e->PopulateObjectChildrenArray(object, children.data());
-      walk.insert(walk.end(), children.begin(), children.end());
-    }
+    });
     return live;
   }
   // The object's "Update Archetype Brothers" button, as a host presses it.

@@ -110,7 +110,7 @@ class EngineHost {
     for (int i = 0; i < n; ++i) {
       Frames(1);
       saved.push_back(dir / ("Saved" + std::to_string(++savedFrames) + ".json"));
-      engine.SaveLevelFromSpace(space, saved.back().c_str());
+      SaveWatched(space, saved.back());
     }
     // A save is written by the space's writer thread, which the next save joins.
     engine.SaveLevelFromSpace(space, (dir / "Join.json").c_str());
@@ -122,13 +122,61 @@ class EngineHost {
     return levels;
   }
 
-  // The space as it is now, saved to `name` in the scratch folder and read back.
+  // The space as it is now, saved as watched to `name` in the scratch folder and read back.
   Json::Value Saved(Space* space, const char* name = "Now.json") {
     const std::filesystem::path saved = dir / name;
-    engine.SaveLevelFromSpace(space, saved.c_str());
+    SaveWatched(space, saved);
     // A save is written by the space's writer thread, which the next save joins.
     engine.SaveLevelFromSpace(space, (dir / "Join.json").c_str());
     return ReadJsonFile(saved);
+  }
+
+  // Calls `visit` with every live object of the space, children too.
+  template <class Visit>
+  void ForEachObject(Space* space, Visit&& visit) {
+    std::vector<Object*> walk(static_cast<std::size_t>(engine.GetParentObjectArraySize(space)));
+    engine.PopulateParentObjectArray(space, walk.data(), static_cast<int>(walk.size()));
+    while (!walk.empty()) {
+      Object* object = walk.back();
+      walk.pop_back();
+      visit(object);
+      std::vector<Object*> children(static_cast<std::size_t>(engine.GetObjectChildrenCount(object)));
+      engine.PopulateObjectChildrenArray(object, children.data());
+      walk.insert(walk.end(), children.begin(), children.end());
+    }
+  }
+
+  // Saves the space's level to `path` as the tests watch a level play: with
+  // what its components made while playing, which a level's own save leaves
+  // out (their makers make it again). For this save only, every object is
+  // marked to be written through its reflected "serializable".
+  void SaveWatched(Space* space, const std::filesystem::path& path) {
+    if (serializableOffset == 0) serializableOffset = FieldOffset("QX::Object", "serializable");
+    EXPECT_NE(serializableOffset, 0u) << "QX::Object's \"serializable\" is not reflected";
+    std::vector<bool*> marked;
+    if (serializableOffset != 0)
+      ForEachObject(space, [&](Object* object) {
+        bool* flag = reinterpret_cast<bool*>(reinterpret_cast<char*>(object) + serializableOffset);
+        if (!*flag) marked.push_back(flag);
+        *flag = true;
+      });
+    // The save copies the records before it returns; only the writing waits.
+    engine.SaveLevelFromSpace(space, path.c_str());
+    for (bool* flag : marked) *flag = false;
+  }
+
+  // The offset of a reflected field of a class, or 0.
+  unsigned int FieldOffset(const char* typeName, const char* fieldName) {
+    rtti::TypeDecl* type = engine.GetTypeByName(typeName);
+    if (type == nullptr) return 0;
+    unsigned int found = 0;
+    ExportTypes::Iter it = engine.Type_GetFieldIterator(type);
+    for (; !engine.FieldIterator_isEnd(it, type); engine.FieldIterator_Increment(it, type)) {
+      rtti::FieldDecl* field = engine.FieldIterator_Dereference(it);
+      if (std::strcmp(engine.FieldDecl_GetName(field), fieldName) == 0) found = engine.FieldDecl_GetOffset(field);
+    }
+    engine.FieldIterator_Free(it);
+    return found;
   }
 
   // The first overload of a method of a reflected class, as the exports give
@@ -154,6 +202,7 @@ class EngineHost {
   GameSession* session = nullptr;
   EditorInterfaceManager* editor = nullptr;  // made by Start
   int savedFrames = 0;
+  unsigned int serializableOffset = 0;
 
  private:
   using Limiter = void (*)(void* self, void* result);
@@ -163,11 +212,11 @@ class EngineHost {
   std::chrono::steady_clock::time_point lastPinned;
 };
 
-// The space's level as saved to `file` in the host's folder now. A save is
-// written by the space's writer thread, which the next save joins.
+// The space's level as saved as watched to `file` in the host's folder now. A
+// save is written by the space's writer thread, which the next save joins.
 inline Json::Value SavedLevel(EngineHost& host, Space* space, const std::string& file) {
   const auto path = host.dir / file;
-  host.engine.SaveLevelFromSpace(space, path.c_str());
+  host.SaveWatched(space, path);
   host.engine.SaveLevelFromSpace(space, (host.dir / "Join.json").c_str());
   return ReadJsonFile(path);
 }

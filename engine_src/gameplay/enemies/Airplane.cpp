@@ -32,8 +32,8 @@ bool SpotDead(const GameObjHandle& spot) {
 }
 
 GameObjHandle MakeSpot(SpaceHandle space, float scale, int health) {
-    GameObjHandle spot =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, "Tank_LeftWeakSpot", 0.0f, 0.0f, scale, scale);
+    GameObjHandle spot = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+        ObjectPresets::_WeakSpot, space, "Tank_LeftWeakSpot", 0.0f, 0.0f, scale, scale));
     if (Object* o = spot.Get()) {
         o->AddTag("Enemy");
         o->AddTag("Airplane");
@@ -81,13 +81,14 @@ bool Airplane::SetUp() {
     IsSparky = GetOwner()->HasTag("Sparky");
     using namespace ObjectPresets;
     for (GameObjHandle* beam : {&Beam1, &Beam2}) {
-        *beam = CreatePresetObject(_Beam, GetSpace(), "Airplane_Beam", 0.0f, 0.0f, 2.0f, 6.0f);
+        *beam = MadeAtRunTime(CreatePresetObject(_Beam, GetSpace(), "Airplane_Beam", 0.0f, 0.0f, 2.0f, 6.0f));
         SetTint(*beam, kLaserOn);
     }
     LeftWeakSpot = MakeSpot(GetSpace(), 2.0f, 14);
     RightWeakSpot = MakeSpot(GetSpace(), 2.0f, 14);
     const glm::vec2 at = PositionOf(Partner);
-    GameObjHandle pilot = CreatePresetObject(_Airplane_Pilot, GetSpace(), "Pilot", at.x, at.y, 2.0f, 2.0f);
+    GameObjHandle pilot =
+        MadeAtRunTime(CreatePresetObject(_Airplane_Pilot, GetSpace(), "Pilot", at.x, at.y, 2.0f, 2.0f));
     SetTint(pilot, {0.0f, 1.0f, 1.0f, 1.0f});
     Pilot1 = TransformOf(pilot);
     IsSetUp = true;
@@ -424,7 +425,8 @@ void Airplane::DropPilots(float dt) {
 
 void Airplane::ThrowSpear() {
     const glm::vec2 at = Position();
-    GameObjHandle spear = ObjectPresets::CreatePresetObject(ObjectPresets::_Spear, GetSpace(), "EnemySpear", at.x, at.y, 1.0f, 1.0f);
+    GameObjHandle spear = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_Spear, GetSpace(), "EnemySpear", at.x, at.y, 1.0f, 1.0f));
     if (auto* bullet = ComponentOf<Bullet>(spear)) {
         bullet->direction = Heading;
         bullet->speed = 40.0f;
@@ -434,7 +436,8 @@ void Airplane::ThrowSpear() {
 
 void Airplane::FireMissile() {
     const glm::vec2 at = Position();
-    GameObjHandle missile = ObjectPresets::CreatePresetObject(ObjectPresets::_Missile, GetSpace(), "Missile", at.x, at.y, 1.0f, 1.0f);
+    GameObjHandle missile = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_Missile, GetSpace(), "Missile", at.x, at.y, 1.0f, 1.0f));
     if (auto* bullet = ComponentOf<Bullet>(missile)) {
         bullet->changeDirection.active = true;
         bullet->changeDirection.rate = 4.0f;

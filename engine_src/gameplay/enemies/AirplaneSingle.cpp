@@ -100,8 +100,8 @@ bool AirplaneSingle::SetUp() {
         Corner corner(kCornerSigns[i][0], kCornerSigns[i][1]);
         corner.Fallen = true;
         corner.CornerTransform = NamedTransform(*space, kCornerNames[i]);
-        corner.WeakSpotObject = ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(), "PLANE_WeakSpot",
-                                                                 9999.0f, 9999.0f, 3.5f, 3.5f);
+        corner.WeakSpotObject = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+            ObjectPresets::_WeakSpot, GetSpace(), "PLANE_WeakSpot", 9999.0f, 9999.0f, 3.5f, 3.5f));
         Corners.push_back(std::move(corner));
     }
     for (Corner& corner : Corners) corner.Build(*this);
@@ -113,8 +113,8 @@ bool AirplaneSingle::SetUp() {
     Phase = PHASE_HORISONTAL;
     PhaseTimer.Reset();
     PhaseStep = 0;
-    MainWeakSpot =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(), "PLANE_WeakSpot", 9999.0f, 9999.0f, 4.0f, 4.0f);
+    MainWeakSpot = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(),
+                                                                   "PLANE_WeakSpot", 9999.0f, 9999.0f, 4.0f, 4.0f));
     if (WeakSpot* spot = SpotOf(MainWeakSpot)) spot->Active = false;
     BossEntity = space->GetObjectByName("RatBossEnt");
     if (auto* collider = ComponentOf<Collider>(BossEntity)) collider->setGhost(true);
@@ -297,8 +297,8 @@ void AirplaneSingle::PlaySonicBoom() { tnt::PlayPoolCue(GetOwner()->GetComponent
 
 void AirplaneSingle::ThrowSpear() {
     const glm::vec2 at = Position();
-    GameObjHandle spear =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_Spear, GetSpace(), "EnemySpear", at.x, at.y, 1.0f, 1.0f);
+    GameObjHandle spear = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_Spear, GetSpace(), "EnemySpear", at.x, at.y, 1.0f, 1.0f));
     if (auto* bullet = ComponentOf<Bullet>(spear)) {
         const float angle = 1.0f + 0.2f * static_cast<float>(OPStep) + 0.2f * static_cast<float>(SpearCount);
         bullet->direction = tnt::RotateVector({1.0f, 0.0f}, angle);
@@ -312,8 +312,8 @@ void AirplaneSingle::ThrowSpear() {
 
 void AirplaneSingle::FireMissile() {
     const glm::vec2 at = Position();
-    GameObjHandle missile =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_SpikeBullet, GetSpace(), "Missile", at.x, at.y, 1.0f, 1.0f);
+    GameObjHandle missile = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_SpikeBullet, GetSpace(), "Missile", at.x, at.y, 1.0f, 1.0f));
     if (auto* bullet = ComponentOf<Bullet>(missile)) {
         bullet->changeDirection.active = true;
         bullet->changeDirection.target = PlayerTransform;

@@ -76,8 +76,8 @@ void AirplaneSingleCorner::Build(AirplaneSingle& body) {
     CornerBeam.Construct(body.GetSpace(), 300.0f, Beam::BT_Hazardous, CornerTransform);
     CornerBeam.SetStopperTags({"Player"});
     SetRunningLook(false);
-    Spike = ObjectPresets::CreatePresetObject(ObjectPresets::_Spike, body.GetSpace(), "RodentSpike", 9999.0f, 9999.0f,
-                                              1.0f, 1.0f);
+    Spike = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_Spike, body.GetSpace(), "RodentSpike",
+                                                            9999.0f, 9999.0f, 1.0f, 1.0f));
     if (auto* particles = ComponentOf<ParticleSystemData>(Spike)) {
         particles->SetMinSize(2.0f);
         particles->SetMaxSize(2.8f);
@@ -91,8 +91,8 @@ void AirplaneSingleCorner::Build(AirplaneSingle& body) {
 }
 
 void AirplaneSingleCorner::AddArmSegment(AirplaneSingle& body) {
-    ArmSegments.push_back(TransformOf(ObjectPresets::CreatePresetObject(ObjectPresets::_JackBody, body.GetSpace(),
-                                                                        "PlaneArm", 9999.0f, 9999.0f, 1.0f, 1.0f)));
+    ArmSegments.push_back(TransformOf(MadeAtRunTime(ObjectPresets::CreatePresetObject(
+        ObjectPresets::_JackBody, body.GetSpace(), "PlaneArm", 9999.0f, 9999.0f, 1.0f, 1.0f))));
 }
 
 void AirplaneSingleCorner::SetRunningLook(bool start) {

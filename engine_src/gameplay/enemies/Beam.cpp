@@ -62,7 +62,7 @@ void SetRate(const GameObjHandle& h, float rate) {
 // system looping, filed in the transparent layers, textured, not emitting.
 GameObjHandle MakeParticles(const SpaceHandle& space, const char* name, EmitterShape shape, int zlayer) {
   GameObjHandle made =
-      ObjectPresets::CreatePresetObject(ObjectPresets::_Beam, space, name, kParked, kParked, 1.0f, 1.0f);
+      MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_Beam, space, name, kParked, kParked, 1.0f, 1.0f));
   if (ParticleEmitter* emitter = EmitterOf(made)) {
     emitter->SetEmitterShape(shape);
     if (shape == EmitterShape::LINE_EMITTER) emitter->SetLineEmitterOption(LineEmitterOption::HORIZONTAL_LINE);
@@ -137,8 +137,8 @@ void Beam::Construct(SpaceHandle where, float range, BeamType type, TransformHan
 
 void Beam::MakeNodes(int count, glm::vec4 tint) {
   for (int i = 0; i < count; ++i) {
-    GameObjHandle node = ObjectPresets::CreatePresetObject(ObjectPresets::_Default, space, "BeamNode", kParked,
-                                                           kParked, 0.75f, 0.75f);
+    GameObjHandle node = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_Default, space, "BeamNode", kParked, kParked, 0.75f, 0.75f));
     Object* o = node.Get();
     if (o == nullptr) continue;
     if (Transform* t = o->GetComponent<Transform>()) nodes.push_back(t->GetHandle());

@@ -93,8 +93,8 @@ bool BirdHead::SetUp() {
     for (const NamedTarget& target : kTargets) this->*target.member = TransformOf(space->GetObjectByName(target.name));
     const glm::vec2 at = PositionOf(selfTransform);
     auto makeNode = [&](int n) {
-        GameObjHandle o = ObjectPresets::CreatePresetObject(ObjectPresets::_BirdNode, GetSpace(), "BirdNode", at.x, at.y,
-                                                            2.0f, 2.0f);
+        GameObjHandle o = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_BirdNode, GetSpace(),
+                                                                          "BirdNode", at.x, at.y, 2.0f, 2.0f));
         if (BirdNode* node = ComponentOf<BirdNode>(o)) {
             node->nodeNumber = n;
             node->head = selfTransform;
@@ -132,8 +132,8 @@ bool BirdHead::SetUp() {
     if (Transform* t = leadNode.Get()) t->SetWorldScale(glm::vec2(17.0f, 13.0f));
     SetLeadPicture("Final_Crow_Idle.png", 8, 6, 40);
     MakeCovers();
-    weakSpot = ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(), "CrowWeakSpot", 0.0f, 0.0f, 4.0f,
-                                                 4.0f);
+    weakSpot = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(), "CrowWeakSpot",
+                                                               0.0f, 0.0f, 4.0f, 4.0f));
     if (auto* spot = ComponentOf<WeakSpot>(weakSpot)) spot->SetMaxHealth(3, true);
     weakSpotAnchor = leadNode;
     if (Object* lead = ObjectOf(leadNode)) lead->AddTag("Spike");
@@ -161,8 +161,8 @@ void BirdHead::MakeCovers() {
         if (t == nullptr) continue;
         const glm::vec2 at = t->GetWorldTranslation();
         const glm::vec2 scale = t->GetWorldScale();
-        GameObjHandle cover = ObjectPresets::CreateBasicObject("ReformFromCrow_Cover", GetSpace(), false, at.x, at.y,
-                                                              scale.x, scale.y);
+        GameObjHandle cover = MadeAtRunTime(
+            ObjectPresets::CreateBasicObject("ReformFromCrow_Cover", GetSpace(), false, at.x, at.y, scale.x, scale.y));
         Object* c = cover.Get();
         if (c == nullptr) continue;
         const auto* from = original->GetComponent<Sprite>();
@@ -359,8 +359,8 @@ void BirdHead::GrowBody() {
         if (i % 12 == 0) {
             for (int k = 0; k < 4; ++k) {
                 const glm::vec2 at = PositionOf(selfTransform);
-                GameObjHandle o = ObjectPresets::CreatePresetObject(ObjectPresets::_BirdNode, GetSpace(), "BirdNode",
-                                                                    at.x, at.y, 2.0f, 2.0f);
+                GameObjHandle o = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_BirdNode, GetSpace(),
+                                                                                  "BirdNode", at.x, at.y, 2.0f, 2.0f));
                 const TransformHandle t = TransformOf(o);
                 chain.insert(chain.begin() + static_cast<std::ptrdiff_t>(i), t);
                 if (BirdNode* node = GetNode(t)) {

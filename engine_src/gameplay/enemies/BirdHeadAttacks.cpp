@@ -98,8 +98,8 @@ void BirdHead::DigThenShoot() {
             SteerLead(PositionOf(shootTarget));
             if (attackTimer.GetTime() > 2.0f) {
                 const glm::vec2 at = PositionOf(selfTransform);
-                ObjectPresets::CreatePresetObject(ObjectPresets::_FlyingProjectile, GetSpace(), "BirdThingWithHealth",
-                                                  at.x, at.y, 3.0f, 3.0f);
+                MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_FlyingProjectile, GetSpace(),
+                                                                "BirdThingWithHealth", at.x, at.y, 3.0f, 3.0f));
                 ++attackStep;
                 attackTimer.Reset();
             }
@@ -184,8 +184,8 @@ void BirdHead::ShootSpikes() {
                     if (from == nullptr) continue;
                     const glm::vec2 at = from->GetWorldTranslation();
                     const glm::vec2 scale = from->GetWorldScale();
-                    GameObjHandle bullet = ObjectPresets::CreatePresetObject(ObjectPresets::_SpikeBullet, GetSpace(),
-                                                                             "SpikeBullet", at.x, at.y, scale.x, scale.y);
+                    GameObjHandle bullet = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+                        ObjectPresets::_SpikeBullet, GetSpace(), "SpikeBullet", at.x, at.y, scale.x, scale.y));
                     if (auto* bt = ComponentOf<Transform>(bullet)) bt->SetRotation(from->GetWorldRotation());
                     if (auto* b = ComponentOf<Bullet>(bullet)) {
                         b->direction = direction;

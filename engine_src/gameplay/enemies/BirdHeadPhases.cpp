@@ -238,9 +238,11 @@ void BirdHead::PhaseThree() {
                 phaseStep = 3;
                 ReviveSpot(weakSpot);
                 using namespace ObjectPresets;
-                weakSpot2 = CreatePresetObject(_WeakSpot, GetSpace(), "CrowWeakSpot2", 9999.0f, 9999.0f, 4.0f, 4.0f);
+                weakSpot2 = MadeAtRunTime(
+                    CreatePresetObject(_WeakSpot, GetSpace(), "CrowWeakSpot2", 9999.0f, 9999.0f, 4.0f, 4.0f));
                 ReviveSpot(weakSpot2);
-                weakSpot3 = CreatePresetObject(_WeakSpot, GetSpace(), "CrowWeakSpot3", 9999.0f, 9999.0f, 4.0f, 4.0f);
+                weakSpot3 = MadeAtRunTime(
+                    CreatePresetObject(_WeakSpot, GetSpace(), "CrowWeakSpot3", 9999.0f, 9999.0f, 4.0f, 4.0f));
                 ReviveSpot(weakSpot3);
             }
             break;
@@ -307,7 +309,7 @@ void BirdHead::PhaseDead() {
     speed = 420.0f;
     minimumSpeed = 260.0f;
     if (glm::distance(LeadPosition(), to) < 15.0f || deathTimer > 5.0f) {
-        GameObjHandle fresh = GetSpace()->InstantiateArchetypeByName("BirdBoss.json", {0.0f, 0.0f});
+        GameObjHandle fresh = MadeAtRunTime(GetSpace()->InstantiateArchetypeByName("BirdBoss.json", {0.0f, 0.0f}));
         if (auto* t = ComponentOf<Transform>(fresh)) t->SetWorldTranslation(PositionOf(deathTarget));
         if (auto* reformed = ComponentOf<BirdHead>(fresh)) {
             reformed->isReformed = true;

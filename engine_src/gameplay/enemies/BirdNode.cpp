@@ -80,7 +80,7 @@ void BirdNode::SetUp() {
     if (HasWings) {
         for (auto [name, sy, into] : {std::tuple{"Jump_LeftLeg_Beam", 2.0f * leg_length, &leg_Left},
                                       std::tuple{"Jump_RightLeg_Beam", -2.0f * leg_length, &leg_Right}}) {
-            GameObjHandle leg = CreatePresetObject(_Default, GetSpace(), name, 0.0f, 0.0f, 2.5f, sy);
+            GameObjHandle leg = MadeAtRunTime(CreatePresetObject(_Default, GetSpace(), name, 0.0f, 0.0f, 2.5f, sy));
             *into = TransformOf(leg);
             if (Object* o = leg.Get()) o->AddTag("PlayerBulletStopper");
             if (auto* s = ComponentOf<Sprite>(leg)) {
@@ -91,8 +91,9 @@ void BirdNode::SetUp() {
         }
     }
     if (HasSpikesAtAll) {
-        leftSpike = TransformOf(CreatePresetObject(_Spike, GetSpace(), "Spike", 0.0f, 0.0f, 3.0f, 1.0f));
-        rightSpike = TransformOf(CreatePresetObject(_Spike, GetSpace(), "Spike", 0.0f, 0.0f, 3.0f, 1.0f));
+        leftSpike = TransformOf(MadeAtRunTime(CreatePresetObject(_Spike, GetSpace(), "Spike", 0.0f, 0.0f, 3.0f, 1.0f)));
+        rightSpike =
+            TransformOf(MadeAtRunTime(CreatePresetObject(_Spike, GetSpace(), "Spike", 0.0f, 0.0f, 3.0f, 1.0f)));
         const auto* leftSprite = ComponentOf<Sprite>(leftSpike);
         glm::vec4 tint = leftSprite != nullptr ? leftSprite->GetColor() : glm::vec4(1.0f);
         tint.a = 0.0f;

@@ -43,11 +43,12 @@ void BirdSwarm::SetUp() {
         GameObjHandle bird;
         using namespace ObjectPresets;
         if (heartsAllowed && (r > threshold || AlwaysHasAtLeastOneHeart)) {
-            bird = CreatePresetObject(_FlyingProjectile, GetSpace(), "SwarmingBirdWithHeart", 0.0f, 0.0f);
+            bird =
+                MadeAtRunTime(CreatePresetObject(_FlyingProjectile, GetSpace(), "SwarmingBirdWithHeart", 0.0f, 0.0f));
             heartBirds.push_back(bird);
             AlwaysHasAtLeastOneHeart = false;
         } else {
-            bird = CreatePresetObject(_FlyingProjectile_NoHeart, GetSpace(), "SwarmingBird", 0.0f, 0.0f);
+            bird = MadeAtRunTime(CreatePresetObject(_FlyingProjectile_NoHeart, GetSpace(), "SwarmingBird", 0.0f, 0.0f));
         }
         birds.push_back(bird);
         const float dy = tnt::randBetween(-10.0f, 10.0f);

@@ -55,8 +55,9 @@ void Bomb::Explode() {
     if (self == nullptr || own == nullptr)
         return;
     const glm::vec2 at = own->GetWorldTranslation();
-    Object* blast =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_Explosion, GetSpace(), "Explosion", at.x, at.y, 1.0f, 1.0f).Get();
+    Object* blast = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_Explosion, GetSpace(), "Explosion",
+                                                                    at.x, at.y, 1.0f, 1.0f))
+                        .Get();
     if (blast != nullptr)
         if (Explosion* explosion = blast->GetComponent<Explosion>()) {
             explosion->DamageTags = DamageTags;

@@ -139,7 +139,7 @@ void BossDeath::DeathSequenceDone() {
 
 void BossDeath::MakeSmoke(glm::vec2 at, float height, float width) {
     RemoveSmoke();
-    SmokeObject = GetSpace()->CreateObject("BossParticles");
+    SmokeObject = MadeAtRunTime(GetSpace()->CreateObject("BossParticles"));
     Object* smoke = SmokeObject.Get();
     smoke->CreateComponent<Transform>();
     auto* emitter = smoke->CreateComponent<ParticleEmitter>();

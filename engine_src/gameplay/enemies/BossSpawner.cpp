@@ -26,7 +26,7 @@ void BossSpawner::Start() {
     if (space->GetObjectByName("JackHead").Get() != nullptr) return;
     using namespace ObjectPresets;
     auto make = [&](ObjectType type, const char* name, float scale) {
-        return CreatePresetObject(type, GetSpace(), name, p.x, p.y, scale, scale);
+        return MadeAtRunTime(CreatePresetObject(type, GetSpace(), name, p.x, p.y, scale, scale));
     };
     for (int i = 1; i <= 8; ++i) {
         char name[8];

@@ -23,7 +23,8 @@ void EnemyHealth::TimeToDie(const KillYourselfEvent*) {
       // A grapple latch where the spider hung.
       const Transform* t = owner->GetComponent<Transform>();
       const glm::vec2 at = t != nullptr ? t->GetWorldTranslation() : glm::vec2(0.0f);
-      ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, GetSpace(), "Latch", at.x, at.y, 1.0f, 1.0f);
+      MadeAtRunTime(
+          ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, GetSpace(), "Latch", at.x, at.y, 1.0f, 1.0f));
       if (GameSession* session = GetGameSession()) {
         const std::vector<GameObjHandle> players = SessionServices::Tags(*session).Get("Player");
         const Object* player = players.empty() ? nullptr : players.front().Get();

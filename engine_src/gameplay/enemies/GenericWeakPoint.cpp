@@ -14,8 +14,8 @@ void GenericWeakPoint::Update(float) {
   if (!started) {
     if (!GetSpace()->GetObjectByName("Player").Get()) return;
     if (const Transform* t = owner->GetComponent<Transform>()) ownerTransform = t->GetHandle();
-    myWeakPoint = ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(), "WeakSpot", 0.0f, 0.0f,
-                                                    1.0f, 1.0f);
+    myWeakPoint = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(), "WeakSpot", 0.0f, 0.0f, 1.0f, 1.0f));
     if (Object* spot = myWeakPoint.Get())
       if (Transform* t = spot->GetComponent<Transform>()) t->SetWorldScale(weakPointSize);
     started = true;

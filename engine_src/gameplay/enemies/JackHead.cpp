@@ -196,7 +196,8 @@ bool JackHead::SetUp() {
     RightHand = right;
     BaseScale = OwnTransform.Get()->GetWorldScale().x;
     for (int i = 0; i < kSpikeCount; ++i)
-        Spikes.push_back(TransformOf(ObjectPresets::CreatePresetObject(ObjectPresets::_Spike, GetSpace(), "BoxSpike")));
+        Spikes.push_back(TransformOf(
+            MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_Spike, GetSpace(), "BoxSpike"))));
     for (const GameObjHandle& o : SessionServices::Tags(*GetGameSession()).Get("JackBody"))
         if (TransformHandle t = TransformOf(o); t.Get() != nullptr) BodyParts.push_back(t);
     Shirt = TransformOf(shirt);
@@ -220,20 +221,21 @@ void JackHead::TestEngagement() {
 void JackHead::Engage() {
     if (Phys::RigidBody* body = BoxBody()) body->UnlockPosition();
     using namespace ObjectPresets;
-    HeadWeakSpot = CreatePresetObject(_WeakSpot, GetSpace(), "JackWeakSpot", 0.0f, 0.0f, 4.0f, 4.0f);
+    HeadWeakSpot = MadeAtRunTime(CreatePresetObject(_WeakSpot, GetSpace(), "JackWeakSpot", 0.0f, 0.0f, 4.0f, 4.0f));
     PlaceObject(HeadWeakSpot, HeadPosition());
     if (auto* spot = ComponentOf<WeakSpot>(HeadWeakSpot)) {
         spot->SetMaxHealth(1, true);
         spot->Active = false;
     }
-    LeftHandWeakSpot = CreatePresetObject(_WeakSpot, GetSpace(), "JackWeakSpot", 0.0f, 0.0f, 2.5f, 2.5f);
+    LeftHandWeakSpot = MadeAtRunTime(CreatePresetObject(_WeakSpot, GetSpace(), "JackWeakSpot", 0.0f, 0.0f, 2.5f, 2.5f));
     PlaceObject(LeftHandWeakSpot, PositionOf(LeftHand));
-    RightHandWeakSpot = CreatePresetObject(_WeakSpot, GetSpace(), "JackWeakSpot", 0.0f, 0.0f, 2.5f, 2.5f);
+    RightHandWeakSpot =
+        MadeAtRunTime(CreatePresetObject(_WeakSpot, GetSpace(), "JackWeakSpot", 0.0f, 0.0f, 2.5f, 2.5f));
     PlaceObject(RightHandWeakSpot, PositionOf(RightHand));
     for (const GameObjHandle& hand : {LeftHandWeakSpot, RightHandWeakSpot})
         if (auto* spot = ComponentOf<WeakSpot>(hand)) spot->SetMaxHealth(1, true);
     for (TransformHandle& beam : Beams) {
-        GameObjHandle o = CreatePresetObject(_Beam, GetSpace(), "Jack_Beam", 0.0f, 0.0f, 2.0f, 6.0f);
+        GameObjHandle o = MadeAtRunTime(CreatePresetObject(_Beam, GetSpace(), "Jack_Beam", 0.0f, 0.0f, 2.0f, 6.0f));
         if (auto* sprite = ComponentOf<Sprite>(o)) sprite->SetTint({1.0f, 0.3f, 0.3f, 1.0f});
         beam = TransformOf(o);
     }
@@ -297,8 +299,8 @@ void JackHead::UpdateIntro() {
                     offset.x = tnt::randBetween(-150.0f, 150.0f);
                     offset.y = tnt::randBetween(-150.0f, 150.0f);
                 } while (glm::length(offset) < 40.0f);
-                GameObjHandle bird = ObjectPresets::CreatePresetObject(ObjectPresets::_FlyingProjectile_NoHeart,
-                                                                       GetSpace(), "SwarmingBird", 0.0f, 0.0f);
+                GameObjHandle bird = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+                    ObjectPresets::_FlyingProjectile_NoHeart, GetSpace(), "SwarmingBird", 0.0f, 0.0f));
                 PlaceObject(bird, head + offset);
                 if (auto* trail = ComponentOf<NodeTrail>(bird)) {
                     trail->length = tnt::randBetween_int(3, 5);

@@ -84,8 +84,8 @@ void JackHead::Roll() {
 
 void JackHead::Fire(glm::vec2 position, glm::vec2 direction, float speed) {
     if (CameraController* camera = CameraControl.Get()) camera->Shake(0.6f, 0.4f, 0.3f);
-    GameObjHandle handle = ObjectPresets::CreatePresetObject(ObjectPresets::_SpikeBullet, GetSpace(), "Bullet",
-                                                             position.x, position.y, 2.0f, 2.0f);
+    GameObjHandle handle = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+        ObjectPresets::_SpikeBullet, GetSpace(), "Bullet", position.x, position.y, 2.0f, 2.0f));
     Object* bullet = handle.Get();
     if (bullet == nullptr) return;
     if (auto* b = bullet->GetComponent<Bullet>()) {

@@ -42,7 +42,8 @@ Phys::RigidBody* SimBodyOf(const Object& o) {
 }
 
 GameObjHandle MakeLeg(const SpaceHandle& space, const char* name, const char* texture, float length) {
-    GameObjHandle leg = ObjectPresets::CreatePresetObject(ObjectPresets::_Default, space, name, 0.0f, 0.0f, 1.0f, length);
+    GameObjHandle leg = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_Default, space, name, 0.0f, 0.0f, 1.0f, length));
     if (Object* o = leg.Get()) {
         o->AddTag("PlayerBulletStopper");
         if (Sprite* sprite = o->GetComponent<Sprite>()) {
@@ -101,8 +102,8 @@ bool Jumper::Start() {
     groundTags = {"Wall"};
     triggered = StartTriggered;
     SimBodyOf(*self)->gravityMultiplier = 6.5f;
-    weakSpotObject =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(), "RollerWeakSpot", 0.0f, 0.0f, 1.0f, 1.0f);
+    weakSpotObject = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(),
+                                                                     "RollerWeakSpot", 0.0f, 0.0f, 1.0f, 1.0f));
     if (Object* spot = weakSpotObject.Get()) {
         if (Transform* t = spot->GetComponent<Transform>())
             t->SetWorldScale(glm::vec2(2.0f, 2.0f));
@@ -268,8 +269,8 @@ void Jumper::RunJump(float dt) {
 void Jumper::ThrowSpears() {
     for (const auto& [foot, direction] : {std::pair{rightFoot, glm::vec2(1.0f, 0.0f)},
                                           std::pair{leftFoot, glm::vec2(-1.0f, 0.0f)}}) {
-        GameObjHandle made =
-            ObjectPresets::CreatePresetObject(ObjectPresets::_Spear, GetSpace(), "EnemySpear", foot.x, foot.y, 1.0f, 1.0f);
+        GameObjHandle made = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_Spear, GetSpace(),
+                                                                             "EnemySpear", foot.x, foot.y, 1.0f, 1.0f));
         Object* spear = made.Get();
         if (spear == nullptr)
             continue;

@@ -49,8 +49,8 @@ constexpr DifficultyRow kDifficulties[] = {
 };
 
 GameObjHandle MakeSpot(const SpaceHandle& space, glm::vec2 at, int health) {
-    GameObjHandle made =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, "RollerWeakSpot", at.x, at.y, 1.0f, 1.0f);
+    GameObjHandle made = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, "RollerWeakSpot", at.x, at.y, 1.0f, 1.0f));
     if (Transform* t = ComponentOf<Transform>(made)) t->SetWorldScale(glm::vec2(2.0f, 2.0f));
     if (WeakSpot* spot = ComponentOf<WeakSpot>(made)) spot->SetMaxHealth(health, true);
     return made;
@@ -121,8 +121,8 @@ bool Roller::SetUp() {
     MakeParts();
     own->SetWorldScale(Scale);
     for (int i = 0; i < kSpikeCount; ++i) {
-        GameObjHandle spike = ObjectPresets::CreatePresetObject(ObjectPresets::_Spike, GetSpace(), "roller_spike",
-                                                                kParked.x, kParked.y, 1.0f, 1.0f);
+        GameObjHandle spike = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+            ObjectPresets::_Spike, GetSpace(), "roller_spike", kParked.x, kParked.y, 1.0f, 1.0f));
         if (ParticleSystemData* p = ComponentOf<ParticleSystemData>(spike)) {
             p->SetMaxSize(0.5f);
             p->SetMinSize(0.3f);
@@ -143,8 +143,8 @@ bool Roller::SetUp() {
 void Roller::MakeParts() {
     Object* self = GetOwner().Get();
     const float eyeSize = 1.6f * Scale;
-    Eye = ObjectPresets::CreatePresetObject(ObjectPresets::_Default, GetSpace(), "RollerEye", kParked.x, kParked.y,
-                                            eyeSize, eyeSize);
+    Eye = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_Default, GetSpace(), "RollerEye", kParked.x,
+                                                          kParked.y, eyeSize, eyeSize));
     if (Sprite* eye = ComponentOf<Sprite>(Eye)) {
         eye->SetTexture("RollerEye.png");
         const Sprite* body = self->GetComponent<Sprite>();
@@ -283,7 +283,7 @@ bool Roller::IsOwnPart(const Object& o) const {
 
 void Roller::StartCharge() {
     if (ChargeParticles.Get() == nullptr && !noChargeParticles) {
-        ChargeParticles = GetSpace()->InstantiateArchetypeByName(kChargeArchetype, glm::vec2(0.0f));
+        ChargeParticles = MadeAtRunTime(GetSpace()->InstantiateArchetypeByName(kChargeArchetype, glm::vec2(0.0f)));
         if (ChargeParticles.Get() == nullptr) {
             std::cerr << "Roller on \"" << GetOwner()->name << "\" has no archetype \"" << kChargeArchetype
                       << "\": it charges without sparks\n";
@@ -303,8 +303,8 @@ void Roller::StartCharge() {
 }
 
 void Roller::ThrowSpear(glm::vec2 position) {
-    GameObjHandle made = ObjectPresets::CreatePresetObject(ObjectPresets::_Spear, GetSpace(), "EnemySpear", position.x,
-                                                           position.y, 1.0f, 1.0f);
+    GameObjHandle made = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+        ObjectPresets::_Spear, GetSpace(), "EnemySpear", position.x, position.y, 1.0f, 1.0f));
     Object* spear = made.Get();
     if (spear == nullptr) return;
     if (Bullet* b = spear->GetComponent<Bullet>()) {

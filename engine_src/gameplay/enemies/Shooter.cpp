@@ -44,8 +44,8 @@ void Shooter::Update(float) {
     const glm::vec2 from = own->GetWorldTranslation();
     if (const Transform* goal = target.Get())
         direction = goal->GetWorldTranslation() - from;  // the bullet normalises it
-    GameObjHandle made =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_JackBullet, GetSpace(), "Bullet", from.x, from.y, 2.0f, 2.0f);
+    GameObjHandle made = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_JackBullet, GetSpace(),
+                                                                         "Bullet", from.x, from.y, 2.0f, 2.0f));
     Object* bullet = made.Get();
     if (bullet == nullptr)
         return;

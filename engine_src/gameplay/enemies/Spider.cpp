@@ -44,7 +44,7 @@ bool Spider::Start() {
     shotTimer.Reset();
     const glm::vec2 at = own->GetWorldTranslation();
 
-    stringObject = space->CreateObject("SpiderString");
+    stringObject = MadeAtRunTime(space->CreateObject("SpiderString"));
     Object* hanging = stringObject.Get();
     Transform* stringTransform = hanging->CreateComponent<Transform>();
     stringTransform->SetWorldTranslation(at);
@@ -52,8 +52,8 @@ bool Spider::Start() {
     hanging->CreateComponent<Sprite>()->SetTexture("Blankbox.png");
     hanging->InitializeObject();
 
-    weakSpotObject = ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(), "SpiderWeakSpot", 9999.0f,
-                                                       9999.0f, 2.0f, 2.0f);
+    weakSpotObject = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, GetSpace(),
+                                                                     "SpiderWeakSpot", 9999.0f, 9999.0f, 2.0f, 2.0f));
     if (Object* spot = weakSpotObject.Get())
         if (WeakSpot* weak = spot->GetComponent<WeakSpot>())
             weak->SetMaxHealth(1, true);
@@ -103,8 +103,8 @@ void Spider::Update(float) {
 void Spider::Shoot(glm::vec2 direction, glm::vec2 position) {
     if (!Attacks)
         return;
-    GameObjHandle made = ObjectPresets::CreatePresetObject(ObjectPresets::_SpikeBullet, GetSpace(), "BulletSpider",
-                                                           position.x, position.y, 1.0f, 1.0f);
+    GameObjHandle made = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+        ObjectPresets::_SpikeBullet, GetSpace(), "BulletSpider", position.x, position.y, 1.0f, 1.0f));
     Object* bullet = made.Get();
     if (bullet == nullptr)
         return;

@@ -26,7 +26,8 @@ using EnemyParts::ComponentOf;
 constexpr glm::vec4 kSpotTint{1.0f, 0.3f, 0.3f, 0.8f};
 
 GameObjHandle MakeSpot(const SpaceHandle& space, const char* name, float sx, float sy) {
-    GameObjHandle made = ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, name, 0.0f, 0.0f, sx, sy);
+    GameObjHandle made =
+        MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, name, 0.0f, 0.0f, sx, sy));
     if (Object* o = made.Get()) {
         o->AddTag("Enemy");
         o->AddTag("Tank");
@@ -75,7 +76,8 @@ bool Tank::SetUp() {
         std::cerr << "Tank on \"" << self->name << "\" has no RigidBody: it does not roll\n";
     LeftWeakSpot = MakeSpot(GetSpace(), "Tank_LeftWeakSpot", 2.0f, 6.0f);
     RightWeakSpot = MakeSpot(GetSpace(), "Tank_RightWeakSpot", 2.0f, 6.0f);
-    TankBeam = ObjectPresets::CreatePresetObject(ObjectPresets::_Beam, GetSpace(), "Tank_Beam", 0.0f, 0.0f, 2.0f, 6.0f);
+    TankBeam = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_Beam, GetSpace(), "Tank_Beam", 0.0f, 0.0f, 2.0f, 6.0f));
     if (Sprite* sprite = ComponentOf<Sprite>(TankBeam)) {
         sprite->SetTint({1.0f, 0.3f, 0.3f, 0.0f});
         // The preset hides its sprite, which would leave the laser that hurts unseen; its alpha hides it
@@ -115,7 +117,8 @@ void Tank::CastLaser(bool hurts) {
 
 void Tank::ThrowBomb(glm::vec2 direction, float speed) {
     const glm::vec2 at = Position();
-    GameObjHandle made = ObjectPresets::CreatePresetObject(ObjectPresets::_Bomb, GetSpace(), "Bomb", at.x, at.y, 2.0f, 2.0f);
+    GameObjHandle made = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_Bomb, GetSpace(), "Bomb", at.x, at.y, 2.0f, 2.0f));
     Object* bomb = made.Get();
     if (bomb == nullptr) return;
     if (Bomb* b = bomb->GetComponent<Bomb>()) {

@@ -39,8 +39,8 @@ void Turrent::Update(float dt) {
 void Turrent::ShootBullet() {
     const Transform* own = GetOwner()->GetComponent<Transform>();
     const glm::vec2 at = own != nullptr ? own->GetWorldTranslation() : glm::vec2(0.0f);
-    GameObjHandle made =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_JackBullet, GetSpace(), "Bullet", at.x, at.y, 2.0f, 2.0f);
+    GameObjHandle made = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_JackBullet, GetSpace(), "Bullet", at.x, at.y, 2.0f, 2.0f));
     Object* bullet = made.Get();
     if (bullet == nullptr)
         return;

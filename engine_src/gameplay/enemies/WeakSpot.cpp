@@ -46,8 +46,8 @@ void WeakSpot::Start() {
   currentHealth = MaxHealth;
   if (Sprite* sprite = owner->GetComponent<Sprite>()) sprite->SetTexture("Particle.png");
   const float s = ScaleShare(*owner);
-  otherParticles = ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot_OtherParticles, GetSpace(),
-                                                     "OtherParticles", 0.0f, 0.0f, 1.0f, 1.0f);
+  otherParticles = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot_OtherParticles, GetSpace(),
+                                                                   "OtherParticles", 0.0f, 0.0f, 1.0f, 1.0f));
   if (ParticleSystemData* p = ParticlesOf(otherParticles)) {
     p->SetAcceleration(glm::vec2(0.0f, -500.0f * s));
     p->SetVelocity(glm::vec2(0.0f, 0.5f * s));

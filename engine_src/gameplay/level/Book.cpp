@@ -92,7 +92,7 @@ void Book::Update(float) {
     Object* shown = page.Get();
     if (shown == nullptr) {
         const std::string& texture = pageTextures[currentPage];
-        shown = space->CreateObject(texture).Get();
+        shown = MadeAtRunTime(space->CreateObject(texture)).Get();
         shown->CreateComponent<Transform>();
         shown->CreateComponent<Sprite>()->SetTexture(texture.c_str());
         shown->InitializeObject();

@@ -19,8 +19,8 @@ void BreakableObject::Update(float) {
     const Transform* own = owner->GetComponent<Transform>();
     const glm::vec2 at = own != nullptr ? own->GetWorldTranslation() : glm::vec2(0.0f);
     const glm::vec2 scale = own != nullptr ? own->GetWorldScale() : glm::vec2(1.0f);
-    GameObjHandle made = ObjectPresets::CreatePresetObject(ObjectPresets::_BreakableObject, GetSpace(), "Breakable",
-                                                           at.x, at.y, scale.x, scale.y);
+    GameObjHandle made = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_BreakableObject, GetSpace(),
+                                                                         "Breakable", at.x, at.y, scale.x, scale.y));
     Object* prop = made.Get();
     if (prop == nullptr) return;
     if (own != nullptr) prop->GetComponent<Transform>()->SetRotation(own->GetWorldRotation());

@@ -83,8 +83,8 @@ void CheatsController::RunKey(int key) {
         case kBuddy:
             if (auto* transform = ComponentOf<Transform>(player)) {
                 const glm::vec2 at = transform->GetWorldTranslation();
-                ObjectPresets::CreatePresetObject(ObjectPresets::_HealthBuddy, GetSpace(), "HealthBuddy", at.x,
-                                                  at.y + kBuddyHeight, 1.0f, 1.0f);
+                MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_HealthBuddy, GetSpace(), "HealthBuddy",
+                                                                at.x, at.y + kBuddyHeight, 1.0f, 1.0f));
             }
             break;
         case kNextCheckpoint:

@@ -72,7 +72,7 @@ void Checkpoint::MakeLight() {
     Transform* own = self != nullptr ? self->GetComponent<Transform>() : nullptr;
     if (space == nullptr || own == nullptr)
         return;
-    Object* light = space->CreateObject("checkpointLight").Get();
+    Object* light = MadeAtRunTime(space->CreateObject("checkpointLight")).Get();
     Transform* t = light->CreateComponent<Transform>();
     t->SetWorldTranslation(own->GetWorldTranslation());
     t->SetWorldScale(18.0f);

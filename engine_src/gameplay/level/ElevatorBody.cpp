@@ -35,7 +35,8 @@ bool LatchHoldsPlayer(const GameObjHandle& handle) {
 }
 
 GameObjHandle MakeLatch(SpaceHandle space, const char* name) {
-    GameObjHandle made = ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, std::move(space), name, 0.0f, 0.0f);
+    GameObjHandle made =
+        MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, std::move(space), name, 0.0f, 0.0f));
     if (Object* object = made.Get())
         if (Latch* latch = object->GetComponent<Latch>()) {
             latch->LaunchPast = false;

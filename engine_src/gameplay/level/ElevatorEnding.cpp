@@ -120,7 +120,7 @@ void ElevatorBody::OnBossDead(const BossDeadEvent*) {
 void ElevatorBody::StartAlarm() {
     Space* space = GetSpace().Get();
     const glm::vec2 cabin = CabinAt();
-    alarmLight = space->CreateObject("ElevatorBlinkingLight");
+    alarmLight = MadeAtRunTime(space->CreateObject("ElevatorBlinkingLight"));
     Object* light = alarmLight.Get();
     Transform* t = light->CreateComponent<Transform>();
     LightComponent* lamp = light->CreateComponent<LightComponent>();
@@ -252,7 +252,7 @@ void ElevatorBody::BreakLoose() {
     if (AudioScatter* scatter = owner->GetComponent<AudioScatter>()) scatter->SetEnabled(true);
     const glm::vec2 cabin = CabinAt();
     for (const auto& [name, side] : {std::pair{"LeftElevatorParticles", -1.0f}, std::pair{"RightElevatorParticles", 1.0f}}) {
-        GameObjHandle handle = space->CreateObject(name);
+        GameObjHandle handle = MadeAtRunTime(space->CreateObject(name));
         Object* sparks = handle.Get();
         Transform* t = sparks->CreateComponent<Transform>();
         t->SetWorldTranslation(cabin);
@@ -354,7 +354,7 @@ bool ElevatorBody::PlaceholderAt(const char* name, glm::vec2& at) {
 }
 
 void ElevatorBody::CreditText(const std::string& text, float size, glm::vec2 at) {
-    Object* credit = GetSpace()->CreateObject("Credits").Get();
+    Object* credit = MadeAtRunTime(GetSpace()->CreateObject("Credits")).Get();
     credit->CreateComponent<Transform>()->SetWorldScale(size);
     credit->CreateComponent<SpriteText>(text, TextAlignment::CENTER, glm::vec4(1.0f), "TextSheet_V3.png");
     credit->InitializeObject();

@@ -167,8 +167,8 @@ void Feedback::MakeRing() {
   const Transform* owner = ownerTransform.Get();
   glm::vec2 at = rings.absolutePosition || owner == nullptr ? glm::vec2(0.0f) : owner->GetWorldTranslation();
   at += rings.offset;
-  const GameObjHandle ring = ObjectPresets::CreatePresetObject(ObjectPresets::_Effects_Ring, GetSpace(), "Ring_Clone",
-                                                               at.x, at.y, rings.size, rings.size);
+  const GameObjHandle ring = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+      ObjectPresets::_Effects_Ring, GetSpace(), "Ring_Clone", at.x, at.y, rings.size, rings.size));
   Object* made = ring.Get();
   if (made == nullptr) return;
   if (Bullet* bullet = made->GetComponent<Bullet>()) {

@@ -146,7 +146,7 @@ bool Fracturing::CheckBreakable() {
 
 GameObjHandle Fracturing::MakeFragment(Space& space) {
   if (!_SpawnArchetype.empty()) {
-    GameObjHandle made = space.InstantiateArchetypeByName(_SpawnArchetype, glm::vec2(0.0f, 0.0f));
+    GameObjHandle made = MadeAtRunTime(space.InstantiateArchetypeByName(_SpawnArchetype, glm::vec2(0.0f, 0.0f)));
     if (!made.Get()) {
       std::cerr << "Fracturing: no archetype \"" << _SpawnArchetype << "\" to make a fragment of" << std::endl;
       return made;
@@ -157,7 +157,7 @@ GameObjHandle Fracturing::MakeFragment(Space& space) {
     }
     return made;
   }
-  GameObjHandle made = space.CreateObject("DestuctableObject");
+  GameObjHandle made = MadeAtRunTime(space.CreateObject("DestuctableObject"));
   Object* o = made.Get();
   o->CreateComponent<Sprite>();
   o->CreateComponent<Transform>();

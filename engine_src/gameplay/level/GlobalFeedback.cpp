@@ -138,11 +138,9 @@ void GlobalFeedback::ChangeChromatic(glm::vec2 red, glm::vec2 green, glm::vec2 b
 }
 
 GameObjHandle GlobalFeedback::MakeScreenSprite(const char* name, float scale, int layer, float alpha) {
-    GameObjHandle object = space->CreateObject(name);
+    GameObjHandle object = MadeAtRunTime(space->CreateObject(name));
     Object* o = object.Get();
     if (o == nullptr) return object;
-    // Made while playing: a level saved now must not keep a screen-wide sprite.
-    o->serializable = false;
     Transform* transform = o->CreateComponent<Transform>();
     transform->SetWorldScale(scale);
     if (Transform* at = TransformOf(camera)) transform->SetWorldTranslation(at->GetWorldTranslation());

@@ -135,8 +135,8 @@ void HazardSprite::MakeBubbles() {
     const glm::vec2 scale = own->GetWorldScale();
     const Sprite* look = self->GetComponent<Sprite>();
     const int zlayer = look != nullptr ? look->GetZlayer() : 0;
-    Object* bubble = ObjectPresets::CreatePresetObject(ObjectPresets::_BubbleParticles, GetSpace(), "BubbleParticles",
-                                                       0.0f, 0.0f, 1.0f, 1.0f)
+    Object* bubble = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_BubbleParticles, GetSpace(),
+                                                                     "BubbleParticles", 0.0f, 0.0f, 1.0f, 1.0f))
                          .Get();
     if (bubble == nullptr)
         return;
@@ -205,7 +205,9 @@ void HazardSprite::BuildGrid() {
         },
         [&](float x, float y, glm::vec2 size, bool top) {
             const auto kind = liquid && top ? ObjectPresets::_SpikeImageWithParticles : ObjectPresets::_SpikeImage;
-            Object* node = ObjectPresets::CreatePresetObject(kind, GetSpace(), "Spike", 0.0f, 0.0f, 1.0f, 1.0f).Get();
+            Object* node =
+                MadeAtRunTime(ObjectPresets::CreatePresetObject(kind, GetSpace(), "Spike", 0.0f, 0.0f, 1.0f, 1.0f))
+                    .Get();
             if (node == nullptr)
                 return true;
             Transform* t = node->GetComponent<Transform>();

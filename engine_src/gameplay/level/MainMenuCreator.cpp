@@ -22,7 +22,7 @@ void MainMenuCreator::Update(float) {
         return;
     }
     if (framCount == 0) {
-        Object* loading = own->CreateObject("LoadingSpriteHandle").Get();
+        Object* loading = MadeAtRunTime(own->CreateObject("LoadingSpriteHandle")).Get();
         Sprite* sprite = loading->CreateComponent<Sprite>();
         sprite->SetTint(glm::vec4(1.0f));
         Transform* t = loading->CreateComponent<Transform>();

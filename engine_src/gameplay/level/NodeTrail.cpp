@@ -26,8 +26,8 @@ void NodeTrail::Build() {
     TransformHandle previous = ownTransform;
     std::vector<GameObjHandle> nodes;
     for (int i = 0; i < length; ++i) {
-        GameObjHandle o = ObjectPresets::CreatePresetObject(ObjectPresets::_NodeGeneric, GetSpace(), "Node", at.x, at.y,
-                                                            nodeScale.x, nodeScale.y);
+        GameObjHandle o = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+            ObjectPresets::_NodeGeneric, GetSpace(), "Node", at.x, at.y, nodeScale.x, nodeScale.y));
         if (BirdNode* node = ComponentOf<BirdNode>(o)) {
             node->HasWings = NodesHaveWings;
             node->HasSpikes = NodesHaveSpikes;

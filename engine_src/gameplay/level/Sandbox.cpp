@@ -37,7 +37,7 @@ void CurrSandboxSetup(GameSession* session) {
                   << std::endl;
         SkipSplash::LeaveForMainMenu(*main);
     }
-    Object* hideMouse = main->CreateObject("hideMouse").Get();
+    Object* hideMouse = MadeAtRunTime(main->CreateObject("hideMouse")).Get();
     hideMouse->CreateComponent<HideMouse>();
     hideMouse->InitializeObject();
     if (AudioSystem* audio = main->GetSoundSpace())

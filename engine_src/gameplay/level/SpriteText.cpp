@@ -93,7 +93,7 @@ void SpriteText::SetText(std::string text) {
     Space* space = owner->GetSpace().Get();
     if (space == nullptr) return;
     for (int k = static_cast<int>(letters.size()); k < length; ++k) {
-        GameObjHandle handle = space->CreateObject("letter");
+        GameObjHandle handle = MadeAtRunTime(space->CreateObject("letter"));
         Object* letter = handle.Get();
         if (letter == nullptr) return;
         Transform* t = letter->CreateComponent<Transform>();
@@ -102,7 +102,6 @@ void SpriteText::SetText(std::string text) {
         sprite->SetTint(m_TextColor);
         sprite->vprop_SetTransparencySorted(transparencySorted);
         letter->InitializeObject();
-        letter->serializable = false;
         SetCellUVs(*sprite, CellOf(m_DisplayText[k]));
         t->SetWorldScale({scale.x, scale.y * kLetterAspect});
         place(*letter, k);

@@ -35,7 +35,7 @@ GameObjHandle TitleManager::Find(const std::string& name, const char* role) {
 
 void TitleManager::SetUp() {
     Space* space = GetSpace().Get();
-    if (Object* camera = ObjectPresets::CreateCamera(GetSpace(), 0.0f, 0.0f).Get())
+    if (Object* camera = MadeAtRunTime(ObjectPresets::CreateCamera(GetSpace(), 0.0f, 0.0f)).Get())
         if (auto* controller = camera->GetComponent<CameraController>()) controller->defaultZoom = 1.0f;
     space->clearColor = glm::vec4(0.0784314f, 0.0784314f, 0.0784314f, 1.0f);
     title = Find(TitleObjectName, "title");

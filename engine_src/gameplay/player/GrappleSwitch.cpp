@@ -46,7 +46,7 @@ void GrappleSwitch::Start() {
     }
     if (own != nullptr) own->SetWorldScale(glm::vec2(3.0f, 1.5f));
 
-    handleObject = space->CreateObject("SwitchHandle");
+    handleObject = MadeAtRunTime(space->CreateObject("SwitchHandle"));
     Object* handle = handleObject.Get();
     Transform* handleT = handle->CreateComponent<Transform>();
     handleT->SetWorldScale(glm::vec2(2.5f, 5.0f));
@@ -57,8 +57,8 @@ void GrappleSwitch::Start() {
     handleT->SetWorldTranslation(at);
     handle->InitializeObject();
 
-    latchObject = ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, GetSpace(), "Switch_Latch", 0.0f, 0.0f, 1.0f,
-                                                    1.0f);
+    latchObject = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_Latch, GetSpace(), "Switch_Latch", 0.0f, 0.0f, 1.0f, 1.0f));
     Object* latch = latchObject.Get();
     Transform* latchT = latch->GetComponent<Transform>();
     latchT->SetWorldScale(1.0f);
@@ -69,7 +69,7 @@ void GrappleSwitch::Start() {
         l->IsStationary = true;
     }
 
-    jointObject = space->CreateObject("SwitchJoint");
+    jointObject = MadeAtRunTime(space->CreateObject("SwitchJoint"));
     Object* joint = jointObject.Get();
     Transform* jointT = joint->CreateComponent<Transform>();
     jointT->SetWorldScale(glm::vec2(0.25f, 0.25f));
@@ -82,7 +82,7 @@ void GrappleSwitch::Start() {
     jointT->SetWorldTranslation(at);
 
     const glm::vec2 latchAt = latchT->GetWorldTranslation();
-    lightObject = space->CreateObject("SwitchLight");
+    lightObject = MadeAtRunTime(space->CreateObject("SwitchLight"));
     Object* lightO = lightObject.Get();
     lightO->CreateComponent<Transform>()->SetWorldTranslation(latchAt);
     LightComponent* light = lightO->CreateComponent<LightComponent>();
@@ -93,7 +93,7 @@ void GrappleSwitch::Start() {
     light->SetColor(glm::vec4(1.0f));
     latch->AddChild(lightObject);
 
-    particlesObject = space->CreateObject("SwitchParticles");
+    particlesObject = MadeAtRunTime(space->CreateObject("SwitchParticles"));
     Object* particles = particlesObject.Get();
     particles->CreateComponent<Transform>()->SetWorldTranslation(latchAt);
     ParticleEmitter* emitter = particles->CreateComponent<ParticleEmitter>();

@@ -26,13 +26,13 @@ void HealthBuddyHive::OnCollision(const CollisionEvent* event) {
 
 void HealthBuddyHive::SpawnBuddy(glm::vec2 position) {
     Space* space = GetSpace().Get();
-    ObjectPresets::CreatePresetObject(ObjectPresets::_HealthBuddy, GetSpace(), "HealthBuddy", position.x, position.y,
-                                      1.5f, 1.5f);
+    MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_HealthBuddy, GetSpace(), "HealthBuddy", position.x,
+                                                    position.y, 1.5f, 1.5f));
 
     Object* owner = GetOwner().Get();
     Transform* own = owner->GetComponent<Transform>();
     Sprite* sprite = owner->GetComponent<Sprite>();
-    Object* flash = space->CreateObject("SpawnFlash").Get();
+    Object* flash = MadeAtRunTime(space->CreateObject("SpawnFlash")).Get();
     if (flash != nullptr) {
         Transform* t = flash->CreateComponent<Transform>();
         t->SetLocalTranslation(own != nullptr ? own->GetWorldTranslation() : glm::vec2(0.0f));

@@ -87,7 +87,8 @@ void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed
 void PlayerController::SpawnHealthBuddy() {
     const Transform* own = GetOwner()->GetComponent<Transform>();
     const glm::vec2 at = own != nullptr ? own->GetWorldTranslation() : glm::vec2(0.0f);
-    ObjectPresets::CreatePresetObject(ObjectPresets::_HealthBuddy, GetSpace(), "HealthBuddy", at.x, at.y, 1.0f, 1.0f);
+    MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_HealthBuddy, GetSpace(), "HealthBuddy", at.x, at.y,
+                                                    1.0f, 1.0f));
 }
 
 void PlayerController::UpdateAutoplay(float dt) {
@@ -104,8 +105,8 @@ void PlayerController::UpdateAutoplay(float dt) {
     if (Running(machine.prev_state) && !Running(machine.current_state)) machine.reset_time_jump = true;
     if (held == nullptr) {
         const glm::vec2 at = transform->GetWorldTranslation();
-        if (Object* made = ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, GetSpace(), "PlayerWeapon",
-                                                             at.x, at.y, 1.0f, 1.0f)
+        if (Object* made = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, GetSpace(),
+                                                                           "PlayerWeapon", at.x, at.y, 1.0f, 1.0f))
                                .Get()) {
             held = made->GetComponent<PlayerWeapon>();
             if (held != nullptr) {

@@ -133,12 +133,12 @@ void PlayerController::Start() {
     UpdateLatchVector();
     InputEnabled = true;
     const glm::vec2 at = transform ? transform->GetWorldTranslation() : glm::vec2(0.0f);
-    if (Object* made = ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, GetSpace(), "PlayerWeapon",
-                                                         at.x, at.y, 1.0f, 1.0f)
+    if (Object* made = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_PlayerWeapon, GetSpace(),
+                                                                       "PlayerWeapon", at.x, at.y, 1.0f, 1.0f))
                            .Get())
         if (PlayerWeapon* component = made->GetComponent<PlayerWeapon>()) weapon = component->GetHandle();
-    if (Object* made = ObjectPresets::CreatePresetObject(ObjectPresets::_DashParticles, GetSpace(), "dashParticles",
-                                                         at.x, at.y, 1.0f, 1.0f)
+    if (Object* made = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_DashParticles, GetSpace(),
+                                                                       "dashParticles", at.x, at.y, 1.0f, 1.0f))
                            .Get()) {
         if (Transform* t = made->GetComponent<Transform>()) dashParticles = t->GetHandle();
     }

@@ -164,7 +164,7 @@ void PlayerController::UpdateHurt(float dt) {
 
 void PlayerController::MakeHurtParticles() {
     if (!transform) return;
-    Object* sparks = GetSpace()->CreateObject("HurtParticles").Get();
+    Object* sparks = MadeAtRunTime(GetSpace()->CreateObject("HurtParticles")).Get();
     Transform* t = sparks->CreateComponent<Transform>();
     t->SetWorldTranslation(transform->GetWorldTranslation());
     t->SetWorldTranslation(t->GetWorldTranslation() + glm::vec2(0.0f, 1.0f));
@@ -273,7 +273,7 @@ void PlayerController::UpdateDeath(float dt) {
 void PlayerController::MakeDeathProp() {
     if (!transform) return;
     const glm::vec2 p = transform->GetWorldTranslation();
-    Object* prop = GetSpace()->CreateObject("Player_Prop").Get();
+    Object* prop = MadeAtRunTime(GetSpace()->CreateObject("Player_Prop")).Get();
     Sprite* sprite = prop->CreateComponent<Sprite>();
     sprite->SetTexture("PlayerDeathPose.png");
     Transform* t = prop->CreateComponent<Transform>();

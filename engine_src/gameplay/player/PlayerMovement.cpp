@@ -124,7 +124,7 @@ void PlayerController::Jump() {
 
 void PlayerController::SpawnDust() {
     if (!transform) return;
-    Object* dust = GetSpace()->CreateObject("DustEffect").Get();
+    Object* dust = MadeAtRunTime(GetSpace()->CreateObject("DustEffect")).Get();
     Transform* t = dust->CreateComponent<Transform>();
     t->SetWorldTranslation(transform->GetWorldTranslation());
     t->SetLocalTranslation(t->GetLocalTranslation() + glm::vec2(0.0f, 1.0f));

@@ -16,9 +16,9 @@ void PlayerSpawner::Update(float) {
     spawned = true;
     const Transform* own = GetOwner()->GetComponent<Transform>();
     const glm::vec2 p = own != nullptr ? own->GetWorldTranslation() : glm::vec2(0.0f);
-    const GameObjHandle player =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_Player, GetSpace(), "Player", p.x, p.y, 1.0f, 1.0f);
-    const GameObjHandle camera = ObjectPresets::CreateCamera(GetSpace(), p.x, p.y);
+    const GameObjHandle player = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_Player, GetSpace(), "Player", p.x, p.y, 1.0f, 1.0f));
+    const GameObjHandle camera = MadeAtRunTime(ObjectPresets::CreateCamera(GetSpace(), p.x, p.y));
     if (Object* object = camera.Get()) {
         if (auto* controller = object->GetComponent<CameraController>()) {
             // The camera's Initialize already copied its old default into the

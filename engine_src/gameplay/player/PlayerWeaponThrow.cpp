@@ -209,8 +209,8 @@ void PlayerWeapon::Detonate(Object& target) {
             p->SetEffectIntensity(4.0f * s);
         }
     }
-    carriedBuddy = ObjectPresets::CreatePresetObject(ObjectPresets::_HealthBuddy, GetSpace(), "HealthBuddy", 0.0f,
-                                                     0.0f, 4.0f, 4.0f);
+    carriedBuddy = MadeAtRunTime(ObjectPresets::CreatePresetObject(ObjectPresets::_HealthBuddy, GetSpace(),
+                                                                   "HealthBuddy", 0.0f, 0.0f, 4.0f, 4.0f));
     if (Transform* buddy = TransformOf(carriedBuddy)) buddy->SetWorldTranslation(WeaponPosition());
 }
 
@@ -243,8 +243,8 @@ void PlayerWeapon::UnSlowTime() {
 }
 
 GameObjHandle PlayerWeapon::CreateWeakSpotBurst(float s) {
-    GameObjHandle made = ObjectPresets::CreatePresetObject(ObjectPresets::_GenericParticlesTemporary, GetSpace(),
-                                                           "WeakspotDeathParticles", 0.0f, 0.0f, 1.0f, 1.0f);
+    GameObjHandle made = MadeAtRunTime(ObjectPresets::CreatePresetObject(
+        ObjectPresets::_GenericParticlesTemporary, GetSpace(), "WeakspotDeathParticles", 0.0f, 0.0f, 1.0f, 1.0f));
     Object* burst = made.Get();
     if (burst == nullptr) return made;
     if (Transform* t = burst->GetComponent<Transform>()) t->SetWorldTranslation(WeaponPosition());

@@ -28,7 +28,7 @@ class EffectsHost : public ::testing::Test {
   // The level as saved now.
   Json::Value Saved() {
     const auto file = host->dir / "Now.json";
-    host->engine.SaveLevelFromSpace(space, file.c_str());
+    host->SaveWatched(space, file);
     // A save is written by the space's writer thread, which the next save joins.
     host->engine.SaveLevelFromSpace(space, (host->dir / "Join.json").c_str());
     return Testing::ReadJsonFile(file);

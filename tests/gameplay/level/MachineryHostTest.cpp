@@ -47,7 +47,7 @@ class MachineryHost : public ::testing::Test {
     // joins: each file is read once the save after it has been asked for.
     for (int i = 0; i < kFrames; ++i) {
       host->PinnedFrames(1);
-      host->engine.SaveLevelFromSpace(space, files[i % 2].c_str());
+      host->SaveWatched(space, files[i % 2]);
       if (i > 0) frames.push_back(Read(Testing::ReadJsonFile(files[(i - 1) % 2])));
     }
     host->engine.SaveLevelFromSpace(space, (host->dir / "Join.json").c_str());

@@ -48,7 +48,7 @@ class PlayerHost : public ::testing::Test {
     for (int i = 0; i < n; ++i) {
       host->Frames(1);
       saved.push_back(host->dir / ("Frame" + std::to_string(++frame) + ".json"));
-      host->engine.SaveLevelFromSpace(space, saved.back().c_str());
+      host->SaveWatched(space, saved.back());
     }
     // A save is written by the space's writer thread, which the next save joins.
     host->engine.SaveLevelFromSpace(space, (host->dir / "Join.json").c_str());

@@ -95,7 +95,7 @@ class PlayerSpawnerHost : public ::testing::TestWithParam<Difficulty> {
     const std::filesystem::path files[2] = {host->dir / "Frame0.json", host->dir / "Frame1.json"};
     for (int i = 0; i < n; ++i) {
       host->Frames(1);
-      host->engine.SaveLevelFromSpace(space, files[i % 2].c_str());
+      host->SaveWatched(space, files[i % 2]);
       if (i > 0) frames.push_back(Read(Testing::ReadJsonFile(files[(i - 1) % 2])));
     }
     host->engine.SaveLevelFromSpace(space, (host->dir / "Join.json").c_str());

@@ -316,6 +316,22 @@ TEST_F(FreeFunctions, NamesHoldTheirOverloadsInOrder) {
   }
 }
 
+// A host may give a pool's test any address: null is no instance, for both
+// overloads of all six pools.
+TEST_F(FreeFunctions, APoolsTestAnswersFalseForNull) {
+  for (const std::string& line : FreeFunctionTable()) {
+    if (line.find("IsValidInstance") == std::string::npos) continue;
+    FunctionOverload* overload = BySignature(QualifiedName(line).c_str(), line);
+    ASSERT_NE(overload, nullptr);
+    std::vector<variant> arguments{line.find("char *") != std::string::npos
+                                       ? variant(static_cast<char*>(nullptr))
+                                       : variant(static_cast<void*>(nullptr))};
+    variant result(true);
+    overload->invoker(&arguments, &result);
+    EXPECT_FALSE(variant_cast<bool>(result)) << line;
+  }
+}
+
 // "int", "float" and "double" are the only texts with a type when the free
 // functions are entered; a pointer, a handle or a later class stays null.
 TEST_F(FreeFunctions, OnlyTheBuiltInNumberTextsResolve) {

@@ -174,6 +174,25 @@ private:
     typename HandleSys<T>::Handle handle_;
 };
 
+/// A further base kept for debugging: a plain pointer to the thing itself,
+/// which a debugger shows beside the handle. Nothing else reads it.
+template <class T>
+class DebugHandleFuncs {
+public:
+    T* DebugSelf() const noexcept { return self_; }
+
+protected:
+    // Like HandleFuncs, only stores the address of a T not built yet.
+    __attribute__((no_sanitize("vptr"))) DebugHandleFuncs() noexcept : self_(static_cast<T*>(this)) {}
+    __attribute__((no_sanitize("vptr"))) DebugHandleFuncs(const DebugHandleFuncs&) noexcept
+        : self_(static_cast<T*>(this)) {}
+    DebugHandleFuncs& operator=(const DebugHandleFuncs&) noexcept { return *this; }
+    ~DebugHandleFuncs() = default;
+
+private:
+    T* self_;
+};
+
 class Object;
 class Space;
 class Transform;

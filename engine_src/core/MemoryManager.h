@@ -258,9 +258,11 @@ struct Manager<T, size, N, flag>::Page_imp {
     char* storage;
 
     /// True when the header word before p is set, i.e. p is an occupied slot.
+    /// A host may pass any address: null is no slot and nothing is read for it.
     /// Does not check that p belongs to a pool.
     static bool IsValidInstance(void* p) { return IsValidInstance(static_cast<char*>(p)); }
     static bool IsValidInstance(char* p) {
+        if (p == nullptr) return false;
         int header;
         std::memcpy(&header, p - sizeof(int), sizeof(int));
         return header != 0;

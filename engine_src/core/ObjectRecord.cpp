@@ -340,7 +340,7 @@ void ObjectRecordCopy::Write(Json::Value& record) const {
         else if (const auto* collider = std::get_if<PhysColliderProxyObject>(&part))
             value = Serialize(*collider);
         else
-            value = Json::Value(Json::objectValue);  // a class whose record is still to come keeps its place
+            value = Json::Value(Json::objectValue);  // no class lacks a record; an empty part would keep its key
     }
     Json::Value& children = record[Json::StaticString("children")];
     for (const ObjectRecordCopy& child : children_) {

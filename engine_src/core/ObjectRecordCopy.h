@@ -53,8 +53,8 @@ class ObjectRecordCopy {
                                  PhysColliderProxyObject, ComponentRecordCopy>;
 
  private:
-  // A component as its record keeps it; nothing for a class whose record is
-  // still to come. Copied in place: a copy is taken once, never moved about.
+  // A component as its record keeps it (every class has a record or a proxy).
+  // Copied in place: a copy is taken once, never moved about.
   struct Part {
     using Value = PartValue;
     Part(ComponentType t, const Component& component) : type(t), value(Copy(t, component)) {}

@@ -107,7 +107,7 @@ struct RecipeRow {
 };
 
 // Kinds without a row are the Transform and blank sprite only: _BoulderChild
-// and _Default by design, the others until the parts they centre on exist.
+// and _Default, by design.
 constexpr RecipeRow kRecipes[] = {
     {_Player, &detail::BuildPlayer},
     {_Latch, &detail::BuildLatch},

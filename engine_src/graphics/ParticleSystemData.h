@@ -147,7 +147,9 @@ public:
     void SetNumParticles(int n);
     /// The emitter's options, copied to the system at once.
     void SetEmitterShapeOptions(const EmitterShapeOptions& options);
-    void SetShape(const Mesh* mesh) { particleShape = mesh; }
+    /// Does nothing: the system owns and deletes its shape, which a caller's
+    /// mesh must never become.
+    void SetShape(const Mesh*) {}
 
     float GetDuration() const { return duration; }
     float GetMinDuration() const { return minDuration; }

@@ -37,7 +37,7 @@ enum class RenderType : unsigned {
 };
 
 /// Component type 1.
-class Sprite : public Component, public HandleFuncs<Sprite> {
+class Sprite : public Component, public HandleFuncs<Sprite>, public DebugHandleFuncs<Sprite> {
  public:
   static constexpr ComponentType StaticType = ComponentType::Sprite;
 

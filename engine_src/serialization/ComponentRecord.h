@@ -150,8 +150,7 @@ class ComponentRecordTable {
 };
 
 /// The record of the class numbered `type`; null for Transform, RigidBody,
-/// Collider (their proxies are their records), for types with no record yet
-/// and for invalid numbers.
+/// Collider (their proxies are their records) and for invalid numbers.
 const ComponentRecord* FindComponentRecord(ComponentType type);
 
 /// A component class is a nested record through its entry in the table, so the

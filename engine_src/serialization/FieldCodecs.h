@@ -222,7 +222,9 @@ struct Codec<unsigned short> {
   static void Read(const Json::Value& v, unsigned short& out) {
     out = static_cast<unsigned short>(v.asUInt());
   }
-  static Json::Value Write(unsigned short v) { return Json::Value(static_cast<unsigned>(v)); }
+  // Written as a signed integer, as an unsigned short promotes to int; the
+  // file's text is the same either way.
+  static Json::Value Write(unsigned short v) { return Json::Value(static_cast<int>(v)); }
 };
 
 // 64-bit unsigned values (collision masks, property values), whichever of the

@@ -201,5 +201,14 @@ TEST(ComponentType, EachClassCarriesItsOwnNumber) {
     EXPECT_EQ(static_cast<int>(AudioScatter().component_id), 122);
 }
 
+// The sprite's third base follows its handle base and points at the sprite.
+TEST(ComponentType, TheSpriteCarriesItsDebugBaseAfterItsHandle) {
+    const Sprite sprite;
+    const DebugHandleFuncs<Sprite>& debug = sprite;
+    const HandleFuncs<Sprite>& handle = sprite;
+    EXPECT_EQ(debug.DebugSelf(), &sprite);
+    EXPECT_LT(static_cast<const void*>(&handle), static_cast<const void*>(&debug));
+}
+
 }  // namespace
 }  // namespace QX

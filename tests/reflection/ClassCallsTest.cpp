@@ -22,6 +22,8 @@
 #include "core/session/GameSession.h"
 #include "graphics/ColorData.h"
 #include "graphics/DeferredRenderer.h"
+#include "graphics/Mesh.h"
+#include "graphics/ParticleSystemData.h"
 #include "graphics/Sprite.h"
 #include "graphics/debugRenderer.h"
 #include "reflection/MethodDecl.h"
@@ -42,6 +44,21 @@ class ClassCalls : public SessionTest {
     return decl->methodsByName.at(name)->overloads.at(index);
   }
 };
+
+// The particle system keeps the shape it made: a caller's mesh is neither
+// taken nor deleted with the system.
+TEST_F(ClassCalls, AParticleSystemKeepsItsOwnShape) {
+  QX::ParticleSystemData system;
+  system.Initialize();
+  const QX::Mesh* own = system.GetShape();
+  ASSERT_NE(own, nullptr);
+  const QX::Mesh callers;
+  std::vector<variant> arguments{variant(&callers)};
+  Overload("QX::ParticleSystemData", "SetShape")->invoker(&system, &arguments, nullptr);
+  EXPECT_EQ(system.GetShape(), own);
+  if (system.GetShape() == &callers) system.particleShape = nullptr;  // not to delete a mesh on the stack
+  system.Destroy();
+}
 
 TEST_F(ClassCalls, TheRotationPropertyReadsDegrees) {
   GameObjHandle object = session->CreateSpace("GAMEPLAY")->CreateObject("turned");

@@ -180,13 +180,6 @@ int ArgumentCount(const std::string& signature) {
   return commas + 1;
 }
 
-// Names whose functions belong to parts of the engine that do not exist yet.
-const std::set<std::string> kWaiting{
-    "QX::Sprite::AttemptToFixZLayers",
-    "QX::GLProgram::GetCurrentlyBoundProgram_ptr",
-    "QX::animation_state_listener",
-};
-
 TEST(EditorHost, FindsEveryFreeFunctionWithItsOverloadsInOrder) {
   Engine engine;
   ASSERT_NE(engine.library, nullptr) << dlerror();
@@ -222,15 +215,9 @@ TEST(EditorHost, FindsEveryFreeFunctionWithItsOverloadsInOrder) {
   QX::GameSession* session = CreateGameSession((scratch / "config.json").c_str());
   ASSERT_NE(session, nullptr);
 
-  int present = 0;
   for (const std::string& name : order) {
     rtti::FunctionDecl* function = GetFunctionByName(name.c_str());
-    if (!function) {
-      EXPECT_TRUE(kWaiting.count(name)) << name << " is missing";
-      continue;
-    }
-    ++present;
-    EXPECT_FALSE(kWaiting.count(name)) << name << " has arrived: take it off the waiting list";
+    ASSERT_NE(function, nullptr) << name << " is missing";
     EXPECT_EQ(FunctionDecl_GetName(function), name);
     std::vector<std::string> signatures;
     std::vector<int> counts;
@@ -247,7 +234,6 @@ TEST(EditorHost, FindsEveryFreeFunctionWithItsOverloadsInOrder) {
     for (const std::string& signature : expected[name]) expectedCounts.push_back(ArgumentCount(signature));
     EXPECT_EQ(counts, expectedCounts) << name;
   }
-  EXPECT_EQ(present, 80 - static_cast<int>(kWaiting.size()));
 
   rtti::FunctionDecl* degToRad = GetFunctionByName("QX::tnt::DegToRad");
   const char* byText[] = {"float", ""};

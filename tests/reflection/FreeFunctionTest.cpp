@@ -2,6 +2,7 @@
 // and what their invokers do with real engine objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,7 +30,10 @@
 #include "scripting/LuaUtil.h"
 #include "reflection/TypeDecl.h"
 #include "reflection/Variant.h"
+#include "graphics/GLProgram.h"
+#include "graphics/Sprite.h"
 #include "graphics/Texture.h"
+#include "runtime/AnimationState.h"
 #include "graphics/debugRenderer.h"
 #include "serialization/Assets.h"
 #include "serialization/ResourceManager.h"
@@ -69,6 +73,23 @@ class FreeFunctions : public SessionTest {
   }
 
 };
+
+// The free-function overloads' signatures, in registration order.
+std::vector<std::string> FreeFunctionTable() {
+  std::vector<std::string> lines;
+  std::ifstream table(QX_FIXTURES_DIR "/reflection/free-functions.txt");
+  EXPECT_TRUE(table);
+  for (std::string line; std::getline(table, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  return lines;
+}
+
+// A signature's qualified name: the pools' names hold blanks of their own.
+std::string QualifiedName(const std::string& signature) {
+  const std::string head = signature.substr(0, signature.find(" ("));
+  if (head.find("Page_imp") != std::string::npos) return head.substr(head.find("QX::Memory"));
+  return head.substr(head.rfind(' ') + 1);
+}
 
 std::vector<std::size_t> ArgumentCounts(const char* name) {
   std::vector<std::size_t> counts;
@@ -295,21 +316,35 @@ TEST_F(FreeFunctions, NamesHoldTheirOverloadsInOrder) {
   }
 }
 
+// A host may give a pool's test any address: null is no instance, for both
+// overloads of all six pools.
+TEST_F(FreeFunctions, APoolsTestAnswersFalseForNull) {
+  for (const std::string& line : FreeFunctionTable()) {
+    if (line.find("IsValidInstance") == std::string::npos) continue;
+    FunctionOverload* overload = BySignature(QualifiedName(line).c_str(), line);
+    ASSERT_NE(overload, nullptr);
+    std::vector<variant> arguments{line.find("char *") != std::string::npos
+                                       ? variant(static_cast<char*>(nullptr))
+                                       : variant(static_cast<void*>(nullptr))};
+    variant result(true);
+    overload->invoker(&arguments, &result);
+    EXPECT_FALSE(variant_cast<bool>(result)) << line;
+  }
+}
+
 // "int", "float" and "double" are the only texts with a type when the free
 // functions are entered; a pointer, a handle or a later class stays null.
 TEST_F(FreeFunctions, OnlyTheBuiltInNumberTextsResolve) {
-  std::ifstream table(QX_FIXTURES_DIR "/reflection/free-functions.txt");
-  ASSERT_TRUE(table);
-  int checked = 0;
-  for (std::string line; std::getline(table, line);) {
-    if (line.empty() || line[0] == '#') continue;
+  int lines = 0;
+  for (const std::string& line : FreeFunctionTable()) {
     const std::string head = line.substr(0, line.find(" ("));
-    std::string name = head.substr(head.rfind(' ') + 1);
-    if (name.find("Page_imp") != std::string::npos) name = head.substr(head.find("QX::Memory"));
+    const std::string name = QualifiedName(line);
     FunctionDecl* function = GetFunctionByName(name.c_str());
-    if (!function) continue;  // waits for its part of the engine
+    ASSERT_NE(function, nullptr) << line;
+    bool found = false;
     for (FunctionOverload* overload : function->overloads) {
       if (overload->signature != line) continue;
+      found = true;
       const std::string returnText = head.substr(0, head.size() - name.size() - 1);
       const bool builtin = returnText == "int" || returnText == "float" || returnText == "double";
       ASSERT_EQ(overload->returnType.Get() != nullptr, builtin) << line;
@@ -324,11 +359,62 @@ TEST_F(FreeFunctions, OnlyTheBuiltInNumberTextsResolve) {
           EXPECT_EQ(argument->type->name, text);
         }
       }
-      ++checked;
     }
+    EXPECT_TRUE(found) << line;
+    ++lines;
   }
-  EXPECT_GE(checked, 92);
+  EXPECT_EQ(lines, 120);
   EXPECT_EQ(Overload("QX::uint_128::genRandomUUID")->returnType.Get(), nullptr);
+}
+
+// After the 306 handle factories the database holds the other free functions
+// in the table's order, and all free functions come to 426 overloads on 386
+// records with 442 parameters.
+TEST_F(FreeFunctions, TheDatabaseHoldsEveryFreeFunctionInTableOrder) {
+  const auto& records = rtti_container::Current()->FunctionsInOrder();
+  std::vector<std::string> expected;  // each name where it first appears
+  for (const std::string& line : FreeFunctionTable())
+    if (std::find(expected.begin(), expected.end(), QualifiedName(line)) == expected.end())
+      expected.push_back(QualifiedName(line));
+  ASSERT_EQ(records.size(), 306u + expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(records[306 + i]->qualifiedName, expected[i]) << i;
+
+  std::size_t overloads = 0;
+  std::size_t parameters = 0;
+  for (const auto& record : records) {
+    overloads += record->overloads.size();
+    for (const FunctionOverload* overload : record->overloads) parameters += overload->arguments.size();
+  }
+  EXPECT_EQ(records.size(), 386u);
+  EXPECT_EQ(overloads, 426u);
+  EXPECT_EQ(parameters, 442u);
+
+  // The twice-registered listener is the engine's listener, which reacts to nothing.
+  FunctionDecl* listener = GetFunctionByName("QX::animation_state_listener");
+  ASSERT_EQ(listener->overloads.size(), 2u);
+  EXPECT_EQ(listener->overloads[0]->signature, listener->overloads[1]->signature);
+  EXPECT_EQ(listener->overloads[0]->signature,
+            "void QX::animation_state_listener (  spAnimationState * ,  spEventType ,  spTrackEntry * ,  spEvent *  )");
+  for (FunctionOverload* overload : listener->overloads) {
+    variant kept(7);
+    std::vector<variant> arguments{variant(static_cast<spAnimationState*>(nullptr)), variant(SP_ANIMATION_START),
+                                   variant(static_cast<spTrackEntry*>(nullptr)), variant(static_cast<spEvent*>(nullptr))};
+    overload->invoker(&arguments, &kept);
+    EXPECT_EQ(variant_cast<int>(kept), 7);
+  }
+}
+
+// The bound program is read back; the z-layer repair moves a live blank box
+// to layer -20.
+TEST_F(FreeFunctions, TheBoundProgramAndTheZLayerRepairAreCalled) {
+  variant bound(7);
+  Overload("QX::GLProgram::GetCurrentlyBoundProgram_ptr")->invoker(nullptr, &bound);
+  EXPECT_EQ(variant_cast<QX::GLProgram*>(bound), QX::GLProgram::GetCurrentlyBoundProgram_ptr());
+
+  QX::Sprite box;
+  box.texture_name = "BlankBox.png";
+  Overload("QX::Sprite::AttemptToFixZLayers")->invoker(nullptr, nullptr);
+  EXPECT_EQ(box.zlayer, -20);
 }
 
 TEST_F(FreeFunctions, ComponentIdsAreBoxedAsTheirEnum) {

@@ -45,7 +45,7 @@ public:
         /// Runs once the last step is passed, before DeathSequenceDone; may be empty.
         void (*end)(BossDeath&) = nullptr;
     };
-    /// The table of a boss type; an empty one for the types not built yet.
+    /// The table of a boss type; an empty one for a stored number that names none.
     static Sequence SequenceOf(BossType type);
 
     void Initialize() override;

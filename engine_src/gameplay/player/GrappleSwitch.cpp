@@ -105,7 +105,8 @@ void GrappleSwitch::Start() {
     scatter->constDuration = 0.1f;
     scatter->randDuration = 0.0f;
     scatter->enabled = false;
-    // The particle settings have no setters yet, so they are given as a record would give them.
+    // Before the object is initialized there is no system for the setters to
+    // reach, so the settings are written as a record would give them.
     emitter->shape = EmitterShape::CIRCLE_EMITTER;
     emitter->height = 1.0f;
     emitter->width = 1.0f;

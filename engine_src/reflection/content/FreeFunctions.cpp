@@ -1,8 +1,6 @@
 // The free and static functions other than the handle factories, in one run
 // after them. A name listed more than once holds its overloads in this order;
 // a shorter overload calls the same function with fixed trailing values.
-// Functions of parts of the engine not built yet take their places here when
-// those parts arrive.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,10 +25,13 @@
 #include "graphics/ColorConversion.h"
 #include "graphics/CorrectionTexture.h"
 #include "graphics/FramebufferWrapper.h"
+#include "graphics/GLProgram.h"
 #include "graphics/Input.h"
 #include "graphics/debugRenderer.h"
 #include "graphics/Joystick.h"
 #include "graphics/RenderTexture.h"
+#include "graphics/SkeletonController.h"
+#include "graphics/Sprite.h"
 #include "reflection/Registration.h"
 #include "reflection/content/Content.h"
 #include "serialization/Material.h"
@@ -104,6 +105,11 @@ void RegisterFreeFunctions(rtti_container& db) {
   const reg::FunctionCalls retarget =
       BindAs<void(luabridge::LuaRef, luabridge::LuaRef, int, lua_State*),
              &QX::EventSysBase::RetargetConnectionFunctorOnStack>();
+  // The animation state's listener slot is filled with the engine's listener,
+  // which reacts to nothing.
+  static constexpr const char* kListenerParameters = "(spAnimationState *,spEventType,spTrackEntry *,spEvent *)";
+  const reg::FunctionCalls listener = BindAs<void(spAnimationState*, spEventType, spTrackEntry*, spEvent*),
+                                             &QX::detail::IgnoreAnimationEvent>();
   const reg::FunctionRow rows[] = {
       {"void", "QX::ComponentHelper::PushToLuaStack", "(const QX::Component *,QX::ComponentType,lua_State *)",
        BindAs<void(const QX::Component*, QX::ComponentType, lua_State*), &PushComponent>()},
@@ -113,6 +119,7 @@ void RegisterFreeFunctions(rtti_container& db) {
        BindAs<QX::ComponentType(const char*), QX_REFLECT_CALL(QX::ComponentHelper::GetComponentID)>()},
       {"QX::ComponentType", "QX::ComponentHelper::GetComponentID", "(std::string)",
        BindAs<QX::ComponentType(std::string), QX_REFLECT_CALL(QX::ComponentHelper::GetComponentID)>()},
+      {"void", "QX::Sprite::AttemptToFixZLayers", "()", BindAs<void(), &QX::Sprite::AttemptToFixZLayers>()},
       QX_POOL_ROWS("QX::Light, 60, 30, false"),
       QX_POOL_ROWS("Phys::RigidBody, 100, 4096, false"),
       QX_POOL_ROWS("Phys::PhysCollider, 120, 4096, false"),
@@ -202,6 +209,8 @@ void RegisterFreeFunctions(rtti_container& db) {
       {"void", "QX::FramebufferWrapper::UpdateOldFBO", "()", BindAs<void(), &QX::FramebufferWrapper::UpdateOldFBO>()},
       {"void", "QX::CorrectionTexture::GenerateDefaultTexture", "(GLubyte *,unsigned int)",
        BindAs<void(unsigned char*, unsigned int), &QX::CorrectionTexture::GenerateDefaultTexture>()},
+      {"QX::GLProgram *", "QX::GLProgram::GetCurrentlyBoundProgram_ptr", "()",
+       BindAs<QX::GLProgram*(), &QX::GLProgram::GetCurrentlyBoundProgram_ptr>()},
 
       {"void", "QX::DrawDebugLine", "(float,float,float,float,float,float,float,SpaceHandle)",
        BindAs<void(float, float, float, float, float, float, float, SpaceHandle), &LineOnHandle, &Fixed1>()},
@@ -321,6 +330,10 @@ void RegisterFreeFunctions(rtti_container& db) {
               &PresetObject>()},
       {"GameObjHandle", "QX::ObjectPresets::CreateCamera", "(SpaceHandle,float,float)",
        BindAs<GameObjHandle(SpaceHandle, float, float), &ObjectPresets::CreateCamera>()},
+
+      // The skeleton listener was always registered twice, as the resize callback.
+      {"void", "QX::animation_state_listener", kListenerParameters, listener},
+      {"void", "QX::animation_state_listener", kListenerParameters, listener},
   };
   reg::RegisterFunctions(db, rows);
 }

@@ -136,6 +136,58 @@ TEST_P(EveryRecord, WritesExactlyTheKeysOfItsTable) {
   EXPECT_EQ(s.keys, ExpectedKeyOrderOf(s.name)) << s.name;
 }
 
+// The JSON kind the tables give each key, by class, in table order.
+const Json::Value& KindTables() {
+  static const Json::Value kinds = ParseFixture("kinds.json")["components"];
+  return kinds;
+}
+
+// Whether `value` is written as `kind`: a signed or unsigned integer, a real,
+// a boolean, a string, an object of real x, y (z, w), a list of vec2 objects.
+::testing::AssertionResult HasKind(const Json::Value& value, const std::string& kind) {
+  const auto realMembers = [&](const Json::Value& object, std::initializer_list<const char*> names) {
+    if (object.type() != Json::objectValue || object.size() != names.size()) return false;
+    for (const char* name : names)
+      if (!object.isMember(name) || object[name].type() != Json::realValue) return false;
+    return true;
+  };
+  bool holds = false;
+  if (kind == "integer") holds = value.type() == Json::intValue;
+  else if (kind == "unsigned integer" || kind == "unsigned 64-bit integer") holds = value.type() == Json::uintValue;
+  else if (kind == "real") holds = value.type() == Json::realValue;
+  else if (kind == "boolean") holds = value.type() == Json::booleanValue;
+  else if (kind == "string") holds = value.type() == Json::stringValue;
+  else if (kind == "vec2 object") holds = realMembers(value, {"x", "y"});
+  else if (kind == "vec3 object") holds = realMembers(value, {"x", "y", "z"});
+  else if (kind == "vec4 object") holds = realMembers(value, {"x", "y", "z", "w"});
+  else if (kind == "array of vec2 objects") {
+    holds = value.type() == Json::arrayValue;
+    for (const Json::Value& element : value) holds = holds && realMembers(element, {"x", "y"});
+  } else {
+    return ::testing::AssertionFailure() << "no such kind \"" << kind << "\"";
+  }
+  if (holds) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "written as " << value.toStyledString() << "where the table says " << kind;
+}
+
+// Every key is written in its table's kind (an int member as a signed
+// integer, an enumeration or a type number as an unsigned one), both from a
+// new component and after reading changed values back.
+TEST_P(EveryRecord, WritesEachKeyInTheKindOfItsTable) {
+  Subject s = MakeSubject(GetParam());
+  ASSERT_TRUE(s.write);
+  const Json::Value& table = KindTables()[s.name];
+  ASSERT_EQ(table.size(), s.keys.size()) << s.name;
+  const Json::Value fresh = s.write();
+  s.read(RecordTest::Mutate(fresh));
+  const Json::Value changed = s.write();
+  for (const Json::Value& row : table) {
+    const std::string key = row[0].asString();
+    EXPECT_TRUE(HasKind(fresh[key], row[1].asString())) << s.name << "." << key;
+    EXPECT_TRUE(HasKind(changed[key], row[1].asString())) << s.name << "." << key << ", changed";
+  }
+}
+
 TEST_P(EveryRecord, WriteReadWriteGivesTheSameRecord) {
   Subject s = MakeSubject(GetParam());
   ASSERT_TRUE(s.write);

@@ -96,5 +96,39 @@ TEST(Window, WindowedWhenFullScreenIsNotExactlyTrue) {
   // remaining allocations a leak check could then not attribute.
 }
 
+TEST(Window, AppliedWindowedSettingsPlaceTheWindowAnEighthIn) {
+  const auto dir = std::filesystem::temp_directory_path() / ("quill-window-place-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  GameSession* session = CreateGameSession((dir / "config.json").c_str());
+  ASSERT_NE(session, nullptr);
+  session->GetConfig()["FullScreen"] = "false";
+  session->GetConfig()["WindowX"] = "640";
+  session->GetConfig()["WindowY"] = "360";
+  InitializeGLFW(session);
+  GLFWwindow* window = CreateQuillWindow(session);
+  if (!window) {
+    DestroyGameSession(session);
+    DestroyAll();
+    GTEST_SKIP() << "no display for a window";
+  }
+  SetSessionWindow(session, window);
+  GeneralSettings g = session->GetGeneralSettings();
+  g.FullScreen = false;
+  g.ResolutionType = _1600x900;
+  EXPECT_TRUE(session->ApplyGeneralSettings(g));
+  glfwPollEvents();
+  int x = 0, y = 0, w = 0, h = 0;
+  glfwGetWindowPos(window, &x, &y);
+  glfwGetWindowSize(window, &w, &h);
+  EXPECT_EQ(x, 200);
+  EXPECT_EQ(y, 112);
+  EXPECT_EQ(w, 1600);
+  EXPECT_EQ(h, 900);
+  EXPECT_EQ(glfwGetWindowMonitor(window), nullptr);
+  SetSessionWindow(session, nullptr);
+  DestroyGameSession(session);
+  DestroyQuillWindow(nullptr, window);
+}
+
 }  // namespace
 }  // namespace QX

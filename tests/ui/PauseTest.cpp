@@ -57,6 +57,43 @@ TEST_F(PauseManagerTest, EscapePausesIntoAPauseSpaceAndEscapeAgainResumes) {
   EXPECT_EQ(SpacesNamed(session, "HUD"), 1);  // never a second one
 }
 
+TEST_F(PauseManagerTest, APauseMenuHidesTheLevelsHintCheatsNoticeAndCardUntilResumed) {
+  Space* hud = session->GetSpaceByName("HUD").Get();
+  ASSERT_NE(hud, nullptr);
+  for (HudPopUpType type : {TEXT_MOVE, CHEATS, LEVEL_ASYLUM}) {
+    HudPopUpEvent show;
+    show.m_Type = type;
+    hud->Dispatch(&show);
+  }
+  Frames(1);
+  struct Shown {
+    const char* name;
+    glm::vec2 at;
+  };
+  const Shown shown[] = {{"ControlsTextHandle", {0.0f, -6.0f}}, {"CheatsPicHandle", {-14.25f, 7.75f}},
+                         {"BossLevelObject", {0.0f, 0.0f}}};
+  // The hint and the notice never share a line (the longest hint is 24 letters wide, centred).
+  const float hintTop = -6.0f + 1.4222223f / 2, noticeBottom = 7.75f - 0.5f * 1.4222223f / 2;
+  EXPECT_GT(noticeBottom, hintTop);
+  auto letterAt = [&](const char* name) {
+    Object* o = hud->GetObjectByName(name).Get();
+    SpriteText* text = o->GetComponent<SpriteText>();
+    return text != nullptr && !text->Letters().empty() ? UiCommon::WorldPosition(text->Letters().front())
+                                                        : UiCommon::WorldPosition(o->GetHandle());
+  };
+  const glm::vec2 hintLetter = letterAt("ControlsTextHandle");
+  Tap(kKeyEscape);
+  ASSERT_TRUE(space->IsPaused());
+  for (const Shown& s : shown) {
+    EXPECT_GT(UiCommon::WorldPosition(hud->GetObjectByName(s.name)).y, 1000.0f) << s.name << " shows under the pause";
+    EXPECT_GT(letterAt(s.name).y, 1000.0f) << s.name;
+  }
+  Tap(kKeyEscape);
+  ASSERT_FALSE(space->IsPaused());
+  for (const Shown& s : shown) EXPECT_EQ(UiCommon::WorldPosition(hud->GetObjectByName(s.name)), s.at) << s.name;
+  EXPECT_EQ(letterAt("ControlsTextHandle"), hintLetter);
+}
+
 TEST_F(PauseManagerTest, HoldingStartPausesOnceUntilReleased) {
   GamePad::FakeGamePad pad;
   pad.Connect(0);

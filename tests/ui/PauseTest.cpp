@@ -6,6 +6,8 @@
 #include "UiWorld.h"
 #include "audio/AudioSystem.h"
 #include "audio/Music.h"
+#include "gameplay/level/FadeInEffect.h"
+#include "gameplay/level/FadeOutEffect.h"
 #include "gameplay/level/LevelSwitchManager.h"
 #include "gameplay/level/SpriteText.h"
 #include "gameplay/level/TextPopUp.h"
@@ -190,6 +192,71 @@ TEST_F(HudTextManagerTest, ShowAndHidePairsLeaveNothingVisible) {
   Pop(HIDE_EVERYTHING);
   EXPECT_FLOAT_EQ(AlphaOf("BossLevelObject"), 0.0f);
   EXPECT_FLOAT_EQ(AlphaOf("BlackBacking"), 0.0f);
+}
+
+TEST_F(HudTextManagerTest, NameCardsAndTheBossDefeatedCardTheirPicturesSizesAndFades) {
+  struct Card {
+    int type;
+    const char* texture;
+    glm::vec2 scale;
+    float inDelay, inTime, outDelay, outTime;
+  };
+  const Card cards[] = {{LEVEL_ASYLUM, "Name_Sanitarium.png", {20, 10}, 0, 2, 2, 2},
+                        {LEVEL_SEWERS, "Name_RatDen.png", {20, 10}, 0, 2, 2, 2},
+                        {LEVEL_FOREST, "Name_HissingGrove.png", {20, 10}, 0, 2, 2, 2},
+                        {BOSS_JACK, "Name_DocNABox.png", {20, 10}, 0, 2, 2, 2},
+                        {BOSS_CROW, "Name_Nocturnum.png", {20, 10}, 0, 2, 2, 2},
+                        {BOSS_PLANES, "Name_RatBoss.png", {20, 10}, 0, 2, 2, 2},
+                        {BOSS_DEFEATED, "BeastDefeated.png", {17.86f, 13}, 0, 2, 3, 2}};
+  session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;  // the shipped pictures, found by name
+  session->GetResourceManager().setup();
+  for (const Card& c : cards) {
+    Pop(c.type);
+    Object* title = hud->GetObjectByName("BossLevelObject").Get();
+    const std::string texture = title->GetComponent<Sprite>()->getTexName();
+    EXPECT_EQ(texture.substr(texture.find_last_of('/') + 1), c.texture) << c.type;
+    EXPECT_EQ(UiCommon::TransformOf(title)->GetWorldScale(), c.scale) << c.type;
+    const FadeInEffect* in = title->GetComponent<FadeInEffect>();
+    const FadeOutEffect* out = title->GetComponent<FadeOutEffect>();
+    EXPECT_FLOAT_EQ(in->fadeDelay, c.inDelay) << c.type;
+    EXPECT_FLOAT_EQ(in->fadeTime, c.inTime) << c.type;
+    EXPECT_FLOAT_EQ(in->goalAlpha, 1.0f) << c.type;
+    EXPECT_FALSE(in->killWhenFadedIn) << c.type;
+    EXPECT_FLOAT_EQ(out->fadeDelay, c.outDelay) << c.type;
+    EXPECT_FLOAT_EQ(out->fadeTime, c.outTime) << c.type;
+    EXPECT_FLOAT_EQ(out->goalAlpha, 0.0f) << c.type;
+    EXPECT_FALSE(out->killWhenFadedOut) << c.type;
+  }
+}
+
+TEST_F(HudTextManagerTest, TheHudAndPauseSpacesRenderSettings) {
+  struct Expected {
+    Space* space;
+    glm::vec4 clear;
+    float exposure;
+    glm::vec2 vignette;
+  };
+  Space* pauseSpace = nullptr;
+  {
+    Object* o = space->CreateObject("PauseManager").Get();
+    o->CreateComponent<PauseManager>();
+    o->InitializeObject();
+    Frames(1);
+    Tap(kKeyEscape);
+    pauseSpace = session->GetSpaceByName("PauseSpace").Get();
+  }
+  ASSERT_NE(pauseSpace, nullptr);
+  // A level's HUD: clear, unlit, exposure 10, vignette (10, 0); the pause space draws unvignetted.
+  const Expected expected[] = {{hud, glm::vec4(0.0f), 10.0f, {10.0f, 0.0f}},
+                               {pauseSpace, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, {0.0f, 0.0f}}};
+  for (const Expected& e : expected) {
+    const RendererSettings& r = e.space->rendererSettings;
+    EXPECT_EQ(r.clearcolor, e.clear) << e.space->GetName();
+    EXPECT_FLOAT_EQ(r.exposure, e.exposure) << e.space->GetName();
+    EXPECT_EQ(r.vignette, e.vignette) << e.space->GetName();
+    EXPECT_TRUE(r.oldRenderer) << e.space->GetName();
+  }
+  EXPECT_EQ(hud->rendererSettings.ambientLight, glm::vec4(0.0f));
 }
 
 TEST_F(HudTextManagerTest, ADestroyedDisplayObjectIsMadeAgain) {

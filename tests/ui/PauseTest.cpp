@@ -136,6 +136,43 @@ TEST_F(PauseManagerTest, ARestartResumesAndLoadsTheIntro) {
   EXPECT_EQ(space->GetLevelSwitchManager()->GetLastLevelLoaded(), "Asylum_Intro.json");
 }
 
+TEST_F(PauseManagerTest, QuitToMainMenuAnsweredYesResumesTheLevelAndEndsInTheMainMenu) {
+  session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
+  session->GetResourceManager().setup();
+  Tap(kKeyEscape);
+  Space* pauseSpace = session->GetSpaceByName("PauseSpace").Get();
+  ASSERT_NE(pauseSpace, nullptr);
+  Frames(2);  // the menu takes keys from its first update on
+  auto selected = [&] {
+    UI_CanvasLogic* current = pauseSpace->GetUIManager()->GetCurrentCanvas();
+    UI_ButtonLogic* b = current != nullptr ? current->GetCurrButton() : nullptr;
+    return b != nullptr ? b->GetOwner()->GetComponent<SpriteText>()->GetText() : std::string("<none>");
+  };
+  for (int i = 0; i < 5; ++i) Tap(kKeyS);
+  ASSERT_EQ(selected(), "Quit to Main Menu");
+  Tap(kKeyEnter);  // the question
+  Frames(2);
+  ASSERT_EQ(selected(), "No");
+  Tap(kKeyS);
+  ASSERT_EQ(selected(), "Yes");
+  Tap(kKeyEnter);
+  EXPECT_FALSE(space->IsPaused());
+  EXPECT_EQ(SpacesNamed(session, "PauseSpace"), 0);
+  EXPECT_EQ(space->GetLevelSwitchManager()->GetLastLevelLoaded(), "MainMenu.json");
+  // The main menu's level makes the menu space and ends the level's own.
+  auto menuUp = [&] {
+    Space* menu = UiCommon::LiveSpace(*session, "MainMenu");
+    return menu != nullptr && menu->GetUIManager().Get() != nullptr;
+  };
+  int frames = 0;
+  for (; frames < 900 && !menuUp(); ++frames) Frames(1);
+  EXPECT_TRUE(menuUp()) << "no main menu after " << frames << " frames";
+  EXPECT_EQ(SpacesNamed(session, "GAMEPLAY"), 0);
+  EXPECT_EQ(SpacesNamed(session, "PauseSpace"), 0);
+  EXPECT_EQ(SpacesNamed(session, "HUD"), 1);
+  space = nullptr;
+}
+
 class HudTextManagerTest : public UiWorld {
  protected:
   void SetUp() override {

@@ -15,6 +15,8 @@
 #include "core/Transform.h"
 #include "gameplay/level/GodRay.h"
 #include "gameplay/level/MainMenuSkeletonController.h"
+#include "runtime/Animation.h"
+#include "runtime/AnimationState.h"
 #include "gameplay/level/SpriteText.h"
 #include "gameplay/player/Camera.h"
 #include "graphics/Skeleton.h"
@@ -698,6 +700,23 @@ TEST_F(OptionsCanvasTable, EveryRowAndTheFieldEachWidgetEdits) {
     ASSERT_NE(o, nullptr);
     ExpectRows(s, 1, OptionsRows(o, std::string(name) == "PauseSpace" ? PAUSE : MAINMENU));
   }
+}
+
+class MenuCharacterTable : public MenuTables {};
+TEST_F(MenuCharacterTable, TheMenuCharacterSitsLoopingSitIdle2) {
+  Space* s = Fresh("Menus");
+  MenuBuilder().BuildMainMenuCanvas(s->GetHandle());
+  Object* character = s->GetObjectByName("PlayerAnimation").Get();
+  ASSERT_NE(character, nullptr);
+  const Skeleton* skeleton = character->GetComponent<Skeleton>();
+  ASSERT_NE(skeleton, nullptr);
+  const spAnimationState* state = skeleton->GetAnimationState();
+  ASSERT_NE(state, nullptr);
+  ASSERT_GE(state->tracksCount, 1);
+  const spTrackEntry* track = state->tracks[0];
+  ASSERT_NE(track, nullptr);
+  EXPECT_STREQ(track->animation->name, "Sit Idle2");
+  EXPECT_EQ(track->loop, 1);
 }
 
 class HowToPlayCanvasTable : public MenuTables {};

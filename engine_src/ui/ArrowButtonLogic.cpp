@@ -5,6 +5,7 @@
 
 #include "core/Events.h"
 #include "core/Object.h"
+#include "core/SessionServices.h"
 #include "core/Space.h"
 #include "gameplay/level/SpriteText.h"
 #include "ui/SaveOptions.h"
@@ -37,13 +38,21 @@ ArrowButtonLogic::ArrowButtonLogic(ArrowButtonType type, float* floatSetting, in
 bool ArrowButtonLogic::HasSetting() const { return m_Type == VOLUME ? m_FloatSetting != nullptr : m_IntSetting != nullptr; }
 
 void ArrowButtonLogic::Initialize() {
-    if (HasSetting()) {
-        // Tenths in single precision: 0.7f * 10 is 7 in float (6 in double).
-        m_Value = m_Type == VOLUME ? static_cast<int>(*m_FloatSetting * 10.0f) : *m_IntSetting;
-        ChangeDisplay();
-    }
+    ReadSetting();
     if (Object* self = GetOwner().Get()) self->Connect(this, &ArrowButtonLogic::OnButtonClickEvent);
+    // A discarded or saved copy is read again: the text never shows a value thrown away.
+    if (GameSession* session = UiCommon::SessionOf(*this))
+        SessionServices::Events(*session).Connect(this, &ArrowButtonLogic::OnPostBindingEvent);
 }
+
+void ArrowButtonLogic::ReadSetting() {
+    if (!HasSetting()) return;
+    // Tenths in single precision: 0.7f * 10 is 7 in float (6 in double).
+    m_Value = m_Type == VOLUME ? static_cast<int>(*m_FloatSetting * 10.0f) : *m_IntSetting;
+    ChangeDisplay();
+}
+
+void ArrowButtonLogic::OnPostBindingEvent(const PostBindingDisplayEvent*) { ReadSetting(); }
 
 void ArrowButtonLogic::Store() {
     if (m_Type == VOLUME) *m_FloatSetting = static_cast<float>(m_Value) / 10.0f;

@@ -7,6 +7,7 @@
 
 namespace QX {
 
+class PostBindingDisplayEvent;
 class SaveOptions;
 class UI_ButtonClickedEvent;
 
@@ -24,6 +25,8 @@ public:
 
     void Initialize() override;
     void OnButtonClickEvent(const UI_ButtonClickedEvent* event);
+    /// The copy was reloaded or saved: show its value again.
+    void OnPostBindingEvent(const PostBindingDisplayEvent* event);
     void ChangeDisplay();
     /// The pad layout's three buttons into the copy; then every pad display refreshes.
     void UpdateAllButtons();
@@ -39,6 +42,7 @@ public:
 
 private:
     bool HasSetting() const;
+    void ReadSetting();
     void Store();
 };
 

@@ -3,6 +3,7 @@
 #include "core/Events.h"
 #include "core/Object.h"
 #include "core/SessionServices.h"
+#include "core/Space.h"
 #include "gameplay/level/SpriteText.h"
 #include "ui/BindingNames.h"
 #include "ui/UI_ButtonLogic.h"
@@ -19,6 +20,19 @@ void BindingInput::Initialize() {
     if (Object* self = GetOwner().Get()) self->Connect(this, &BindingInput::OnClick);
     if (GameSession* session = UiCommon::SessionOf(*this))
         SessionServices::Events(*session).Connect(this, &BindingInput::OnPostBindingEvent);
+    if (Space* space = UiCommon::SpaceOf(*this)) space->Connect(this, &BindingInput::OnWindowClosed);
+}
+
+UI_ButtonLogic* BindingInput::Button() const {
+    Object* self = GetOwner().Get();
+    return self != nullptr ? self->GetComponent<UI_ButtonLogic>() : nullptr;
+}
+
+void BindingInput::OnWindowClosed(const WindowClosedEvent*) {
+    if (!m_Waiting) return;
+    if (UI_ButtonLogic* button = Button()) button->SetLockedState(false);
+    m_Waiting = false;
+    ConfiguringBinding(*m_Binding);
 }
 
 void BindingInput::ShowText(const std::string& text) {
@@ -37,8 +51,7 @@ void BindingInput::OnPostBindingEvent(const PostBindingDisplayEvent*) {
 
 void BindingInput::OnClick(const UI_ButtonClickedEvent* event) {
     if (m_Binding == nullptr) return;
-    Object* self = GetOwner().Get();
-    UI_ButtonLogic* button = self != nullptr ? self->GetComponent<UI_ButtonLogic>() : nullptr;
+    UI_ButtonLogic* button = Button();
     if (!m_Waiting) {
         if (event->Keycode != 32 && event->Keycode != 257) return;
         UiCommon::PlaySound(*this, BUTTON_CLICK);

@@ -9,7 +9,9 @@
 namespace QX {
 
 class PostBindingDisplayEvent;
+class UI_ButtonLogic;
 class UI_ButtonClickedEvent;
+class WindowClosedEvent;
 
 /// Component type 27: a key binding of the options' copy. Space or Enter
 /// starts a capture ("..."), locking its button so that the next key of any
@@ -23,6 +25,8 @@ public:
     void Initialize() override;
     void OnClick(const UI_ButtonClickedEvent* event);
     void OnPostBindingEvent(const PostBindingDisplayEvent* event);
+    /// A closing window ends a capture: the quit question's keys must not bind.
+    void OnWindowClosed(const WindowClosedEvent* event);
     void ConfiguringBinding(int key);
     bool IsWaiting() const { return m_Waiting; }
 
@@ -34,6 +38,7 @@ public:
 
 private:
     void ShowText(const std::string& text);
+    UI_ButtonLogic* Button() const;
 };
 
 }  // namespace QX

@@ -2,6 +2,7 @@
 
 #include "core/Events.h"
 #include "core/Object.h"
+#include "core/SessionServices.h"
 #include "core/Space.h"
 #include "gameplay/level/SpriteText.h"
 #include "ui/BindingNames.h"
@@ -11,8 +12,12 @@ namespace QX {
 
 void ControllerBindDisplay::Initialize() {
     if (Space* space = UiCommon::SpaceOf(*this)) space->Connect(this, &ControllerBindDisplay::OnBindingEvent);
+    if (GameSession* session = UiCommon::SessionOf(*this))
+        SessionServices::Events(*session).Connect(this, &ControllerBindDisplay::OnPostBindingEvent);
     OnBindingEvent(nullptr);
 }
+
+void ControllerBindDisplay::OnPostBindingEvent(const PostBindingDisplayEvent*) { OnBindingEvent(nullptr); }
 
 void ControllerBindDisplay::OnBindingEvent(const ControllerChangedEvent*) {
     Object* self = GetOwner().Get();

@@ -7,6 +7,7 @@
 namespace QX {
 
 class ControllerChangedEvent;
+class PostBindingDisplayEvent;
 
 /// Component type 108: shows the pad button of a setting of the options' copy.
 class ControllerBindDisplay : public Component, public HandleFuncs<ControllerBindDisplay> {
@@ -17,6 +18,8 @@ public:
 
     void Initialize() override;
     void OnBindingEvent(const ControllerChangedEvent* event);
+    /// The copy was reloaded or saved: show its button again.
+    void OnPostBindingEvent(const PostBindingDisplayEvent* event);
 
     ComponentType component_id = StaticType;
     int* m_Binding = nullptr;  // null (from a level file): shows nothing

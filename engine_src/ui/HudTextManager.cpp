@@ -83,6 +83,22 @@ std::string HudTextManager::DodgeHint(GameSession& session) {
     return "HOLD " + d + " to Dodge";
 }
 
+namespace {
+// Far above anything a HUD camera shows.
+constexpr float kCoverShift = 100000.0f;
+
+void Shift(const GameObjHandle& h, float dy) {
+    if (Transform* t = Of<Transform>(h)) t->SetWorldTranslation(t->GetWorldTranslation() + glm::vec2(0.0f, dy));
+}
+}  // namespace
+
+void HudTextManager::SetCovered(bool covered) {
+    if (covered == m_Covered) return;
+    m_Covered = covered;
+    for (const GameObjHandle* h : {&m_ControlsText, &m_CheatsText, &m_TitleObject})
+        Shift(*h, covered ? kCoverShift : -kCoverShift);
+}
+
 void HudTextManager::Initialize() {
     if (Space* space = UiCommon::SpaceOf(*this)) space->Connect(this, &HudTextManager::OnPopupEvent);
 }
@@ -130,7 +146,8 @@ void HudTextManager::MakeMissingObjects() {
     if (m_CheatsText.Get() == nullptr) {
         Object* o = space->CreateObject("CheatsPicHandle").Get();
         Transform* t = o->CreateComponent<Transform>();
-        t->SetWorldTranslation(glm::vec2(-10.0f, -6.0f));
+        // Top left: the hints run across the bottom's middle, far wider than 4 units.
+        t->SetWorldTranslation(glm::vec2(-14.25f, 7.75f));
         t->SetWorldScale(0.5f);
         SpriteText* text = o->CreateComponent<SpriteText>("Cheats On", TextAlignment::LEFT);
         text->SetTextColor(kClearWhite);
@@ -158,7 +175,14 @@ void HudTextManager::ShowNameCard(const char* texture) {
 }
 
 void HudTextManager::OnPopupEvent(const HudPopUpEvent* event) {
+    const bool hadHint = m_ControlsText.Get() != nullptr, hadCheats = m_CheatsText.Get() != nullptr,
+               hadTitle = m_TitleObject.Get() != nullptr;
     MakeMissingObjects();
+    if (m_Covered) {  // made while a menu covers the level: out of view with the others
+        if (!hadHint) Shift(m_ControlsText, kCoverShift);
+        if (!hadCheats) Shift(m_CheatsText, kCoverShift);
+        if (!hadTitle) Shift(m_TitleObject, kCoverShift);
+    }
     GameSession* session = UiCommon::SessionOf(*this);
     switch (event->m_Type) {
         case MARLOW:

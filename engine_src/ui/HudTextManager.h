@@ -20,6 +20,11 @@ public:
 
     void Initialize() override;
     void OnPopupEvent(const HudPopUpEvent* event);
+    /// While a menu is drawn over the level, its hint, cheats notice and
+    /// cards wait out of view (they would show through the menu and run into
+    /// it); uncovered, they are back where they were.
+    void SetCovered(bool covered);
+    bool IsCovered() const { return m_Covered; }
 
     /// The hint texts with the session's current bindings (pad names while a pad is present).
     static std::string MoveHint(GameSession& session);
@@ -34,6 +39,7 @@ public:
     GameObjHandle m_TitleObject;
     GameObjHandle m_ControlsText;
     GameObjHandle m_CheatsText;
+    bool m_Covered = false;
 
 private:
     void MakeMissingObjects();

@@ -37,6 +37,15 @@ SpaceHandle EnsureHudSpace(GameSession& session) {
     return handle;
 }
 
+namespace {
+// The HUD's manager, whose displays a pause menu covers.
+HudTextManager* HudManager(GameSession& session) {
+    Space* hud = UiCommon::LiveSpace(session, "HUD");
+    Object* manager = hud != nullptr ? hud->GetObjectByName("Manager").Get() : nullptr;
+    return manager != nullptr ? manager->GetComponent<HudTextManager>() : nullptr;
+}
+}  // namespace
+
 void PauseManager::Initialize() {
     if (GameSession* session = UiCommon::SessionOf(*this)) {
         SessionServices::Events(*session).Connect(this, &PauseManager::OnKeyDown);
@@ -74,6 +83,7 @@ void PauseManager::OnKeyDown(const KeyPressedEvent* event) {
         m_PauseSpace->rendererSettings.oldRenderer = true;
         own->Pause();
         MenuBuilder().BuildPauseSpace(m_PauseSpace);
+        if (HudTextManager* hud = HudManager(*session)) hud->SetCovered(true);
         return;
     }
     OnUnpause(nullptr);
@@ -82,7 +92,11 @@ void PauseManager::OnKeyDown(const KeyPressedEvent* event) {
 void PauseManager::OnUnpause(const UnpauseEvent* event) {
     // Only its own pause space: an unpause from another menu, or Escape while a
     // "PauseSpace" made by someone else exists, leaves that one alone.
-    if (Space* pause = m_PauseSpace.Get()) pause->Destroy();
+    if (Space* pause = m_PauseSpace.Get()) {
+        pause->Destroy();
+        if (GameSession* session = UiCommon::SessionOf(*this))
+            if (HudTextManager* hud = HudManager(*session)) hud->SetCovered(false);
+    }
     m_PauseSpace = SpaceHandle();
     Space* own = UiCommon::SpaceOf(*this);
     if (own == nullptr) return;

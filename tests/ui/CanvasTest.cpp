@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "UiWorld.h"
+#include "ui/ButtonHighlight.h"
+#include "ui/TabManager.h"
 
 namespace QX::Testing {
 namespace {
@@ -212,6 +214,42 @@ TEST_F(UI_CanvasLogicTest, ConnectedObjectsFollowTheButton) {
   EXPECT_FLOAT_EQ(Alpha(picture), 0.5f);
   Switch(canvas, kKeyS);
   EXPECT_FLOAT_EQ(Alpha(picture), 1.0f);
+}
+
+TEST_F(UI_CanvasLogicTest, TheMarkerSitsLeftOfTheButtonsLeftmostPartAsASquareAsTallAsItsTallest) {
+  Object* markerObject = MakeObject("ButtonHighlight", {0.0f, 0.0f}, {1.0f, 1.0f});
+  markerObject->CreateComponent<ButtonHighlight>();
+  markerObject->InitializeObject();
+  Transform* marker = UiCommon::TransformOf(markerObject);
+  auto announce = [&](Object* button) {
+    ButtonEnterEvent enter;
+    enter.Button = button->GetHandle();
+    space->Dispatch(&enter);
+  };
+  // A text button: its letters (0.8 wide, 0.8 x 128 / 90 tall) are its parts; the first is leftmost.
+  Object* text = MakeObject("Go", {5.0f, 2.0f}, {0.8f, 0.8f});
+  text->CreateComponent<SpriteText>("Go");
+  text->InitializeObject();
+  const float letterHeight = 0.8f * 1.4222223f;
+  // x = leftmost part's x - its width / 2 - the marker's width before the move / 2.
+  announce(text);
+  EXPECT_NEAR(marker->GetWorldTranslation().x, 5.0f - 0.4f - 0.5f, 1e-4f);
+  EXPECT_NEAR(marker->GetWorldTranslation().y, 2.0f, 1e-4f);
+  EXPECT_NEAR(marker->GetWorldScale().x, letterHeight, 1e-4f);
+  EXPECT_NEAR(marker->GetWorldScale().y, letterHeight, 1e-4f);
+  announce(text);  // now the marker is that wide
+  EXPECT_NEAR(marker->GetWorldTranslation().x, 5.0f - 0.4f - letterHeight / 2.0f, 1e-4f);
+  // A tab strip is taken whole, its children not searched.
+  Object* strip = MakeObject("Tabs", {-3.0f, 7.0f}, {30.0f, 2.0f});
+  strip->CreateComponent<TabManager>();
+  Object* part = MakeObject("Part", {-20.0f, 7.0f}, {1.0f, 5.0f});
+  strip->AddChild(part->GetHandle());
+  part->InitializeObject();
+  strip->InitializeObject();
+  announce(strip);
+  EXPECT_NEAR(marker->GetWorldTranslation().x, -3.0f - 15.0f - letterHeight / 2.0f, 1e-4f);
+  EXPECT_NEAR(marker->GetWorldTranslation().y, 7.0f, 1e-4f);
+  EXPECT_NEAR(marker->GetWorldScale().y, 2.0f, 1e-4f);
 }
 
 }  // namespace

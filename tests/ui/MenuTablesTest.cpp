@@ -15,6 +15,8 @@
 #include "core/Transform.h"
 #include "gameplay/level/GodRay.h"
 #include "gameplay/level/MainMenuSkeletonController.h"
+#include "runtime/Animation.h"
+#include "runtime/AnimationState.h"
 #include "gameplay/level/SpriteText.h"
 #include "gameplay/player/Camera.h"
 #include "graphics/Skeleton.h"
@@ -261,13 +263,13 @@ Rows PauseRows() {
   return {Root("MainPauseCanvas", {0, 0}, "UI_CanvasBorder2.png", PAUSE),
           {"mainText", "MainPauseCanvas", glm::vec2(2.5f), {0, 7.5f}, "Paused", kNoSprite,
            {NotAButton(), Align(TextAlignment::CENTER)}},
-          button("mButtonOne", "Resume Game", 4, nullptr, Has<UnpauseButton>()),
-          button("mButtonTwo", "Options", 2, nullptr, SwitchTo(OPTIONS)),
-          button("mButtonThree", "How To Play", 0, nullptr, SwitchTo(HOWTOPLAY)),
-          button("credButton", "Credits", -2, nullptr, SwitchTo(CREDITS)),
-          button("restartButton", "New Game", -4, "start a new game?", SpaceSwitch(Switch_SpaceType::RESTART)),
-          button("mButton4", "Quit to Main Menu", -6, "return to main menu?", SpaceSwitch(Switch_SpaceType::MAINMENU)),
-          button("mButton5", "Quit Game", -8, "quit the game?", Has<QuitGameButton>())};
+          button("mButtonOne", "Resume Game", 4.5f, nullptr, Has<UnpauseButton>()),
+          button("mButtonTwo", "Options", 2.5f, nullptr, SwitchTo(OPTIONS)),
+          button("mButtonThree", "How To Play", 0.5f, nullptr, SwitchTo(HOWTOPLAY)),
+          button("credButton", "Credits", -1.5f, nullptr, SwitchTo(CREDITS)),
+          button("restartButton", "New Game", -3.5f, "start a new game?", SpaceSwitch(Switch_SpaceType::RESTART)),
+          button("mButton4", "Quit to Main Menu", -5.5f, "return to main menu?", SpaceSwitch(Switch_SpaceType::MAINMENU)),
+          button("mButton5", "Quit Game", -7.5f, "quit the game?", Has<QuitGameButton>())};
 }
 
 Rows MainMenuRows() {
@@ -366,7 +368,7 @@ Rows OptionsRows(SaveOptions* o, CanvasID back) {
   const char* resolution[4] = {"Resolution_Left_Arrow", "ResolutionOutline", "Resolution_Right_Arrow",
                                "Resolution_Settings_Button"};
   rows.push_back(label("ResolutionTest", "pTabCanvasOne", "Resolution:", {-13.5f, -4.5f}));
-  arrows("pTabCanvasOne", resolution, -4.5f, {-4, 0, 4}, "LongBoxOutline.png", {5.75f, 1.5f}, {-2.3f, -4.5f},
+  arrows("pTabCanvasOne", resolution, -4.5f, {-4, 0, 4}, "LongBoxOutline.png", {5.75f, 1.5f}, {-2.4f, -4.5f},
          glm::vec2(0.6f), Arrow(RESOLUTION, &g.ResolutionType, o));
 
   // Controller: labels and the fixed or displayed pad controls; no pad rebinding.
@@ -397,7 +399,7 @@ Rows OptionsRows(SaveOptions* o, CanvasID back) {
   }
   const char* controller[4] = {"Controller_Left_Arrow", "ControllerOutline", "Controller_Right_Arrow",
                                "Controller_Settings_Button"};
-  arrows("pTabCanvasTwo", controller, -4, {-4.25f, -0.25f, 3.75f}, "LongBoxOutline.png", {5.75f, 1.5f}, {-2.5f, -4},
+  arrows("pTabCanvasTwo", controller, -4, {-4.25f, -0.25f, 3.75f}, "LongBoxOutline.png", {5.75f, 1.5f}, {-2.65f, -4},
          glm::vec2(0.6f), Arrow(CONTROLLER, &p.ControllerType, o));
 
   // KeyBoard: the sub-tab bar and its two sub-tabs of key rows.
@@ -447,7 +449,7 @@ Rows OptionsRows(SaveOptions* o, CanvasID back) {
         VolumeRow{"pSoundSFXtext", "SFX:", "Volume3_Left", "Volume3_Out", "Volume3_Right", -3, &s.SFXVolume}}) {
     rows.push_back(label(r.label, "pTabCanvasFour", r.text, {-13, r.y}));
     const char* names[4] = {r.left, r.box, r.right, "Controller_Settings_Button"};
-    arrows("pTabCanvasFour", names, r.y, {-5, -3, -1}, "BoxOutline.png", {2, 1.5f}, {-3.5f, r.y}, glm::vec2(1),
+    arrows("pTabCanvasFour", names, r.y, {-5, -3, -1}, "BoxOutline.png", {2, 1.5f}, {-3.4f, r.y}, glm::vec2(0.8f),
            Arrow(VOLUME, r.setting, nullptr));
   }
 
@@ -470,54 +472,56 @@ Rows HowToPlayRows(SaveOptions* o, CanvasID back) {
   auto control = [&](const char* name, glm::vec2 scale, glm::vec2 at, const char* texture) {
     rows.push_back({name, c, scale, at, kNoText, texture, {NotAButton(), Z(-1), Colour(kGrey), Alpha(1.0f)}});
   };
-  auto key = [&](const char* name, glm::vec2 at) { control(name, {2.48f, 2}, at, "Control_Key.png"); };
+  // Key caps six letters wide, their names on them from the left edge (a margin of 0.2).
+  auto key = [&](const char* name, glm::vec2 at) { control(name, {4, 2}, at, "Control_Key.png"); };
+  auto onCap = [](glm::vec2 cap) { return glm::vec2(cap.x - 2 + 0.2f + 0.3f, cap.y); };
   auto heading = [&](const char* name, glm::vec2 at, const char* text) {
     rows.push_back({name, c, glm::vec2(0.7f), at, text, kNoSprite, {NotAButton(), Align(TextAlignment::LEFT)}});
   };
   auto small = [&](const char* name, glm::vec2 at, const char* text) {
-    rows.push_back({name, c, glm::vec2(0.5f), at, text, kNoSprite,
+    rows.push_back({name, c, glm::vec2(0.6f), at, text, kNoSprite,
                     {NotAButton(), Align(TextAlignment::LEFT), TextColour(kWhite)}});
   };
   auto keyShown = [&](const char* name, glm::vec2 at, int* field) {
-    rows.push_back({name, c, glm::vec2(0.5f), at, kAnyText, kNoSprite,
+    rows.push_back({name, c, glm::vec2(0.6f), at, kAnyText, kNoSprite,
                     {NotAButton(), TextColour(kWhite), KeyField(field), Lacks<ControllerBindDisplay>()}});
   };
   auto padShown = [&](const char* name, glm::vec2 at, int* field) {
-    rows.push_back({name, c, glm::vec2(0.5f), at, kAnyText, kNoSprite,
+    rows.push_back({name, c, glm::vec2(0.6f), at, kAnyText, kNoSprite,
                     {NotAButton(), TextColour(kWhite), PadField(field), Lacks<BindingInput>()}});
   };
   picture("movePicture", {5, 7}, {-12, 4.5f}, "Howto_Movement.png");
   heading("Movement", {-10, 8.5f}, "Movement");
-  keyShown("moveBindingsLeft", {-8, 6.5f}, &k.LeftKey);
-  key("moveBindingsLeftImage", {-7, 5.2f});
-  keyShown("moveBindingsRight", {-4, 6.5f}, &k.RightKey);
-  key("moveBindingsRightImage", {-3, 5.2f});
+  keyShown("moveBindingsLeft", onCap({-7.25f, 5.2f}), &k.LeftKey);
+  key("moveBindingsLeftImage", {-7.25f, 5.2f});
+  keyShown("moveBindingsRight", onCap({-2.75f, 5.2f}), &k.RightKey);
+  key("moveBindingsRightImage", {-2.75f, 5.2f});
   control("moveGamePadImage", {2.67f, 3}, {-5, 2.5f}, "Control_Stick.png");
   small("moveStickText", {-4.95f, 1.65f}, "L");
   picture("movePicture2", {4.72f, 7}, {4, 4.5f}, "Howto_Jump.png");
   heading("jumpText", {7, 8.5f}, "Jumping");
-  keyShown("moveBindingsUp", {11, 6.5f}, &k.JumpKey);
+  keyShown("moveBindingsUp", onCap({12, 5.2f}), &k.JumpKey);
   key("moveBindingsUpImage", {12, 5.2f});
   padShown("jumpButtonText", {12, 2.5f}, &p.JumpButton);
   control("jumpButtonImage", {2.91f, 3}, {12, 2.5f}, "Control_Button.png");
   picture("movePicture3", {3.51f, 7}, {-12, -4.5f}, "Howto_Grapple.png");
   heading("grappleText", {-10, 0}, "Grappling");
-  keyShown("moveBindingLGrapple", {-8, -2.5f}, &k.L_GrappleKey);
-  key("moveBindingLGrappleImage", {-7, -3.8f});
-  keyShown("moveBindingRGrapple", {-4, -2.5f}, &k.R_GrappleKey);
-  key("moveBindingRGrappleImage", {-3, -3.8f});
+  keyShown("moveBindingLGrapple", onCap({-7.25f, -3.8f}), &k.L_GrappleKey);
+  key("moveBindingLGrappleImage", {-7.25f, -3.8f});
+  keyShown("moveBindingRGrapple", onCap({-2.75f, -3.8f}), &k.R_GrappleKey);
+  key("moveBindingRGrappleImage", {-2.75f, -3.8f});
   small("LgrappleText", {-7.1f, -6.5f}, "L");
   control("attackButtonImage", {2.63f, 3}, {-7, -6.5f}, "Control_Trigger.png");
   small("RgrappleText", {-3.1f, -6.5f}, "R");
   control("RgrappleImage", {2.63f, 3}, {-3, -6.5f}, "Control_Trigger.png");
   picture("movePicture4", {5.18f, 7}, {4, -4.5f}, "Howto_Dash.png");
   heading("dashText", {7, 0}, "Dodging");
-  keyShown("moveBindingAttackKey", {13, -1}, &k.DashKey);
+  keyShown("moveBindingAttackKey", onCap({14, -2.3f}), &k.DashKey);
   key("attackKeyImage", {14, -2.3f});
   padShown("attackButtonText", {9, -2.3f}, &p.DashButton);
   control("attackButtonImage", {2.91f, 3}, {9, -2.3f}, "Control_Button.png");
   heading("attackText", {7, -4}, "Attack");
-  keyShown("attacktextbind", {13, -5}, &k.AttackKey);
+  keyShown("attacktextbind", onCap({14, -6.3f}), &k.AttackKey);
   key("attacktextPicture", {14, -6.3f});
   padShown("attackButtPicture", {9, -6.3f}, &p.AttackButton);
   control("attackButtPicture21", {2.91f, 3}, {9, -6.3f}, "Control_Button.png");
@@ -528,6 +532,7 @@ Rows HowToPlayRows(SaveOptions* o, CanvasID back) {
 
 Rows CreditsRows(CanvasID back) {
   Rows rows{Root("Canvas", kParked, kNoSprite, CREDITS),
+            {"CreditsFooter", "Canvas", glm::vec2(80, 5), {0, -11}, kNoText, kPlain, {NotAButton(), Z(5), Colour({0, 0, 0, 1})}},
             {"pButtonOne", "Canvas", glm::vec2(0.8f), {15, -9.5f}, "Return", kNoSprite,
              {Button(), Align(TextAlignment::LEFT), SwitchTo(back), [](Object* o) {
                 CreditsManager* m = o->GetComponent<CreditsManager>();
@@ -541,7 +546,7 @@ Rows CreditsRows(CanvasID back) {
     float scale, gap;
   };
   std::vector<Line> lines{{"Ashgrove Institute Of Technology", 1, 2}, {"Presents", 1, 3}, {"A FENNEL Production", 1, 5},
-                          {"Marlow", 3, 5}, {kAnyText, 0.8f, 6}, {kAnyText, 0.5f, 3}};
+                          {"Marlow", 3, 5}, {kAnyText, 0.8f, 6}, {kAnyText, 0.6f, 3}};
   auto section = [&](const char* heading, int names) {
     lines.push_back({heading, 1.5f, 4});
     for (int i = 0; i < names; ++i) lines.push_back({kAnyText, 0.8f, i == 0 ? 3.0f : 2.0f});
@@ -552,7 +557,7 @@ Rows CreditsRows(CanvasID back) {
   section("Intstructors:", 6);
   section("Public Relations:", 1);
   lines.push_back({"Third Party Tools", 1.5f, 4});
-  lines.push_back({kAnyText, 0.5f, 3});
+  lines.push_back({kAnyText, 0.6f, 3});
   lines.push_back({kAnyText, 0.6f, 2});
   lines.push_back({kAnyText, 0.8f, 2});
   section("Special Thanks:", 4);
@@ -697,6 +702,23 @@ TEST_F(OptionsCanvasTable, EveryRowAndTheFieldEachWidgetEdits) {
   }
 }
 
+class MenuCharacterTable : public MenuTables {};
+TEST_F(MenuCharacterTable, TheMenuCharacterSitsLoopingSitIdle2) {
+  Space* s = Fresh("Menus");
+  MenuBuilder().BuildMainMenuCanvas(s->GetHandle());
+  Object* character = s->GetObjectByName("PlayerAnimation").Get();
+  ASSERT_NE(character, nullptr);
+  const Skeleton* skeleton = character->GetComponent<Skeleton>();
+  ASSERT_NE(skeleton, nullptr);
+  const spAnimationState* state = skeleton->GetAnimationState();
+  ASSERT_NE(state, nullptr);
+  ASSERT_GE(state->tracksCount, 1);
+  const spTrackEntry* track = state->tracks[0];
+  ASSERT_NE(track, nullptr);
+  EXPECT_STREQ(track->animation->name, "Sit Idle2");
+  EXPECT_EQ(track->loop, 1);
+}
+
 class HowToPlayCanvasTable : public MenuTables {};
 TEST_F(HowToPlayCanvasTable, EveryRowPointsIntoTheOptionsCopy) {
   Space* s = Fresh("PauseSpace");
@@ -730,12 +752,12 @@ Rows SpaceHead(bool pause) {
                       true};
   if (!pause) head.push_back(highlight);
   for (const Rows& prompt :
-       {Rows{{"Pic_Button_A", "", glm::vec2(1), {5, -8.5f}, kNoText, "Button_A.png",
-              {PadPicture("Button_A.png", "Control_Space.png")}},
-             {"Text_Button_A", "", glm::vec2(0.3f), {6.5f, -8.5f}, "Select/Bind", kNoSprite, {Align(TextAlignment::LEFT)}}},
-        Rows{{"Pic_Button_B", "", glm::vec2(1), {11, -8.5f}, kNoText, "Button_B.png",
-              {PadPicture("Button_B.png", "Control_BackSpace.png")}},
-             {"Text_Button_B", "", glm::vec2(0.3f), {12.5f, -8.5f}, "Return", kNoSprite, {Align(TextAlignment::LEFT)}}}})
+       {Rows{{"Pic_Button_A", "", glm::vec2(1), {-1, -9.15f}, kNoText, "Button_A.png",
+              {PadPicture("Button_A.png", "Control_Space.png"), Z(6)}},
+             {"Text_Button_A", "", glm::vec2(0.6f), {0.6f, -9.15f}, "Select/Bind", kNoSprite, {Align(TextAlignment::LEFT)}}},
+        Rows{{"Pic_Button_B", "", glm::vec2(1), {8.5f, -9.15f}, kNoText, "Button_B.png",
+              {PadPicture("Button_B.png", "Control_BackSpace.png"), Z(6)}},
+             {"Text_Button_B", "", glm::vec2(0.6f), {10.1f, -9.15f}, "Return", kNoSprite, {Align(TextAlignment::LEFT)}}}})
     head.insert(head.end(), prompt.begin(), prompt.end());
   if (pause) head.push_back(highlight);
   return head;

@@ -180,6 +180,21 @@ TEST_F(BindingInputTest, ThroughTheManagerAPadAWhileWaitingBindsSpaceAndSavingRe
   EXPECT_EQ(options->m_Keyboard.JumpKey, kKeySpace);
 }
 
+TEST_F(BindingInputTest, AClosingWindowEndsTheWaitSoTheQuestionsKeysDoNotBind) {
+  auto* jump = MakeWidget<BindingInput>(0.0f, &options->m_Keyboard.JumpKey);
+  UI_ButtonLogic* button = jump->GetOwner()->GetComponent<UI_ButtonLogic>();
+  Press(jump, kKeyEnter);
+  ASSERT_TRUE(jump->IsWaiting());
+  WindowClosedEvent closed;
+  space->Dispatch(&closed);
+  EXPECT_FALSE(jump->IsWaiting());
+  EXPECT_FALSE(button->GetLockedState());
+  EXPECT_EQ(Text(jump), "Space");
+  Press(jump, kKeyW);  // "No" to the question, then a step down the list
+  EXPECT_EQ(options->m_Keyboard.JumpKey, kKeySpace);
+  EXPECT_EQ(Text(jump), "Space");
+}
+
 TEST(BindingNames, KeysButtonsAndAxes) {
   BindingNames::SetLayoutNameSource(&UsLayout);
   struct Key {
@@ -229,6 +244,32 @@ TEST_F(SaveOptionsTest, EditsStayInTheCopyUntilSavedAndSavingWritesAllFour) {
   EXPECT_EQ(Saved("SFXVolume"), "2");
   EXPECT_EQ(Saved("DashButton"), "4");
   EXPECT_EQ(Saved("DashKey"), "75");
+}
+
+TEST_F(SaveOptionsTest, LeavingUnsavedShowsTheKeptValuesOnEverySelectorAndPadDisplay) {
+  auto* difficulty = MakeWidget<ArrowButtonLogic>(1.0f, DIFFICULTY, nullptr, &options->m_General.DifficultySetting,
+                                                  options->GetHandle());
+  auto* resolution = MakeWidget<ArrowButtonLogic>(2.0f, RESOLUTION, nullptr, &options->m_General.ResolutionType,
+                                                  options->GetHandle());
+  auto* layout = MakeWidget<ArrowButtonLogic>(3.0f, CONTROLLER, nullptr, &options->m_Gamepad.ControllerType,
+                                              options->GetHandle());
+  auto* music = MakeWidget<ArrowButtonLogic>(4.0f, VOLUME, &options->m_Sound.MusicVolume, nullptr,
+                                             options->GetHandle());
+  auto* jump = MakeWidget<ControllerBindDisplay>(5.0f, &options->m_Gamepad.JumpButton);
+  const std::vector<Component*> widgets = {difficulty, resolution, layout, music, jump};
+  const std::vector<std::string> kept = {"Normal", Text(resolution), "Default", "07", "A"};
+  Press(difficulty, kKeyD);
+  Press(resolution, kKeyD);
+  Press(layout, kKeyA);  // Speed Run: jump on Y
+  Press(music, kKeyA);
+  for (std::size_t i = 0; i < kept.size(); ++i) ASSERT_NE(Text(widgets[i]), kept[i]) << i;
+  CanvasExitEvent left;
+  canvas->GetOwner()->Dispatch(&left);
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(Text(widgets[i]), kept[i]) << i;
+  // What is shown is what the next save writes.
+  Save();
+  EXPECT_EQ(Saved("DifficultySetting"), "2");
+  EXPECT_EQ(Saved("JumpButton"), "0");
 }
 
 class CheckButtonManagerTest : public OptionsWorld {};

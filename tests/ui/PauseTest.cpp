@@ -6,6 +6,8 @@
 #include "UiWorld.h"
 #include "audio/AudioSystem.h"
 #include "audio/Music.h"
+#include "gameplay/level/FadeInEffect.h"
+#include "gameplay/level/FadeOutEffect.h"
 #include "gameplay/level/LevelSwitchManager.h"
 #include "gameplay/level/SpriteText.h"
 #include "gameplay/level/TextPopUp.h"
@@ -57,6 +59,43 @@ TEST_F(PauseManagerTest, EscapePausesIntoAPauseSpaceAndEscapeAgainResumes) {
   EXPECT_EQ(SpacesNamed(session, "HUD"), 1);  // never a second one
 }
 
+TEST_F(PauseManagerTest, APauseMenuHidesTheLevelsHintCheatsNoticeAndCardUntilResumed) {
+  Space* hud = session->GetSpaceByName("HUD").Get();
+  ASSERT_NE(hud, nullptr);
+  for (HudPopUpType type : {TEXT_MOVE, CHEATS, LEVEL_ASYLUM}) {
+    HudPopUpEvent show;
+    show.m_Type = type;
+    hud->Dispatch(&show);
+  }
+  Frames(1);
+  struct Shown {
+    const char* name;
+    glm::vec2 at;
+  };
+  const Shown shown[] = {{"ControlsTextHandle", {0.0f, -6.0f}}, {"CheatsPicHandle", {-14.25f, 7.75f}},
+                         {"BossLevelObject", {0.0f, 0.0f}}};
+  // The hint and the notice never share a line (the longest hint is 24 letters wide, centred).
+  const float hintTop = -6.0f + 1.4222223f / 2, noticeBottom = 7.75f - 0.5f * 1.4222223f / 2;
+  EXPECT_GT(noticeBottom, hintTop);
+  auto letterAt = [&](const char* name) {
+    Object* o = hud->GetObjectByName(name).Get();
+    SpriteText* text = o->GetComponent<SpriteText>();
+    return text != nullptr && !text->Letters().empty() ? UiCommon::WorldPosition(text->Letters().front())
+                                                        : UiCommon::WorldPosition(o->GetHandle());
+  };
+  const glm::vec2 hintLetter = letterAt("ControlsTextHandle");
+  Tap(kKeyEscape);
+  ASSERT_TRUE(space->IsPaused());
+  for (const Shown& s : shown) {
+    EXPECT_GT(UiCommon::WorldPosition(hud->GetObjectByName(s.name)).y, 1000.0f) << s.name << " shows under the pause";
+    EXPECT_GT(letterAt(s.name).y, 1000.0f) << s.name;
+  }
+  Tap(kKeyEscape);
+  ASSERT_FALSE(space->IsPaused());
+  for (const Shown& s : shown) EXPECT_EQ(UiCommon::WorldPosition(hud->GetObjectByName(s.name)), s.at) << s.name;
+  EXPECT_EQ(letterAt("ControlsTextHandle"), hintLetter);
+}
+
 TEST_F(PauseManagerTest, HoldingStartPausesOnceUntilReleased) {
   GamePad::FakeGamePad pad;
   pad.Connect(0);
@@ -95,6 +134,43 @@ TEST_F(PauseManagerTest, ARestartResumesAndLoadsTheIntro) {
   session->Dispatch(&restart);
   EXPECT_FALSE(space->IsPaused());
   EXPECT_EQ(space->GetLevelSwitchManager()->GetLastLevelLoaded(), "Asylum_Intro.json");
+}
+
+TEST_F(PauseManagerTest, QuitToMainMenuAnsweredYesResumesTheLevelAndEndsInTheMainMenu) {
+  session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;
+  session->GetResourceManager().setup();
+  Tap(kKeyEscape);
+  Space* pauseSpace = session->GetSpaceByName("PauseSpace").Get();
+  ASSERT_NE(pauseSpace, nullptr);
+  Frames(2);  // the menu takes keys from its first update on
+  auto selected = [&] {
+    UI_CanvasLogic* current = pauseSpace->GetUIManager()->GetCurrentCanvas();
+    UI_ButtonLogic* b = current != nullptr ? current->GetCurrButton() : nullptr;
+    return b != nullptr ? b->GetOwner()->GetComponent<SpriteText>()->GetText() : std::string("<none>");
+  };
+  for (int i = 0; i < 5; ++i) Tap(kKeyS);
+  ASSERT_EQ(selected(), "Quit to Main Menu");
+  Tap(kKeyEnter);  // the question
+  Frames(2);
+  ASSERT_EQ(selected(), "No");
+  Tap(kKeyS);
+  ASSERT_EQ(selected(), "Yes");
+  Tap(kKeyEnter);
+  EXPECT_FALSE(space->IsPaused());
+  EXPECT_EQ(SpacesNamed(session, "PauseSpace"), 0);
+  EXPECT_EQ(space->GetLevelSwitchManager()->GetLastLevelLoaded(), "MainMenu.json");
+  // The main menu's level makes the menu space and ends the level's own.
+  auto menuUp = [&] {
+    Space* menu = UiCommon::LiveSpace(*session, "MainMenu");
+    return menu != nullptr && menu->GetUIManager().Get() != nullptr;
+  };
+  int frames = 0;
+  for (; frames < 900 && !menuUp(); ++frames) Frames(1);
+  EXPECT_TRUE(menuUp()) << "no main menu after " << frames << " frames";
+  EXPECT_EQ(SpacesNamed(session, "GAMEPLAY"), 0);
+  EXPECT_EQ(SpacesNamed(session, "PauseSpace"), 0);
+  EXPECT_EQ(SpacesNamed(session, "HUD"), 1);
+  space = nullptr;
 }
 
 class HudTextManagerTest : public UiWorld {
@@ -153,6 +229,71 @@ TEST_F(HudTextManagerTest, ShowAndHidePairsLeaveNothingVisible) {
   Pop(HIDE_EVERYTHING);
   EXPECT_FLOAT_EQ(AlphaOf("BossLevelObject"), 0.0f);
   EXPECT_FLOAT_EQ(AlphaOf("BlackBacking"), 0.0f);
+}
+
+TEST_F(HudTextManagerTest, NameCardsAndTheBossDefeatedCardTheirPicturesSizesAndFades) {
+  struct Card {
+    int type;
+    const char* texture;
+    glm::vec2 scale;
+    float inDelay, inTime, outDelay, outTime;
+  };
+  const Card cards[] = {{LEVEL_ASYLUM, "Name_Sanitarium.png", {20, 10}, 0, 2, 2, 2},
+                        {LEVEL_SEWERS, "Name_RatDen.png", {20, 10}, 0, 2, 2, 2},
+                        {LEVEL_FOREST, "Name_HissingGrove.png", {20, 10}, 0, 2, 2, 2},
+                        {BOSS_JACK, "Name_DocNABox.png", {20, 10}, 0, 2, 2, 2},
+                        {BOSS_CROW, "Name_Nocturnum.png", {20, 10}, 0, 2, 2, 2},
+                        {BOSS_PLANES, "Name_RatBoss.png", {20, 10}, 0, 2, 2, 2},
+                        {BOSS_DEFEATED, "BeastDefeated.png", {17.86f, 13}, 0, 2, 3, 2}};
+  session->GetConfig()["ASSET_DIR"] = QX_ASSETS_DIR;  // the shipped pictures, found by name
+  session->GetResourceManager().setup();
+  for (const Card& c : cards) {
+    Pop(c.type);
+    Object* title = hud->GetObjectByName("BossLevelObject").Get();
+    const std::string texture = title->GetComponent<Sprite>()->getTexName();
+    EXPECT_EQ(texture.substr(texture.find_last_of('/') + 1), c.texture) << c.type;
+    EXPECT_EQ(UiCommon::TransformOf(title)->GetWorldScale(), c.scale) << c.type;
+    const FadeInEffect* in = title->GetComponent<FadeInEffect>();
+    const FadeOutEffect* out = title->GetComponent<FadeOutEffect>();
+    EXPECT_FLOAT_EQ(in->fadeDelay, c.inDelay) << c.type;
+    EXPECT_FLOAT_EQ(in->fadeTime, c.inTime) << c.type;
+    EXPECT_FLOAT_EQ(in->goalAlpha, 1.0f) << c.type;
+    EXPECT_FALSE(in->killWhenFadedIn) << c.type;
+    EXPECT_FLOAT_EQ(out->fadeDelay, c.outDelay) << c.type;
+    EXPECT_FLOAT_EQ(out->fadeTime, c.outTime) << c.type;
+    EXPECT_FLOAT_EQ(out->goalAlpha, 0.0f) << c.type;
+    EXPECT_FALSE(out->killWhenFadedOut) << c.type;
+  }
+}
+
+TEST_F(HudTextManagerTest, TheHudAndPauseSpacesRenderSettings) {
+  struct Expected {
+    Space* space;
+    glm::vec4 clear;
+    float exposure;
+    glm::vec2 vignette;
+  };
+  Space* pauseSpace = nullptr;
+  {
+    Object* o = space->CreateObject("PauseManager").Get();
+    o->CreateComponent<PauseManager>();
+    o->InitializeObject();
+    Frames(1);
+    Tap(kKeyEscape);
+    pauseSpace = session->GetSpaceByName("PauseSpace").Get();
+  }
+  ASSERT_NE(pauseSpace, nullptr);
+  // A level's HUD: clear, unlit, exposure 10, vignette (10, 0); the pause space draws unvignetted.
+  const Expected expected[] = {{hud, glm::vec4(0.0f), 10.0f, {10.0f, 0.0f}},
+                               {pauseSpace, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, {0.0f, 0.0f}}};
+  for (const Expected& e : expected) {
+    const RendererSettings& r = e.space->rendererSettings;
+    EXPECT_EQ(r.clearcolor, e.clear) << e.space->GetName();
+    EXPECT_FLOAT_EQ(r.exposure, e.exposure) << e.space->GetName();
+    EXPECT_EQ(r.vignette, e.vignette) << e.space->GetName();
+    EXPECT_TRUE(r.oldRenderer) << e.space->GetName();
+  }
+  EXPECT_EQ(hud->rendererSettings.ambientLight, glm::vec4(0.0f));
 }
 
 TEST_F(HudTextManagerTest, ADestroyedDisplayObjectIsMadeAgain) {

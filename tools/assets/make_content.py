@@ -75,18 +75,28 @@ def rgba(hex6, a=255):
 SHEET_CHARS = ([chr(c) for c in range(ord("A"), ord("Z") + 1)] +
                [chr(c) for c in range(ord("a"), ord("z") + 1)] +
                list("123456789") + ["0"] + list("!?") + list(".,-()/\\:") + list(";+&'~"))
-CELL_W, CELL_H, BASELINE, INSET = 90, 128, 100, 4
+CELL_W, CELL_H, BASELINE, INSET = 90, 128, 98, 4
+# Letters fill most of their cell's height (a capital is about 0.62 of it), so
+# a menu text of scale 0.6 reads at 14 pixels and more at 1280 x 720; the font
+# is drawn a little narrower so that its wide letters still fit the cell.
+LETTER_SIZE, LETTER_NARROWING = 100, 0.85
 
 
 def letter_sheet(out):
     assert len(SHEET_CHARS) == 77
-    font = ImageFont.truetype(FONT, 72)
+    font = ImageFont.truetype(FONT, LETTER_SIZE)
     sheet = Image.new("RGBA", (CELL_W * 8, CELL_H * 10), (0, 0, 0, 0))
     for n, ch in enumerate(SHEET_CHARS):
-        cell = Image.new("RGBA", (CELL_W, CELL_H), (0, 0, 0, 0))
-        ImageDraw.Draw(cell).text((CELL_W / 2, BASELINE), ch, font=font, anchor="ms",
+        wide = Image.new("RGBA", (CELL_W * 2, CELL_H), (0, 0, 0, 0))
+        ImageDraw.Draw(wide).text((CELL_W, BASELINE), ch, font=font, anchor="ms",
                                   fill=(255, 255, 255, 255), stroke_width=3,
                                   stroke_fill=(24, 22, 30, 255))
+        left, _, right, _ = wide.getbbox()
+        glyph = wide.crop((left, 0, right, CELL_H))
+        width = min(CELL_W - 2 * INSET, max(1, round((right - left) * LETTER_NARROWING)))
+        glyph = glyph.resize((width, CELL_H), Image.LANCZOS)
+        cell = Image.new("RGBA", (CELL_W, CELL_H), (0, 0, 0, 0))
+        cell.alpha_composite(glyph, ((CELL_W - width) // 2, 0))
         box = cell.getbbox()
         if not box or box[0] < INSET or box[1] < INSET or box[2] > CELL_W - INSET or box[3] > CELL_H - INSET:
             raise SystemExit("glyph %r leaves its cell: %s" % (ch, box))

@@ -473,12 +473,16 @@ void GameSession::UpdatePixelScale() {
   if (gWindowWidth == 0 || gWindowHeight == 0) return;
   const float ppu = static_cast<float>(generalSettings.pixelsPerUnit);
   pixelScale.x = static_cast<float>(gWindowWidth) * ppu / 1920.0f;
+  // The divisor is the height of a 1920-wide picture of the window's shape,
+  // so a world unit is as tall as it is wide. The common shapes name theirs;
+  // any other (1366 x 768, 2560 x 1080, 5:4 with its 1536) works out to the
+  // across scale itself.
   const float ratio = generalSettings.aspectRatio;
-  float divisor = 1536.0f;
+  float divisor = 0.0f;
   if (ratio == 16.0f / 9.0f) divisor = 1080.0f;
   else if (ratio == 1.6f) divisor = 1200.0f;
   else if (ratio == 4.0f / 3.0f) divisor = 1440.0f;
-  pixelScale.y = static_cast<float>(gWindowHeight) * ppu / divisor;
+  pixelScale.y = divisor > 0.0f ? static_cast<float>(gWindowHeight) * ppu / divisor : pixelScale.x;
 }
 
 void GameSession::SetPixelsPerUnit(int ppu) {

@@ -12,6 +12,7 @@
 #include "ui/MenuBuilder.h"
 #include "ui/UI_CanvasLogic.h"
 #include "ui/UiCommon.h"
+#include "ui/menus/MenuSpaces.h"
 
 namespace QX {
 namespace {
@@ -30,7 +31,7 @@ const std::vector<Line>& CreditLines() {
         {"A FENNEL Production", 1.0f, 5.0f},
         {"Marlow", 3.0f, 5.0f},
         {"www.ashgrove-institute.example", 0.8f, 6.0f},
-        {"(c) 2026 Ashgrove Institute Of Technology, all rights reserved.", 0.5f, 3.0f},
+        {"(c) 2026 Ashgrove Institute Of Technology", 0.6f, 3.0f},
         {"President:", 1.5f, 4.0f},
         {"Hedda Vantongeren", 0.8f, 3.0f},
         {"Developers:", 1.5f, 4.0f},
@@ -63,8 +64,8 @@ const std::vector<Line>& CreditLines() {
         {"Public Relations:", 1.5f, 4.0f},
         {"Tilde Bramwell", 0.8f, 3.0f},
         {"Third Party Tools", 1.5f, 4.0f},
-        {"SDL2 (c) 1997-2023 Sam Lantinga; libsndfile (c) 1999-2023 Erik de Castro Lopo", 0.5f, 3.0f},
-        {"GLFW, GLEW, GLM, Lua 5.1 (c) 1994-2012 Lua.org, PUC-Rio; JsonCpp", 0.6f, 2.0f},
+        {"SDL2 (c) Sam Lantinga; libsndfile (c) Erik de Castro Lopo", 0.6f, 3.0f},
+        {"GLFW, GLEW, GLM, JsonCpp; Lua 5.1 (c) Lua.org, PUC-Rio", 0.6f, 2.0f},
         {"Our own sound mixer and skeleton runtime", 0.8f, 2.0f},
         {"Special Thanks:", 1.5f, 4.0f},
         {"The Night Shift", 0.8f, 3.0f},
@@ -99,10 +100,18 @@ void MenuBuilder::BuildCreditsCanvas(SpaceHandle handle) {
     if (space == nullptr) return;
     UI_CanvasLogic* canvas = MakeCanvasRoot(space, "Canvas", CREDITS, {38.4f, 21.6f}, "");
     Object* root = canvas->GetOwner().Get();
+    // The lines rise from behind a dark band under the screen's prompts and
+    // "Return", so none runs through them.
+    Object* footer = MakeObject(space, "CreditsFooter", {80.0f, 5.0f}, {0.0f, -11.0f});
+    Sprite* band = footer->CreateComponent<Sprite>();
+    band->SetZlayer(MenuSpaces::kFooterBand);
+    band->SetStartColor(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    Finish(footer, root);
     Object* back = StartTextButton(space, canvas, "pButtonOne", "Return", {15.0f, -9.5f}, {0.8f, 0.8f}, 1);
     back->CreateComponent<CanvasSwitchButton>(ReturnTarget(space));
     CreditsManager* credits = back->CreateComponent<CreditsManager>(3.0f);
     Finish(back, root);
+    back->GetComponent<SpriteText>()->SetZOrder(MenuSpaces::kAboveCredits);
     GameObjHandle last;
     for (const Line& line : CreditLines()) last = AddCreditsLine(handle, line.text, credits, line.scale, line.gap);
     const glm::vec2 under = UiCommon::WorldPosition(last);

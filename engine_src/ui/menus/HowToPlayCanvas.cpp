@@ -20,6 +20,11 @@ namespace {
 
 const glm::vec4 kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const glm::vec4 kGrey(0.5f, 0.5f, 0.5f, 1.0f);
+// The smallest text that reads at 14 pixels in the pause space; a key cap as
+// wide as six of its letters ("L.Shft").
+const glm::vec2 kSmall(0.6f, 0.6f);
+const glm::vec2 kKeyCap(4.0f, 2.0f);
+constexpr float kCapMargin = 0.2f;
 
 struct Section {
     Space* space;
@@ -37,25 +42,29 @@ struct Section {
         sprite->SetTint(kGrey);
         MenuBuilder::Finish(o, root);
     }
-    void KeyPicture(const char* name, glm::vec2 at) const { ControlPicture(name, "Control_Key.png", {2.48f, 2.0f}, at); }
+    void KeyPicture(const char* name, glm::vec2 at) const { ControlPicture(name, "Control_Key.png", kKeyCap, at); }
     void Heading(const char* name, const char* text, glm::vec2 at) const {
         MenuBuilder::MakeLabel(space, root, name, text, at, {0.7f, 0.7f}, 1);
     }
     void SmallLabel(const char* name, const char* text, glm::vec2 at) const {
-        Object* o = MenuBuilder::MakeLabel(space, root, name, text, at, {0.5f, 0.5f}, 1);
+        Object* o = MenuBuilder::MakeLabel(space, root, name, text, at, kSmall, 1);
         o->GetComponent<SpriteText>()->SetTextColor(kWhite);
     }
-    // A key display shows a binding without being a button; null: no copy to read.
-    void KeyDisplay(const char* name, int* field, glm::vec2 at) const {
-        if (field == nullptr) return;
-        Object* o = MenuBuilder::MakeObject(space, name, {0.5f, 0.5f}, at);
-        o->CreateComponent<SpriteText>()->SetTextColor(kWhite);
-        o->CreateComponent<BindingInput>(field);
-        MenuBuilder::Finish(o, root);
+    // A key's name on its cap, from the cap's left edge: a display of the
+    // binding, not a button; no copy to read, no name.
+    void KeyOnCap(const char* name, const char* cap, int* field, glm::vec2 at) const {
+        if (field != nullptr) {
+            const float first = at.x - kKeyCap.x / 2.0f + kCapMargin + kSmall.x / 2.0f;
+            Object* o = MenuBuilder::MakeObject(space, name, kSmall, {first, at.y});
+            o->CreateComponent<SpriteText>()->SetTextColor(kWhite);
+            o->CreateComponent<BindingInput>(field);
+            MenuBuilder::Finish(o, root);
+        }
+        KeyPicture(cap, at);
     }
     Object* PadDisplay(const char* name, int* field, glm::vec2 at) const {
         if (field == nullptr) return nullptr;
-        Object* o = MenuBuilder::MakeObject(space, name, {0.5f, 0.5f}, at);
+        Object* o = MenuBuilder::MakeObject(space, name, kSmall, at);
         o->CreateComponent<SpriteText>();
         o->CreateComponent<ControllerBindDisplay>(field);
         MenuBuilder::Finish(o, root);
@@ -89,26 +98,21 @@ void MenuBuilder::BuildHowToPlayCanvas(SpaceHandle handle) {
 
     s.Picture("movePicture", "Howto_Movement.png", {5.0f, 7.0f}, {-12.0f, 4.5f});
     s.Heading("Movement", "Movement", {-10.0f, 8.5f});
-    s.KeyDisplay("moveBindingsLeft", key(&KeyControlSettings::LeftKey), {-8.0f, 6.5f});
-    s.KeyPicture("moveBindingsLeftImage", {-7.0f, 5.2f});
-    s.KeyDisplay("moveBindingsRight", key(&KeyControlSettings::RightKey), {-4.0f, 6.5f});
-    s.KeyPicture("moveBindingsRightImage", {-3.0f, 5.2f});
+    s.KeyOnCap("moveBindingsLeft", "moveBindingsLeftImage", key(&KeyControlSettings::LeftKey), {-7.25f, 5.2f});
+    s.KeyOnCap("moveBindingsRight", "moveBindingsRightImage", key(&KeyControlSettings::RightKey), {-2.75f, 5.2f});
     s.ControlPicture("moveGamePadImage", "Control_Stick.png", {2.67f, 3.0f}, {-5.0f, 2.5f});
     s.SmallLabel("moveStickText", "L", {-4.95f, 1.65f});
 
     s.Picture("movePicture2", "Howto_Jump.png", {4.72f, 7.0f}, {4.0f, 4.5f});
     s.Heading("jumpText", "Jumping", {7.0f, 8.5f});
-    s.KeyDisplay("moveBindingsUp", key(&KeyControlSettings::JumpKey), {11.0f, 6.5f});
-    s.KeyPicture("moveBindingsUpImage", {12.0f, 5.2f});
+    s.KeyOnCap("moveBindingsUp", "moveBindingsUpImage", key(&KeyControlSettings::JumpKey), {12.0f, 5.2f});
     Object* jump = s.PadDisplay("jumpButtonText", button(&GamePadControlSettings::JumpButton), {12.0f, 2.5f});
     s.ButtonPictureUnder("jumpButtonImage", jump, {12.0f, 2.5f});
 
     s.Picture("movePicture3", "Howto_Grapple.png", {3.51f, 7.0f}, {-12.0f, -4.5f});
     s.Heading("grappleText", "Grappling", {-10.0f, 0.0f});
-    s.KeyDisplay("moveBindingLGrapple", key(&KeyControlSettings::L_GrappleKey), {-8.0f, -2.5f});
-    s.KeyPicture("moveBindingLGrappleImage", {-7.0f, -3.8f});
-    s.KeyDisplay("moveBindingRGrapple", key(&KeyControlSettings::R_GrappleKey), {-4.0f, -2.5f});
-    s.KeyPicture("moveBindingRGrappleImage", {-3.0f, -3.8f});
+    s.KeyOnCap("moveBindingLGrapple", "moveBindingLGrappleImage", key(&KeyControlSettings::L_GrappleKey), {-7.25f, -3.8f});
+    s.KeyOnCap("moveBindingRGrapple", "moveBindingRGrappleImage", key(&KeyControlSettings::R_GrappleKey), {-2.75f, -3.8f});
     s.SmallLabel("LgrappleText", "L", {-7.1f, -6.5f});
     s.ControlPicture("attackButtonImage", "Control_Trigger.png", {2.63f, 3.0f}, {-7.0f, -6.5f});
     s.SmallLabel("RgrappleText", "R", {-3.1f, -6.5f});
@@ -116,13 +120,11 @@ void MenuBuilder::BuildHowToPlayCanvas(SpaceHandle handle) {
 
     s.Picture("movePicture4", "Howto_Dash.png", {5.18f, 7.0f}, {4.0f, -4.5f});
     s.Heading("dashText", "Dodging", {7.0f, 0.0f});
-    s.KeyDisplay("moveBindingAttackKey", key(&KeyControlSettings::DashKey), {13.0f, -1.0f});
-    s.KeyPicture("attackKeyImage", {14.0f, -2.3f});
+    s.KeyOnCap("moveBindingAttackKey", "attackKeyImage", key(&KeyControlSettings::DashKey), {14.0f, -2.3f});
     Object* dash = s.PadDisplay("attackButtonText", button(&GamePadControlSettings::DashButton), {9.0f, -2.3f});
     s.ButtonPictureUnder("attackButtonImage", dash, {9.0f, -2.3f});
     s.Heading("attackText", "Attack", {7.0f, -4.0f});
-    s.KeyDisplay("attacktextbind", key(&KeyControlSettings::AttackKey), {13.0f, -5.0f});
-    s.KeyPicture("attacktextPicture", {14.0f, -6.3f});
+    s.KeyOnCap("attacktextbind", "attacktextPicture", key(&KeyControlSettings::AttackKey), {14.0f, -6.3f});
     Object* attack = s.PadDisplay("attackButtPicture", button(&GamePadControlSettings::AttackButton), {9.0f, -6.3f});
     s.ButtonPictureUnder("attackButtPicture21", attack, {9.0f, -6.3f});
 

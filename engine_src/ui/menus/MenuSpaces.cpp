@@ -45,7 +45,9 @@ void BackingAndFade(Space* space, float backingAlpha, bool fadeTexture) {
 
 void Highlight(Space* space) {
     Object* o = MenuBuilder::MakeObject(space, "ButtonHighlight", {1.0f, 1.0f}, {0.0f, 0.0f});
-    o->CreateComponent<Sprite>()->SetTexture("UI_Triangle2.png");
+    Sprite* marker = o->CreateComponent<Sprite>();
+    marker->SetTexture("UI_Triangle2.png");
+    marker->SetZlayer(kAboveCredits);
     o->CreateComponent<ButtonHighlight>();
     o->InitializeObject();
 }
@@ -59,14 +61,20 @@ void Prompts(Space* space) {
         const char* label;
         const char* text;
     };
-    for (const Prompt& p : {Prompt{"Pic_Button_A", "Button_A.png", "Control_Space.png", 5.0f, "Text_Button_A", "Select/Bind"},
-                            Prompt{"Pic_Button_B", "Button_B.png", "Control_BackSpace.png", 11.0f, "Text_Button_B",
+    // One row under the lowest buttons (inside the pause frame), its words
+    // as tall as the menus' smallest; above a credits roll passing under it.
+    constexpr float kRow = -9.15f;
+    for (const Prompt& p : {Prompt{"Pic_Button_A", "Button_A.png", "Control_Space.png", -1.0f, "Text_Button_A", "Select/Bind"},
+                            Prompt{"Pic_Button_B", "Button_B.png", "Control_BackSpace.png", 8.5f, "Text_Button_B",
                                    "Return"}}) {
-        Object* pic = MenuBuilder::MakeObject(space, p.pic, {1.0f, 1.0f}, {p.x, -8.5f});
-        pic->CreateComponent<Sprite>()->SetTexture(p.pad);
+        Object* pic = MenuBuilder::MakeObject(space, p.pic, {1.0f, 1.0f}, {p.x, kRow});
+        Sprite* sprite = pic->CreateComponent<Sprite>();
+        sprite->SetTexture(p.pad);
+        sprite->SetZlayer(kAboveCredits);
         pic->CreateComponent<SwitchMenuPicWithGamepad>()->SetPictureStrings(p.pad, p.key);
         pic->InitializeObject();
-        MenuBuilder::MakeLabel(space, nullptr, p.label, p.text, {p.x + 1.5f, -8.5f}, {0.3f, 0.3f}, 1);
+        Object* label = MenuBuilder::MakeLabel(space, nullptr, p.label, p.text, {p.x + 1.6f, kRow}, {0.6f, 0.6f}, 1);
+        label->GetComponent<SpriteText>()->SetZOrder(kAboveCredits);
     }
 }
 

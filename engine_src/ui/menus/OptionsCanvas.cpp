@@ -91,7 +91,7 @@ void GeneralTab(const Screen& s, Object* tab) {
     MenuBuilder::MakeLabel(s.space, tab, "ResolutionTest", "Resolution:", {-13.5f, -4.5f}, {0.6f, 0.6f}, 1);
     OptionsBuild::Arrows(s, tab, {"Resolution_Left_Arrow", "ResolutionOutline", "Resolution_Right_Arrow",
                                   "Resolution_Settings_Button"},
-                         -4.5f, -4.0f, 0.0f, 4.0f, "LongBoxOutline.png", {5.75f, 1.5f}, {-2.3f, -4.5f}, {0.6f, 0.6f},
+                         -4.5f, -4.0f, 0.0f, 4.0f, "LongBoxOutline.png", {5.75f, 1.5f}, {-2.4f, -4.5f}, {0.6f, 0.6f},
                          RESOLUTION, nullptr, &g.ResolutionType, true);
 }
 
@@ -114,7 +114,7 @@ void SoundTab(const Screen& s, Object* tab) {
     for (const VolumeRow& r : rows) {
         MenuBuilder::MakeLabel(s.space, tab, r.label, r.text, {-13.0f, r.y}, {0.6f, 0.6f}, 1);
         OptionsBuild::Arrows(s, tab, {r.left, r.box, r.right, "Controller_Settings_Button"}, r.y, -5.0f, -3.0f, -1.0f,
-                             "BoxOutline.png", {2.0f, 1.5f}, {-3.5f, r.y}, {1.0f, 1.0f}, VOLUME, r.setting, nullptr,
+                             "BoxOutline.png", {2.0f, 1.5f}, {-3.4f, r.y}, {0.8f, 0.8f}, VOLUME, r.setting, nullptr,
                              false);
     }
 }

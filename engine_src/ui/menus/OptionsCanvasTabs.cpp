@@ -45,7 +45,7 @@ void ControllerTab(const Screen& s) {
         MenuBuilder::Finish(value, tab);
     }
     Arrows(s, tab, {"Controller_Left_Arrow", "ControllerOutline", "Controller_Right_Arrow", "Controller_Settings_Button"},
-           -4.0f, -4.25f, -0.25f, 3.75f, "LongBoxOutline.png", {5.75f, 1.5f}, {-2.5f, -4.0f}, {0.6f, 0.6f}, CONTROLLER,
+           -4.0f, -4.25f, -0.25f, 3.75f, "LongBoxOutline.png", {5.75f, 1.5f}, {-2.65f, -4.0f}, {0.6f, 0.6f}, CONTROLLER,
            nullptr, &pad.ControllerType, true);
 }
 

@@ -1,4 +1,5 @@
-// The pause menu: "Paused" over seven buttons, "Resume Game" first.
+// The pause menu: "Paused" over seven buttons, "Resume Game" first, the last
+// clear of the prompts' row under it.
 #include "core/Object.h"
 #include "core/Space.h"
 #include "graphics/Sprite.h"
@@ -25,7 +26,7 @@ void MenuBuilder::BuildPauseCanvas(SpaceHandle handle) {
     auto button = [&](const char* name, const char* text, float y, bool confirm = false, const char* question = "do this?") {
         return StartTextButton(space, canvas, name, text, {0.0f, y}, scale, 0, confirm, question);
     };
-    Object* resume = button("mButtonOne", "Resume Game", 4.0f);
+    Object* resume = button("mButtonOne", "Resume Game", 4.5f);
     resume->CreateComponent<UnpauseButton>();
     Finish(resume, root);
     struct Switch {
@@ -34,19 +35,19 @@ void MenuBuilder::BuildPauseCanvas(SpaceHandle handle) {
         float y;
         CanvasID target;
     };
-    for (const Switch& b : {Switch{"mButtonTwo", "Options", 2.0f, OPTIONS}, Switch{"mButtonThree", "How To Play", 0.0f, HOWTOPLAY},
-                            Switch{"credButton", "Credits", -2.0f, CREDITS}}) {
+    for (const Switch& b : {Switch{"mButtonTwo", "Options", 2.5f, OPTIONS}, Switch{"mButtonThree", "How To Play", 0.5f, HOWTOPLAY},
+                            Switch{"credButton", "Credits", -1.5f, CREDITS}}) {
         Object* o = button(b.name, b.text, b.y);
         o->CreateComponent<CanvasSwitchButton>(b.target);
         Finish(o, root);
     }
-    Object* restart = button("restartButton", "New Game", -4.0f, true, "start a new game?");
+    Object* restart = button("restartButton", "New Game", -3.5f, true, "start a new game?");
     restart->CreateComponent<SpaceSwitchButton>()->SetSpaceType(Switch_SpaceType::RESTART);
     Finish(restart, root);
-    Object* leave = button("mButton4", "Quit to Main Menu", -6.0f, true, "return to main menu?");
+    Object* leave = button("mButton4", "Quit to Main Menu", -5.5f, true, "return to main menu?");
     leave->CreateComponent<SpaceSwitchButton>()->SetSpaceType(Switch_SpaceType::MAINMENU);
     Finish(leave, root);
-    Object* quit = button("mButton5", "Quit Game", -8.0f, true, "quit the game?");
+    Object* quit = button("mButton5", "Quit Game", -7.5f, true, "quit the game?");
     quit->CreateComponent<QuitGameButton>();
     Finish(quit, root);
 }

@@ -100,6 +100,31 @@ TEST_F(Spaces, CameraRectangleFollowsTheView) {
   EXPECT_FLOAT_EQ(r.maxX - r.minX, width / 2);
 }
 
+TEST_F(Spaces, CameraRectangleSizeIsSixtyFourPixelsPerUnitOverTwiceTheZoom) {
+  struct Case {
+    int windowW, windowH;
+    glm::vec2 zoom;
+    float rotation;
+    float width, height;
+  };
+  // The size follows the configured 64 pixels a unit, not the window.
+  const Case cases[] = {{1920, 1080, {1.0f, 1.0f}, 0.0f, 32.0f, 32.0f},
+                        {1920, 1080, {0.5f, 0.25f}, 0.0f, 64.0f, 128.0f},
+                        {1280, 720, {2.0f, 2.0f}, 0.0f, 16.0f, 16.0f},
+                        {1366, 768, {1.0f, 0.5f}, 0.0f, 32.0f, 64.0f},
+                        {1920, 1080, {1.0f, 0.5f}, 1.5707964f, 64.0f, 32.0f}};
+  for (const Case& c : cases) {
+    session->forceWindowSize(c.windowW, c.windowH);
+    space->viewScale = glm::vec3(c.zoom, 0.0f);
+    space->viewRot = c.rotation;
+    space->Update(0.0f);
+    const auto& r = space->getCameraAABB();
+    EXPECT_NEAR(r.maxX - r.minX, c.width, 1e-4) << c.windowW << "x" << c.windowH;
+    EXPECT_NEAR(r.maxY - r.minY, c.height, 1e-4) << c.windowW << "x" << c.windowH;
+  }
+  session->forceWindowSize(1920, 1080);
+}
+
 TEST_F(Spaces, BoundingCircleHoldsTheSquaredCornerDistance) {
   space->cameraAABB = Phys::AABB({1, 1}, {5, 3});  // 4 x 2
   const Phys::BoundingCircle circle = space->getCameraBoundingCircle();

@@ -9,6 +9,7 @@
 #include "SessionTestSupport.h"
 #include "audio/AudioSystem.h"
 #include "core/session/GameSession.h"
+#include "graphics/Window.h"
 
 namespace QX {
 namespace {
@@ -276,15 +277,23 @@ TEST(Settings, FlagsAndResolutionRules) {
   EXPECT_FLOAT_EQ(session->GetAspectRatio(), 1.6f);
 }
 
-TEST(Settings, DisplayScaleFollowsTheWindow) {
+TEST(Settings, DisplayScaleFollowsTheWindowAndIsTheSameAcrossAndDown) {
   struct Case {
     int w, h;
     float x, y;
   };
+  // 16:9 divides the height by 1080, 16:10 by 1200, 4:3 by 1440; every other
+  // shape keeps a unit square (5:4 by 1536, 1366 x 768, a wide 2560 x 1080).
   const Case cases[] = {{1920, 1080, 64.0f, 64.0f},
                         {1280, 720, 42.666668f, 42.666668f},
                         {1000, 800, 33.333332f, 33.333332f},
-                        {1920, 1200, 64.0f, 64.0f}};
+                        {1920, 1200, 64.0f, 64.0f},
+                        {1440, 900, 48.0f, 48.0f},
+                        {1024, 768, 34.133335f, 34.133335f},
+                        {1600, 1200, 53.333332f, 53.333332f},
+                        {1366, 768, 45.533333f, 45.533333f},
+                        {2560, 1080, 85.333336f, 85.333336f},
+                        {3440, 1440, 114.666664f, 114.666664f}};
   TestSession session((ScratchDir() / "config.json").c_str());
   for (const Case& c : cases) {
     session->forceWindowSize(c.w, c.h);
@@ -292,7 +301,7 @@ TEST(Settings, DisplayScaleFollowsTheWindow) {
     EXPECT_FLOAT_EQ(session->GetPixelsPerUnitVec2().y, c.y) << c.w << "x" << c.h;
   }
   session->forceWindowSize(0, 0);  // a zero size leaves the scale alone
-  EXPECT_FLOAT_EQ(session->GetPixelsPerUnitVec2().x, 64.0f);
+  EXPECT_FLOAT_EQ(session->GetPixelsPerUnitVec2().x, std::end(cases)[-1].x);
 }
 
 TEST(Settings, SoundSettingsCheckTheRangeAndWriteTenths) {
@@ -338,6 +347,43 @@ TEST(Settings, ApplyGeneralWritesTheMapBack) {
   EXPECT_EQ(gWindowHeight, 900);
 }
 
+TEST(Settings, ApplyingTheGeneralSettingsSizesTheWindowedAndTheFullScreenPicture) {
+  struct Case {
+    bool fullScreen;
+    int monitorW, monitorH, w, h;
+    int shownW, shownH;  // the window's client size, or the full-screen mode
+  };
+  const Case cases[] = {
+      {false, 1920, 1080, 1600, 900, 1600, 900},   // windowed: the chosen size as it is
+      {false, 1920, 1080, 1366, 768, 1366, 768},
+      {true, 1920, 1080, 1280, 720, 1280, 720},    // the desktop's shape: the size itself
+      {true, 1920, 1080, 3840, 2160, 1920, 1080},  // never larger than the desktop
+      {true, 1920, 1080, 1024, 768, 1365, 768},    // wider than tall: the desktop's shape at that height
+      {true, 1920, 1200, 1920, 1080, 1728, 1080},
+      {true, 1920, 1080, 800, 1000, 800, 450},     // taller than wide: the desktop's shape at that width
+  };
+  TestSession session((ScratchDir() / "config.json").c_str());
+  const DisplaySize desktop = MonitorVideoSize;
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.fullScreen ? "full screen " : "windowed ") + std::to_string(c.w) + "x" +
+                             std::to_string(c.h) + " on " + std::to_string(c.monitorW) + "x" +
+                             std::to_string(c.monitorH);
+    MonitorVideoSize = {c.monitorW, c.monitorH};
+    session->GetConfig()["WindowX"] = std::to_string(c.w);
+    session->GetConfig()["WindowY"] = std::to_string(c.h);
+    GeneralSettings g = session->GetGeneralSettings();
+    g.FullScreen = c.fullScreen;
+    ASSERT_TRUE(session->ApplyGeneralSettings(g)) << what;
+    EXPECT_EQ(session->GetConfig()["FullScreen"], c.fullScreen ? "true" : "false") << what;
+    EXPECT_EQ(gWindowWidth, c.shownW) << what;
+    EXPECT_EQ(gWindowHeight, c.shownH) << what;
+    const glm::vec2 scale = session->GetPixelsPerUnitVec2();
+    EXPECT_FLOAT_EQ(scale.x, static_cast<float>(c.shownW) * 64.0f / 1920.0f) << what;
+    EXPECT_FLOAT_EQ(scale.y, scale.x) << what;
+  }
+  MonitorVideoSize = desktop;
+}
+
 TEST(Settings, AnUntabledWindowSizeIsWrittenOnlyWhenTheResolutionIsStepped) {
   const auto path = ScratchDir() / "config.json";
   WriteText(path, DefaultsWith({{"WindowX", "1366"}, {"WindowY", "768"}, {"FullScreen", "false"}}));
@@ -352,6 +398,39 @@ TEST(Settings, AnUntabledWindowSizeIsWrittenOnlyWhenTheResolutionIsStepped) {
   EXPECT_TRUE(session->ApplyGeneralSettings(g));
   EXPECT_EQ(session->GetConfig()["WindowX"], "1000");
   EXPECT_EQ(session->GetConfig()["WindowY"], "800");
+}
+
+TEST(Settings, LoadGameConfigAddsWhatAFileHoldsOrPutsBackTheDefaults) {
+  const auto dir = ScratchDir();
+  const auto other = dir / "other.json";
+  WriteText(other, SettingsFile({{"DifficultySetting", "0"}, {"Brightness", "9"}}));
+  const auto broken = dir / "broken.json";
+  TestSession session((dir / "config.json").c_str());
+  struct Case {
+    std::filesystem::path file;
+    const char* contents;  // null: no file there
+    int read;
+    const char* difficulty;  // set to "3" before each call
+  };
+  // A read file adds its keys and keeps every value set before; anything
+  // else puts the defaults back over them.
+  const Case cases[] = {
+      {other, nullptr, 1, "3"}, {dir / "missing.json", nullptr, 0, "2"}, {broken, "{ not json", 0, "2"}};
+  for (const Case& c : cases) {
+    if (c.contents != nullptr) WriteText(c.file, c.contents);
+    session->GetConfig()["DifficultySetting"] = "3";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadGameConfig(&*session, c.file.c_str()), c.read) << c.file;
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(session->GetConfig()["DifficultySetting"], c.difficulty) << c.file;
+    EXPECT_EQ(session->GetConfig().count("Brightness"), 1u) << c.file;
+  }
+  // The file named last is the one the next save writes.
+  std::filesystem::remove(dir / "missing.json");
+  LoadGameConfig(&*session, (dir / "missing.json").c_str());
+  SaveGameConfig(&*session);
+  EXPECT_TRUE(std::filesystem::exists(dir / "missing.json"));
+  EXPECT_EQ(LoadGameConfig(nullptr, other.c_str()), 0);
 }
 
 TEST(Settings, DirectoriesJoinPlainly) {

@@ -16,6 +16,7 @@
 #include "core/Tnt.h"
 #include "gameplay/enemies/AirplaneSingle.h"
 #include "gameplay/enemies/BossDeath.h"
+#include "ui/HudPopUpType.h"
 #include "gameplay/enemies/Bullet.h"
 #include "graphics/ParticleSystemData.h"
 #include "gameplay/level/Fracturing.h"
@@ -104,6 +105,26 @@ TEST_F(AirplaneSingleTest, WaitsStillAndWeightlessUntilThePlayerIsUnderFifty) {
   EXPECT_TRUE(ent->GetComponent<Sprite>()->GetVisible());
   EXPECT_FALSE(ent->GetComponent<Collider>()->getGhost());
   EXPECT_TRUE(boss->BossBeam.IsConstructed());
+}
+
+TEST_F(AirplaneSingleTest, ThePlayerComingCloseShowsTheBossCardOnce) {
+  Space* hud = session->CreateSpace("HUD").Get();
+  std::vector<HudPopUpEvent> seen;
+  Listen(*hud, &seen);
+  auto cards = [&] {
+    int n = 0;
+    for (const HudPopUpEvent& e : seen) n += e.m_Type == BOSS_PLANES;
+    return n;
+  };
+  const glm::vec2 at = BodyAt();
+  PlacePlayer(at + glm::vec2(50.0f, 0.0f));
+  Frames(10);
+  EXPECT_EQ(cards(), 0);
+  PlacePlayer(at + glm::vec2(49.9f, 0.0f));
+  Frames(1);
+  EXPECT_EQ(cards(), 1);
+  Frames(60);
+  EXPECT_EQ(cards(), 1);
 }
 
 TEST_F(AirplaneSingleTest, AMissingArenaPieceIsNamedOnceAndTheBossWaits) {

@@ -6,6 +6,7 @@
 #include "core/SessionServices.h"
 #include "core/TagSystem.h"
 #include "gameplay/enemies/BossDeath.h"
+#include "ui/HudPopUpType.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/BossMoveTrigger.h"
 #include "gameplay/level/Fracturing.h"
@@ -126,6 +127,34 @@ TEST_F(JackHeadTest, EngagesUnder28WithinTenVerticallyAndTakesTheGrappleUntilFiv
   // Three weak spots and two beams were made.
   EXPECT_EQ(space->FindObjectsByName("JackWeakSpot").size(), 3u);
   EXPECT_EQ(space->FindObjectsByName("Jack_Beam").size(), 2u);
+}
+
+// The HUD's pop-ups of one kind a boss sent so far.
+int PopUps(const std::vector<HudPopUpEvent>& seen, HudPopUpType type) {
+  int n = 0;
+  for (const HudPopUpEvent& e : seen) n += e.m_Type == type;
+  return n;
+}
+
+TEST_F(JackHeadTest, TheFightsStartShowsTheBossCardOnceAndTheDeathTheDefeatedCardOnce) {
+  Space* hud = session->CreateSpace("HUD").Get();
+  std::vector<HudPopUpEvent> seen;
+  Listen(*hud, &seen);
+  Spawn();
+  EXPECT_EQ(PopUps(seen, BOSS_JACK), 0) << "a waiting boss shows no card";
+  PlacePlayer({54.0f, 151.0f});
+  Frames(1);
+  EXPECT_EQ(PopUps(seen, BOSS_JACK), 1);
+  Frames(120);
+  EXPECT_EQ(PopUps(seen, BOSS_JACK), 1);
+  EXPECT_EQ(PopUps(seen, BOSS_DEFEATED), 0);
+  BossDeath* death = Box()->GetComponent<BossDeath>();
+  Kill(Box());
+  ASSERT_TRUE(death->IsDying);
+  for (int i = 0; i < 1200 && death->IsDying; ++i) Frames(1);
+  EXPECT_FALSE(death->IsDying);
+  EXPECT_EQ(PopUps(seen, BOSS_DEFEATED), 1);
+  EXPECT_EQ(PopUps(seen, BOSS_JACK), 1);
 }
 
 // --- JackHead: intro ---

@@ -66,34 +66,66 @@ TEST(WindowIcon, ReadsTheGamesIconAndRefusesBrokenFiles) {
   EXPECT_FALSE(LoadIconFile((dir / "missing.ico").string(), icon));
 }
 
-// A real window on the test run's display.
-TEST(Window, WindowedWhenFullScreenIsNotExactlyTrue) {
-  const auto dir = std::filesystem::temp_directory_path() / ("quill-window-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  GameSession* session = CreateGameSession((dir / "config.json").c_str());
-  ASSERT_NE(session, nullptr);
-  session->GetConfig()["FullScreen"] = "True";
-  session->GetConfig()["WindowX"] = "640";
-  session->GetConfig()["WindowY"] = "360";
-  InitializeGLFW(session);
-  GLFWwindow* window = CreateQuillWindow(session);
-  if (!window) {
-    DestroyGameSession(session);
-    DestroyAll();
-    GTEST_SKIP() << "no display for a window";
+// A session with a 640 x 360 window on the test run's display; null when there is none.
+struct RealWindow {
+  GameSession* session = nullptr;
+  GLFWwindow* window = nullptr;
+  RealWindow(const std::string& folder, const char* fullScreen) {
+    const auto dir = std::filesystem::temp_directory_path() / (folder + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    session = CreateGameSession((dir / "config.json").c_str());
+    if (session == nullptr) return;
+    session->GetConfig()["FullScreen"] = fullScreen;
+    session->GetConfig()["WindowX"] = "640";
+    session->GetConfig()["WindowY"] = "360";
+    InitializeGLFW(session);
+    window = CreateQuillWindow(session);
+    if (!window) {
+      DestroyGameSession(session);
+      session = nullptr;
+      DestroyAll();
+    }
   }
-  EXPECT_EQ(glfwGetWindowMonitor(window), nullptr);
+  ~RealWindow() {
+    if (window == nullptr) return;
+    SetSessionWindow(session, nullptr);
+    DestroyGameSession(session);
+    DestroyQuillWindow(nullptr, window);
+    // GLFW stays initialised: terminating it unloads the GL driver, whose
+    // remaining allocations a leak check could then not attribute.
+  }
+};
+
+TEST(Window, WindowedWhenFullScreenIsNotExactlyTrue) {
+  RealWindow real("quill-window-test-", "True");
+  if (!real.window) GTEST_SKIP() << "no display for a window";
+  EXPECT_EQ(glfwGetWindowMonitor(real.window), nullptr);
   int w = 0, h = 0;
-  glfwGetWindowSize(window, &w, &h);
+  glfwGetWindowSize(real.window, &w, &h);
   EXPECT_EQ(w, 640);
   EXPECT_EQ(h, 360);
   EXPECT_EQ(gWindowWidth, 640);
   EXPECT_EQ(WindowViewport.width, 640);
-  EXPECT_EQ(InitializeGLEW(session), 0);
-  DestroyGameSession(session);
-  DestroyQuillWindow(nullptr, window);
-  // GLFW stays initialised: terminating it unloads the GL driver, whose
-  // remaining allocations a leak check could then not attribute.
+  EXPECT_EQ(InitializeGLEW(real.session), 0);
+}
+
+TEST(Window, AppliedWindowedSettingsPlaceTheWindowAnEighthIn) {
+  RealWindow real("quill-window-place-", "false");
+  if (!real.window) GTEST_SKIP() << "no display for a window";
+  SetSessionWindow(real.session, real.window);
+  GeneralSettings g = real.session->GetGeneralSettings();
+  g.FullScreen = false;
+  g.ResolutionType = _1600x900;
+  EXPECT_TRUE(real.session->ApplyGeneralSettings(g));
+  glfwPollEvents();
+  int x = 0, y = 0, w = 0, h = 0;
+  glfwGetWindowPos(real.window, &x, &y);
+  glfwGetWindowSize(real.window, &w, &h);
+  EXPECT_EQ(x, 200);
+  EXPECT_EQ(y, 112);
+  EXPECT_EQ(w, 1600);
+  EXPECT_EQ(h, 900);
+  EXPECT_EQ(glfwGetWindowMonitor(real.window), nullptr);
 }
 
 }  // namespace

@@ -239,6 +239,30 @@ TEST_F(JackHeadTest, AHeadHitWithinTwoSecondsOfAnotherIsNotCountedButReArms) {
   EXPECT_FALSE(Spot(jack->HeadWeakSpot)->IsDead());  // re-armed all the same
 }
 
+// The head takes three counted hits: the first two each start a recovery one
+// phase on, the third sends the box rolling to its death.
+TEST_F(JackHeadTest, TheThirdCountedHeadHitStartsTheDying) {
+  Engaged();
+  jack->state = 2;
+  jack->FightPhase = 1;
+  jack->FightStep = 1000;
+  jack->AttackTimer.Reset();
+  Frames(150);  // past the cooldown from the head's construction
+  for (int hit = 1; hit <= 3; ++hit) {
+    jack->FightStep = 1000;
+    jack->AttackTimer.Reset();
+    Spot(jack->HeadWeakSpot)->SetMaxHealth(0, true);
+    Frames(1);
+    if (hit < 3) {
+      EXPECT_EQ(jack->state, 2) << "hit " << hit;
+      EXPECT_EQ(jack->FightPhase, hit + 1) << "hit " << hit;
+      Frames(130);  // past the 2 s cooldown
+    }
+  }
+  EXPECT_EQ(jack->state, -1);
+  EXPECT_EQ(jack->FightStep, 0);
+}
+
 // --- JackHead: the fight's timing ---
 
 TEST_F(JackHeadTest, ShotIntervalsShortenWithEachPhase) {

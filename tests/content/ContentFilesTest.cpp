@@ -284,6 +284,24 @@ TEST(ShippedLevels, EveryLevelSwitchNamesAShippedLevel) {
   }
 }
 
+// The story's road: each level whose exit is a level switch leads to the next
+// one (the title, the fall and the credits leave by their own code).
+TEST(ShippedLevels, EachExitLeadsToTheNextLevelOfTheStory) {
+  const std::pair<const char*, const char*> chain[] = {
+      {"Asylum_Intro", "MarlowTitle"},       {"Asylum_Sewers", "TankBossLevel"},
+      {"TankBossLevel", "PlanePairLevel"},   {"PlanePairLevel", "Forest_01"},
+      {"Forest_01", "CrowBossLevel"},        {"CrowBossLevel", "FinalElevator"},
+      {"MarlowSplashLevel", "CreditsElevator"},
+  };
+  for (const auto& [level, next] : chain) {
+    std::vector<std::pair<std::string, std::string>> links;
+    CollectLevelLinks(ReadJson(kAssets / "Levels" / (std::string(level) + ".json")), level, links);
+    EXPECT_FALSE(links.empty()) << level << " has no exit";
+    for (const auto& [where, name] : links)
+      EXPECT_EQ(fs::path(name).stem().string(), next) << where << " skips the story's next level";
+  }
+}
+
 TEST(ShippedMaterials, NameTexturesThatExist) {
   int count = 0;
   for (const auto& entry : fs::directory_iterator(kAssets / "materials")) {

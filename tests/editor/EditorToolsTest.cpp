@@ -14,6 +14,7 @@
 #include "editor/tools/RotateTool.h"
 #include "editor/tools/ToolManager.h"
 #include "editor/tools/TranslateTool.h"
+#include "graphics/Skeleton.h"
 #include "physics/Collider.h"
 
 namespace QX::Testing {
@@ -186,6 +187,40 @@ TEST_F(EditorPicking, ZLayersAndCollidersFilter) {
   editor->drawColliders = editor->drawSelectors = true;
   set_object_selectable_flag(editor, Find("Crate"), false);
   EXPECT_EQ(hovered(), std::vector<std::string>{"Rug"});
+}
+
+// A skeleton's sub-objects are posed from its bones: the mouse picks the rig,
+// never one of its pieces.
+class EditorSkeletonPicking : public EditorTools {
+ protected:
+  void AddAssets() override {
+    fs::create_directories(assets / "spine" / "fixture");
+    fs::copy(QX_FIXTURES_DIR "/skeleton", assets / "spine" / "fixture", fs::copy_options::recursive);
+  }
+};
+
+TEST_F(EditorSkeletonPicking, ASkeletonsSubObjectsAreNeverHoveredOrPicked) {
+  GameObjHandle rig = space->CreateObject("Rig");
+  rig->CreateComponent<Transform>()->SetWorldScale(glm::vec2(0.01f, 0.01f));
+  rig->CreateComponent<Skeleton>()->atlas_name = "skeleton.atlas";
+  rig->InitializeObject();
+  std::vector<Object*> pieces;
+  for (const auto& [id, record] : editor->objectRecords)
+    if (record->object && record->object->name.rfind("SPINE_SUBOBJ_", 0) == 0) {
+      pieces.push_back(record->object.Get());
+      EXPECT_FALSE(record->selectable) << record->object->name;
+    }
+  ASSERT_FALSE(pieces.empty()) << "the rig made no registered pieces";
+  clear_object_selection(editor);
+  for (Object* piece : pieces) {
+    MoveTo(At(piece));
+    Frame();
+    for (const EditorObjectRecord* record : editor->objectsUnderCursor)
+      EXPECT_NE(record->object.Get(), piece) << piece->name << " was hovered";
+    Press();
+    Release();
+    for (const std::string& name : SelectedNames()) EXPECT_NE(name, piece->name) << "picked";
+  }
 }
 
 TEST_F(SelectionBoxFit, TheBoxFitsTheSelectedQuads) {
@@ -444,6 +479,30 @@ TEST_F(FixedScaleToolResizes, ShiftSquaresAndPastTheCentreHoldsTheSmallest) {
   tool->OnMouseDrag();
   EXPECT_TRUE(std::isfinite(flat->GetComponent<Transform>()->GetWorldScale().x));
   EXPECT_TRUE(std::isfinite(At(flat.Get()).x));
+}
+
+// A handle's circle is a quarter of the camera's smaller world scale across,
+// so it keeps its size on the screen as the view zooms.
+TEST_F(FixedScaleToolResizes, HandleRadiusIsAQuarterOfTheCamerasSmallerScale) {
+  Object* a = Box("A", {0.0f, 0.0f}, {4.0f, 4.0f});
+  Only(a);
+  editor_command(editor, "seltool scale");
+  auto* tool = static_cast<FixedScaleTool*>(tools().tools[1].get());
+  struct Case {
+    glm::vec2 cameraScale;
+    float radius;
+  };
+  for (const Case c : {Case{{1.0f, 1.0f}, 0.25f}, Case{{2.0f, 3.0f}, 0.5f}, Case{{8.0f, 4.0f}, 1.0f}}) {
+    editor->camera->SetWorldScale(c.cameraScale);
+    // Handle 0 sits in the middle of the right side, at (2, 0); nothing else is near.
+    MoveTo({2.0f + c.radius * 0.99f, 0.0f});
+    tool->Update();
+    EXPECT_FLOAT_EQ(tool->handleRadius, c.radius);
+    EXPECT_EQ(tool->hoveredHandle, 0) << "just inside at camera scale " << c.cameraScale.x;
+    MoveTo({2.0f + c.radius * 1.01f, 0.0f});
+    tool->Update();
+    EXPECT_EQ(tool->hoveredHandle, -1) << "just outside at camera scale " << c.cameraScale.x;
+  }
 }
 
 TEST_F(CameraNavigatorMoves, PanZoomAndScroll) {

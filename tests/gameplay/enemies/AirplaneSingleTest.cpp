@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <type_traits>
 
 #include <json/json.h>
 
+#include "EventRecorder.h"
 #include "PlaneTestSupport.h"
 #include "core/SessionServices.h"
 #include "core/Tnt.h"
@@ -18,6 +20,7 @@
 #include "gameplay/enemies/BossDeath.h"
 #include "ui/HudPopUpType.h"
 #include "gameplay/enemies/Bullet.h"
+#include "gameplay/player/PlayerController.h"
 #include "graphics/ParticleSystemData.h"
 #include "gameplay/level/Fracturing.h"
 #include "graphics/Sprite.h"
@@ -125,6 +128,63 @@ TEST_F(AirplaneSingleTest, ThePlayerComingCloseShowsTheBossCardOnce) {
   EXPECT_EQ(cards(), 1);
   Frames(60);
   EXPECT_EQ(cards(), 1);
+}
+
+TEST_F(AirplaneSingleTest, TheFightStartsByPullingTheCameraOntoTheBodyOverASecond) {
+  std::vector<CameraTriggerEvent> pulls;
+  Listen(*session, &pulls);
+  Started();
+  ASSERT_EQ(pulls.size(), 1u);
+  const CameraTriggerEvent& pull = pulls[0];
+  EXPECT_TRUE(pull.changeOverTime);
+  EXPECT_EQ(pull.targetAxis, tnt::BOTH_AXES);
+  EXPECT_FLOAT_EQ(pull.theTime, 1.0f);
+  EXPECT_EQ(pull.newAnchor, boss->OwnTransform);
+  EXPECT_FLOAT_EQ(pull.newWeight, 0.5f);
+  EXPECT_FLOAT_EQ(pull.newZoom, 2.6f);
+  EXPECT_FLOAT_EQ(pull.newTilt, 0.0f);
+  EXPECT_EQ(pull.self, nullptr);
+  EXPECT_FALSE(pull.thisIsAResetTrigger);
+  EXPECT_FALSE(pull.hardSetTrigger);
+  EXPECT_FLOAT_EQ(pull.triggerBegin, 0.0f);
+  EXPECT_FLOAT_EQ(pull.triggerEnd, 0.0f);
+  Frames(30);
+  EXPECT_EQ(pulls.size(), 1u) << "pulled once";
+}
+
+// While the arena turns the player bounces off its walls; the turning phases
+// take the bounce away at every update first, the others leave it alone.
+TEST_F(AirplaneSingleTest, ThePlayerBouncesOffTheWallsOnlyWhileTheArenaTurns) {
+  auto* controller = player->CreateComponent<PlayerController>();
+  Started();
+  boss->IsActive = true;
+  struct Case {
+    AirplaneSingle::Phases phase;
+    float from;
+  };
+  for (const Case c : {Case{AirplaneSingle::PHASE_VERTICAL, 0.0f}, Case{AirplaneSingle::PHASE_ANGRY_2, kPi / 2.0f},
+                       Case{AirplaneSingle::PHASE_SPINNING, kPi}}) {
+    SCOPED_TRACE(c.phase);
+    boss->TopMarker.Get()->SetRotation(c.from);
+    boss->Phase = c.phase;
+    boss->PhaseStep = 0;
+    controller->bounceOffRatWall = false;
+    Frames(3);
+    EXPECT_TRUE(controller->bounceOffRatWall) << "turning";
+    FramesUntil([&] { return boss->PhaseStep == 2; }, 60 * 5);
+    boss->OPState = AirplaneSingle::OP_Charging;  // not idle: the spinning arena stands still
+    boss->OPStep = 1;
+    controller->bounceOffRatWall = true;
+    boss->Update(kStep);
+    EXPECT_FALSE(controller->bounceOffRatWall) << "turned";
+  }
+  for (const auto phase : {AirplaneSingle::PHASE_HORISONTAL, AirplaneSingle::PHASE_ANGRY_1}) {
+    boss->Phase = phase;
+    boss->PhaseStep = 1;
+    controller->bounceOffRatWall = true;
+    boss->Update(kStep);
+    EXPECT_TRUE(controller->bounceOffRatWall) << phase << " leaves the bounce as it was";
+  }
 }
 
 TEST_F(AirplaneSingleTest, AMissingArenaPieceIsNamedOnceAndTheBossWaits) {

@@ -3,6 +3,7 @@
 
 #include "EnemyTestSupport.h"
 #include "gameplay/enemies/Beam.h"
+#include "graphics/ParticleEmitter.h"
 #include "graphics/ParticleSystemData.h"
 #include "physics/Collider.h"
 
@@ -73,6 +74,56 @@ TEST_F(BeamTest, AHazardousBeamChargesForASecondThenBurnsWhatStopsIt) {
   beam.Cast();
   EXPECT_FALSE(beam.IsCharged());  // the charge left is kept
   EXPECT_EQ(beam.GetColorChangePoint(), glm::vec2(0.0f, 0.0f));
+}
+
+// The line emitters lie along the beam: turned by the unsigned angle from the
+// x axis (the axis mirrored below it), as wide as the beam, at its middle.
+TEST_F(BeamTest, TheLineEmittersLieAlongTheBeamAsWideAsItIs) {
+  Frames(2);
+  Beam beam;
+  beam.Construct(space->GetHandle(), 30.0f);
+  beam.SetCastPosition({0.0f, 0.0f});
+  constexpr float kPi = 3.14159265f;
+  struct Case {
+    glm::vec2 direction;
+    float radians;  // the emitters' start rotation
+  };
+  const Case cases[] = {{{1.0f, 0.0f}, 0.0f},
+                        {{0.0f, 1.0f}, -kPi / 2.0f},
+                        {{-1.0f, 1.0f}, -3.0f * kPi / 4.0f},
+                        {{1.0f, -1.0f}, -3.0f * kPi / 4.0f},
+                        {{0.0f, -1.0f}, -kPi / 2.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.direction.x << ", " << c.direction.y);
+    const glm::vec2 d = glm::normalize(c.direction);
+    beam.SetCastDirection(d);
+    beam.Cast(0.016f);
+    for (const GameObjHandle& line : {beam.GetBeamObject(), beam.GetGlowObject()}) {
+      const ParticleEmitter* emitter = line->GetComponent<ParticleEmitter>();
+      EXPECT_NEAR(emitter->GetEmitterStartRotation(), c.radians, 1e-4f);
+      EXPECT_FLOAT_EQ(emitter->GetEmitterWidth(), 30.0f);
+      const glm::vec2 at = line->GetComponent<Transform>()->GetWorldTranslation();
+      EXPECT_NEAR(glm::distance(at, d * 15.0f), 0.0f, 1e-3f);
+    }
+    const glm::vec2 end = beam.GetEndObject()->GetComponent<Transform>()->GetWorldTranslation();
+    EXPECT_NEAR(glm::distance(end, d * 30.0f), 0.0f, 1e-3f);
+  }
+}
+
+TEST_F(BeamTest, WithoutEndParticlesTheEndStaysDarkWhileTheLinesEmit) {
+  Frames(2);
+  Beam beam;
+  beam.Construct(space->GetHandle(), 30.0f);
+  beam.EndParticles = false;
+  beam.SetCastPosition({0.0f, 0.0f});
+  beam.SetCastDirection({1.0f, 0.0f});
+  for (int i = 0; i < 80; ++i) {
+    beam.Cast(0.016f);
+    EXPECT_EQ(Rate(beam.GetEndObject()), 0) << (beam.IsCharged() ? "charged" : "charging");
+    EXPECT_GT(Rate(beam.GetBeamObject()), 0);
+    EXPECT_GT(Rate(beam.GetGlowObject()), 0);
+  }
+  EXPECT_TRUE(beam.IsCharged());
 }
 
 TEST_F(BeamTest, TwelveAimingNodesSpanCastToStop) {

@@ -1,6 +1,7 @@
 // The crow's fight: its phases, its attacks and its death sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,7 +9,12 @@
 #include "EventRecorder.h"
 #include "core/Events.h"
 #include "core/Random.h"
+#include "audio/AudioEmitter.h"
+#include "audio/AudioSystem.h"
+#include "audio/CuePool.h"
 #include "gameplay/enemies/BossDeath.h"
+#include "gameplay/enemies/Bullet.h"
+#include "graphics/SpriteAnimation.h"
 #include "graphics/Sprite.h"
 
 namespace QX::Testing {
@@ -336,6 +342,148 @@ TEST_F(CrowAttack, TheDigRebuildsTheReformSetShelterEndsAndReleasesThreeBirdsTwo
   EXPECT_EQ(over.size(), 1u);
   EXPECT_EQ(crow->attackState, BirdHead::AS_IDLE) << "the phase's one dig ended; it circles";
   for (std::size_t i = 0; i < 37; ++i) EXPECT_EQ(Node(i)->NodeState, BirdNode::NS_NORMAL);
+}
+
+TEST_F(CrowAttack, AVolleyWarnsForOneAndAHalfSecondsOrNineTenthsInHardMode) {
+  struct Case {
+    bool hard;
+    float seconds;
+  };
+  for (const Case c : {Case{false, 1.5f}, Case{true, 0.9f}}) {
+    SCOPED_TRACE(c.hard);
+    Run(BirdHead::AS_SHOOT_SPIKES, c.hard);
+    Frames(1);
+    ASSERT_EQ(crow->attackStep, 1);
+    const float before = crow->spikeNodes.empty() ? 0.0f : BirdHead::GetNode(crow->spikeNodes[0])->SpikeDistanceOffset;
+    const int warned = FramesUntil([&] { return crow->attackStep != 1; }, 600);
+    EXPECT_NEAR(warned * kStep, c.seconds, 2.0f * kStep);
+    if (!crow->spikeNodes.empty()) {
+      EXPECT_LT(BirdHead::GetNode(crow->spikeNodes[0])->SpikeDistanceOffset, before) << "the spikes drew in";
+    }
+    crow->GetOwner()->Delete();
+    for (const TransformHandle& t : crow->chain)
+      if (Object* o = ObjectOf(t)) o->Delete();
+    Frames(1);
+  }
+}
+
+// Each spiked node fires from its right spike along the spike and from its left
+// spike the other way, at 30.
+TEST_F(CrowAttack, SpikeBulletsLeaveAlongTheirSpikesAtThirty) {
+  Run(BirdHead::AS_SHOOT_SPIKES);
+  FramesUntil([&] { return crow->attackStep == 2; }, 600);
+  ASSERT_EQ(crow->attackStep, 2);
+  struct Shot {
+    glm::vec2 at, direction;
+  };
+  std::vector<Shot> expected;
+  for (const TransformHandle& t : crow->spikeNodes) {
+    const BirdNode* node = BirdHead::GetNode(t);
+    const Transform* right = node->GetRightSpike().Get();
+    const Transform* left = node->GetLeftSpike().Get();
+    const float r = right->GetWorldRotation(), l = left->GetWorldRotation();
+    expected.push_back({right->GetWorldTranslation(), {std::cos(r), std::sin(r)}});
+    expected.push_back({left->GetWorldTranslation(), {-std::cos(l), -std::sin(l)}});
+  }
+  ASSERT_FALSE(expected.empty());
+  std::vector<Object*> before;
+  for (const GameObjHandle& h : space->FindObjectsByName("SpikeBullet")) before.push_back(h.Get());
+  crow->Update(kStep);  // the head alone: the bullets have not moved yet
+  std::size_t matched = 0;
+  for (const GameObjHandle& h : space->FindObjectsByName("SpikeBullet")) {
+    if (std::find(before.begin(), before.end(), h.Get()) != before.end()) continue;
+    const Bullet* bullet = ComponentOf<Bullet>(h);
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_FLOAT_EQ(bullet->speed, 30.0f);
+    const glm::vec2 at = PositionOf(QX::TransformOf(h));
+    for (const Shot& shot : expected)
+      if (glm::distance(at, shot.at) < 1e-3f && glm::distance(glm::normalize(bullet->direction), shot.direction) < 1e-3f)
+        ++matched;
+  }
+  EXPECT_EQ(matched, expected.size()) << "every spike fires once, outward along itself";
+}
+
+// A charge winds up on its anticipation picture, raises its spikes on the
+// "CrowSnakeDestroy" cue, charges on its attack picture with "BassCandyBoom",
+// and ends on the idle picture.
+TEST_F(CrowAttack, AChargeShowsItsPicturesAndPlaysItsCuesOnThePlayer) {
+  AudioEmitter* ears = player->CreateComponent<AudioEmitter>();
+  ears->Initialize();
+  CuePool* cues = session->GetSessionSoundSpace()->GetCuePool();
+  ASSERT_NE(cues->GetCue("CrowSnakeDestroy"), nullptr);
+  ASSERT_NE(cues->GetCue("BassCandyBoom"), nullptr);
+  Run(BirdHead::AS_CHARGING);
+  const auto picture = [&](const char* texture, int columns, int rows, unsigned last) {
+    const Sprite* sprite = ComponentOf<Sprite>(crow->leadNode);
+    const SpriteAnimation* animation = ComponentOf<SpriteAnimation>(crow->leadNode);
+    EXPECT_EQ(sprite->getTexName(), texture);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->GetFrameDivX(), columns) << texture;
+    EXPECT_EQ(animation->GetFrameDivY(), rows) << texture;
+    EXPECT_FLOAT_EQ(animation->GetFrameRate(), 0.0166f) << texture;
+    EXPECT_EQ(animation->GetStartFrame(), 0u) << texture;
+    EXPECT_EQ(animation->GetEndFrame(), last) << texture;
+  };
+  Frames(1);
+  picture("Final_Crow_Anticipation.png", 9, 8, 70);
+  // A wind-up ends once the lead heads for the player: keep the player ahead of it.
+  const auto ahead = [&] {
+    const glm::vec2 v = BodyOf(crow->leadNode)->GetVelocity();
+    if (glm::length(v) > 0.0f) PlacePlayer(NodeAt(0) + glm::normalize(v) * 20.0f);
+  };
+  const int wound = FramesUntil(
+      [&] {
+        ahead();
+        return crow->attackStep == 2;
+      },
+      3000);
+  ASSERT_EQ(crow->attackStep, 2);
+  EXPECT_GE(wound * kStep, 2.4f);
+  EXPECT_EQ(ears->_currentCue, cues->GetCue("CrowSnakeDestroy"));
+  FramesUntil([&] { return crow->attackStep == 3; }, 600);
+  ASSERT_EQ(crow->attackStep, 3);
+  picture("Final_Crow_Attack.png", 7, 6, 40);
+  EXPECT_EQ(ears->_currentCue, cues->GetCue("BassCandyBoom"));
+  FramesUntil(
+      [&] {
+        ahead();
+        return crow->attackState != BirdHead::AS_CHARGING;
+      },
+      20000);
+  ASSERT_EQ(crow->attackState, BirdHead::AS_SHOOT_SPIKES);
+  picture("Final_Crow_Idle.png", 8, 6, 40);
+}
+
+// Phase two's last steps: to the shoot target, hardened, spikes up, then the charges.
+TEST_F(CrowPhasesTest, PhaseTwoEndsAtItsShootTargetHardenedWithItsSpikesRisingThenCharges) {
+  AwakeCrow();
+  crow->SetPhase(BirdHead::PHASE_TWO);
+  crow->SetAttackState(BirdHead::AS_NO_STATE);
+  crow->phaseStep = 9;
+  const glm::vec2 shootPoint = PositionOf(crow->shootTarget) + glm::vec2(0.0f, 10.0f);
+  FramesUntil([&] { return crow->phaseStep != 9; }, 3600);
+  ASSERT_EQ(crow->phaseStep, 10) << "never reached the point over the shoot target";
+  EXPECT_LT(glm::distance(NodeAt(0), shootPoint), 1.5f);
+  EXPECT_TRUE(ObjectOf(crow->leadNode)->HasTag("BirdHeadHard"));
+  crow->attackTimer.Reset();
+  Frames(15);  // a quarter of a second: the front quarter of the body is spiked
+  const std::size_t n = crow->chain.size();
+  const float raised = static_cast<float>(n) * crow->attackTimer.GetTime();
+  for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(Node(i)->HasSpikes, raised > static_cast<float>(i)) << i;
+  EXPECT_TRUE(Node(0)->HasSpikes);
+  EXPECT_FALSE(Node(n - 1)->HasSpikes);
+  const int raising = FramesUntil([&] { return crow->phaseStep != 10; }, 600) + 15;
+  EXPECT_EQ(crow->phaseStep, 11);
+  EXPECT_NEAR(raising * kStep, 1.0f, 2.0f * kStep);
+  Frames(1);
+  EXPECT_FLOAT_EQ(crow->speed, 90.0f);
+  EXPECT_FLOAT_EQ(crow->acceleration, 140.0f);
+  EXPECT_FLOAT_EQ(crow->minimumSpeed, 50.0f);
+  // Its clock runs on from the hardening: 1.5 s after it the charges begin.
+  const int charging = FramesUntil([&] { return crow->phaseStep != 11; }, 600) + 1;
+  EXPECT_EQ(crow->phaseStep, -1);
+  EXPECT_EQ(crow->attackState, BirdHead::AS_CHARGING);
+  EXPECT_NEAR((raising + charging) * kStep, 1.5f, 2.0f * kStep);
 }
 
 class BossDeathSnakeTest : public CrowFixture {};

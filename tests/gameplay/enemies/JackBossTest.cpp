@@ -1,7 +1,10 @@
 // The Jack boss: its spawner, set-up, engagement, intro, spikes, weak spots and
 // fight; its attacks; the move trigger; and the boss death sequence.
 #include <cmath>
+#include <algorithm>
+#include <vector>
 
+#include "EventRecorder.h"
 #include "JackBossTestSupport.h"
 #include "core/SessionServices.h"
 #include "core/TagSystem.h"
@@ -9,6 +12,7 @@
 #include "ui/HudPopUpType.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/BossMoveTrigger.h"
+#include "gameplay/enemies/Bullet.h"
 #include "gameplay/level/Fracturing.h"
 #include "graphics/Sprite.h"
 
@@ -266,6 +270,81 @@ TEST_F(JackHeadTest, AHeadHitWithinTwoSecondsOfAnotherIsNotCountedButReArms) {
   EXPECT_EQ(jack->HitTimer.startTime, firstHit);
   EXPECT_EQ(jack->FightPhase, 2);
   EXPECT_FALSE(Spot(jack->HeadWeakSpot)->IsDead());  // re-armed all the same
+}
+
+// The head takes three counted hits: the first two each start a recovery one
+// phase on, the third sends the box rolling to its death.
+TEST_F(JackHeadTest, TheThirdCountedHeadHitStartsTheDying) {
+  Engaged();
+  jack->state = 2;
+  jack->FightPhase = 1;
+  jack->FightStep = 1000;
+  jack->AttackTimer.Reset();
+  Frames(150);  // past the cooldown from the head's construction
+  for (int hit = 1; hit <= 3; ++hit) {
+    jack->FightStep = 1000;
+    jack->AttackTimer.Reset();
+    Spot(jack->HeadWeakSpot)->SetMaxHealth(0, true);
+    Frames(1);
+    if (hit < 3) {
+      EXPECT_EQ(jack->state, 2) << "hit " << hit;
+      EXPECT_EQ(jack->FightPhase, hit + 1) << "hit " << hit;
+      Frames(130);  // past the 2 s cooldown
+    }
+  }
+  EXPECT_EQ(jack->state, -1);
+  EXPECT_EQ(jack->FightStep, 0);
+}
+
+TEST_F(JackHeadTest, EngagementRebuildsEveryBossBarrierOnce) {
+  std::vector<ConstructObjectEvent> rebuilt[2];
+  for (auto& events : rebuilt) {
+    Object* barrier = MakeObject("BossBarrier", {40.0f, 150.0f});
+    barrier->InitializeObject();
+    Listen(*barrier, &events);
+  }
+  Spawn();
+  Frames(30);
+  EXPECT_TRUE(rebuilt[0].empty()) << "rebuilt before the fight";
+  PlacePlayer({54.0f, 151.0f});
+  Frames(60);
+  ASSERT_TRUE(jack->IsEngaged);
+  for (const auto& events : rebuilt) EXPECT_EQ(events.size(), 1u);
+}
+
+// The hand nearer the player shoots straight out from the head, the other
+// sideways toward the player, both at 25.
+TEST_F(JackHeadTest, TheHandNearerThePlayerFiresStraightOutTheOtherSidewaysTowardIt) {
+  Engaged();
+  Frames(1);
+  const auto hand = [&](bool left) { return At(Head()) + (left ? jack->LeftHandFromHead : jack->RightHandFromHead); };
+  for (const bool nearLeft : {true, false}) {
+    PlacePlayer(hand(nearLeft) + glm::vec2(0.0f, -1.0f));
+    Frames(1);  // the hands' and the player's offsets from the head
+    const glm::vec2 head = At(Head());
+    std::vector<Object*> before;
+    for (const GameObjHandle& h : space->FindObjectsByName("Bullet")) before.push_back(h.Get());
+    jack->FireFromHands();
+    int fired = 0;
+    for (const GameObjHandle& h : space->FindObjectsByName("Bullet")) {
+      if (std::find(before.begin(), before.end(), h.Get()) != before.end()) continue;
+      ++fired;
+      const glm::vec2 from = At(h.Get());
+      const bool left = glm::distance(from, head + jack->LeftHandFromHead) < 1e-3f;
+      ASSERT_TRUE(left || glm::distance(from, head + jack->RightHandFromHead) < 1e-3f) << "not fired from a hand";
+      const glm::vec2 out = glm::normalize(left ? jack->LeftHandFromHead : jack->RightHandFromHead);
+      const Bullet* b = h->GetComponent<Bullet>();
+      const glm::vec2 dir = glm::normalize(b->direction);
+      EXPECT_FLOAT_EQ(b->speed, 25.0f);
+      if (left == nearLeft) {
+        EXPECT_NEAR(glm::dot(dir, out), 1.0f, 1e-4f) << (left ? "left" : "right") << " hand is nearer: straight out";
+      } else {
+        EXPECT_NEAR(glm::dot(dir, out), 0.0f, 1e-4f) << (left ? "left" : "right") << " hand is farther: sideways";
+        EXPECT_GT(glm::dot(dir, jack->PlayerFromHead), 0.0f) << "sideways toward the player";
+      }
+    }
+    EXPECT_EQ(fired, 2);
+  }
 }
 
 // --- JackHead: the fight's timing ---

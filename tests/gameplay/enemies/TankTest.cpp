@@ -313,6 +313,33 @@ TEST_F(TankTest, TankLaserIsTwentyLongAndStopsAtWallsPlayersAndPillars) {
   }
 }
 
+// A flipped laser is cast the other way: it passes what lies ahead of the aim
+// and stops at, and hurts, what lies behind it.
+TEST_F(TankTest, TankFlippedLaserIsCastTheOppositeWay) {
+  Tank* tank = MakeTank(true);
+  tank->Idle_LaserOn = true;
+  tank->Idle_MinMaxLaserAngleDegrees = {-90.0f, -90.0f};  // aimed along +x
+  tank->Idle_LaserMoveSpeed = 0.0f;
+  std::vector<GotHitEvent> aheadHits, behindHits;
+  Target("Ahead", {10.0f, 3.0f}, {1.0f, 4.0f}, &aheadHits);
+  Target("Behind", {-14.0f, 3.0f}, {1.0f, 4.0f}, &behindHits);
+  Frames(3);
+  struct Case {
+    bool flipped;
+    float reach;
+  };
+  for (const Case c : {Case{false, 9.5f}, Case{true, 13.5f}}) {
+    SCOPED_TRACE(c.flipped);
+    tank->FlipLaser = c.flipped;
+    aheadHits.clear();
+    behindHits.clear();
+    Frames(2);
+    EXPECT_NEAR(BeamReach(), c.reach, 1e-3f);
+    EXPECT_EQ(aheadHits.empty(), c.flipped);
+    EXPECT_EQ(behindHits.empty(), !c.flipped);
+  }
+}
+
 TEST_F(TankTest, TankIdleLaserSweepsBetweenItsAnglesWithPausesAndHurts) {
   Tank* tank = MakeTank(true);
   tank->Idle_LaserOn = true;

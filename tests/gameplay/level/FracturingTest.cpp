@@ -208,6 +208,38 @@ TEST_F(FracturingTest, AnArchetypeWhoseFragmentsAreItselfBreaksOnce) {
   }
 }
 
+// Shards with colliders fall on a player standing under the box: they land on
+// it only when they collide with the player, and pass through it otherwise.
+TEST_F(FracturingTest, ShardsLandOnThePlayerOnlyWhenTheyCollideWithIt) {
+  Object* hero = MakeObject("Hero", {10.0f, -3.0f}, {10.0f, 1.0f});
+  hero->AddTag("Player");
+  RigidBody* body = hero->CreateComponent<RigidBody>();
+  hero->CreateComponent<Collider>();
+  hero->InitializeObject();
+  body->vpropSetBodyMode(1);
+  body->vpropSetPositionallyLocked(true);
+  for (const bool collides : {true, false}) {
+    Fracturing* f = Box();
+    f->SetHasColliders(true);
+    f->SetCollidesWithPlayer(collides);
+    f->GetOwner()->InitializeObject();
+    Frames(1);
+    Break(f);
+    ASSERT_EQ(f->GetFragments().size(), 4u);
+    Frames(90);
+    for (const GameObjHandle& shard : f->GetFragments()) {
+      EXPECT_EQ(shard->HasTag("NOPLAYERCOLLIDE"), !collides);
+      if (collides)
+        EXPECT_GT(At(shard).y, -2.6f) << "a shard fell through the player";
+      else
+        EXPECT_LT(At(shard).y, -4.0f) << "a shard rests on the player it should ignore";
+    }
+    for (const GameObjHandle& shard : f->GetFragments()) shard->Delete();
+    f->GetOwner()->Delete();
+    Frames(1);
+  }
+}
+
 TEST_F(FracturingTest, WaitsForThePlayer) {
   space->GetObjectByName("Player")->Delete();
   Frames(1);

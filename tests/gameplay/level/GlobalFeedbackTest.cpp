@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "../player/CameraTestSupport.h"
+#include "audio/AudioEffect.h"
+#include "audio/AudioSystem.h"
+#include "audio/DSPTypes.h"
 #include "gameplay/level/FadeInEffect.h"
 #include "gameplay/level/FadeOutEffect.h"
 #include "gameplay/level/GlobalFeedback.h"
@@ -378,6 +381,113 @@ TEST_F(GlobalFeedbackTest, FadingOutWithNoCameraEndsEarly) {
   feedback->FadeScreenOut(1.0f);
   EXPECT_EQ(Fade()->GetColor().a, 0.2f);
   EXPECT_FALSE(feedback->GetFadeSprite().Get()->GetComponent<FadeOutEffect>()->IsArmed());
+}
+
+// The intervals and lengths below fall between frames (1/60 s), so each toggle
+// lands on one frame whatever the rounding of the summed steps.
+
+TEST_F(GlobalFeedbackTest, AClearColourFlashShowsAtOnceThenAlternatesAndEndsOnTheDefault) {
+  const glm::vec4 base = space->clearColor;
+  const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+  Tick();
+  feedback->FlashClearColor(red, 0.105f, 0.355f);
+  EXPECT_EQ(space->clearColor, red);
+  // Toggles after 0.105, 0.21 and 0.315 s (frames 7, 13, 19); over after frame 22.
+  for (int frame = 1; frame <= 30; ++frame) {
+    Tick();
+    const bool shown = frame < 7 || (frame >= 13 && frame < 19);
+    EXPECT_EQ(space->clearColor, shown && frame < 22 ? red : base) << "frame " << frame;
+  }
+}
+
+TEST_F(GlobalFeedbackTest, AStutterSeriesStuttersOnceAnIntervalForItsLength) {
+  Tick();
+  feedback->StutterTime(0.5f, 0.105f, 0.03f);
+  // A stutter at each interval (0.105, 0.21, 0.315, 0.42 s) lasting 0.03 real
+  // seconds: its own frame and the next; the series ends after 0.5 s.
+  std::vector<int> slowed;
+  for (int frame = 1; frame <= 45; ++frame) {
+    Tick();
+    if (space->timeScale < 0.5f) {
+      EXPECT_FLOAT_EQ(space->timeScale, GlobalFeedback::kStutterTimeScale);
+      slowed.push_back(frame);
+    }
+  }
+  EXPECT_EQ(slowed, (std::vector<int>{7, 13, 19, 26}));
+  EXPECT_FLOAT_EQ(space->timeScale, 1.0f);
+}
+
+TEST_F(GlobalFeedbackTest, AChromaticSeriesShakesATenthOfASecondEachIntervalThenClears) {
+  Tick();
+  feedback->ShakeChromatic(0.13f, 3.0f, 0.42f);
+  const auto strength = [&] {
+    const glm::vec2* offsets = feedback->GetChromaticOffsets();
+    return std::hypot(offsets[0].x, offsets[0].y);
+  };
+  // Shakes start at 0.13, 0.26 and 0.39 s (frames 8, 16, 24) and fade over 0.1 s;
+  // the series ends after 0.42 s (frame 26).
+  struct Expect {
+    int frame;
+    float strength;
+  };
+  int frame = 0;
+  for (const Expect e : {Expect{8, 0.0f}, Expect{9, 2.5f}, Expect{11, 1.5f}, Expect{15, 0.0f}, Expect{17, 2.5f},
+                         Expect{25, 2.5f}, Expect{26, 0.0f}, Expect{40, 0.0f}}) {
+    while (frame < e.frame) {
+      Tick();
+      ++frame;
+    }
+    EXPECT_NEAR(strength(), e.strength, 1e-3f) << "frame " << e.frame;
+  }
+  EXPECT_FALSE(feedback->IsChromaticShaking());
+}
+
+// Each leg lasts half the move time and eases without a clamp: the frame that
+// crosses a leg's end keeps the fraction it has.
+TEST_F(GlobalFeedbackTest, ZoomThereAndBackEasesOutHoldsAndEasesHome) {
+  controller->GoalZoom = 3.0f;  // a zoom left behind: the move starts from the default
+  feedback->ZoomCameraThenBack(2.25f, 0.5f, 0.2f);
+  const auto eased = [](float from, float to, int frames) {
+    return from + (to - from) * (1.0f - std::cos(frames * kStep / 0.25f * 3.1415927f * 0.5f));
+  };
+  Tick(9);
+  EXPECT_NEAR(controller->GoalZoom, eased(1.25f, 2.25f, 9), 1e-4f);
+  Tick(7);  // frame 16 crosses 0.25 s
+  EXPECT_NEAR(controller->GoalZoom, eased(1.25f, 2.25f, 16), 1e-4f);
+  Tick(13);  // held past 0.2 s
+  EXPECT_NEAR(controller->GoalZoom, eased(1.25f, 2.25f, 16), 1e-4f);
+  Tick(6);  // the way back starts from the target
+  EXPECT_NEAR(controller->GoalZoom, eased(2.25f, 1.25f, 6), 1e-4f);
+  Tick(10);
+  EXPECT_NEAR(controller->GoalZoom, eased(2.25f, 1.25f, 16), 1e-4f);
+  Tick(10);
+  EXPECT_NEAR(controller->GoalZoom, eased(2.25f, 1.25f, 16), 1e-4f) << "still moving after the way back";
+}
+
+TEST_F(GlobalFeedbackTest, ShakesAddedAfterACancelAddToTheValuesBeforeIt) {
+  feedback->SetCameraShake(1.0f, 2.0f, 3.0f);
+  feedback->CancelShakeEffect();
+  EXPECT_FLOAT_EQ(controller->shakeRemaining, 0.0f);
+  feedback->AddCameraShake(0.5f, 0.25f, 1.0f);
+  EXPECT_FLOAT_EQ(controller->shakeFrequency, 1.5f * 70.0f);  // the controller's own unit
+  EXPECT_FLOAT_EQ(controller->shakeAmplitude, 2.25f);
+  EXPECT_FLOAT_EQ(controller->shakeDuration, 1.0f);
+}
+
+TEST_F(GlobalFeedbackTest, ATimeScaleChangeMovesTheLowPassWithIt) {
+  AudioSystem* audio = space->GetSoundSpace();
+  ASSERT_NE(audio, nullptr);
+  AudioEffect* lowPass = audio->GetDSP(static_cast<FMOD_DSP_TYPE>(MY_LOWPASS));
+  ASSERT_NE(lowPass, nullptr);
+  for (const float scale : {0.4f, 1.0f}) {
+    feedback->ChangeTimeStep(scale);
+    EXPECT_FLOAT_EQ(space->timeScale, scale);
+    EXPECT_FLOAT_EQ(lowPass->intensity, scale);
+    float pre = 0.0f, post = 0.0f, dry = 0.0f;
+    lowPass->dsp->getWetDryMix(&pre, &post, &dry);
+    EXPECT_FLOAT_EQ(post, 0.8f);
+    EXPECT_NEAR(dry, 0.2f, 1e-6f);
+  }
 }
 
 }  // namespace

@@ -93,6 +93,33 @@ TEST_F(GrappleSwitchTest, ARestoreBeforeStartStillReachesItsDoor) {
   EXPECT_FALSE(lever->rumbling) << "a restore does not rumble";
 }
 
+// A lever with a space target also tells the space, by that trigger name, once
+// it turns on and again when a reload restores it on; one without tells nothing.
+TEST_F(GrappleSwitchTest, TurningOnSendsItsSpaceTargetToTheSpace) {
+  std::vector<EnvironmentTriggerEvent> told;
+  Listen(*space, &told);
+  GrappleSwitch* plain = MakeSwitch();
+  GrappleSwitch* lever = MakeSwitch();
+  lever->_SpaceTarget = "SewerGateOpen";
+  Frames(2);
+  Hang(plain, 45);
+  ASSERT_TRUE(plain->isOn);
+  EXPECT_TRUE(told.empty()) << "an empty space target sends nothing";
+  Hang(lever, 39);
+  EXPECT_TRUE(told.empty()) << "not before it is on";
+  Hang(lever, 2);
+  ASSERT_TRUE(lever->isOn);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].triggerName, "SewerGateOpen");
+  EXPECT_FALSE(told[0].m_SetUp);
+  Hang(lever, 10);
+  EXPECT_EQ(told.size(), 1u) << "once";
+  lever->PerformSwitch(true);  // a reload's restore
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1].triggerName, "SewerGateOpen");
+  EXPECT_FALSE(told[1].m_SetUp);
+}
+
 TEST_F(GrappleSwitchTest, ACheckpointRecordsTheState) {
   GrappleSwitch* lever = MakeSwitch();
   Frames(2);

@@ -283,6 +283,41 @@ TEST_F(GrappleLineTest, ALatchOnABodyWithoutGravityIsFixed) {
   }
 }
 
+// A line on a falling latch pulls the latch toward the player, harder the
+// farther it is beyond one and a half least ranges (at most twice as hard), and
+// damps its speed; nearer than that it leaves the latch alone.
+TEST_F(GrappleLineTest, TheLineOnAFallingLatchPullsItByHowFarItIs) {
+  const float m = 1.5f * controller->minLatchRange;
+  struct Row {
+    float beyond;  // the latch's distance past m, straight above the player
+    float scale;   // of the pull
+    bool pulls;
+  };
+  for (const Row row : {Row{1.5f, 0.5f, true}, Row{3.0f, 1.0f, true}, Row{12.0f, 2.0f, true}, Row{-0.75f, 0.0f, false}}) {
+    SCOPED_TRACE(row.beyond);
+    Object* o = space->CreateObject("Latch").Get();
+    o->CreateComponent<Transform>()->SetWorldTranslation(At() + glm::vec2(0.0f, m + row.beyond));
+    o->CreateComponent<Collider>();
+    RigidBody* rigid = o->CreateComponent<RigidBody>();
+    Latch* latch = o->CreateComponent<Latch>();
+    o->InitializeObject();
+    o->GetComponent<Collider>()->setGhost(true);
+    Phys::RigidBody* falling = rigid->GetSimBody();
+    falling->gravityMultiplier = 1.0f;
+    controller->latchLine = GrappleLine{};
+    Attach(controller->latchLine, latch);
+    ASSERT_TRUE(controller->latchLine.pullsTarget);
+    falling->velocity = {3.0f, 0.0f};
+    controller->UpdateGrappleLine(controller->latchLine, 0.75f);
+    const float damping = row.pulls ? 1.0f - 2.0f * kStep * 0.75f : 1.0f;
+    const float pull = row.pulls ? -500.0f * 0.75f * kStep * row.scale * falling->inverseMass : 0.0f;
+    EXPECT_NEAR(falling->velocity.x, 3.0f * damping, 1e-4f);
+    EXPECT_NEAR(falling->velocity.y, pull * damping, 1e-4f);
+    latch->GetOwner()->Delete();
+    Frame({});
+  }
+}
+
 TEST_F(GrappleLineTest, TheTetherHoldsTheThrownWeaponUntilItIsBack) {
   ASSERT_NE(controller->GetWeapon(), nullptr);
   GrappleLine& tether = controller->tetherLine;

@@ -7,10 +7,14 @@
 #include "core/Events.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/level/AmmoPickUp.h"
+#include "gameplay/level/Fracturing.h"
 #include "gameplay/level/HazardCollider.h"
+#include "gameplay/level/KillAfterTime.h"
 #include "gameplay/level/LevelSwitchManager.h"
 #include "gameplay/player/HealthBuddies.h"
 #include "gameplay/player/PlayerWeapon.h"
+#include "graphics/ParticleEmitter.h"
+#include "graphics/ParticleSystemData.h"
 #include "graphics/Sprite.h"
 
 namespace QX::Testing {
@@ -300,6 +304,90 @@ TEST_F(PlayerDamageTest, TheFlashAlternatesEveryTenthOfASecondForOneAndAHalfSeco
   EXPECT_GT(changes.back(), 1.5f) << "white once the flash is over";
   EXPECT_LT(changes.back(), 1.5f + kStep + 1e-4f);
   EXPECT_FALSE(controller->hurt);
+}
+
+// The hurt sparks: a short purple-to-pink burst a unit above the player,
+// riding with it, gone after half a second.
+TEST_F(PlayerDamageTest, AHitThrowsItsSparksAsTheyAreMeantToLook) {
+  WithBuddies(1);
+  Hit(At() - glm::vec2(3.0f, 0.0f));
+  const glm::vec2 at = At();
+  Frame({});
+  Object* sparks = space->GetObjectByName("HurtParticles").Get();
+  ASSERT_NE(sparks, nullptr);
+  EXPECT_TRUE(sparks->GetParent() == player->GetHandle());
+  EXPECT_NEAR(glm::distance(sparks->GetComponent<Transform>()->GetWorldTranslation(), at + glm::vec2(0.0f, 1.0f)), 0.0f,
+              0.5f);
+  const ParticleEmitter* emitter = sparks->GetComponent<ParticleEmitter>();
+  EXPECT_EQ(emitter->GetEmitterShape(), EmitterShape::POINT_EMITTER);
+  EXPECT_EQ(emitter->emission, EmissionBehavior::EXPLOSION);
+  const ParticleSystemData* p = sparks->GetComponent<ParticleSystemData>();
+  EXPECT_TRUE(p->useRandomValues);
+  EXPECT_EQ(p->minRandVel, glm::vec2(50.0f, 50.0f));
+  EXPECT_EQ(p->maxRandVel, glm::vec2(70.0f, 70.0f));
+  EXPECT_EQ(p->maxSize, glm::vec2(10.0f));
+  EXPECT_EQ(p->minSize, glm::vec2(5.0f));
+  EXPECT_EQ(p->emissionRate, 10u);
+  EXPECT_EQ(p->numParticles, 10);
+  EXPECT_EQ(p->zlayer, 0);
+  EXPECT_EQ(p->depth, 1);
+  EXPECT_FLOAT_EQ(p->minDuration, 0.05f);
+  EXPECT_FLOAT_EQ(p->duration, 0.2f);
+  EXPECT_FLOAT_EQ(p->effectIntensity, 5.0f);
+  EXPECT_TRUE(p->TransparencySorted);
+  EXPECT_TRUE(p->useTexture);
+  EXPECT_EQ(p->texture_name, "Particle_Spark.png");
+  EXPECT_FLOAT_EQ(p->minRandSpeed, 10.0f);
+  EXPECT_TRUE(p->activeIntermediateColors);
+  EXPECT_EQ(p->startColor, glm::vec4(0.324f, 0.0f, 0.456f, 0.0f));
+  EXPECT_EQ(p->intColor1, glm::vec4(0.324f, 0.0f, 0.456f, 0.1f));
+  EXPECT_EQ(p->intColor2, glm::vec4(0.828f, 0.0f, 1.0f, 0.1f));
+  EXPECT_EQ(p->intColor3, glm::vec4(1.08f, 0.126f, 0.456f, 0.1f));
+  EXPECT_EQ(p->endColor, glm::vec4(1.08f, 0.126f, 0.456f, 0.0f));
+  EXPECT_FLOAT_EQ(sparks->GetComponent<KillAfterTime>()->m_KillLength, 0.5f);
+}
+
+// The death pose two units above the player, shattered at once into a hundred
+// falling, fading shards that ignore the player.
+TEST_F(PlayerDeathTest, TheDeathPoseIsBuiltToShatterAtOnce) {
+  WithBuddies(1);
+  Hit(At() - glm::vec2(3.0f, 0.0f));
+  UntilVulnerable();
+  Hit(At() - glm::vec2(3.0f, 0.0f));
+  ASSERT_TRUE(controller->dead);
+  Object* prop = nullptr;
+  glm::vec2 at{0.0f};
+  for (int frame = 0; frame < 300 && prop == nullptr; ++frame) {
+    at = At();
+    Frame({});
+    prop = space->GetObjectByName("Player_Prop").Get();
+  }
+  ASSERT_NE(prop, nullptr);
+  EXPECT_EQ(prop->GetComponent<Sprite>()->getTexName(), "PlayerDeathPose.png");
+  EXPECT_EQ(prop->GetComponent<Sprite>()->GetZlayer(), 1);
+  EXPECT_EQ(prop->GetComponent<Transform>()->GetWorldScale(), glm::vec2(5.0f, 5.0f));
+  const Fracturing* f = prop->GetComponent<Fracturing>();
+  EXPECT_FALSE(f->_CollidesWithPlayer);
+  EXPECT_TRUE(f->_CollidesWithSelves);
+  EXPECT_TRUE(f->_HasColliders);
+  EXPECT_TRUE(f->_DestroyAfterFade);
+  EXPECT_TRUE(f->_FadeDebrie);
+  EXPECT_FLOAT_EQ(f->_FadeDelay, 0.2f);
+  EXPECT_FLOAT_EQ(f->_FadeTime, 0.4f);
+  EXPECT_TRUE(f->_FractureOnStart);
+  EXPECT_FLOAT_EQ(f->_GravityMull, 2.0f);
+  EXPECT_FALSE(f->_KillOwnerOnDestruct);
+  EXPECT_EQ(f->_NumSlices, glm::vec2(10.0f, 10.0f));
+  EXPECT_EQ(f->_VelAngleRange, glm::vec2(0.0f, 180.0f));
+  EXPECT_EQ(f->_VelMagRange, glm::vec2(25.0f, 30.0f));
+  // Where the pose stood: the shards' middle, before they fall far.
+  Frame({});
+  ASSERT_FALSE(f->GetFragments().empty()) << "shattered at once";
+  glm::vec2 middle{0.0f};
+  for (const GameObjHandle& shard : f->GetFragments()) middle += shard->GetComponent<Transform>()->GetWorldTranslation();
+  middle /= static_cast<float>(f->GetFragments().size());
+  EXPECT_NEAR(middle.x, at.x, 1.0f);
+  EXPECT_NEAR(middle.y, at.y + 2.0f, 1.0f);
 }
 
 TEST_F(PlayerDeathTest, TheLastHitRunsTheStagesShowsThePropAndReloadsTheCheckpoint) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -369,6 +370,57 @@ TEST_F(SkeletonComponentTest, DebugBonesDrawPointsWhereTheLinesAre) {
         glm::length(line.arr[1] - glm::vec2(15.0f, 0.0f)) < 1e-4f)
       thighFromRoot = true;
   EXPECT_TRUE(thighFromRoot);
+  space->debugDraw->Flush();
+}
+
+// Named bones stand out in the bone view by their colours; any other bone is red.
+TEST_F(SkeletonComponentTest, DebugBonesAreColouredByName) {
+  QX_REQUIRE_GL();
+  const std::pair<const char*, glm::vec3> colours[] = {
+      {"Bone_TentacleControl1", {1.0f, 0.8f, 1.0f}}, {"Bone_TentacleControl2", {0.0f, 1.0f, 1.0f}},
+      {"Bone_FrontLeg1", {0.0f, 0.0f, 1.0f}},        {"Bone_FrontLeg2", {0.0f, 1.0f, 1.0f}},
+      {"Bone_Hip", {0.4f, 0.0f, 1.0f}},              {"Bone_Torso", {1.0f, 0.4f, 0.4f}},
+      {"Bone_Head", {1.0f, 1.0f, 0.0f}},             {"IK_BackLeg", {0.0f, 1.0f, 0.0f}},
+      {"IK_FrontLeg", {0.0f, 1.0f, 0.0f}},           {"IK_Tentacle", {0.0f, 1.0f, 0.0f}},
+      {"Bone_T1", {0.0f, 0.0f, 0.0f}},               {"Bone_T2", {0.5f, 0.0f, 0.0f}},
+      {"Bone_Tail", {1.0f, 0.0f, 0.0f}},             {"bone_head", {1.0f, 0.0f, 0.0f}},
+  };
+  // One bone a row, two units apart, each a unit long from the root.
+  const std::filesystem::path dir = assets / "spine" / "fixture";
+  std::filesystem::copy_file(dir / "skeleton.atlas", dir / "bones.atlas");
+  Json::Value bones(Json::arrayValue);
+  Json::Value root;
+  root["name"] = "root";
+  bones.append(root);
+  for (std::size_t i = 0; i < std::size(colours); ++i) {
+    Json::Value bone;
+    bone["name"] = colours[i].first;
+    bone["parent"] = "root";
+    bone["length"] = 1;
+    bone["y"] = 2.0 * double(i + 1);
+    bones.append(bone);
+  }
+  Json::Value file;
+  file["skeleton"]["spine"] = "3.6.52";
+  file["bones"] = bones;
+  std::ofstream(dir / "bones.json") << file;
+
+  space = session->CreateSpace("BONES").Get();
+  space->debugDraw->Flush();
+  space->debugDraw->push_render_state(true);
+  Skeleton* skeleton = MakeSkeletonObject("bones.atlas")->GetComponent<Skeleton>();
+  skeleton->SetDrawDebugBones(true);
+  skeleton->Update(0.0f);
+  const auto& lines = space->debugDraw->GetLineBatches();
+  ASSERT_EQ(lines.count(3.0f), 1u);
+  const debugRenderLineBatch& batch = lines.at(3.0f);
+  ASSERT_EQ(batch.lines.size(), std::size(colours));
+  for (std::size_t k = 0; k < batch.lines.size(); ++k) {
+    const std::size_t row = std::size_t(std::lround(batch.lines[k].arr[0].y / 2.0f)) - 1;
+    ASSERT_LT(row, std::size(colours)) << batch.lines[k].arr[0].y;
+    for (int end = 0; end < 2; ++end)  // a colour at each end
+      EXPECT_EQ(batch.colors[2 * k + end], colours[row].second) << colours[row].first;
+  }
   space->debugDraw->Flush();
 }
 

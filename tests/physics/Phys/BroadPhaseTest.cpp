@@ -159,3 +159,42 @@ TEST(PhysBroadPhase, TheRootKeepsItsHugeBoxWhenItsChildrenChange) {
   EXPECT_EQ(nodes[0].body, a);
   EXPECT_FLOAT_EQ(nodes[0].box.maxY, 1.0e12f);
 }
+
+// The tree degrades as bodies wander; it is rebuilt from the body list once
+// more than 15 s of simulated time have passed, and only then.
+TEST(PhysBroadPhase, RebuildsFromTheBodyListOnceFifteenSecondsHavePassed) {
+  const auto nodesOf = [](const std::vector<RigidBody*>& bodies) {
+    std::vector<int> n;
+    for (RigidBody* b : bodies) n.push_back(b->treeNode);
+    return n;
+  };
+  // The same bodies built fresh in list order, where the moved one ends up.
+  PhysTest::World fresh;
+  std::vector<RigidBody*> freshBodies;
+  for (int i = 0; i < 6; ++i) freshBodies.push_back(fresh.Box({i == 1 ? 100.0f : 5.0f * i, 0}));
+  const std::vector<int> rebuilt = nodesOf(freshBodies);
+
+  PhysTest::World w;
+  std::vector<RigidBody*> bodies;
+  for (int i = 0; i < 6; ++i) bodies.push_back(w.Box({5.0f * i, 0}));
+  BroadPhaseTree& tree = w.sim.GetBroadPhase();
+  bodies[1]->transform->SetLocalTranslation({100, 0});  // re-inserted, out of list order
+  for (int i = 0; i < 30; ++i) tree.Update(0.5f);
+  EXPECT_FLOAT_EQ(tree.GetRebuildTimer(), 15.0f);  // exactly 15 is not past it
+  ASSERT_NE(nodesOf(bodies), rebuilt);
+  tree.Update(0.5f);
+  EXPECT_FLOAT_EQ(tree.GetRebuildTimer(), 0.0f);
+  EXPECT_EQ(nodesOf(bodies), rebuilt);
+  EXPECT_EQ(tree.LeafCount(), 6);
+}
+
+TEST(PhysBroadPhase, AnEmptyTreeKeepsItsRebuildTimerStill) {
+  PhysTest::World w;
+  RigidBody* a = w.Box({0, 0});
+  a->MarkForRemoval();
+  w.sim.Step(1.0f / 60.0f);
+  ASSERT_TRUE(w.sim.GetBroadPhase().Empty());
+  const float t = w.sim.GetBroadPhase().GetRebuildTimer();
+  w.sim.GetBroadPhase().Update(20.0f);
+  EXPECT_FLOAT_EQ(w.sim.GetBroadPhase().GetRebuildTimer(), t);
+}

@@ -54,7 +54,14 @@ RenderTexture::~RenderTexture() {
 }
 
 void RenderTexture::UpdateToResolution() {
-  CurrentWindowSize(width, height);
+  int w = 0, h = 0;
+  CurrentWindowSize(w, h);
+  ResizeTo(w, h);
+}
+
+void RenderTexture::ResizeTo(int newWidth, int newHeight) {
+  width = newWidth;
+  height = newHeight;
   Specify();
 }
 
@@ -93,7 +100,14 @@ RenderbufferWrapper::~RenderbufferWrapper() {
 }
 
 void RenderbufferWrapper::UpdateToResolution() {
-  CurrentWindowSize(width, height);
+  int w = 0, h = 0;
+  CurrentWindowSize(w, h);
+  ResizeTo(w, h);
+}
+
+void RenderbufferWrapper::ResizeTo(int newWidth, int newHeight) {
+  width = newWidth;
+  height = newHeight;
   Specify();
 }
 

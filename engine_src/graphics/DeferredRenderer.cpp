@@ -718,8 +718,11 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
 
 void DeferredRenderer::SizeSceneTargets() {
   // A software rasteriser pays for every pixel of every pass over the scene;
-  // with "HD Lights" off the scene is drawn at a quarter of the pixels.
-  sceneDivisor = gGameSession != nullptr && !SessionServices::General(*gGameSession).Lights_HQ ? 2 : 1;
+  // with "HD Lights" off the scene is drawn at a quarter of the pixels. A
+  // level's own composite may read the scene by window pixel: it keeps the
+  // full size.
+  const bool lightsHQ = gGameSession == nullptr || SessionServices::General(*gGameSession).Lights_HQ;
+  sceneDivisor = lightsHQ || customComposite ? 1 : 2;
   for (FramebufferWrapper* target : {&gl->sceneTarget, &gl->gbuffer, &gl->transparentGBuffer, &gl->transparentLitTarget,
                                      &gl->bloomTargetA, &gl->bloomTargetB})
     target->SetDivisor(sceneDivisor);

@@ -18,6 +18,7 @@
 #include "graphics/LightComponent.h"
 #include "graphics/TgaImage.h"
 #include "graphics/Window.h"
+#include "graphics/shaders/ShaderSources.h"
 
 namespace QX {
 namespace {
@@ -357,6 +358,14 @@ TEST_F(DeferredRendererTest, WithHDLightsOffTheSceneIsDrawnAtHalfSizeAndOnAgainA
     EXPECT_EQ(again.Count([&](int x, int y, Rgba colour) { return !colour.Near(full.At(x, y), 0); }), 0);
   }
   Renderer().SetChromaticRed({0, 0});
+  // A level's own composite may read the scene by window pixel: full size.
+  settings.deferred_vert = Shaders::screen_vert.source;
+  settings.deferred_frag = Shaders::composite_frag.source;
+  ASSERT_TRUE(Renderer().Initialize());
+  const Frame own = Draw();
+  lightsHQ(false);
+  EXPECT_EQ(Draw().Count([&](int x, int y, Rgba colour) { return !colour.Near(own.At(x, y), 0); }), 0);
+  EXPECT_EQ(Renderer().LastFrameSceneDivisor(), 1);
 }
 
 // The merged frame blurs only the box around the bright texels, grown by the

@@ -7,7 +7,10 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render/RunSpeedTrace > trace.txt
 //
-// Lines: "player <wall s> <game s> <space> <x> <y>".
+// Lines: "window samples <n>" first, then "player <wall s> <game s> <space>
+// <x> <y>".
+#include <GL/glew.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -42,6 +45,9 @@ int main(int, char** argv) {
   GLFWwindow* window = CreateQuillWindow(session);
   if (window == nullptr) return 1;
   InitializeGLEW(session);
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  std::printf("window samples %d\n", samples);
   SetScriptDirectory(session, QX_DEFAULT_SCRIPT_DIR);
   SetSessionWindow(session, window);
   SetupGameLoop(session);

@@ -10,6 +10,9 @@
 // the case is then measured at the slowest place found (the survey is made
 // once a run and printed on standard error, with what blooms at each place
 // and whether the merged frame matches the frame of separate passes there).
+//
+// The .../HDLightsOff cases draw their lit frames with "HD Lights" off (the
+// scene at half the window's size), beside the same place's forward frames.
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
@@ -31,6 +34,7 @@
 #include "core/Random.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "core/session/GameSession.h"
 #include "gameplay/level/Checkpoint.h"
 #include "gameplay/level/LevelSwitchTrigger.h"
 #include "graphics/DeferredRenderer.h"
@@ -46,8 +50,18 @@ constexpr float kStep = 1.0f / 60.0f;
 const char* const kChain[] = {"Asylum_Intro", "Asylum_Sewers", "TankBossLevel", "PlanePairLevel",
                               "Forest_01",    "CrowBossLevel", "FinalElevator", "CreditsElevator"};
 
-double Frame(QX::Space& space, bool lit) {
+// As the options screen's Save leaves the session.
+void LightsHQ(QX::Space& space, bool on) {
+  QX::GameSession& session = *space.GetSession();
+  const char* value = on ? "true" : "false";
+  if (session.GetConfig()["Lights_HQ"] == value) return;
+  session.GetConfig()["Lights_HQ"] = value;
+  session.SetGeneralSettings();
+}
+
+double Frame(QX::Space& space, bool lit, bool lightsHQ = true) {
   space.rendererSettings.oldRenderer = !lit;
+  LightsHQ(space, lightsHQ);
   const auto start = std::chrono::steady_clock::now();
   space.Update(kStep);
   DrawWindowFrame(space, kWidth, kHeight);
@@ -122,22 +136,26 @@ int BrightTexels(QX::DeferredRenderer& renderer, float threshold) {
   return bright;
 }
 
+// Which lit frame a case draws: with "HD Lights" on or off.
+enum class Lit { HDOn, HDOff };
+
 // Each pass's share of the lit frame's GPU time (timer queries) over ten
 // more frames, as pct_<pass>; after the timed frames, so the queries do not
 // weigh on them.
-void PassShares(benchmark::State& state, QX::Space& space) {
+void PassShares(benchmark::State& state, QX::Space& space, Lit kind) {
   QX::DeferredRenderer& renderer = *space.GetRenderer();
   renderer.SetPassTiming(true);
   std::map<std::string, double> totals;
   double sum = 0.0;
   for (int i = 0; i < 10; ++i) {
-    Frame(space, true);
+    Frame(space, true, kind == Lit::HDOn);
     for (const auto& pass : renderer.GetPassTimes()) {
       totals[pass.name] += pass.milliseconds;
       sum += pass.milliseconds;
     }
   }
   renderer.SetPassTiming(false);
+  LightsHQ(space, true);
   for (const auto& [name, ms] : totals) state.counters["pct_" + name] = sum > 0 ? 100.0 * ms / sum : 0.0;
 }
 
@@ -200,19 +218,23 @@ const Place& SlowestPlace(QX::Space& space) {
 }
 
 // With `countBloom`, also counts the lit frames with anything above the bloom
-// threshold (read back outside the timed frames) as "blooming_frames".
-void Measure(benchmark::State& state, QX::Space& space, bool countBloom = false) {
+// threshold (read back outside the timed frames) as "blooming_frames". With
+// Lit::HDOff the lit frames are drawn with "HD Lights" off (the forward
+// frame has no such switch). A case draws one kind of lit frame only: a
+// switch between them makes the scene's targets anew.
+void Measure(benchmark::State& state, QX::Space& space, bool countBloom = false, Lit kind = Lit::HDOn) {
   const bool litAtAll = space.GetRenderer()->LitFrameReady();
   std::vector<double> forward, lit;
   int blooming = 0;
   for (auto _ : state) {
     const double f = Frame(space, false);
-    const double l = Frame(space, true);
+    const double l = Frame(space, true, kind == Lit::HDOn);
     forward.push_back(f);
     lit.push_back(l);
     state.SetIterationTime((f + l) / 1000.0);
     if (countBloom && BrightTexels(*space.GetRenderer(), space.rendererSettings.bloom_threshold) > 0) ++blooming;
   }
+  LightsHQ(space, true);
   if (countBloom) state.counters["blooming_frames"] = blooming;
   space.rendererSettings.oldRenderer = false;
   state.counters["forward_ms"] = Median(forward);
@@ -232,23 +254,24 @@ void InGameplaySpace(benchmark::State& state, Body body) {
   body(*session->CreateSpace("GAMEPLAY").Get());
 }
 
-void LevelFrame(benchmark::State& state, const char* level) {
+void LevelFrame(benchmark::State& state, const char* level, Lit kind) {
   InGameplaySpace(state, [&](QX::Space& space) {
     space.LoadLevelFile(LevelPath(level));
     // The player is spawned and the camera settles on it.
     for (int i = 0; i < 30; ++i) Frame(space, i % 2 == 0);
-    Measure(state, space);
+    Measure(state, space, false, kind);
  });
 }
 
-void SlowestCheckpoint(benchmark::State& state) {
+void SlowestCheckpoint(benchmark::State& state, Lit kind) {
   InGameplaySpace(state, [&](QX::Space& space) {
     const Place place = SlowestPlace(space);
     Load(space, place.level);
     GoTo(space, place);
     state.SetLabel(place.level + " checkpoint " + std::to_string(place.checkpoint));
-    Measure(state, space);
-    PassShares(state, space);
+    Measure(state, space, false, kind);
+    PassShares(state, space, kind);
+    if (kind == Lit::HDOff) return;
     // Whether the place blooms, and whether the merged frame is the frame of
     // separate passes there.
     const int differing = MergedAgainstSeparate(space);
@@ -279,12 +302,17 @@ void CheckpointFlash(benchmark::State& state) {
  });
 }
 
-BENCHMARK_CAPTURE(LevelFrame, Test_Climb, "Test_Climb")->Name("LevelFrame/Test_Climb")->UseManualTime()
+BENCHMARK_CAPTURE(LevelFrame, Test_Climb, "Test_Climb", Lit::HDOn)->Name("LevelFrame/Test_Climb")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK_CAPTURE(LevelFrame, JackBossLevel, "JackBossLevel")->Name("LevelFrame/JackBossLevel")->UseManualTime()
+BENCHMARK_CAPTURE(LevelFrame, JackBossLevel, "JackBossLevel", Lit::HDOn)->Name("LevelFrame/JackBossLevel")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(SlowestCheckpoint, HDOnly, Lit::HDOn)->Name("LevelFrame/SlowestCheckpoint")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(SlowestCheckpoint)->Name("LevelFrame/SlowestCheckpoint")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(40);
+// Forward and lit with "HD Lights" off, interleaved.
+BENCHMARK_CAPTURE(LevelFrame, Test_Climb_HDLightsOff, "Test_Climb", Lit::HDOff)
+    ->Name("LevelFrame/Test_Climb/HDLightsOff")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK_CAPTURE(SlowestCheckpoint, HDLightsOff, Lit::HDOff)->Name("LevelFrame/SlowestCheckpoint/HDLightsOff")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(CheckpointFlash)->Name("LevelFrame/CheckpointFlash")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(40);
 

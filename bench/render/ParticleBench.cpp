@@ -3,7 +3,8 @@
 // system drawn into four half-float targets as the G-buffer has them,
 // against a floor of plain GL: one dispatch moving N vec4s and one instanced
 // draw with trivial shaders. Each iteration times one floor frame and one
-// engine frame, each ended by glFinish. Run under Xvfb.
+// engine frame, each ended by glFinish. Particles/HDParticlesOff is the
+// 100,000 case with "HD Particles" off. Run under Xvfb.
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
@@ -172,7 +173,7 @@ int Live(QX::Space& space) {
 }
 
 // Each system has kPerSystem slots and emits `emission` particles a second.
-void RunParticles(benchmark::State& state, unsigned emission) {
+void RunParticles(benchmark::State& state, unsigned emission, bool particlesHQ = true) {
   if (Window() == nullptr) {
     state.SkipWithError("no GL 4.3 context (run under Xvfb)");
     return;
@@ -183,6 +184,8 @@ void RunParticles(benchmark::State& state, unsigned emission) {
   auto* session = new QX::GameSession((dir / "config.json").c_str());
   session->GetResourceManager().setup();
   session->forceWindowSize(kWidth, kHeight);
+  session->GetConfig()["Particles_HQ"] = particlesHQ ? "true" : "false";
+  session->SetGeneralSettings();
   {
     QX::Space space("Bench", session);
     space.cameraAABB = Phys::AABB({-1000.0f, -1000.0f}, {1000.0f, 1000.0f});
@@ -236,10 +239,15 @@ void Particles(benchmark::State& state) { RunParticles(state, kPerSystem); }
 // system's default capacity leaves them.
 void SparseParticles(benchmark::State& state) { RunParticles(state, 200); }
 
+// The same with "HD Particles" off: half the ring and half the rate.
+void ParticlesHDOff(benchmark::State& state) { RunParticles(state, kPerSystem, false); }
+
 BENCHMARK(SparseParticles)->Name("Particles/Sparse")->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 BENCHMARK(Particles)->Name("Particles")->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(60);
+BENCHMARK(ParticlesHDOff)->Name("Particles/HDParticlesOff")->Arg(100000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/SessionServices.h"
+#include "core/Settings.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/Sprite.h"
 #include "graphics/Texture.h"
@@ -125,6 +126,7 @@ void DeferredRenderer::MakeGLObjects() {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   gl = std::make_unique<GLObjects>();
+  gl->halfOutputTarget.SetDivisor(2);
   const std::vector<glm::vec2> corners{{-1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
   const std::vector<glm::vec2> texCoords{{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
   const std::vector<unsigned> quad{0, 3, 2, 2, 1, 0};
@@ -395,7 +397,7 @@ void DeferredRenderer::WriteGradingTemplate() {
               << "\" is not a file name below the asset folder; nothing written.\n";
     return;
   }
-  gl->outputTarget.SaveToImage(path, true, colorLUT1);
+  ToneMapTarget().SaveToImage(path, true, colorLUT1);
 }
 
 void DeferredRenderer::BindLookupTables(GLProgram& composite) {
@@ -528,8 +530,9 @@ void DeferredRenderer::LightPass(const glm::mat4& world, glm::vec4 camPos, const
 void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const glm::mat4& view) {
   layerOrder.clear();
   if (EditorHostsEngine()) WindowViewport = ViewportRect{0, 0, 1280, 720};
+  SizeSceneTargets();
   FramebufferWrapper::Bind_Backbuffer();
-  glViewport(0, 0, gl->outputTarget.GetWidth(), gl->outputTarget.GetHeight());
+  glViewport(0, 0, gl->sceneTarget.GetWidth(), gl->sceneTarget.GetHeight());
   glEnable(GL_BLEND);
   glDisablei(GL_BLEND, 1);
   glDisablei(GL_BLEND, 2);
@@ -662,15 +665,15 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
     BeginPass("tone map");
     BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
     BindUnit(1, GL_TEXTURE_2D, gl->sceneTarget.GetColorTarget(0).GetID());
-    gl->outputTarget.Bind();
-    gl->outputTarget.Clear(clearcolor, 0);
+    ToneMapTarget().Bind();
+    ToneMapTarget().Clear(clearcolor, 0);
     toneMapProgram.Bind();
     SetIfPresent(toneMapProgram, "exposure", exposure);
     SetIfPresent(toneMapProgram, "bloomIntensity", bloom_intensity);
     DrawScreenQuad();
     toneMapProgram.Unbind();
 
-    BindUnit(0, GL_TEXTURE_2D, gl->outputTarget.GetColorTarget(0).GetID());
+    BindUnit(0, GL_TEXTURE_2D, ToneMapTarget().GetColorTarget(0).GetID());
     if (outputColorRequested) WriteGradingTemplate();
   }
 
@@ -686,14 +689,18 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
     SetIfPresent(composite, "bloomIntensity", bloom_intensity);
     if (composite.HasUniform("clear_colour")) composite.GetUniform("clear_colour").SetVec4(clearcolor);
   } else {
-    BindUnit(0, GL_TEXTURE_2D, gl->outputTarget.GetColorTarget(0).GetID());
+    BindUnit(0, GL_TEXTURE_2D, ToneMapTarget().GetColorTarget(0).GetID());
   }
   BindLookupTables(composite);
   if (composite.HasUniform("gameTime") && composite.GetUniform("gameTime").GetUniformType() == UniformType::Float &&
       gGameSession != nullptr)
     composite.GetUniform("gameTime").SetFloat(compositeTime);
+  // The composite reads the scene's texel under each window pixel, whatever
+  // the scene's size, so a half-size scene comes up to the window here.
   if (WindowViewport.width > 0 && WindowViewport.height > 0)
     glViewport(WindowViewport.x, WindowViewport.y, WindowViewport.width, WindowViewport.height);
+  else
+    glViewport(0, 0, gl->outputTarget.GetWidth(), gl->outputTarget.GetHeight());
   FramebufferWrapper::Bind_Backbuffer();
   glDisable(GL_DEPTH_TEST);
   DrawScreenQuad();
@@ -707,6 +714,22 @@ void DeferredRenderer::RenderLit(const glm::mat4& world, glm::vec4 camPos, const
   composite.Unbind();
   glEnablei(GL_BLEND, 1);
   glEnablei(GL_BLEND, 2);
+}
+
+void DeferredRenderer::SizeSceneTargets() {
+  // A software rasteriser pays for every pixel of every pass over the scene;
+  // with "HD Lights" off the scene is drawn at a quarter of the pixels. A
+  // level's own composite may read the scene by window pixel: it keeps the
+  // full size.
+  const bool lightsHQ = gGameSession == nullptr || SessionServices::General(*gGameSession).Lights_HQ;
+  sceneDivisor = lightsHQ || customComposite ? 1 : 2;
+  for (FramebufferWrapper* target : {&gl->sceneTarget, &gl->gbuffer, &gl->transparentGBuffer, &gl->transparentLitTarget,
+                                     &gl->bloomTargetA, &gl->bloomTargetB})
+    target->SetDivisor(sceneDivisor);
+}
+
+FramebufferWrapper& DeferredRenderer::ToneMapTarget() {
+  return sceneDivisor > 1 ? gl->halfOutputTarget : gl->outputTarget;
 }
 
 void DeferredRenderer::BindScene() {
@@ -752,7 +775,7 @@ void DeferredRenderer::BrightPassAndBlur() {
     GLint box[4] = {0, 0, -1, -1};
     glGetNamedBufferSubData(gl->brightBox, 0, sizeof(box), box);
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, kBrightBoxBinding, 0);
-    if (box[2] >= box[0] && box[3] >= box[1] && bloom_passes > 0) BlurOverBox(box);
+    if (box[2] >= box[0] && box[3] >= box[1] && BlurPassCount() > 0) BlurOverBox(box);
   } else {
     // A blur of nothing is nothing: with no bright pixel the passes are
     // skipped on the GPU and the cleared target is the result.
@@ -774,7 +797,7 @@ void DeferredRenderer::BlurOverBox(const int box[4]) {
     const int x1 = std::min(box[2] + by, width - 1), y1 = std::min(box[3] + by, height - 1);
     return glm::ivec4(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
   };
-  const int reach = std::min(bloom_passes, 1 << 20) * kBlurReach;
+  const int reach = std::min(BlurPassCount(), 1 << 20) * kBlurReach;
   blurBox = grown(reach);
   glEnable(GL_SCISSOR_TEST);
   // The vertical passes read the horizontal ones' target a reach beyond the
@@ -788,8 +811,15 @@ void DeferredRenderer::BlurOverBox(const int box[4]) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+int DeferredRenderer::BlurPassCount() const {
+  // Passes of one blur add up as variances: on a half-size scene, whose
+  // texels are twice the pixels, a quarter of them spreads the bloom as far.
+  if (sceneDivisor == 1 || bloom_passes <= 0) return bloom_passes;
+  return std::max(1, int(std::lround(double(bloom_passes) / double(sceneDivisor * sceneDivisor))));
+}
+
 void DeferredRenderer::BlurPasses() {
-  for (int i = 0; i < bloom_passes; ++i) {
+  for (int i = 0, passes = BlurPassCount(); i < passes; ++i) {
     blurProgram.GetUniform("horizontal").SetBool(true);
     BindUnit(0, GL_TEXTURE_2D, gl->bloomTargetA.GetColorTarget(0).GetID());
     gl->bloomTargetB.Bind();

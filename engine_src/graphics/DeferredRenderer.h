@@ -139,6 +139,11 @@ class DeferredRenderer : public RendererSettings {
   /// over when it was kept to the box around the bright texels; zero width
   /// when it was not (nothing bright, no blur, or the passes not merged).
   glm::ivec4 LastFrameBlurBox() const { return blurBox; }
+  /// What the window's size was divided by for the last lit frame's scene:
+  /// 2 while the session's "HD Lights" is off (the G-buffer, lights,
+  /// transparent layers and bloom at half the width and height, brought up
+  /// to the window by the composite), else 1.
+  int LastFrameSceneDivisor() const { return sceneDivisor; }
 
  private:
   // The registration takes where these members lie.
@@ -167,8 +172,11 @@ class DeferredRenderer : public RendererSettings {
   void BrightPassAndBlur();
   void BlurOverBox(const int box[4]);
   void BlurPasses();
+  int BlurPassCount() const;
   void BeginPass(const char* name);
   void EndPasses();
+  void SizeSceneTargets();
+  FramebufferWrapper& ToneMapTarget();
 
   ForwardRenderer opaque;
   // The ten programs.
@@ -196,8 +204,8 @@ class DeferredRenderer : public RendererSettings {
   float filmGrain = 0.0f;
   float compositeTime = 0.0f;
   glm::vec2 compositeVignette{0.0f};
-  // The GL objects Initialize makes: the seven targets (half-float colour at
-  // window size), the screen quad, the light volume, the bright-pixel query and
+  // The GL objects Initialize makes: the eight targets (half-float colour at
+  // window size, or half of it), the screen quad, the light volume, the bright-pixel query and
   // the merged frame's framebuffer.
   struct GLObjects {
     GLObjects();
@@ -211,6 +219,9 @@ class DeferredRenderer : public RendererSettings {
     FramebufferWrapper bloomTargetA{0, 1, false, 0, 0};
     FramebufferWrapper bloomTargetB{0, 1, false, 0, 0};
     FramebufferWrapper outputTarget{0, 1, false, 0, 0};
+    // The tone map's target while the scene is drawn at half size (the
+    // output target stays at the window's, for the unlit frame).
+    FramebufferWrapper halfOutputTarget{0, 1, false, 0, 0};
     VAOWrapper screenQuad;
     VAOWrapper lightVolume;
     unsigned brightQuery = 0;  // any bright pixel this frame
@@ -241,6 +252,7 @@ class DeferredRenderer : public RendererSettings {
   bool mergedAmbient = false;
   bool mergedToneMap = false;
   glm::ivec4 blurBox{0};
+  int sceneDivisor = 1;
 };
 
 }  // namespace QX

@@ -151,10 +151,23 @@ void FramebufferWrapper::ClearDepth() {
 
 void FramebufferWrapper::UpdateToNewResolution() {
   if (id == 0) return;
-  for (RenderTexture& target : colorTargets) target.UpdateToResolution();
-  if (depth) depth->UpdateToResolution();
   CurrentWindowSize(width, height);
+  width = (width + sizeDivisor - 1) / sizeDivisor;
+  height = (height + sizeDivisor - 1) / sizeDivisor;
+  for (RenderTexture& target : colorTargets) target.ResizeTo(width, height);
+  if (depth) depth->ResizeTo(width, height);
   AttachTargets();
+}
+
+void FramebufferWrapper::SetDivisor(int divisor) {
+  divisor = std::max(divisor, 1);
+  if (divisor == sizeDivisor) return;
+  sizeDivisor = divisor;
+  // Resizing binds the framebuffer; the caller's binding comes back.
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  UpdateToNewResolution();
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
 int FramebufferWrapper::getSampleCount() const {

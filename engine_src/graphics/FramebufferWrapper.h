@@ -38,8 +38,13 @@ class FramebufferWrapper {
   void Blit_from_bbuf();
   void Clear(glm::vec4 colour, int drawBuffer);
   void ClearDepth();
-  // Resizes the attachments to the current window size.
+  // Resizes the attachments to the current window size, divided as set below.
   void UpdateToNewResolution();
+  /// The attachments at the window size divided by `divisor` (1 or more,
+  /// rounded up), resized at once when it changes and kept on a new
+  /// resolution.
+  void SetDivisor(int divisor);
+  int GetDivisor() const { return sizeDivisor; }
   // Writes colour target 0 as a TGA image. With the table, the frame is
   // followed by an identity colour table laid out as CorrectionTexture reads
   // it, so a graded copy of the file can be loaded back as a look-up table.
@@ -67,6 +72,7 @@ class FramebufferWrapper {
   unsigned int id = 0;
   int width = 0;
   int height = 0;
+  int sizeDivisor = 1;
   RenderbufferWrapper* depth = nullptr;  // owned
   std::vector<RenderTexture> colorTargets;
 

@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/SessionServices.h"
+#include "core/Settings.h"
 #include "core/Random.h"
 #include "core/Space.h"
 #include "graphics/ParticleCache.h"
@@ -91,6 +92,7 @@ ParticleSystem::ParticleSystem(const ParticleSystemData& data, Space* owner)
     : space(owner),
       settings(data),
       capacity(CapacityFor(data)),
+      fullCapacity(capacity),
       offsets(Repeated({0.0f, 0.0f, kDeadAge}, CapacityFor(data)).data(), Slots(CapacityFor(data)) * 3,
               VBOType::NonStaticVec3),
       startPositions(static_cast<const float*>(nullptr), Slots(CapacityFor(data)) * 2, VBOType::NonStaticVec2),
@@ -152,6 +154,7 @@ void ParticleSystem::UpdateSystem(float dt) {
   culled = !box.Overlaps(space->getCameraAABB());
   if (culled && customShaderPath.empty()) return;
   if (space->IsPaused()) return;
+  FollowParticleQuality();
 
   UpdateParticles();
   if (updateProgram != nullptr && updateProgram->GetID() != 0) AgeBatches(dt);
@@ -176,7 +179,8 @@ void ParticleSystem::UpdateSystem(float dt) {
     SetIfPresent(*updateProgram, "dt", dt);
     updateProgram->Unbind();
   }
-  newParticles = static_cast<int>(static_cast<float>(settings.emissionRate) * elapsedSinceSpawn);
+  const float rate = static_cast<float>(settings.emissionRate) * (capacity < fullCapacity ? 0.5f : 1.0f);
+  newParticles = static_cast<int>(rate * elapsedSinceSpawn);
   if (newParticles > 0) {
     emittedCount += static_cast<unsigned>(newParticles);
     // The spawn pass overwrites slots the update pass has just written.
@@ -186,6 +190,23 @@ void ParticleSystem::UpdateSystem(float dt) {
     spawned = true;
   }
   if (!spawned) CarryHead();
+}
+
+void ParticleSystem::FollowParticleQuality() {
+  // "HD Particles" off: half the ring and half the rate, so half as many
+  // particles live. A change starts the ring afresh, every slot dead.
+  GameSession* session = space->GetSession();
+  const bool halved = session != nullptr && !SessionServices::General(*session).Particles_HQ;
+  const int ring = halved ? std::max(fullCapacity / 2, 1) : fullCapacity;
+  if (ring == capacity) return;
+  capacity = ring;
+  front = 0;
+  emittedCount = 0;
+  batches.clear();
+  const std::vector<float> dead = Repeated({0.0f, 0.0f, kDeadAge}, fullCapacity);
+  offsets.UpdateSSBO(dead.data(), dead.size());
+  const int record[4] = {0, capacity, 0, 0};
+  particleCount.UpdateSSBO(record, 4);
 }
 
 void ParticleSystem::CarryHead() {

@@ -106,7 +106,8 @@ class ParticleSystem {
   Material* material = nullptr;
   ParticleSystemData settings;
   unsigned emittedCount = 0;
-  int capacity = 0;
+  int capacity = 0;      // the ring's slots in use
+  int fullCapacity = 0;  // the slots its buffers hold
   int newParticles = 0;
   float elapsedSinceSpawn = 0.0f;
   float lastDt = 0.0f;
@@ -125,6 +126,8 @@ class ParticleSystem {
   /// Carries the ring's head over to this frame's write buffer when no
   /// spawn pass does.
   void CarryHead();
+  /// Halves the ring (and the rate) while the session's "HD Particles" is off.
+  void FollowParticleQuality();
   /// Mirrors an update pass: batches age; those past their particles' lifetime go.
   void AgeBatches(float dt);
 

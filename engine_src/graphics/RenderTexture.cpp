@@ -22,6 +22,12 @@ namespace {
 void WindowSizeIfUnset(int& width, int& height) {
   if (width == 0 && height == 0) CurrentWindowSize(width, height);
 }
+template <class Target>
+void ResizeToWindow(Target& target) {
+  int width = 0, height = 0;
+  CurrentWindowSize(width, height);
+  target.ResizeTo(width, height);
+}
 }  // namespace
 
 RenderTexture::RenderTexture() : RenderTexture(4, 0, 0) {}
@@ -53,8 +59,11 @@ RenderTexture::~RenderTexture() {
   if (id != 0) glDeleteTextures(1, &id);
 }
 
-void RenderTexture::UpdateToResolution() {
-  CurrentWindowSize(width, height);
+void RenderTexture::UpdateToResolution() { ResizeToWindow(*this); }
+
+void RenderTexture::ResizeTo(int newWidth, int newHeight) {
+  width = newWidth;
+  height = newHeight;
   Specify();
 }
 
@@ -92,8 +101,11 @@ RenderbufferWrapper::~RenderbufferWrapper() {
   if (id != 0) glDeleteRenderbuffers(1, &id);
 }
 
-void RenderbufferWrapper::UpdateToResolution() {
-  CurrentWindowSize(width, height);
+void RenderbufferWrapper::UpdateToResolution() { ResizeToWindow(*this); }
+
+void RenderbufferWrapper::ResizeTo(int newWidth, int newHeight) {
+  width = newWidth;
+  height = newHeight;
   Specify();
 }
 

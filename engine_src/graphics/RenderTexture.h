@@ -21,8 +21,9 @@ class RenderTexture {
   RenderTexture& operator=(RenderTexture&& other) noexcept;
   ~RenderTexture();
 
-  // Re-specifies the storage at the current window size.
+  // Re-specifies the storage at the current window size, or (ResizeTo) at the one given.
   void UpdateToResolution();
+  void ResizeTo(int newWidth, int newHeight);
 
   unsigned int GetID() const { return id; }
   bool GetIsMultisampled() const { return sampleCount != 0; }
@@ -49,6 +50,7 @@ class RenderbufferWrapper {
   ~RenderbufferWrapper();
 
   void UpdateToResolution();
+  void ResizeTo(int newWidth, int newHeight);
 
   unsigned int GetID() const { return id; }
   bool GetIsMultisampled() const { return sampleCount != 0; }

@@ -201,6 +201,12 @@ void GameSession::BusyWait() {
 
 void GameSession::Render() {
   if (!glfwGetCurrentContext()) return;  // a host without a context draws nothing
+  // A multisampled window costs a software rasteriser every edge pixel's
+  // samples; with "HD Lights" off the frame is drawn one sample a pixel.
+  if (generalSettings.Lights_HQ)
+    glEnable(GL_MULTISAMPLE);
+  else
+    glDisable(GL_MULTISAMPLE);
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (Space* space : spaces) space->RenderSpace();

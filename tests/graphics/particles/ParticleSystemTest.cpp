@@ -86,6 +86,46 @@ TEST_F(ParticleSystemTest, TheUpdatePassCoversEverySlotAndNothingBeyondTheCount)
   for (int i = 1000; i < 1024; ++i) EXPECT_NEAR(ages[std::size_t(i)], 0.1f, 1e-5f) << i;
 }
 
+// "HD Particles" off halves the ring and the rate, so half as many particles
+// live, whether the rate or the ring bounds them; on again, as before.
+TEST_F(ParticleSystemTest, WithHDParticlesOffHalfAsManyLive) {
+  const auto particlesHQ = [&](bool on) {
+    session->GetConfig()["Particles_HQ"] = on ? "true" : "false";
+    session->SetGeneralSettings();
+  };
+  struct Case {
+    const char* what;
+    int count;
+    unsigned rate;
+  };
+  for (const Case& c : {Case{"bound by the rate", 1000, 600}, Case{"bound by the ring", 400, 1000}}) {
+    SCOPED_TRACE(c.what);
+    ParticleSystem& system = Make(Settings(c.count, c.rate, 1.0f));
+    const int slots = system.capacity;
+    // Every slot of the buffers, also those a halved ring leaves.
+    const auto alive = [&] {
+      const std::vector<float> offsets = Read(system.Offsets(), std::size_t(slots) * 3);
+      int n = 0;
+      for (std::size_t i = 2; i < offsets.size(); i += 3) n += offsets[i] > -8.0f ? 1 : 0;
+      return n;
+    };
+    const auto settle = [&] {
+      for (int frame = 0; frame < 90; ++frame) CacheFrame();
+      return alive();
+    };
+    const int full = settle();
+    ASSERT_GT(full, 300);
+    particlesHQ(false);
+    const int half = settle();
+    EXPECT_EQ(system.capacity, slots / 2);
+    EXPECT_EQ(Read<int>(system.ParticleCount(), 4)[1], slots / 2);
+    EXPECT_NEAR(double(half), full / 2.0, full * 0.03) << full << " live with it on";
+    particlesHQ(true);
+    EXPECT_EQ(settle(), full);
+    EXPECT_EQ(system.capacity, slots);
+  }
+}
+
 TEST_F(ParticleSystemTest, ThirtyASecondSpawnsEverySecondFrameAndTheHeadAdvances) {
   ParticleSystem& system = Make(Settings(100, 30, 10.0f));
   std::vector<int> alive, heads;

@@ -18,6 +18,7 @@
 #include "graphics/LightComponent.h"
 #include "graphics/TgaImage.h"
 #include "graphics/Window.h"
+#include "graphics/shaders/ShaderSources.h"
 
 namespace QX {
 namespace {
@@ -286,6 +287,85 @@ TEST_F(DeferredRendererTest, TheMergedFrameIsTheFrameOfSeparatePasses) {
   // Layer by layer transparency.
   space->rendererSettings.deferred_transparent_pass = true;
   compare("transparent layers through the G-buffer", true);
+}
+
+// "HD Lights" off: the lit scene is drawn into targets of half the window's
+// width and height and the composite brings each texel up to a 2 x 2 block
+// of pixels, close to the full frame; on again, the frame is the full one
+// exactly. Through every way the lit frame can go.
+TEST_F(DeferredRendererTest, WithHDLightsOffTheSceneIsDrawnAtHalfSizeAndOnAgainAsBefore) {
+  // As the options screen's Save leaves the session, without a new window.
+  const auto lightsHQ = [&](bool on) {
+    session->GetConfig()["Lights_HQ"] = on ? "true" : "false";
+    session->SetGeneralSettings();
+  };
+  RendererSettings& settings = space->rendererSettings;
+  settings.ambientLight = {0.3f, 0.25f, 0.2f, 1.0f};
+  settings.exposure = 0.2f;
+  settings.bloom_threshold = 0.5f;
+  Wall({0, 0}, {6, 6}, 0);
+  Wall({-2, 1}, {2, 2}, 4)->SetTint({0.9f, 0.4f, 0.2f, 1.0f});
+  Sprite* glass = Wall({1, 1}, {2, 2}, 6);
+  glass->SetTint({0.5f, 1.0f, 0.5f, 0.5f});
+  glass->vprop_SetTransparencySorted(true);
+  Lamp({-2, 0}, {1, 0.3f, 0.2f, 1}, 2.5f, 200.0f);
+  Lamp({2, 1}, {0.2f, 0.5f, 1, 1}, 3.0f, 150.0f);
+  struct Case {
+    const char* what;
+    bool merged, layerByLayer;
+    glm::vec2 aberration;
+  };
+  const Case cases[] = {
+      {"merged passes", true, false, {0, 0}},
+      {"every pass on its own", false, false, {0, 0}},
+      {"transparent layers through the G-buffer", true, true, {0, 0}},
+      {"the tone map's own pass (aberration)", true, false, {0.01f, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Renderer().SetMergedPasses(c.merged);
+    settings.deferred_transparent_pass = c.layerByLayer;
+    Renderer().SetChromaticRed(c.aberration);
+    const Frame full = Draw();
+    EXPECT_EQ(Renderer().LastFrameSceneDivisor(), 1);
+    EXPECT_EQ(Renderer().GetSceneTarget().GetWidth(), kSize);
+
+    lightsHQ(false);
+    const Frame half = Draw();
+    EXPECT_EQ(Renderer().LastFrameSceneDivisor(), 2);
+    EXPECT_EQ(Renderer().GetSceneTarget().GetWidth(), kSize / 2);
+    EXPECT_EQ(Renderer().GetSceneTarget().GetHeight(), kSize / 2);
+    EXPECT_EQ(Renderer().GetGBuffer().GetWidth(), kSize / 2);
+    EXPECT_EQ(Renderer().GetOutputTarget().GetWidth(), kSize);
+    // Without aberration each 2 x 2 block of pixels is one texel of the scene.
+    if (c.aberration == glm::vec2(0.0f)) {
+      EXPECT_EQ(half.Count([&](int x, int y, Rgba colour) { return !colour.Near(half.At(x & ~1, y & ~1), 0); }), 0);
+    }
+    // Near the full frame: the edges of sprites and discs move by a pixel.
+    long long error = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const Rgba a = half.At(x, y), b = full.At(x, y);
+        error += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+      }
+    EXPECT_LE(double(error) / double(kSize * kSize * 3), 6.0);
+    EXPECT_GT(half.Count([&](int, int, Rgba colour) { return !colour.Near(half.At(32, 32), 30); }), 500);
+
+    lightsHQ(true);
+    const Frame again = Draw();
+    EXPECT_EQ(Renderer().LastFrameSceneDivisor(), 1);
+    EXPECT_EQ(Renderer().GetSceneTarget().GetWidth(), kSize);
+    EXPECT_EQ(again.Count([&](int x, int y, Rgba colour) { return !colour.Near(full.At(x, y), 0); }), 0);
+  }
+  Renderer().SetChromaticRed({0, 0});
+  // A level's own composite may read the scene by window pixel: full size.
+  settings.deferred_vert = Shaders::screen_vert.source;
+  settings.deferred_frag = Shaders::composite_frag.source;
+  ASSERT_TRUE(Renderer().Initialize());
+  const Frame own = Draw();
+  lightsHQ(false);
+  EXPECT_EQ(Draw().Count([&](int x, int y, Rgba colour) { return !colour.Near(own.At(x, y), 0); }), 0);
+  EXPECT_EQ(Renderer().LastFrameSceneDivisor(), 1);
 }
 
 // The merged frame blurs only the box around the bright texels, grown by the

@@ -31,9 +31,8 @@ bool SpotDead(const GameObjHandle& spot) {
     return s != nullptr && s->IsDead();
 }
 
-GameObjHandle MakeSpot(SpaceHandle space, float scale, int health) {
-    GameObjHandle spot =
-        ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, "Tank_LeftWeakSpot", 0.0f, 0.0f, scale, scale);
+GameObjHandle MakeSpot(SpaceHandle space, const char* name, float scale, int health) {
+    GameObjHandle spot = ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, name, 0.0f, 0.0f, scale, scale);
     if (Object* o = spot.Get()) {
         o->AddTag("Enemy");
         o->AddTag("Airplane");
@@ -84,8 +83,8 @@ bool Airplane::SetUp() {
         *beam = CreatePresetObject(_Beam, GetSpace(), "Airplane_Beam", 0.0f, 0.0f, 2.0f, 6.0f);
         SetTint(*beam, kLaserOn);
     }
-    LeftWeakSpot = MakeSpot(GetSpace(), 2.0f, 14);
-    RightWeakSpot = MakeSpot(GetSpace(), 2.0f, 14);
+    LeftWeakSpot = MakeSpot(GetSpace(), "Tank_LeftWeakSpot", 2.0f, 14);
+    RightWeakSpot = MakeSpot(GetSpace(), "Tank_RightWeakSpot", 2.0f, 14);
     const glm::vec2 at = PositionOf(Partner);
     GameObjHandle pilot = CreatePresetObject(_Airplane_Pilot, GetSpace(), "Pilot", at.x, at.y, 2.0f, 2.0f);
     SetTint(pilot, {0.0f, 1.0f, 1.0f, 1.0f});
@@ -175,7 +174,7 @@ void Airplane::TakeWreck(Airplane& wreck) {
     SetTint(Beam1, kLaserOff);
     DeleteObject(Partner);
     Partner = TransformHandle();
-    ExtraWeakSpot = MakeSpot(GetSpace(), 1.0f, 9);
+    ExtraWeakSpot = MakeSpot(GetSpace(), "Tank_LeftWeakSpot", 1.0f, 9);
 }
 
 void Airplane::Die() {

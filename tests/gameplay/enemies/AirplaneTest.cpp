@@ -65,7 +65,9 @@ TEST_F(AirplaneTest, SetsUpWithTwoBeamsTwoSpotsOfFourteenAndAPilotEach) {
   EXPECT_FALSE(boof->IsSparky);
   EXPECT_EQ(Count("Airplane_Beam"), 4u);
   EXPECT_EQ(Count("Pilot"), 2u);
-  EXPECT_EQ(Count("Tank_LeftWeakSpot"), 4u);
+  EXPECT_EQ(Count("Tank_LeftWeakSpot"), 2u);
+  EXPECT_EQ(Count("Tank_RightWeakSpot"), 2u);
+  EXPECT_EQ(sparky->RightWeakSpot.Get()->name, "Tank_RightWeakSpot");
   for (const GameObjHandle& spot : {sparky->LeftWeakSpot, sparky->RightWeakSpot}) {
     EXPECT_EQ(Spot(spot)->MaxHealth, 14);
     EXPECT_TRUE(spot.Get()->HasTag("Enemy"));
@@ -159,6 +161,7 @@ TEST_F(AirplaneTest, AWreckGoesWithItsBeamsAndSpotsAndTheLinkGoesDark) {
   EXPECT_EQ(sparky->Pilot2, wreckPilot);
   ASSERT_NE(sparky->ExtraWeakSpot.Get(), nullptr);
   EXPECT_EQ(Spot(sparky->ExtraWeakSpot)->MaxHealth, 9);
+  EXPECT_EQ(sparky->ExtraWeakSpot.Get()->name, "Tank_LeftWeakSpot");
   EXPECT_EQ(TransformOf(sparky->ExtraWeakSpot.Get())->GetWorldScale(), glm::vec2(1.0f));
   EXPECT_EQ(Count("Airplane_Beam"), 2u);
 }

@@ -79,8 +79,13 @@ bool Airplane::SetUp() {
     Target = PlayerTransform;
     IsSparky = GetOwner()->HasTag("Sparky");
     using namespace ObjectPresets;
+    const glm::vec2 here = Position();
     for (GameObjHandle* beam : {&Beam1, &Beam2}) {
-        *beam = CreatePresetObject(_Beam, GetSpace(), "Airplane_Beam", 0.0f, 0.0f, 2.0f, 6.0f);
+        *beam = CreatePresetObject(_Beam, GetSpace(), "Airplane_Beam", here.x, here.y, 2.0f, 6.0f);
+        // The laser is its sprite, stretched both ways from where it is cast
+        // (the picture's left half is empty) and white for the tint; hidden
+        // until its first cast.
+        if (Sprite* sprite = ComponentOf<Sprite>(*beam)) sprite->SetTexture("Tank_Laser.png");
         SetTint(*beam, kLaserOn);
     }
     LeftWeakSpot = MakeSpot(GetSpace(), "Tank_LeftWeakSpot", 2.0f, 14);
@@ -195,6 +200,7 @@ void Airplane::CastLaser(const GameObjHandle& beam, glm::vec2 from, glm::vec2 di
     glm::vec2 hitPoint(0.0f);
     GameObjHandle hit;
     tnt::CastBeam(GetSpace(), t, direction, from, 0.5f, &stopTags, &hitPoint, &hit, 300.0f);
+    if (Sprite* sprite = ComponentOf<Sprite>(beam)) sprite->SetVisible(true);
     if (Object* o = hit.Get(); o != nullptr && tnt::HasTagInVector(hit, HurtTags)) {
         GotHitEvent event;
         event.ContactPoint = hitPoint;

@@ -5,7 +5,6 @@
 #include <json/json.h>
 
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -116,14 +115,6 @@ TEST_F(ShippedContent, NoPresetRunsAParticleSystemAtTheClassDefaults) {
   }
 }
 
-std::vector<std::string> ShippedLevels() {
-  std::vector<std::string> found;
-  for (const auto& entry : fs::directory_iterator(kAssets / "Levels"))
-    if (entry.path().extension() == ".json") found.push_back(entry.path().stem().string());
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
 class LevelParticles : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override { LevelPlayFixture::SetUpPlay(); }
@@ -148,14 +139,7 @@ TEST_P(LevelParticles, RunNoSystemAtTheClassDefaults) {
   EXPECT_TRUE(found.empty()) << GetParam() << ": " << ::testing::PrintToString(found);
 }
 
-std::string LevelName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelParticles, ::testing::ValuesIn(ShippedLevels()), LevelName);
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelParticles, ::testing::ValuesIn(ShippedLevelNames()), LevelTestName);
 
 class LevelFloors : public ShippedContent, public ::testing::WithParamInterface<const char*> {};
 

@@ -131,8 +131,8 @@ TEST_P(LevelParticles, RunNoSystemAtTheClassDefaults) {
         for (int i = 0; i < 180; ++i) session.RunFrame();
         for (Space* space : session.GetAllSpaces())
           space->GetObjectManager().ForEachOccupant([&](Object* o) {
-            if (const auto* system = o->GetComponent<ParticleSystemData>(); system != nullptr && RunsAtClassDefaults(*system))
-              found.push_back(space->GetName() + ": " + o->name);
+            const auto* system = o->GetComponent<ParticleSystemData>();
+            if (system != nullptr && RunsAtClassDefaults(*system)) found.push_back(space->GetName() + ": " + o->name);
           });
       });
   ASSERT_EQ(out.exception, "");

@@ -32,7 +32,8 @@ bool SpotDead(const GameObjHandle& spot) {
 }
 
 GameObjHandle MakeSpot(SpaceHandle space, const char* name, float scale, int health) {
-    GameObjHandle spot = ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, name, 0.0f, 0.0f, scale, scale);
+    GameObjHandle spot =
+        ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, name, 0.0f, 0.0f, scale, scale);
     if (Object* o = spot.Get()) {
         o->AddTag("Enemy");
         o->AddTag("Airplane");

@@ -258,7 +258,8 @@ void AudioSystem::PlayCue(CueData* cue) {
     track.properties["mode"].propUnsigned = 0;
     FMOD::Channel* channel = PlaySound(file, FMOD_DEFAULT, nullptr, group);
     if (!channel) continue;
-    channel->setMode(FMOD_DEFAULT);
+    // Without a position it plays flat, though cue sounds are cached as 3-D.
+    channel->setMode(FMOD_2D);
     unsigned long long clock = 0;
     channel->getDSPClock(nullptr, &clock);
     const unsigned randDelay = track.properties["randDelay"].propUnsigned;

@@ -42,12 +42,14 @@ unsigned long long Music::ParentClock() {
   return clock;
 }
 
+// The channel carries the volume; the group's fades run between silence and
+// full, so the volume is heard once.
 void Music::Play() {
   if (!group) return;
   group->setPaused(false);
   const unsigned long long c = ParentClock();
   group->addFadePoint(c, 0.0f);
-  group->addFadePoint(c + fadeLength, volume);
+  group->addFadePoint(c + fadeLength, 1.0f);
 }
 
 void Music::Stop() {
@@ -56,7 +58,7 @@ void Music::Stop() {
   group->getPaused(&paused);
   if (paused) return;
   const unsigned long long c = ParentClock();
-  group->addFadePoint(c, volume);
+  group->addFadePoint(c, 1.0f);
   group->addFadePoint(c + fadeLength, 0.0f);
   // A zero-length fade stops at once (a 0 end would mean no end).
   if (fadeLength == 0) group->stop();

@@ -267,10 +267,14 @@ void BuildWeakSpotOtherParticles(Object& object) {
 }
 
 void BuildBeam(Object& object) {
-    object.CreateComponent<ParticleSystemData>();
+    auto* system = object.CreateComponent<ParticleSystemData>();
     object.CreateComponent<ParticleEmitter>();
     Init(object);
     SpriteOf(object).SetVisible(false);
+    // The carrier emits nothing until its user gives it a look and a rate (a
+    // beam its particles, a sprite laser none). After Init: the system keeps
+    // the room the rates a beam raises it to need.
+    system->SetEmissionRate(0);
 }
 
 void BuildStaminaBar(Object& object) {

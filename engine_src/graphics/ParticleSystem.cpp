@@ -129,6 +129,12 @@ void ParticleSystem::UploadColors() {
 }
 
 void ParticleSystem::CopySettings(const ParticleSystemData& data) {
+  // Colours set after this frame's copy had their upload flag taken by the
+  // cache's pass, which uploaded the old copy: the table follows the copy.
+  const auto colours = [](const ParticleSystemData& d) {
+    return std::array<glm::vec4, 5>{d.startColor, d.intColor1, d.intColor2, d.intColor3, d.endColor};
+  };
+  if (colours(data) != colours(settings)) updateIntColors = true;
   // The renderer filed the system by this value when it took it in.
   const bool sorted = settings.TransparencySorted;
   settings = data;

@@ -107,17 +107,7 @@ void Sprite::Initialize() {
     SetMaterial(material_name.c_str());
   } else if (!texture_name.empty()) {
     // A sprite given its texture in code has no name to derive a material from.
-    std::string derived = texture_name;
-    if (derived.size() > 4) derived.resize(derived.size() - 4);
-    derived += ".mat";
-    material_name = derived;
-    if (MissingDerivedMaterials().count(derived) == 0) {
-      SetMaterial(derived.c_str());
-      if (material == nullptr) MissingDerivedMaterials().insert(derived);
-    } else {
-      ReleaseMaterial();
-      renderMode = RenderType::TEXTURE;  // what the lookup would have left
-    }
+    material_name = TakeDerivedMaterial(texture_name);
     if (Contains(material_name, "Prop") || Contains(material_name, "Bricks") || Contains(material_name, "Blank"))
       transparent_layer = false;
   }
@@ -321,6 +311,28 @@ void Sprite::SetTexture(const char* name) {
   const std::string kept(name != nullptr ? name : "");
   AssignTexture(kept.c_str(), false);
   if (InEditor()) texture_name = kept;
+}
+
+std::string Sprite::TakeDerivedMaterial(const std::string& textureName) {
+  std::string derived = textureName;
+  if (derived.size() > 4) derived.resize(derived.size() - 4);
+  derived += ".mat";
+  if (MissingDerivedMaterials().count(derived) == 0) {
+    SetMaterial(derived.c_str());
+    if (material == nullptr) MissingDerivedMaterials().insert(derived);
+  } else {
+    ReleaseMaterial();
+    renderMode = RenderType::TEXTURE;  // what the lookup would have left
+  }
+  return derived;
+}
+
+void Sprite::SetTextureWithMaterial(const char* name) {
+  const std::string kept(name != nullptr ? name : "");
+  // The material first: the texture's change re-files the sprite under both.
+  const std::string derived = TakeDerivedMaterial(kept);
+  if (InEditor()) material_name = derived;
+  SetTexture(kept.c_str());
 }
 
 void Sprite::SetTextureAbsolutePath(const char* path) {

@@ -56,6 +56,10 @@ class Sprite : public Component, public HandleFuncs<Sprite>, public DebugHandleF
 
   // Appearance.
   void SetTexture(const char* name);
+  /// SetTexture, with the material named after the texture ("Sheet.png" takes
+  /// "Sheet.mat") as Initialize derives one: the lit frame draws a material's
+  /// picture, so a sheet swapped in at run time needs its own.
+  void SetTextureWithMaterial(const char* name);
   void SetTextureAbsolutePath(const char* path);
   void vpropSetTex(std::string name);
   std::string getTexName() const;
@@ -157,6 +161,9 @@ class Sprite : public Component, public HandleFuncs<Sprite>, public DebugHandleF
   void ReleaseTexture();
   void ReleaseMaterial();
   void AssignTexture(const char* name, bool absolute);
+  /// Takes the material named after the texture, remembering one that is
+  /// missing; the name taken.
+  std::string TakeDerivedMaterial(const std::string& textureName);
   void AddToSpace();
 
   glm::vec4 cullBox{0.0f};

@@ -7,8 +7,6 @@
 #include "audio/AudioSystem.h"
 #include "core/Events.h"
 #include "core/Object.h"
-#include "core/SessionServices.h"
-#include "core/Settings.h"
 #include "core/Space.h"
 #include "core/Tnt.h"
 #include "ui/UiCommon.h"
@@ -38,10 +36,10 @@ const SoundRow* RowOf(UI_SoundType type) {
 
 void PlayMenuMusic(const Component& from, const char* name) {
     Space* space = UiCommon::SpaceOf(from);
-    GameSession* session = UiCommon::SessionOf(from);
     AudioSystem* audio = space != nullptr ? space->GetSoundSpace() : nullptr;
-    if (audio == nullptr || session == nullptr) return;
-    audio->PlayMusic(name, SessionServices::Sound(*session).MusicVolume, 0.2f);
+    if (audio == nullptr) return;
+    // The music group already plays at the music setting.
+    audio->PlayMusic(name, 1.0f, 0.2f);
 }
 
 void UI_SoundManager::Initialize() {

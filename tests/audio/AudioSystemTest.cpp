@@ -2,6 +2,7 @@
 #include <sndfile.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -213,17 +214,25 @@ TEST_F(AudioSystem, PlayCueGroupsAreReleasedOnceSilent) {
   EXPECT_LE(audio->groups.size(), 2u);
 }
 
-TEST_F(AudioSystem, ResetListenerBringsPreloadedCuesIntoHearing) {
+// Preloaded cue sounds are cached as 3-D; a cue played without a position is
+// flat at its full volume wherever the listener is: at start-up (z = -1000),
+// reset, or far from the world's origin.
+TEST_F(AudioSystem, ACuePlayedWithoutAPositionIsFlatWhereverTheListenerIs) {
   CueData* cue = audio->GetCuePool()->GetCue("Preloaded");
   cue->properties["masterVolume"].propFloat = 1.0f;
   cue->properties["masterPitch"].propFloat = 1.0f;
   cue->tracks[0].properties["volume"].propFloat = 1.0f;
   cue->tracks[0].properties["pitch"].propFloat = 1.0f;
-  // Preloaded cues are 3-D at the origin; the start-up listener at z = -1000 hears none of them.
-  audio->PlayCue(cue);
-  EXPECT_EQ(Peak(Mix(256)), 0.0f);
-  audio->ResetListener();
-  EXPECT_FLOAT_EQ(Level(Mix(1024), 512, 1024), kFixtureLevel);
+  const FMOD_VECTOR far{120.0f, 0.0f, -10.0f}, still{0.0f, 0.0f, 0.0f}, forward{0.0f, 0.0f, 1.0f}, up{0.0f, 1.0f, 0.0f};
+  const std::function<void()> listeners[] = {
+      [] {}, [&] { audio->ResetListener(); },
+      [&] { audio->system->set3DListenerAttributes(0, &far, &still, &forward, &up); }};
+  for (std::size_t i = 0; i < std::size(listeners); ++i) {
+    listeners[i]();
+    audio->PlayCue(cue);
+    EXPECT_FLOAT_EQ(Level(Mix(1024), 512, 1024), kFixtureLevel) << "listener " << i;
+    Mix(44100 / 4);  // the 0.2 s sound ends
+  }
 }
 
 }  // namespace

@@ -26,6 +26,16 @@ TEST_F(Music, FadesInToItsVolumeAndLoopsPastTheFileEnd) {
   EXPECT_NEAR(Level(mix, kSecond * 2 / 5, kSecond / 2), 0.5f, 0.01f);
 }
 
+// The channel takes the volume, the fade only brings it in and out.
+TEST_F(Music, PlaysAtItsVolumeOnce) {
+  audio->PlayMusic("half.wav", 0.5f, 0.1f);
+  EXPECT_NEAR(Level(Mix(kSecond / 2), kSecond * 2 / 5, kSecond / 2), 0.5f * 0.5f, 0.01f);
+  audio->PlayMusic(nullptr);
+  const auto fading = Mix(kSecond / 5);
+  EXPECT_NEAR(Level(fading, 0, 100), 0.5f * 0.5f, 0.01f);
+  EXPECT_NEAR(Peak(std::vector<float>(fading.end() - 1000, fading.end())), 0.0f, 1e-6f);
+}
+
 TEST_F(Music, TheCurrentNameAfterANullStopStaysStopped) {
   audio->PlayMusic("half.wav", 1.0f, 0.01f);
   Mix(kSecond / 10);

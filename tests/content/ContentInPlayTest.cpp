@@ -1,5 +1,6 @@
 // The shipped content as the game uses it: every object preset finds the art,
-// shapes and materials it names, and a player stands on the test levels' floors.
+// shapes and materials it names, a player stands on the test levels' floors,
+// and no preset or level runs a particle system at the class's own settings.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -7,7 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "../gameplay/levels/LevelPlay.h"
 #include "../gameplay/player/CameraTestSupport.h"
 #include "JsonText.h"
 #include "gameplay/ObjectPresets.h"
@@ -80,6 +83,63 @@ TEST_F(ShippedContent, PresetShapesAndMaterialsLoad) {
     EXPECT_EQ(o->GetComponent<RigidBody>()->vpropGetPhysMatName(), row.material) << row.type;
   }
 }
+
+// A particle system nothing set up: the class's own look (10,000 untextured
+// cyan-to-green squares, 1,000 a second, living 10 s, from a point), emitting.
+// No Part asks for that look anywhere.
+bool RunsAtClassDefaults(const ParticleSystemData& d) {
+  const ParticleSystemData fresh;
+  return d.emissionRate > 0 && d.emissionRate == fresh.emissionRate && d.numParticles == fresh.numParticles &&
+         d.useTexture == fresh.useTexture && d.startColor == fresh.startColor && d.endColor == fresh.endColor &&
+         d.activeIntermediateColors == fresh.activeIntermediateColors && d.duration == fresh.duration &&
+         d.minDuration == fresh.minDuration && d.minSize == fresh.minSize && d.maxSize == fresh.maxSize;
+}
+
+TEST(ParticleDefaults, AreWhatTheCheckLooksFor) {
+  ParticleSystemData d;
+  EXPECT_TRUE(RunsAtClassDefaults(d));
+  d.SetEmissionRate(0);
+  EXPECT_FALSE(RunsAtClassDefaults(d)) << "emitting nothing";
+  d = ParticleSystemData();
+  d.useTexture = true;
+  EXPECT_FALSE(RunsAtClassDefaults(d)) << "given a look";
+}
+
+TEST_F(ShippedContent, NoPresetRunsAParticleSystemAtTheClassDefaults) {
+  for (int t = 0; t < kObjectTypeCount; ++t) {
+    const Object* o = Make(static_cast<ObjectType>(t));
+    ASSERT_NE(o, nullptr) << t;
+    if (const auto* system = o->GetComponent<ParticleSystemData>()) {
+      EXPECT_FALSE(RunsAtClassDefaults(*system)) << "kind " << t;
+    }
+  }
+}
+
+class LevelParticles : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override { LevelPlayFixture::SetUpPlay(); }
+  void TearDown() override { LevelPlayFixture::TearDownPlay(); }
+};
+
+// Three seconds in (the bosses have set up what they make once the player is
+// there), every space's objects.
+TEST_P(LevelParticles, RunNoSystemAtTheClassDefaults) {
+  std::vector<std::string> found;
+  const LevelPlayOutput out =
+      PlayInSession(fs::temp_directory_path() / ("quill-level-particles-" + GetParam()), 60, [&](GameSession& session) {
+        session.CreateSpace("GAMEPLAY").Get()->LoadLevelFile((kAssets / "Levels" / (GetParam() + ".json")).string());
+        for (int i = 0; i < 180; ++i) session.RunFrame();
+        for (Space* space : session.GetAllSpaces())
+          space->GetObjectManager().ForEachOccupant([&](Object* o) {
+            const auto* system = o->GetComponent<ParticleSystemData>();
+            if (system != nullptr && RunsAtClassDefaults(*system)) found.push_back(space->GetName() + ": " + o->name);
+          });
+      });
+  ASSERT_EQ(out.exception, "");
+  EXPECT_TRUE(found.empty()) << GetParam() << ": " << ::testing::PrintToString(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelParticles, ::testing::ValuesIn(ShippedLevelNames()), LevelTestName);
 
 class LevelFloors : public ShippedContent, public ::testing::WithParamInterface<const char*> {};
 

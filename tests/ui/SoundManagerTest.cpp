@@ -53,7 +53,7 @@ class UI_SoundManager : public Testing::AudioSessionTest {
     const fs::path half = fs::path(QX_FIXTURES_DIR) / "audio" / "sound" / "half.wav";
     for (const Row& row : Rows())
       for (const std::string& name : row.names) fs::copy_file(half, sound / name);
-    fs::copy_file(half, sound / "Loop_MarlowTheme.ogg");
+    for (const char* theme : {"Loop_MarlowTheme.ogg", "Loop_MarlowTheme_b.ogg"}) fs::copy_file(half, sound / theme);
     return (dir / "assets").string();
   }
 
@@ -119,10 +119,25 @@ TEST_F(UI_SoundManager, OnlyTheMainMenuStartsTheThemeAtTheMusicVolume) {
   Build("PauseSpace");
   EXPECT_NEAR(Peak(Mix(kSecond / 2)), 0.0f, 1e-6f);
   Build("MainMenu");
-  // The music takes the volume on its channel and as its fade's end, and the
-  // music group the setting again: the music setting cubed, times the master.
+  // The music setting once (the music group's), times the master.
   const auto mix = Mix(kSecond / 2);
-  EXPECT_NEAR(Level(mix, kSecond * 2 / 5, kSecond / 2), kFixtureLevel * 0.5f * 0.5f * 0.5f * 0.8f, 1e-3f);
+  EXPECT_NEAR(Level(mix, kSecond * 2 / 5, kSecond / 2), kFixtureLevel * 0.5f * 0.8f, 1e-3f);
+}
+
+// The default setting 7, then a setting of 3 with the next theme.
+TEST_F(UI_SoundManager, TheThemePlaysAtTheMusicSettingItself) {
+  Build("MainMenu");
+  const auto* manager = menu->GetObjectByName("UI_SoundManager")->GetComponent<QX::UI_SoundManager>();
+  struct Case {
+    float music;
+    const char* theme;
+  };
+  for (const Case c : {Case{0.7f, "Loop_MarlowTheme.ogg"}, Case{0.3f, "Loop_MarlowTheme_b.ogg"}}) {
+    Apply(c.music, 1.0f, 1.0f);
+    PlayMenuMusic(*manager, c.theme);
+    const auto mix = Mix(kSecond / 2);
+    EXPECT_NEAR(Level(mix, kSecond * 2 / 5, kSecond / 2), kFixtureLevel * c.music, 1e-3f) << c.music;
+  }
 }
 
 }  // namespace

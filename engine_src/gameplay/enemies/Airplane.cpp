@@ -31,9 +31,9 @@ bool SpotDead(const GameObjHandle& spot) {
     return s != nullptr && s->IsDead();
 }
 
-GameObjHandle MakeSpot(SpaceHandle space, float scale, int health) {
-    GameObjHandle spot = MadeAtRunTime(ObjectPresets::CreatePresetObject(
-        ObjectPresets::_WeakSpot, space, "Tank_LeftWeakSpot", 0.0f, 0.0f, scale, scale));
+GameObjHandle MakeSpot(SpaceHandle space, const char* name, float scale, int health) {
+    GameObjHandle spot = MadeAtRunTime(
+        ObjectPresets::CreatePresetObject(ObjectPresets::_WeakSpot, space, name, 0.0f, 0.0f, scale, scale));
     if (Object* o = spot.Get()) {
         o->AddTag("Enemy");
         o->AddTag("Airplane");
@@ -80,12 +80,17 @@ bool Airplane::SetUp() {
     Target = PlayerTransform;
     IsSparky = GetOwner()->HasTag("Sparky");
     using namespace ObjectPresets;
+    const glm::vec2 here = Position();
     for (GameObjHandle* beam : {&Beam1, &Beam2}) {
-        *beam = MadeAtRunTime(CreatePresetObject(_Beam, GetSpace(), "Airplane_Beam", 0.0f, 0.0f, 2.0f, 6.0f));
+        *beam = MadeAtRunTime(CreatePresetObject(_Beam, GetSpace(), "Airplane_Beam", here.x, here.y, 2.0f, 6.0f));
+        // The laser is its sprite, stretched both ways from where it is cast
+        // (the picture's left half is empty) and white for the tint; hidden
+        // until its first cast.
+        if (Sprite* sprite = ComponentOf<Sprite>(*beam)) sprite->SetTexture("Tank_Laser.png");
         SetTint(*beam, kLaserOn);
     }
-    LeftWeakSpot = MakeSpot(GetSpace(), 2.0f, 14);
-    RightWeakSpot = MakeSpot(GetSpace(), 2.0f, 14);
+    LeftWeakSpot = MakeSpot(GetSpace(), "Tank_LeftWeakSpot", 2.0f, 14);
+    RightWeakSpot = MakeSpot(GetSpace(), "Tank_RightWeakSpot", 2.0f, 14);
     const glm::vec2 at = PositionOf(Partner);
     GameObjHandle pilot =
         MadeAtRunTime(CreatePresetObject(_Airplane_Pilot, GetSpace(), "Pilot", at.x, at.y, 2.0f, 2.0f));
@@ -176,7 +181,7 @@ void Airplane::TakeWreck(Airplane& wreck) {
     SetTint(Beam1, kLaserOff);
     DeleteObject(Partner);
     Partner = TransformHandle();
-    ExtraWeakSpot = MakeSpot(GetSpace(), 1.0f, 9);
+    ExtraWeakSpot = MakeSpot(GetSpace(), "Tank_LeftWeakSpot", 1.0f, 9);
 }
 
 void Airplane::Die() {
@@ -197,6 +202,7 @@ void Airplane::CastLaser(const GameObjHandle& beam, glm::vec2 from, glm::vec2 di
     glm::vec2 hitPoint(0.0f);
     GameObjHandle hit;
     tnt::CastBeam(GetSpace(), t, direction, from, 0.5f, &stopTags, &hitPoint, &hit, 300.0f);
+    if (Sprite* sprite = ComponentOf<Sprite>(beam)) sprite->SetVisible(true);
     if (Object* o = hit.Get(); o != nullptr && tnt::HasTagInVector(hit, HurtTags)) {
         GotHitEvent event;
         event.ContactPoint = hitPoint;

@@ -96,6 +96,9 @@ public:
     /// The set-up's missing object, named once while the boss waits.
     std::string Missing;
 
+    /// The body's scale, sheet and frame grid: 0 idle, 1 attack, 2 laser.
+    void SetLook(int look);
+
 private:
     /// False while an object the boss needs is missing.
     bool SetUp();
@@ -106,7 +109,6 @@ private:
     void UpdateAttacks(float dt);
     void UpdatePhase(float dt);
     void ChooseAttack();
-    void SetLook(int look);
     void ThrowSpear();
     void FireMissile();
     void PlaySonicBoom();

@@ -47,9 +47,12 @@ public:
     Beam CornerBeam;
     GameObjHandle Spike;
 
-private:
+    /// The creature's sheets: running along the wall (playing from its start
+    /// when `start`), and knocked off it.
     void SetRunningLook(bool start);
     void SetHurtLook();
+
+private:
     void Fall(AirplaneSingle& body, glm::vec2 root);
     void Stand(AirplaneSingle& body);
 

@@ -195,7 +195,7 @@ void PlayerWeapon::Detonate(Object& target) {
     }
     const Transform* t = target.GetComponent<Transform>();
     const float s = std::abs((t != nullptr ? t->GetWorldScale().x : 1.0f) * 0.2f);
-    CreateWeakSpotBurst(s);
+    // One detonation, one burst: it rides back with the weapon.
     burstObject = CreateWeakSpotBurst(s);
     if (Object* burst = burstObject.Get()) {
         if (ParticleEmitter* emitter = burst->GetComponent<ParticleEmitter>()) {

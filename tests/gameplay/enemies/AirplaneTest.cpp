@@ -6,6 +6,7 @@
 #include "PlaneTestSupport.h"
 #include "gameplay/enemies/Airplane.h"
 #include "gameplay/enemies/Bullet.h"
+#include "graphics/ParticleSystemData.h"
 #include "graphics/Sprite.h"
 
 namespace QX::Testing {
@@ -65,7 +66,9 @@ TEST_F(AirplaneTest, SetsUpWithTwoBeamsTwoSpotsOfFourteenAndAPilotEach) {
   EXPECT_FALSE(boof->IsSparky);
   EXPECT_EQ(Count("Airplane_Beam"), 4u);
   EXPECT_EQ(Count("Pilot"), 2u);
-  EXPECT_EQ(Count("Tank_LeftWeakSpot"), 4u);
+  EXPECT_EQ(Count("Tank_LeftWeakSpot"), 2u);
+  EXPECT_EQ(Count("Tank_RightWeakSpot"), 2u);
+  EXPECT_EQ(sparky->RightWeakSpot.Get()->name, "Tank_RightWeakSpot");
   for (const GameObjHandle& spot : {sparky->LeftWeakSpot, sparky->RightWeakSpot}) {
     EXPECT_EQ(Spot(spot)->MaxHealth, 14);
     EXPECT_TRUE(spot.Get()->HasTag("Enemy"));
@@ -73,6 +76,18 @@ TEST_F(AirplaneTest, SetsUpWithTwoBeamsTwoSpotsOfFourteenAndAPilotEach) {
     EXPECT_EQ(TransformOf(spot.Get())->GetWorldScale(), glm::vec2(2.0f));
   }
   EXPECT_EQ(sparky->Target, sparky->PlayerTransform);
+}
+
+// Made where their plane is, the lasers emit no particles and stay hidden
+// until first cast: a laser is its sprite.
+TEST_F(AirplaneTest, TheBeamsRestAtTheirPlaneEmittingNothingUntilALaserIsCast) {
+  Pair();
+  for (Airplane* plane : {sparky, boof})
+    for (const GameObjHandle& beam : {plane->Beam1, plane->Beam2}) {
+      EXPECT_LT(glm::distance(At(beam), At(plane->OwnTransform)), 1.0f);
+      EXPECT_EQ(beam.Get()->GetComponent<ParticleSystemData>()->GetEmissionRate(), 0u);
+      EXPECT_FALSE(beam.Get()->GetComponent<Sprite>()->visible);
+    }
 }
 
 TEST_F(AirplaneTest, AMissingPartnerIsNamedOnceAndThePlaneWaits) {
@@ -133,6 +148,7 @@ TEST_F(AirplaneTest, TheLaserJoinsThePlanesOnlyUnderThirtyApartAndHurtsThePlayer
     Hold(boof, Airplane::Idle);
     Frames(1);
     EXPECT_EQ(Alpha(sparky->Beam1), c.lit ? 1.0f : 0.0f) << c.apart;
+    EXPECT_EQ(sparky->Beam1.Get()->GetComponent<Sprite>()->visible, c.lit) << "drawn once cast";
     EXPECT_EQ(hits.size(), c.lit ? 1u : 0u) << c.apart;
     if (c.lit) {
       EXPECT_EQ(hits[0].Damage, 10);
@@ -159,6 +175,7 @@ TEST_F(AirplaneTest, AWreckGoesWithItsBeamsAndSpotsAndTheLinkGoesDark) {
   EXPECT_EQ(sparky->Pilot2, wreckPilot);
   ASSERT_NE(sparky->ExtraWeakSpot.Get(), nullptr);
   EXPECT_EQ(Spot(sparky->ExtraWeakSpot)->MaxHealth, 9);
+  EXPECT_EQ(sparky->ExtraWeakSpot.Get()->name, "Tank_LeftWeakSpot");
   EXPECT_EQ(TransformOf(sparky->ExtraWeakSpot.Get())->GetWorldScale(), glm::vec2(1.0f));
   EXPECT_EQ(Count("Airplane_Beam"), 2u);
 }
@@ -262,6 +279,7 @@ TEST_F(AirplaneTest, DroppingPilotsLetsPilotTwoGoUnderThirtyBeforePilotOneUnderT
   EXPECT_LT(pilot1DroppedAt, 10.5f);
   EXPECT_EQ(Alpha(sparky->Beam1), 1.0f);
   EXPECT_EQ(Alpha(sparky->Beam2), 1.0f);
+  EXPECT_TRUE(sparky->Beam2.Get()->GetComponent<Sprite>()->visible);
   // The falling pilots sink 4 a second; then the plane fetches them both and idles.
   const float y = At(sparky->Pilot1).y;
   Frames(30);

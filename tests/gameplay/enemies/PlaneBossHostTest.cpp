@@ -98,7 +98,7 @@ TEST_F(PlaneBossHost, ThePairFliesWithFourBeamsTwoPilotsAndSpotsFourFromTheirPla
   EXPECT_EQ(CountSavedObjects(level, "Pilot"), 2);
   std::vector<glm::vec2> spots;
   for (const Json::Value& object : level["objects"])
-    if (object["name"] == "Tank_LeftWeakSpot") spots.push_back(At(object));
+    if (object["name"] == "Tank_LeftWeakSpot" || object["name"] == "Tank_RightWeakSpot") spots.push_back(At(object));
   ASSERT_EQ(spots.size(), 4u);
   for (const char* name : {"PlaneSparky", "PlaneBoof"}) {
     const glm::vec2 plane = At(*FindSavedObject(level, name));

@@ -32,14 +32,6 @@ constexpr int kFrames = 90;
 constexpr int kTolerance = 16;
 const fs::path kReferences = QX_FIXTURES_DIR "/level-frames";
 
-std::vector<std::string> ShippedLevels() {
-  std::vector<std::string> found;
-  for (const auto& entry : fs::directory_iterator(QX_ASSETS_DIR "/Levels"))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") found.push_back(entry.path().stem().string());
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
 // An image's pixels bottom row first, as GL reads them; empty if unreadable.
 std::vector<std::uint8_t> LoadReference(const fs::path& path, int& w, int& h) {
   int channels = 0;
@@ -225,14 +217,7 @@ TEST_F(LevelFrameSwitches, WithHDLightsOffALitLevelIsDrawnAtHalfSizeNearItsRefer
   EXPECT_EQ(Compare(again, played, 0).outside, 0);
 }
 
-std::string Name(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelFrames, ::testing::ValuesIn(ShippedLevels()), Name);
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelFrames, ::testing::ValuesIn(ShippedLevelNames()), LevelTestName);
 
 }  // namespace
 }  // namespace QX::Testing

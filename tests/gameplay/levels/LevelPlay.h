@@ -4,12 +4,15 @@
 // autoplay from a fixed seed; what it printed is kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "EngineExports.h"
 #include "HiddenGLContext.h"
@@ -34,6 +37,23 @@ inline constexpr const char* kMissingAsset[] = {"not found below", "cannot be op
 inline std::int64_t RunawayClock() {
   static std::int64_t now = 0;
   return now += 1'000'000'000;
+}
+
+// The shipped levels' names, without ".json", sorted.
+inline std::vector<std::string> ShippedLevelNames() {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(QX_ASSETS_DIR "/Levels"))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") found.push_back(entry.path().stem().string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A level's name as a test's name: letters and digits, the rest '_'.
+inline std::string LevelTestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
 }
 
 struct LevelPlayOutput {

@@ -173,22 +173,20 @@ TEST_F(ThrownWeaponTest, AStuckWeaponWaitsForTheReleaseThenDetonates) {
   EXPECT_EQ(weapon->subState, PlayerWeapon::kReturn);
   EXPECT_TRUE(weapon->recatchBlocked);
 
+  // One burst, with one SonicBoom and one SmallExplode.
   const std::vector<Object*> bursts = Named(space, "WeakspotDeathParticles");
-  ASSERT_EQ(bursts.size(), 2u);
-  for (Object* burst : bursts) {
-    const AudioEmitter* boom = burst->GetComponent<AudioEmitter>();
-    ASSERT_NE(boom, nullptr);
-    EXPECT_EQ(boom->_currentCue, Cue("SonicBoom"));
-    EXPECT_EQ(Channels(boom), 1) << "one SonicBoom each";
-  }
+  ASSERT_EQ(bursts.size(), 1u);
+  const AudioEmitter* boom = bursts[0]->GetComponent<AudioEmitter>();
+  ASSERT_NE(boom, nullptr);
+  EXPECT_EQ(boom->_currentCue, Cue("SonicBoom"));
+  EXPECT_EQ(Channels(boom), 1);
   EXPECT_EQ(sound->_currentCue, Cue("SmallExplode"));
-  EXPECT_EQ(Channels(sound), weaponChannels + 2) << "SmallExplode twice";
-  EXPECT_EQ(weapon->burstObject.Get(), bursts[1]);
-  EXPECT_EQ(bursts[0]->GetComponent<ParticleSystemData>()->GetEmissionRate(), 240u) << "600 s, s = 2 0.2";
-  EXPECT_EQ(bursts[1]->GetComponent<ParticleSystemData>()->GetEmissionRate(), 80u) << "the second, 200 s";
-  EXPECT_FLOAT_EQ(bursts[1]->GetComponent<ParticleEmitter>()->GetEmitterWidth(), 0.8f);
+  EXPECT_EQ(Channels(sound), weaponChannels + 1);
+  EXPECT_EQ(weapon->burstObject.Get(), bursts[0]);
+  EXPECT_EQ(bursts[0]->GetComponent<ParticleSystemData>()->GetEmissionRate(), 80u) << "200 s, s = 2 0.2";
+  EXPECT_FLOAT_EQ(bursts[0]->GetComponent<ParticleEmitter>()->GetEmitterWidth(), 0.8f);
 
-  // The buddy rides the returning weapon; the second burst follows it too.
+  // The buddy rides the returning weapon; the burst follows it too.
   Object* buddy = weapon->carriedBuddy.Get();
   ASSERT_NE(buddy, nullptr);
   EXPECT_EQ(buddy->name, "HealthBuddy");
@@ -200,7 +198,7 @@ TEST_F(ThrownWeaponTest, AStuckWeaponWaitsForTheReleaseThenDetonates) {
     Frame({});
     if (weapon->state == PlayerWeapon::IDLE) break;
     EXPECT_EQ(buddy->GetComponent<Transform>()->GetWorldTranslation(), from);
-    EXPECT_EQ(bursts[1]->GetComponent<Transform>()->GetWorldTranslation(), from);
+    EXPECT_EQ(bursts[0]->GetComponent<Transform>()->GetWorldTranslation(), from);
     EXPECT_NE(weapon->subState, PlayerWeapon::kStuck) << "no recatch after a detonation";
     ++carried;
   }

@@ -103,6 +103,28 @@ TEST_F(ParticleSystemDataTest, MarkedSettingsReachTheSystemAtTheNextUpdate) {
   EXPECT_EQ(colors, (std::vector<float>{1, 0, 0, 1}));
 }
 
+// A component updated after the settings in the frame's loop (a beam built
+// mid-fight) sets the colours before the cache's pass, which still holds the old
+// copy: the table takes them once they are copied over.
+TEST_F(ParticleSystemDataTest, ColoursSetLateInAFrameReachTheColourTable) {
+  ParticleSystemData* data = MakeData();
+  ParticleSystem* system = SystemOf(data);
+  SpaceFrame();
+  const glm::vec4 colours[5] = {{1.0f, 0.4f, 0.1f, 0.0f}, {1.0f, 0.5f, 0.1f, 0.05f}, {1.0f, 0.4f, 0.1f, 0.075f},
+                                {1.0f, 0.3f, 0.2f, 0.005f}, {1.0f, 0.2f, 0.3f, 0.0f}};
+  space->Update(kFrame);
+  data->SetStartColor(colours[0]);
+  data->SetIntermediateColor1(colours[1]);
+  data->SetIntermediateColor2(colours[2]);
+  data->SetIntermediateColor3(colours[3]);
+  data->SetEndColor(colours[4]);
+  CacheFrame();
+  SpaceFrame();
+  const std::vector<float> table = ReadBuffer<float>(system->InterpolationColors().GetID(), 20);
+  for (int i = 0; i < 5; ++i)
+    for (int c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(table[std::size_t(4 * i + c)], colours[i][c]) << i << " " << c;
+}
+
 TEST_F(ParticleSystemDataTest, TheCountAndTheLayerRebuildTheSystem) {
   ParticleSystemData* data = MakeData();
   ParticleSystem* first = SystemOf(data);

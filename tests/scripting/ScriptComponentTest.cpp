@@ -69,7 +69,7 @@ TEST_F(ScriptComponentTest, NamesFromOutsideStayInsideTheScriptFolder) {
   WriteScript("camera-shake", "function Init() end");
   WriteScript("boss.phase2", "function Init() end");
   std::ofstream(dir / "evil.lua") << "_G.escaped = true function Init() end";
-  for (const std::string bad : {std::string("../evil"), std::string("/tmp/evil"), std::string(""),
+  for (const std::string& bad : {std::string("../evil"), std::string("/tmp/evil"), std::string(""),
                                 std::string("sub/../../evil"), std::string("sub\0x", 5)}) {
     testing::internal::CaptureStderr();
     scripts->AddScript(bad);

@@ -17,6 +17,7 @@ constexpr float kHearingRange = 150.0f;
 constexpr FMOD_MODE kLoopingPositional = FMOD_LOOP_NORMAL | FMOD_3D | FMOD_3D_CUSTOMROLLOFF;
 constexpr FMOD_MODE kPositional = FMOD_3D | FMOD_3D_CUSTOMROLLOFF;
 constexpr FMOD_MODE kFlatOnce = FMOD_LOOP_OFF | FMOD_2D;
+constexpr FMOD_MODE kFlatLooping = FMOD_LOOP_NORMAL | FMOD_2D;
 constexpr unsigned kPositionalTrackMode = 0x310;
 
 // (distance, volume) in world units: full at the source, half at 20, none from 100.
@@ -38,7 +39,7 @@ std::vector<FMOD::Channel*> ChannelsOf(FMOD::ChannelGroup* group) {
 }  // namespace
 
 AudioEmitter::~AudioEmitter() {
-  if (loop) Stop();
+  if (loop || repeating) Stop();
   LetGoOfGroup();
 }
 
@@ -70,6 +71,11 @@ void AudioEmitter::PlaySoundFile(const std::string& file, float volume) {
 }
 
 void AudioEmitter::LetGoOfGroup() {
+  // A sound that repeats would never end and never free its group: it ends
+  // with the pass it is playing.
+  if (repeating)
+    for (FMOD::Channel* channel : ChannelsOf(channelController)) channel->setMode(FMOD_LOOP_OFF);
+  repeating = false;
   if (channelController && groupOwner) groupOwner->ReleaseWhenSilent(channelController);
   channelController = nullptr;
   groupOwner = nullptr;
@@ -128,8 +134,11 @@ FMOD::ChannelGroup* AudioEmitter::Play(bool onMaster) {
     FMOD::Channel* channel = audio->PlaySound(file, FMOD_DEFAULT, nullptr, channelController);
     if (!channel) continue;
     if (loop) channel->setMode(kLoopingPositional);
-    // A flat sound plays once even when the emitter loops.
-    channel->setMode(_positional ? kPositional : kFlatOnce);
+    // A flat sound plays once even when the emitter loops, unless played looped.
+    if (repeating)
+      channel->setMode(_positional ? kLoopingPositional : kFlatLooping);
+    else
+      channel->setMode(_positional ? kPositional : kFlatOnce);
     channel->setVolume(TrackVolume(track));
     if (_positional) channel->set3DAttributes(&_pos, &_vel);
     channel->setPitch(TrackPitch(track));
@@ -137,6 +146,11 @@ FMOD::ChannelGroup* AudioEmitter::Play(bool onMaster) {
     channel->setPaused(false);
   }
   return channelController;
+}
+
+FMOD::ChannelGroup* AudioEmitter::PlayLooped(bool onMaster) {
+  repeating = true;
+  return Play(onMaster);
 }
 
 void AudioEmitter::Stop() {

@@ -37,6 +37,9 @@ public:
     /// the emitter's group, made on the first play under "SFX" or, with
     /// `onMaster`, under the master group.
     FMOD::ChannelGroup* Play(bool onMaster = false);
+    /// As Play, but the sounds repeat, with position or without, until the
+    /// emitter stops, goes or takes another cue (then the pass playing ends).
+    FMOD::ChannelGroup* PlayLooped(bool onMaster = false);
     void Stop();
     /// Fades the group out over `ticks` mixer ticks; its channels stop at the end.
     void Stop(unsigned long long ticks);
@@ -78,6 +81,8 @@ private:
     AudioSystem* groupOwner = nullptr;
     // A fade-out stop left the group at volume 0; the next Play restores it.
     bool fadedOut = false;
+    // The current sounds were started by PlayLooped.
+    bool repeating = false;
 };
 
 }  // namespace QX

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "serialization/AssetBase.h"
+#include "qx_os/FileSystem.h"
 
 namespace QX {
 
@@ -14,11 +14,11 @@ FMOD::Sound* SoundCache::Get(const std::string& name, FMOD_MODE mode) {
 }
 
 FMOD::Sound* SoundCache::Load(const std::string& name, FMOD_MODE mode) {
-  // Names come from levels and the cue pool: one with "../" or a folder would
-  // read any file of the system.
-  if (!IsPlainAssetName(name)) {
+  // Names come from levels and the cue pool: one with "../" or an absolute
+  // path would read any file of the system.
+  if (!OS::StaysInsideFolder(name)) {
     if (reported.insert(name).second)
-      std::cerr << "Cannot load the sound \"" << name << "\": a sound name must be a plain file name in "
+      std::cerr << "Cannot load the sound \"" << name << "\": a sound name must name a file inside "
                 << folder << ". It stays silent." << std::endl;
     return nullptr;
   }

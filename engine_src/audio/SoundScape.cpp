@@ -1,5 +1,5 @@
-// The sound scape: six sound objects, three sounds started once and three
-// replayed after random pauses.
+// The sound scape: six sound objects, three sounds started once that loop and
+// three replayed after random pauses.
 #include "audio/AudioEmitter.h"
 #include "audio/SoundScapeManager.h"
 #include "core/Events.h"
@@ -104,7 +104,8 @@ void SoundScapeManager::PlayLooping(const GameObjHandle& object, const std::stri
   AudioEmitter* emitter = EmitterOf(object);
   if (!emitter) return;
   emitter->SetCue(name.c_str(), volume, false);
-  emitter->Play(false);
+  // The level's bed of sound: it repeats for as long as the level runs.
+  emitter->PlayLooped(false);
 }
 
 void SoundScapeManager::PlayRandom(const GameObjHandle& object, const std::string& name, float& delay, float min,

@@ -30,10 +30,8 @@ constexpr std::uint32_t kHeaderSize = 54;
 // Whether `name` (from the editor) names a file inside `folder`: relative,
 // without "..", and not leading out through a link.
 bool InsideFolder(const std::string& folder, const std::string& name) {
-  if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
+  if (!OS::StaysInsideFolder(name)) return false;
   const std::filesystem::path relative(name);
-  for (const auto& part : relative)
-    if (part == "..") return false;
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::weakly_canonical(folder, ec);
   if (ec) return false;

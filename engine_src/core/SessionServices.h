@@ -75,6 +75,8 @@ bool ApplyKeys(GameSession& session, const KeyControlSettings& settings);
 /// Writes the settings map to the settings file (through a temporary file).
 void SaveConfig(GameSession& session);
 void ForceWindowSize(GameSession& session, int width, int height);
+/// Replaces a stored window size the screen cannot take (GameSession::FitWindowSizeToScreen).
+void FitWindowSizeToScreen(GameSession& session, int screenWidth, int screenHeight);
 /// The editor hosting the engine, or null when the game runs standalone.
 EditorInterfaceManager* Editor(const GameSession& session);
 /// The editor only while it is editing (not playing) the level.

@@ -16,6 +16,7 @@
 #include "graphics/Texture.h"
 #include "graphics/Window.h"
 #include "graphics/shaders/ShaderSources.h"
+#include "qx_os/FileSystem.h"
 
 namespace QX {
 
@@ -356,11 +357,8 @@ void DeferredRenderer::SetVignette(glm::vec2 values) {
 // Colour grading -------------------------------------------------------------
 
 std::string DeferredRenderer::OutputColorPath(const std::string& assetDirectory, const std::string& name) {
-  if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return {};
+  if (!OS::StaysInsideFolder(name) || name.find('\\') != std::string::npos) return {};
   const std::filesystem::path relative(name);
-  if (relative.is_absolute() || relative.has_root_path()) return {};
-  for (const auto& part : relative)
-    if (part == "..") return {};
   std::filesystem::path path = std::filesystem::path(assetDirectory) / relative;
   if (path.extension() != ".tga") path += ".tga";
   return path.string();

@@ -109,6 +109,7 @@ GLFWwindow* CreateQuillWindow(GameSession* session) {
   GLFWmonitor* monitor = glfwGetPrimaryMonitor();
   const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
   if (mode) QX::MonitorVideoSize = {mode->width, mode->height};
+  QX::SessionServices::FitWindowSizeToScreen(*session, mode ? mode->width : 0, mode ? mode->height : 0);
 
   const bool fullScreen = QX::SessionServices::Config(*session)["FullScreen"] == "true";
   const int rw = QX::SettingInt(session, "WindowX");

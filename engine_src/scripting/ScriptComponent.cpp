@@ -8,6 +8,7 @@
 #include "LuaKeys.h"
 #include "core/EventFunctors.h"
 #include "core/SessionServices.h"
+#include "qx_os/FileSystem.h"
 
 namespace QX {
 namespace {
@@ -16,16 +17,7 @@ constexpr const char* kRequiredScript = "test_bool";
 
 }  // namespace
 
-bool ScriptComponent::IsScriptName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos || name.find("//") != std::string::npos)
-        return false;
-    for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '/';
-        if (!ok)
-            return false;
-    }
-    return name.back() != '/';
-}
+bool ScriptComponent::IsScriptName(const std::string& name) { return OS::StaysInsideFolder(name); }
 
 LuaUtil::LuaScript ScriptComponent::LoadScript(const std::string& file, GameSession* session, lua_State* L) {
     const int top = lua_gettop(L);
@@ -97,7 +89,7 @@ LuaUtil::LuaScript ScriptComponent::LoadScript(const std::string& file, GameSess
 void ScriptComponent::AddScript(std::string name) {
     if (!IsScriptName(name)) {
         std::cerr << "Refused script name \"" << name
-                  << "\": a script is named by letters, digits, '_' and '/' inside the script folder" << std::endl;
+                  << "\": a script name must name a file inside the script folder" << std::endl;
         return;
     }
     GameSession* session = GetGameSession();

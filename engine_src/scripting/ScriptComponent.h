@@ -59,8 +59,8 @@ public:
     /// the time it returns or throws.
     LuaUtil::LuaScript LoadScript(const std::string& file, GameSession* session, lua_State* L);
 
-    /// Whether a name from outside may name a script file: letters, digits,
-    /// '_' and '/', relative, without "..".
+    /// Whether a name from outside may name a script file: any name that
+    /// stays inside the script folder (relative, no ".." part, no NUL).
     static bool IsScriptName(const std::string& name);
 
     ComponentType component_id = StaticType;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
@@ -50,6 +51,10 @@ struct FolderIndex {
   std::vector<std::pair<std::string, timespec>> folders;
   std::unordered_set<std::string> missed;
   std::time_t walkedAt = 0;
+  // The real folders (device, inode) of the walk under way, and the links
+  // to one already walked that were reported, each once.
+  std::set<std::pair<dev_t, ino_t>> walked;
+  std::unordered_set<std::string> loopsSaid;
 };
 
 std::mutex gIndexMutex;
@@ -62,8 +67,17 @@ timespec ChangeTime(const std::string& folder) {
 }
 
 // In the order the search always went: a sub-folder where it is listed,
-// before the entries after it; the first path of a name wins.
+// before the entries after it; the first path of a name wins. Links to
+// folders are followed, yet each real folder is walked once: a link back up
+// the tree would otherwise make the walk grow without end.
 void Walk(FolderIndex& index, const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0 && !index.walked.emplace(info.st_dev, info.st_ino).second) {
+    if (index.loopsSaid.insert(folder).second)
+      std::cerr << "Asset search: \"" << folder
+                << "\" is a folder already searched, reached again through a link; it is searched once\n";
+    return;
+  }
   index.folders.emplace_back(folder, ChangeTime(folder));
   for (const OS::DirectoryEntry& entry : OS::ListDirectory(folder)) {
     if (entry.isDirectory) Walk(index, folder + "/" + entry.name + "/");
@@ -74,6 +88,7 @@ void Walk(FolderIndex& index, const std::string& folder) {
 void Rebuild(FolderIndex& index, const std::string& folder) {
   index.paths.clear();
   index.folders.clear();
+  index.walked.clear();
   index.walkedAt = std::time(nullptr);
   Walk(index, folder);
 }

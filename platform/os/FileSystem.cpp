@@ -171,6 +171,13 @@ bool WriteThroughTemporary(const std::string& path, const std::string& contents,
 
 }  // namespace
 
+bool StaysInsideFolder(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
+  for (const auto& part : std::filesystem::path(name))
+    if (part == "..") return false;
+  return true;
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat st{};
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

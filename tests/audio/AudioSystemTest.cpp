@@ -123,15 +123,33 @@ TEST_F(AudioSystem, SoundNamesOutsideTheSoundFolderAreRefused) {
   std::filesystem::copy_file(std::string(QX_FIXTURES_DIR) + "/audio/sound/half.wav", dir / "outside.wav");
   SoundCache cache(audio->system, (dir / "sound" / "").string());
   const std::vector<std::string> names{"../outside.wav", (dir / "outside.wav").string(), "a/../../outside.wav",
-                                      "..\\outside.wav"};
+                                      std::string("outside.wav\0x", 13)};
   for (const std::string& name : names) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(cache.Get(name, FMOD_DEFAULT), nullptr) << name;
     EXPECT_EQ(cache.Get(name, FMOD_DEFAULT), nullptr) << name;
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(LinesNaming(said, "plain file name"), 1u) << said;
+    EXPECT_EQ(LinesNaming(said, "must name a file inside"), 1u) << said;
   }
+  // On this system a backslash is a letter of a file name, not a way out.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(cache.Get("..\\outside.wav", FMOD_DEFAULT), nullptr);
+  EXPECT_EQ(LinesNaming(::testing::internal::GetCapturedStderr(), "sound/..\\outside.wav"), 1u);
   EXPECT_EQ(cache.loadedCount, 0);
+}
+
+TEST_F(AudioSystem, SoundsInSubFoldersAndWithAnyFileNameAreTaken) {
+  std::filesystem::create_directories(dir / "sound" / "ambience");
+  const std::string half = std::string(QX_FIXTURES_DIR) + "/audio/sound/half.wav";
+  std::filesystem::copy_file(half, dir / "sound" / "ambience" / "rain.wav");
+  std::filesystem::copy_file(half, dir / "sound" / "drip..drop-1.wav");
+  SoundCache cache(audio->system, (dir / "sound" / "").string());
+  for (const char* name : {"ambience/rain.wav", "drip..drop-1.wav"}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(cache.Get(name, FMOD_DEFAULT), nullptr) << name;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << name;
+  }
+  EXPECT_EQ(cache.loadedCount, 2);
 }
 
 TEST_F(AudioSystem, AFailedLoadIsRetriedLater) {

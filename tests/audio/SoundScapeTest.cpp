@@ -66,9 +66,9 @@ TEST_F(SoundScape, AllEmptyMakesSixUnsavedObjectsAndPlaysNothing) {
   EXPECT_EQ(document["objects"][0]["name"].asString(), "Ambience");
 }
 
-// The "looping" sounds go through SetCue(name, volume, false), which leaves the
-// emitter's loop off: each plays once, at its volume, without position.
-TEST_F(SoundScape, LoopingSoundsStartOnTheFirstUpdateAndPlayOnce) {
+// The looping sounds start on the first update, at their volumes, without
+// position, and play over and over: the files last 0.2 s.
+TEST_F(SoundScape, LoopingSoundsStartOnTheFirstUpdateAndLoop) {
   SoundScapeManager* m = Make();
   m->LoopingSound1 = "half.wav";
   m->LoopingSound1Volume = 0.5f;
@@ -78,7 +78,14 @@ TEST_F(SoundScape, LoopingSoundsStartOnTheFirstUpdateAndPlayOnce) {
   EXPECT_NEAR(Level(first, 256, kFrameTicks), 0.75f, 0.01f);
   EXPECT_FALSE(m->loopingObject1->GetComponent<QX::AudioEmitter>()->loop);
   EXPECT_FALSE(m->loopingObject1->GetComponent<QX::AudioEmitter>()->_positional);
-  for (int k = 0; k < 30; ++k) Frame();  // half a second; the files last 0.2 s
+  for (int k = 0; k < 30; ++k) {
+    const auto frame = Frame();  // half a second
+    EXPECT_NEAR(Level(frame, 256, kFrameTicks), 0.75f, 0.01f) << k;
+  }
+  // The loops end with their objects, as when the level's space goes.
+  m->loopingObject1->Delete();
+  m->loopingObject3->Delete();
+  Frame();
   EXPECT_NEAR(Peak(Frame()), 0.0f, 1e-6f);
 }
 
@@ -120,6 +127,8 @@ TEST_F(SoundScape, AnEventWithOnlyRandomSound2ChangesThatAfterAFreshPause) {
   EXPECT_TRUE(m->LoopingSound2.empty());
   EXPECT_TRUE(m->RandomSound3.empty());
 
+  // The looping sound goes on under it: silenced, the random one's start shows.
+  m->loopingObject1->GetComponent<QX::AudioEmitter>()->Stop();
   const auto onsets = Onsets(90);
   ASSERT_EQ(onsets.size(), 1u);
   EXPECT_NEAR(onsets[0], 60, 1);
@@ -149,6 +158,12 @@ TEST_F(SoundScape, AChangedLoopingSoundStartsWhileTheOldOnePlaysOn) {
   m->ChangeSFX(&event);
   EXPECT_EQ(m->LoopingSound2, "half_b.wav");
   EXPECT_NEAR(Level(Mix(512), 256, 512), 0.5f * (0.4f + 0.2f), 0.01f);
+  // The old one ends with its pass; the new one loops on alone.
+  Mix(44100 / 5);
+  for (int k = 0; k < 30; ++k) {
+    const auto frame = Frame();
+    EXPECT_NEAR(Level(frame, 256, kFrameTicks), 0.5f * 0.2f, 0.01f) << k;
+  }
 }
 
 }  // namespace

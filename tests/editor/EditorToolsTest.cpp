@@ -372,6 +372,29 @@ TEST_F(TranslateToolMoves, ASelectedChildMovesOnceWithItsParent) {
   EXPECT_NEAR(At(jar).x - jarAt.x, 1.0f, 1e-4f);
 }
 
+// A child alone, under a moved, turned and scaled parent, goes the way it is dragged.
+TEST_F(TranslateToolMoves, ADraggedChildGoesTheWayItIsDragged) {
+  Object* parent = Box("Parent", {2.0f, 0.0f}, {2.0f, 3.0f}, 0.5f);
+  Object* child = Box("Child", {3.0f, 1.0f}, {1.0f, 1.0f});
+  parent->AddChild(child->GetHandle());
+  ASSERT_NEAR(At(child).x, 3.0f, 1e-4f);
+  Only(child);
+  editor_command(editor, "seltool translate");
+  auto* tool = static_cast<TranslateTool*>(tools().tools[2].get());
+  Frame();
+  const glm::vec2 c = editor->selectionBox.transform.GetWorldTranslation();
+  PlaceCursor();
+  MoveTo(c + glm::vec2(-0.3f, -0.3f));  // inside the box, off both bars
+  tool->Update();
+  ASSERT_TRUE(tool->hovered && tool->hoveredHandle == nullptr);
+  Press();
+  MoveTo(c + glm::vec2(-1.3f, -0.3f));
+  Held();
+  Release();
+  EXPECT_NEAR(At(child).x, 2.0f, 1e-4f);
+  EXPECT_NEAR(At(child).y, 1.0f, 1e-4f);
+}
+
 TEST_F(RotateToolTurns, TheRingGrabsAndTurns) {
   Object* a = Box("A", {2.0f, 0.0f}, {1.0f, 1.0f});
   Object* b = Box("B", {-2.0f, 0.0f}, {1.0f, 1.0f});

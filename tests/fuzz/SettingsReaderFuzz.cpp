@@ -22,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.GetConfig().clear();
   session.SetConfigDirectory(path.c_str());
   session.SetSettingsAll();
+  session.FitWindowSizeToScreen(1920, 1080);
   return 0;
 }

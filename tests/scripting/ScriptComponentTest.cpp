@@ -65,17 +65,24 @@ TEST_F(ScriptComponentTest, NamesFromOutsideStayInsideTheScriptFolder) {
   WriteScript("sub_ok", "function Init() end");
   std::filesystem::create_directories(dir / "scripts" / "sub");
   WriteScript("sub/nested", "function Init() end");
+  // Any file name inside the folder is taken, "-" and "." as well.
+  WriteScript("camera-shake", "function Init() end");
+  WriteScript("boss.phase2", "function Init() end");
   std::ofstream(dir / "evil.lua") << "_G.escaped = true function Init() end";
-  for (const char* bad : {"../evil", "/tmp/evil", "a.b", "", "sub/", "x y", "sub//nested"}) {
+  for (const std::string& bad : {std::string("../evil"), std::string("/tmp/evil"), std::string(""),
+                                std::string("sub/../../evil"), std::string("sub\0x", 5)}) {
     testing::internal::CaptureStderr();
     scripts->AddScript(bad);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Refused script name"), std::string::npos) << bad;
   }
   EXPECT_EQ(Run("return tostring(escaped)"), "nil");
-  scripts->AddScript("sub_ok");
-  scripts->AddScript("sub/nested");
-  EXPECT_EQ(scripts->lua_scripts.size(), 3u);
+  for (const char* good : {"sub_ok", "sub/nested", "camera-shake", "boss.phase2"}) {
+    testing::internal::CaptureStderr();
+    scripts->AddScript(good);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("Refused"), std::string::npos) << good;
+  }
+  EXPECT_EQ(scripts->lua_scripts.size(), 5u);
 }
 
 TEST_F(ScriptComponentTest, WithoutTestBoolTheObjectSaysSoAndGoesOn) {

@@ -113,6 +113,9 @@ class GameSession : public EventSys<GameSession> {
   bool ApplySoundSettings(const SoundSettings& settings);
   bool ApplyGamePadSettings(const GamePadControlSettings& settings);
   bool ApplyKeySettings(const KeyControlSettings& settings);
+  // A "WindowX" or "WindowY" bigger than the screen (0 when unknown) and the
+  // largest size offered takes the default, or the screen's size, with a message.
+  void FitWindowSizeToScreen(int screenWidth, int screenHeight);
   const GeneralSettings& GetGeneralSettings() const { return generalSettings; }
   const SoundSettings& GetSoundSettings() const { return soundSettings; }
   const KeyControlSettings& GetKeyControlSettings() const { return keySettings; }

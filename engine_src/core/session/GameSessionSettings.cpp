@@ -360,8 +360,37 @@ void GameSession::SetSettingsAll() {
   SetKeySettings();
 }
 
-bool GameSession::ApplyGeneralSettings(const GeneralSettings& s) {
-  if (s.FPS < 0.0) return false;
+void GameSession::FitWindowSizeToScreen(int screenWidth, int screenHeight) {
+  // Far past its screen a window cannot be shown at all (the display refuses
+  // it and ends the game, at every start once saved). Up to the largest size
+  // the menus offer, or a bigger screen, every size is kept.
+  const struct {
+    const char* key;
+    int largest;
+    int screen;
+  } axes[] = {{"WindowX", 3840, screenWidth}, {"WindowY", 2160, screenHeight}};
+  for (const auto& axis : axes) {
+    int value = 0;
+    const int bound = std::max(axis.largest, axis.screen);
+    if (!ParseWholeInt(config[axis.key], value) || value <= bound) continue;
+    const int fallback = std::atoi(DefaultOf(axis.key));
+    const int replacement = axis.screen > 0 ? std::min(fallback, axis.screen) : fallback;
+    std::cerr << "Settings: \"" << axis.key << "\" " << value << " is more than the screen can take (at most " << bound
+              << "); using " << replacement << std::endl;
+    config[axis.key] = ToText(replacement);
+  }
+}
+
+bool GameSession::ApplyGeneralSettings(const GeneralSettings& given) {
+  if (given.FPS < 0.0) return false;
+  GeneralSettings s = given;
+  // A host or a script may hand in any number: a frame rate of 0 (or none)
+  // could never be reached and the frame limiter would spin for good.
+  if (!(s.FPS > 0.0)) {
+    s.FPS = std::atof(DefaultOf("MinFps"));
+    std::cerr << "Settings: a frame rate of " << given.FPS << " is not usable; using the default " << s.FPS
+              << std::endl;
+  }
   generalSettings.FullScreen = s.FullScreen;
   generalSettings.Lights_HQ = s.Lights_HQ;
   generalSettings.Particles_HQ = s.Particles_HQ;
@@ -392,7 +421,15 @@ bool GameSession::ApplyGeneralSettings(const GeneralSettings& s) {
     UpdatePixelScale();
     if (window) glViewport(0, 0, w, h);
   } else {
-    const int mw = MonitorVideoSize.width, mh = MonitorVideoSize.height;
+    int mw = MonitorVideoSize.width, mh = MonitorVideoSize.height;
+    // In a host whose window the engine did not make the screen's size is
+    // unknown: the ratios below would be 0 / 0.
+    if (mw <= 0 || mh <= 0) {
+      std::cerr << "Settings: full screen on a screen of unknown size; the window stays " << w << " x " << h
+                << std::endl;
+      mw = w;
+      mh = h;
+    }
     const int wc = std::min(w, mw), hc = std::min(h, mh);
     ViewportOffset = {0, 0};
     int modeW = wc, modeH = hc, vx = 0, vy = 0;
@@ -420,9 +457,18 @@ bool GameSession::ApplyGeneralSettings(const GeneralSettings& s) {
   return true;
 }
 
-bool GameSession::ApplySoundSettings(const SoundSettings& s) {
+bool GameSession::ApplySoundSettings(const SoundSettings& given) {
   auto outside = [](float v) { return v > 1.0f || v < 0.0f; };
-  if (outside(s.MusicVolume) || outside(s.SFXVolume) || outside(s.MasterVolume)) return false;
+  if (outside(given.MusicVolume) || outside(given.SFXVolume) || outside(given.MasterVolume)) return false;
+  // Not a number passes the range test: it would become a volume of nothing
+  // the mixer knows and an undefined whole number in the file.
+  SoundSettings s = given;
+  for (auto [volume, key] : {std::pair{&s.MusicVolume, "MusicVolume"}, std::pair{&s.SFXVolume, "SFXVolume"},
+                             std::pair{&s.MasterVolume, "MasterVolume"}}) {
+    if (!std::isnan(*volume)) continue;
+    *volume = static_cast<float>(std::atoi(DefaultOf(key))) / 10.0f;
+    std::cerr << "Settings: \"" << key << "\" is not a number; using the default " << *volume << std::endl;
+  }
   if (audio) {
     if (audio->MUSIC_GROUP) audio->MUSIC_GROUP->setVolume(s.MusicVolume);
     if (audio->SFX_GROUP) audio->SFX_GROUP->setVolume(s.SFXVolume);

@@ -51,6 +51,9 @@ bool ApplyGamePad(GameSession& session, const GamePadControlSettings& s) { retur
 bool ApplyKeys(GameSession& session, const KeyControlSettings& s) { return session.ApplyKeySettings(s); }
 void SaveConfig(GameSession& session) { session.saveConfig(); }
 void ForceWindowSize(GameSession& session, int width, int height) { session.forceWindowSize(width, height); }
+void FitWindowSizeToScreen(GameSession& session, int screenWidth, int screenHeight) {
+  session.FitWindowSizeToScreen(screenWidth, screenHeight);
+}
 EditorInterfaceManager* Editor(const GameSession& session) { return session.GetEditorInterface(); }
 EditorInterfaceManager* EditorIfEditing(const GameSession& session) { return session.GetEditorIfInEditingMode(); }
 void EditorRegisterObject(GameSession& session, GameObjHandle object) {

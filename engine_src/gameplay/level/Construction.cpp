@@ -74,6 +74,18 @@ void Construction::TakeSample(float time) {
 }
 
 void Construction::OnDestruction(const PostDestructionEvent* event) {
+    // A break while the last one is being rebuilt starts over: the frozen
+    // pieces of the rebuild go and the playback's place, clock and bridge are
+    // cleared, or the new, shorter lists would be read at the old place.
+    if (constructing)
+        for (const GameObjHandle& old : fragments)
+            if (Object* o = old.Get())
+                if (std::find(event->m_FragmentList.begin(), event->m_FragmentList.end(), old) ==
+                    event->m_FragmentList.end())
+                    o->Delete();
+    ClearRun();
+    playbackClock = 0.0f;
+    bridgeDuration = 0.0f;
     fragments = event->m_FragmentList;
     broken = event->m_OriginalObject;
     breakPosition = event->m_OriginalTransform;

@@ -16,6 +16,7 @@
 #include "core/TagSystem.h"
 #include "core/Transform.h"
 #include "gameplay/level/BreakableObject.h"
+#include "gameplay/level/CountLimit.h"
 #include "core/Tnt.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteAnimation.h"
@@ -128,12 +129,8 @@ bool Fracturing::BuildCells(const Sprite& sprite, std::vector<std::array<glm::ve
 }
 
 bool Fracturing::CheckBreakable() {
-  for (int axis = 0; axis < 2; ++axis) {
-    if (!(_NumSlices[axis] > kMaxSlices)) continue;
-    std::cerr << "Fracturing: object \"" << GetOwner()->name << "\": \"_NumSlices\" " << (axis == 0 ? "x " : "y ")
-              << _NumSlices[axis] << " is more than " << kMaxSlices << "; clamped" << std::endl;
-    _NumSlices[axis] = kMaxSlices;
-  }
+  for (int axis = 0; axis < 2; ++axis)
+    ClampToLimit(_NumSlices[axis], kMaxSlices, "Fracturing", GetOwner()->name, axis == 0 ? "\"_NumSlices\" x" : "\"_NumSlices\" y");
   if (_SpawnArchetype.empty() ||
       std::find(fragmentOf.begin(), fragmentOf.end(), _SpawnArchetype) == fragmentOf.end())
     return true;

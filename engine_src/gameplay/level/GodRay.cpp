@@ -25,16 +25,19 @@ void GodRay::Update(float dt) {
   }
   Sprite* sprite = OwnerSprite(*this);
   if (sprite == nullptr) return;  // nothing to fade; the rolls go on
-  const float step = initialColor.a * dt / FadeRate;
+  // A fade of no length (both fade times 0) is over at once: its zero span
+  // is never divided by.
+  const bool instant = !(FadeRate > 0.0f);
+  const float step = instant ? 0.0f : initialColor.a * dt / FadeRate;
   float alpha = sprite->GetColor().a;
   if (ShouldFadeIn) {
-    alpha += step;
+    alpha = instant ? initialColor.a : alpha + step;
     if (alpha >= initialColor.a) {
       ShouldFadeIn = false;
       ReadyReRoll = true;
     }
   } else {
-    alpha -= step;
+    alpha = instant ? 0.0f : alpha - step;
     if (alpha <= 0.0f) {
       ShouldFadeIn = true;
       ReadyReRoll = true;

@@ -48,7 +48,17 @@ int TitleCardOf(const std::string& level) {
 
 }  // namespace
 
+// Both switches empty the space before the load: a level that cannot be read
+// would leave it black for good, so such a switch never starts.
+bool LevelSwitchManager::CanSwitchTo(const std::string& newLevel, const char* kind) const {
+    if (space == nullptr || space->IsLevelReadable(newLevel)) return true;
+    std::cerr << kind << " to level \"" << newLevel << "\": the level cannot be read; the level \""
+              << lastLevelLoaded << "\" plays on" << std::endl;
+    return false;
+}
+
 void LevelSwitchManager::LoadLevel(const std::string& newLevel, const std::string& newSpawnPoint) {
+    if (!CanSwitchTo(newLevel, "Level switch")) return;
     switching = true;
     levelName = newLevel;
     lastLevelLoaded = newLevel;
@@ -60,6 +70,7 @@ void LevelSwitchManager::LoadLevel(const std::string& newLevel, const std::strin
 }
 
 void LevelSwitchManager::QuickLoadLevel(const std::string& newLevel) {
+    if (!CanSwitchTo(newLevel, "Quick level switch")) return;
     levelName = newLevel;
     quickSwitching = true;
     quickStage = 0;

@@ -56,6 +56,8 @@ public:
     bool IsRespawn = false;
 
 private:
+    /// False, with a message, when the level's file cannot be read.
+    bool CanSwitchTo(const std::string& level, const char* kind) const;
     void UpdateReload(float dt);
     void UpdateSwitch(float dt);
     void UpdateQuickSwitch();

@@ -9,6 +9,7 @@
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/BirdNode.h"
 #include "gameplay/enemies/DeathChain.h"
+#include "gameplay/level/CountLimit.h"
 
 namespace QX {
 
@@ -21,6 +22,7 @@ void NodeTrail::Update(float) {
 
 void NodeTrail::Build() {
     Object* owner = GetOwner().Get();
+    ClampToLimit(length, kMaxLength, "NodeTrail", owner->name, "\"length\"");
     ownTransform = owner->GetComponent<Transform>()->GetHandle();
     const glm::vec2 at = PositionOf(ownTransform);
     TransformHandle previous = ownTransform;

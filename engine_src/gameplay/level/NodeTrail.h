@@ -14,6 +14,9 @@ namespace QX {
 class NodeTrail : public Component, public HandleFuncs<NodeTrail> {
 public:
     static constexpr ComponentType StaticType = ComponentType::NodeTrail;
+    /// A trail of more nodes than this (each an object of its own) would stall
+    /// the level: a longer one is cut to it.
+    static constexpr int kMaxLength = 1000;
 
     void Update(float dt);
     bool IsSetUp() const { return isSetUp; }

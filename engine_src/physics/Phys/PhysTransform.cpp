@@ -1,5 +1,7 @@
 #include "physics/Phys/PhysTransform.h"
 
+#include <cmath>
+
 namespace Phys {
 
 Transform::~Transform() {
@@ -73,11 +75,14 @@ void Transform::SetWorldTranslation(const glm::vec2& value) {
   UpdateWorldTranslation();
 }
 
+// The object moves by the offset in world space, child or not: a child's
+// local step is the offset taken back through its parent's turn and scale.
 void Transform::AddWorldTranslation(const glm::vec2& value) {
   if (NearlyZero(value)) return;
-  glm::vec2 v = worldTranslation + value;
-  if (!IsRoot()) v /= worldScale;
-  localTranslation = v;
+  const glm::vec2 step = parent ? TransformVector(parent->GetInverseWorldMatrix(), value) : value;
+  // A parent scaled to nothing leaves no local step that moves the child.
+  if (!std::isfinite(step.x) || !std::isfinite(step.y)) return;
+  localTranslation += step;
   UpdateWorldTranslation();
 }
 

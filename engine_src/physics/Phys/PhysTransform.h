@@ -37,6 +37,7 @@ class Transform {
   void AddLocalTranslation(const glm::vec2& value);
   // A child's value is divided by its own world scale.
   void SetWorldTranslation(const glm::vec2& value);
+  // Moves the node by the offset in world space, under any parent.
   void AddWorldTranslation(const glm::vec2& value);
   void SetRotation(float radians);
   void AddRotation(float radians);

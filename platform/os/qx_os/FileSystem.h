@@ -19,6 +19,11 @@ bool CreateDirectories(const std::string& path);
 // True when the path names an existing directory.
 bool IsDirectory(const std::string& path);
 
+// Whether a name from level data, a script or an editor stays inside the
+// folder it is looked up in: not empty, relative, no ".." part and no NUL.
+// Sub-folders are fine ("ambience/rain.ogg"), and so is any file name.
+bool StaysInsideFolder(const std::string& name);
+
 struct DirectoryEntry {
   std::string name;
   bool isDirectory = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -431,6 +432,83 @@ TEST(Settings, LoadGameConfigAddsWhatAFileHoldsOrPutsBackTheDefaults) {
   SaveGameConfig(&*session);
   EXPECT_TRUE(std::filesystem::exists(dir / "missing.json"));
   EXPECT_EQ(LoadGameConfig(nullptr, other.c_str()), 0);
+}
+
+// A window size far past the screen would be refused by the display at every
+// start: it takes the default, or the screen's size where that is smaller.
+TEST(Settings, AWindowSizeTheScreenCannotTakeGivesWayWithAMessageNamingTheKey) {
+  struct Case {
+    const char* x;
+    const char* y;
+    int screenW, screenH;
+    const char* wantX;
+    const char* wantY;
+  };
+  const Case cases[] = {
+      {"40000", "40000", 1280, 720, "1280", "720"},  // the default would not fit either
+      {"40000", "40000", 2560, 1440, "1920", "1080"},
+      {"40000", "1080", 0, 0, "1920", "1080"},  // no screen known: the largest offered size bounds it
+      {"3000", "2000", 1280, 720, "3000", "2000"},  // larger than the screen, yet shown
+      {"3840", "2160", 1920, 1080, "3840", "2160"},
+      {"5120", "2880", 5120, 2880, "5120", "2880"},
+  };
+  for (const Case& c : cases) {
+    const auto path = ScratchDir() / "config.json";
+    WriteText(path, DefaultsWith({{"WindowX", c.x}, {"WindowY", c.y}, {"FullScreen", "false"}}));
+    TestSession session(path.c_str());
+    ::testing::internal::CaptureStderr();
+    session->FitWindowSizeToScreen(c.screenW, c.screenH);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    auto& config = session->GetConfig();
+    EXPECT_EQ(config["WindowX"], c.wantX) << c.x << " on " << c.screenW;
+    EXPECT_EQ(config["WindowY"], c.wantY) << c.y << " on " << c.screenH;
+    EXPECT_EQ(said.find("\"WindowX\"") != std::string::npos, std::string(c.x) != c.wantX) << said;
+    EXPECT_EQ(said.find("\"WindowY\"") != std::string::npos, std::string(c.y) != c.wantY) << said;
+  }
+}
+
+// What an editor host or a script hands the apply operations is checked too.
+TEST(Settings, AZeroFrameRateAndANaNVolumeTakeTheirDefaultsWithAMessage) {
+  TestSession session((ScratchDir() / "config.json").c_str());
+  for (double fps : {0.0, std::nan("")}) {
+    GeneralSettings g = session->GetGeneralSettings();
+    g.FPS = fps;
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(session->ApplyGeneralSettings(g));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("frame rate"), std::string::npos);
+    EXPECT_EQ(session->GetGeneralSettings().FPS, 30.0) << fps;
+    EXPECT_EQ(session->GetConfig()["MinFps"], "30") << fps;
+  }
+  const float nan = std::nanf("");
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(session->ApplySoundSettings(SoundSettings{nan, 0.3f, nan}));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("\"MusicVolume\""), std::string::npos) << said;
+  EXPECT_NE(said.find("\"MasterVolume\""), std::string::npos) << said;
+  EXPECT_EQ(said.find("\"SFXVolume\""), std::string::npos) << said;
+  EXPECT_FLOAT_EQ(session->GetSoundSettings().MusicVolume, 0.7f);
+  EXPECT_FLOAT_EQ(session->GetSoundSettings().MasterVolume, 0.7f);
+  EXPECT_EQ(session->GetConfig()["MusicVolume"], "7");
+  EXPECT_EQ(session->GetConfig()["SFXVolume"], "3");
+  EXPECT_EQ(session->GetConfig()["MasterVolume"], "7");
+}
+
+// In a host whose window the engine did not make, the screen's size is 0 x 0.
+TEST(Settings, FullScreenOnAScreenOfUnknownSizeKeepsTheWindowsSize) {
+  TestSession session((ScratchDir() / "config.json").c_str());
+  const DisplaySize before = MonitorVideoSize;
+  MonitorVideoSize = {0, 0};
+  GeneralSettings g = session->GetGeneralSettings();
+  g.FullScreen = true;
+  g.ResolutionType = _1280x720;
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(session->ApplyGeneralSettings(g));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  MonitorVideoSize = before;
+  EXPECT_NE(said.find("unknown size"), std::string::npos) << said;
+  EXPECT_EQ(gWindowWidth, 1280);
+  EXPECT_EQ(gWindowHeight, 720);
+  EXPECT_TRUE(std::isfinite(session->GetGeneralSettings().aspectRatio));
 }
 
 TEST(Settings, DirectoriesJoinPlainly) {

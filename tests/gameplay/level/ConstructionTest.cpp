@@ -14,8 +14,9 @@ class ConstructionTest : public BreakFixture {
  protected:
   // A flung 2 x 2 box with a body and a Construction, initialised, one frame
   // played (its body has fallen a little).
-  Construction* Rebuildable(glm::vec2 at = {10.0f, 0.0f}, float recordTime = 0.45f) {
+  Construction* Rebuildable(glm::vec2 at = {10.0f, 0.0f}, float recordTime = 0.45f, bool breaksAgain = false) {
     Fracturing* f = Box({1.0f, 1.0f, 1.0f, 1.0f}, true, at);
+    f->_ResetFracturedFlagAfterTime = breaksAgain;
     f->_VelMagRange = {5.0f, 10.0f};
     f->_VelAngleRange = {0.0f, 360.0f};
     Object* o = f->GetOwner().Get();
@@ -147,6 +148,33 @@ TEST_F(ConstructionTest, GoneFragmentsAreSkipped) {
   const std::vector<glm::vec2> last = PlayToTheEnd(c);
   EXPECT_NEAR(last[0].x, broke.x - 1.0f, 1e-4f);
   EXPECT_NEAR(last[3].y, broke.y + 0.5f, 1e-4f);
+}
+
+// An object that breaks again after a wait, broken during its rebuild: the
+// rebuild starts over whole from the new break.
+TEST_F(ConstructionTest, ABreakDuringTheRebuildStartsItOver) {
+  Construction* c = Rebuildable({10.0f, 0.0f}, 0.45f, true);
+  Frames(1);  // its wait starts with its first update
+  Break(c);
+  const std::vector<GameObjHandle> first = c->GetFragments();
+  ASSERT_EQ(first.size(), 4u);
+  Frames(150);  // past the record time and the wait before it can break again
+  Rebuild(c);
+  Frames(3);
+  ASSERT_TRUE(c->IsConstructing());
+  Break(c);
+  EXPECT_FALSE(c->IsConstructing());
+  EXPECT_TRUE(c->IsRecording());
+  ASSERT_EQ(c->GetFragments().size(), 4u);
+  EXPECT_NE(c->GetFragments()[0], first[0]);
+  EXPECT_EQ(c->GetSampleTimes().size(), 1u);
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(c->GetSamples(k).size(), 1u);
+  Frames(1);
+  for (const GameObjHandle& h : first) EXPECT_EQ(h.Get(), nullptr) << "the frozen pieces of the rebuild go";
+  Frames(90);
+  Rebuild(c);
+  EXPECT_TRUE(c->IsConstructing());
+  PlayToTheEnd(c);
 }
 
 TEST_F(ConstructionTest, EdgeSettings) {

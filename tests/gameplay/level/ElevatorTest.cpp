@@ -2,6 +2,7 @@
 // frictionless floor, in updates of exactly 1/60 s. The checkers' reports are
 // dispatched as their HoldCollisionInfo components send them.
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,13 @@ TEST_F(ElevatorBodyTest, ACheckpointRecordsTheCabinWhereItIs) {
 
 class ElevatorEndingTest : public ElevatorWorld {
  protected:
+  // The fall ends in a quick switch to the splash level, which only starts
+  // when that level can be read: a stand-in for it.
+  void SetUp() override {
+    ElevatorWorld::SetUp();
+    fs::create_directories(assets / "Levels");
+    std::ofstream(assets / "Levels" / "MarlowSplashLevel.json") << R"({"name": "GAMEPLAY", "objects": []})";
+  }
   // The player standing right of the walk target in the cabin, the boss dead.
   void FallReady(float playerX = kX + 3.0f) {
     MakeFloor();

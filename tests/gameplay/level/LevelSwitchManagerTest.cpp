@@ -2,6 +2,7 @@
 // time in frames of 1/60 s, with a "HUD" space recording the pop-ups it gets.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <typeinfo>
 #include <vector>
 
@@ -319,6 +320,35 @@ TEST_F(LevelSwitchManagerTest, QuickSwitchTakesFourUpdates) {
   EXPECT_EQ(FadeAlpha(), 0.0f) << "the new level shows at once, without a fade";
   EXPECT_EQ(popUps, (std::vector<int>{HIDE_EVERYTHING, BLACK_SCREEN, HIDE_BLACK_SCREEN}));
   EXPECT_EQ(manager->GetLastLevelLoaded(), "NoPlayer.json");
+}
+
+// Both switches empty the space before they load: to a level that cannot be
+// read neither starts, and the level plays on.
+TEST_F(LevelSwitchManagerTest, ASwitchToALevelThatCannotBeReadLeavesTheLevelPlaying) {
+  std::ofstream(assets / "Levels" / "Broken.json") << "{\"objects\": [";
+  for (const bool quick : {false, true}) {
+    for (const char* missing : {"NoSuchLevel.json", "Broken.json"}) {
+      SCOPED_TRACE(std::string(missing) + (quick ? " quick" : " full"));
+      Load(space, "Checkpoints.json");
+      Step();
+      popUps.clear();
+      ::testing::internal::CaptureStderr();
+      if (quick)
+        manager->QuickLoadLevel(missing);
+      else
+        manager->LoadLevel(missing, "Entry");
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      EXPECT_NE(said.find(missing), std::string::npos) << said;
+      EXPECT_NE(said.find("plays on"), std::string::npos) << said;
+      Step(240);
+      EXPECT_FALSE(manager->GetIsSwitchintg());
+      EXPECT_FALSE(manager->GetIsQuickSwitching());
+      EXPECT_NE(space->GetObjectByName("Player").Get(), nullptr);
+      EXPECT_NE(space->GetObjectByName("Camera").Get(), nullptr);
+      EXPECT_TRUE(popUps.empty());
+      EXPECT_EQ(manager->GetLastLevelLoaded(), "Checkpoints.json");
+    }
+  }
 }
 
 TEST_F(LevelSwitchManagerTest, AReloadTakesOverARunningSwitch) {

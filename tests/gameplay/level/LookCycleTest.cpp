@@ -1,7 +1,9 @@
 // The effects that cycle for as long as they live: the flickering sprite, the
 // god ray, the light flicker and the game-pad rumble; and the one-shot
 // animation object.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "LookEffectsTestSupport.h"
 #include "core/Random.h"
@@ -110,6 +112,32 @@ TEST_F(GodRayTest, WaitsThenFadesOutAndBackIn) {
   }
   EXPECT_GE(Alpha(ray), 0.6f);
   EXPECT_EQ(SpriteOf(ray)->GetColor().r, 1.0f);
+}
+
+// Fade times of 0 (both ends): each fade is over at once, never a division by
+// its zero span, so the alpha stays a number between 0 and the sprite's own.
+TEST_F(GodRayTest, FadesOfNoLengthEndAtOnce) {
+  for (const float alpha : {0.6f, 0.0f}) {
+    SCOPED_TRACE(alpha);
+    auto* ray = SpriteWith<GodRay>("Ray", {1.0f, 0.9f, 0.7f, alpha});
+    ray->minFadeTime = ray->maxFadeTime = 0.0f;
+    ray->minDelay = ray->maxDelay = 0.0f;
+    ray->FadeRate = 0.0f;
+    ray->FadeDelay = 0.0f;
+    std::vector<float> seen;
+    for (int i = 0; i < 12; ++i) {
+      Frames(1);
+      const float a = Alpha(ray);
+      ASSERT_TRUE(std::isfinite(a)) << i;
+      EXPECT_GE(a, 0.0f) << i;
+      EXPECT_LE(a, alpha) << i;
+      seen.push_back(a);
+    }
+    if (alpha > 0.0f) {
+      EXPECT_NE(std::find(seen.begin(), seen.end(), 0.0f), seen.end()) << "faded out";
+      EXPECT_NE(std::find(seen.begin(), seen.end(), alpha), seen.end()) << "faded back in";
+    }
+  }
 }
 
 TEST_F(LightFlickerTest, StartOffStaysDarkUntilItsTrigger) {

@@ -92,6 +92,40 @@ TEST(PhysTransform, SetWorldTranslationOnAChildDividesByItsOwnWorldScale) {
   ExpectVec(child.GetLocalTranslation(), 2, 2);
 }
 
+// The offset is a step in world space, whatever the parent: moved, turned,
+// scaled, or itself under a moved parent.
+TEST(PhysTransform, AddWorldTranslationMovesAChildByTheWorldOffset) {
+  struct Row {
+    glm::vec2 parentAt;
+    float turn;
+    glm::vec2 scale;
+    bool underMovedRoot;
+  };
+  const Row rows[] = {
+      {{0, 0}, 0, {1, 1}, false},     {{2, 0}, 0, {1, 1}, false},  // a drag of -1 once went +1
+      {{4, 2}, kHalfPi, {1, 1}, false}, {{4, 2}, 0.7f, {2, 3}, false},
+      {{-3, 5}, -kHalfPi, {0.5f, 2}, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.turn);
+    Transform top, parent, child;
+    top.SetLocalTranslation({10, -4});
+    parent.SetLocalTranslation(r.parentAt);
+    parent.SetRotation(r.turn);
+    parent.SetLocalScale(r.scale);
+    if (r.underMovedRoot) top.AddChild(&parent);
+    child.SetLocalTranslation({3, 1});
+    parent.AddChild(&child);
+    glm::vec2 expected = child.GetWorldTranslation();
+    ExpectVec(expected, 3, 1);
+    for (const glm::vec2 d : {glm::vec2(-1, 0), glm::vec2(0.5f, 2), glm::vec2(0, -0.25f)}) {
+      child.AddWorldTranslation(d);
+      expected += d;
+      ExpectVec(child.GetWorldTranslation(), expected.x, expected.y);
+    }
+  }
+}
+
 TEST(PhysTransform, DestroyingAParentLeavesChildrenInPlaceAsRoots) {
   auto parent = std::make_unique<Transform>();
   Transform child;

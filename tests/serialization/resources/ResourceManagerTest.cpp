@@ -77,6 +77,29 @@ TEST_F(FindFileRecursiveTest, FindsWhatChangedSinceTheTreeWasIndexed) {
   EXPECT_TRUE(FindFileRecursive(found, art, "made.json"));
 }
 
+// Links to folders are followed, yet each real folder is searched once: a
+// link back up the tree is said, once, and never walked into again.
+TEST_F(FindFileRecursiveTest, ALinkBackUpTheTreeIsSearchedOnceAndSaid) {
+  const std::string art = (assets / "art").string() + "/";
+  WriteImage(assets / "art" / "sub" / "inner.png");
+  fs::create_directory_symlink(".", assets / "art" / "up");
+  fs::create_directory_symlink("../sub", assets / "art" / "sub" / "again");
+  ::testing::internal::CaptureStderr();
+  std::string found;
+  EXPECT_TRUE(FindFileRecursive(found, art, "inner.png"));
+  EXPECT_EQ(found.find("/up/"), std::string::npos) << found;
+  EXPECT_EQ(found.find("/again/"), std::string::npos) << found;
+  found.clear();
+  EXPECT_FALSE(FindFileRecursive(found, art, "missing.png"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  for (const char* link : {"art//up/\"", "sub//again/\""}) {
+    const size_t first = said.find(link);
+    EXPECT_NE(first, std::string::npos) << link << "\n" << said;
+    EXPECT_EQ(said.find(link, first + 1), std::string::npos) << "said once: " << said;
+  }
+  EXPECT_NE(said.find("searched once"), std::string::npos) << said;
+}
+
 TEST_F(ResourceTest, AMissingAssetIsSaidOncePerName) {
   SetupManager();
   ::testing::internal::CaptureStderr();

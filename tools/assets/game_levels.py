@@ -265,7 +265,10 @@ def forest(out):
     lv.obj("PlayerSpawner", (6, 0.2), PlayerSpawner=m.spawner(True, True))
     lv.objects[-1]["PlayerSpawner"]["HasWeapon"] = True
 
-    # The first wood: a spider, light through the canopy, a hive of free buddies.
+    # The first wood: a spider, light through the canopy, a hive of free buddies. A trunk behind the spawn
+    # stops the spider's shots ("Wall"), which reach across the wood: a player standing at the spawn was shot dead.
+    lv.obj("SpawnTrunk", (11, 4), (1.4, 8), **zone(Sprite=m.sprite("Blank.png", -1, (0.16, 0.11, 0.08, 1)),
+                                                  Tag=m.tag("Wall")))
     spider(lv, "Spider", (32, 3))
     for i, x in enumerate((18, 44)):
         god_ray(lv, "GodRay%d" % i, x, 22)

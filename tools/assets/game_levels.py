@@ -124,6 +124,8 @@ def final_elevator(level):
     # 1 is the landing on top; 2 in the arena, within the Jack's reach.
     # Tall: the arena is crossed jumping.
     checkpoint(level, 2, (startup.JACK_X - 14, 133.5), height=12)
+    # 3 on the low road outside the shaft, before the move trigger sends the Jack to its second arena.
+    checkpoint(level, 3, (136, -2.27))
 
 
 def credits_elevator(level):

@@ -352,7 +352,7 @@ def level(out, kit):
     sewer.obj("SewerMid", (30, 12), (180, 56), Sprite=kit.sprite("Sewer_Mid.png", -6), Parallax=parallax(0.6, 0.6))
     sewer.solid("Floor", ((x0 + x1) / 2, -0.5), (width, 1))
     # The ground the camera sees below the floor, down past the view's reach.
-    sewer.obj("Ground", ((x0 + x1) / 2, -21), (width + 64, 40), Sprite=kit.sprite("Blank.png", -1, (0.09, 0.08, 0.07, 1)))
+    sewer.obj("Ground", ((x0 + x1) / 2, -21), (width + 140, 40), Sprite=kit.sprite("Blank.png", -1, (0.09, 0.08, 0.07, 1)))
     sewer.tiles("FloorTile", "Tile_StoneFloor.png", x0, -1, width, 1, 1, 1)
     sewer.solid("Ceiling", ((x0 + x1) / 2, height + 0.5), (width + 2, 1))
     for name, x in (("LeftWall", x0 - 0.5), ("RightWall", x1 + 0.5)):

@@ -100,6 +100,54 @@ TEST(ElevatorEndingJack, TheJacksDeathAtTheShaftsTopSetsOffTheFallIntoTheGameSpl
   EXPECT_LT(splash, 12 * kSecond);
 }
 
+// The story's Jack is fought in both its arenas: engaged at the shaft's top,
+// the player rides the cabin down to the low road, whose move trigger sends
+// the Jack to its second arena; it dies there, and the player back in the
+// cabin at the road falls with it into the game's splash.
+TEST(ElevatorEndingJack, TheLowRoadsMoveTriggerSendsTheJackToItsSecondArenaWhereItsDeathEndsInTheFall) {
+  const auto scratch = std::filesystem::temp_directory_path() / "quill-elevator-jack-moved";
+  BossFight fight(QX_ASSETS_DIR "/Levels/FinalElevator.json", scratch);
+  ASSERT_TRUE(fight.UntilPlayer());
+  Space* space = fight.GetSpace();
+  Object* cabin = space->GetObjectByName("ElevatorCabin").Get();
+  ASSERT_NE(cabin, nullptr);
+  cabin->GetComponent<Transform>()->SetWorldTranslation({126.6915f, 131.5f});
+  fight.PlacePlayer({153.0f, 132.7f});
+  for (int frame = 0; frame < 2 * kSecond; ++frame) fight.Frame(false);
+  Object* head = space->GetObjectByName("JackHead").Get();
+  ASSERT_NE(head, nullptr);
+  EXPECT_TRUE(head->GetComponent<JackHead>()->IsEngaged) << "engaged in the first arena";
+  // Down with the cabin to the road's level, out along the road into the trigger.
+  cabin->GetComponent<Transform>()->SetWorldTranslation({126.6915f, -4.27f});
+  fight.PlacePlayer({290.0f, -3.5f});
+  for (int frame = 0; frame < kSecond / 2; ++frame) fight.Frame(false);
+  fight.PlacePlayer({300.0f, -3.5f});
+  for (int frame = 0; frame < 2; ++frame) fight.Frame(false);
+  const glm::vec2 moved = head->GetComponent<Transform>()->GetWorldTranslation();
+  EXPECT_GT(moved.x, 340.0f) << "the move trigger sent the Jack to its second arena";
+  EXPECT_LT(moved.y, 20.0f);
+  fight.PlacePlayer({345.0f, -3.5f});
+  Object* box = space->GetObjectByName("JackBox").Get();
+  ASSERT_NE(box, nullptr);
+  // Where the box was killed, at the end of its dying roll: its breaking moves it far off.
+  glm::vec2 died{0.0f};
+  for (int frame = 0; frame < 120 * kSecond && fight.DeathFrames().empty(); ++frame) {
+    if (head->GetComponent<JackHead>()->state != -5) died = box->GetComponent<Transform>()->GetWorldTranslation();
+    fight.Frame();
+  }
+  ASSERT_EQ(fight.DeathFrames().size(), 1u) << "the Jack was not killed in " << fight.Frames() << " frames";
+  EXPECT_GT(died.x, 325.0f) << "died in the second arena";
+  EXPECT_LT(died.y, 40.0f);
+  for (int frame = 0; frame < 2 * kSecond; ++frame) fight.Frame(false);
+  fight.PlacePlayer({125.0f, -3.5f});  // back into the cabin at the road
+  int splash = -1;
+  for (int frame = 1; frame <= 30 * kSecond && splash < 0; ++frame) {
+    fight.Frame(false);
+    if (space->GetObjectByName("GameLogo")) splash = frame;
+  }
+  EXPECT_GT(splash, 0) << "the fall never reached the game's splash";
+}
+
 // The tank, then each roller in turn with the player put beside it; the
 // yellow roller is let out by pulling the lever (hanging on its latch).
 struct TankFight {

@@ -1,15 +1,21 @@
-// Every shipped level looks as it did: played 90 frames from its start in the
-// session's own loop at 320 x 180 (the level autoplay test's set-up), its frame
-// is compared with tests/fixtures/level-frames/<level>.png. 99 % of the pixels
-// must be within 16 a channel and the mean error at most 2. A miss saves the
-// frame and the difference in the test's scratch folder. With
+// Every shipped level looks as it did: played in the session's own loop at
+// 320 x 180 (the level autoplay test's set-up), its frame at three moments is
+// compared with a reference in tests/fixtures/level-frames/: 90 frames from
+// its start (<level>.png), after 20 s of play (<level>.later.png), and for a
+// boss's level one frame into the boss's first attack (<level>.attack.png), so
+// a burst that grows or a look that breaks later shows. Only the frames
+// compared are drawn; the others are stepped. 99 % of the pixels must be
+// within 16 a channel and the mean error at most 2. A miss saves the frame and
+// the difference in the test's scratch folder. With
 // QX_UPDATE_LEVEL_FRAMES=<folder> the frames are written there instead, which
-// `bash tools/test.sh --update-level-frames` turns into the references.
+// `bash tools/test.sh --update-level-frames` turns into the references;
+// QX_LEVEL_FRAME_SIZE=<w>x<h> draws them at that size (screenshots to look at).
 #include <gtest/gtest.h>
 
 #include <SOIL/SOIL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -18,6 +24,12 @@
 
 #include "LevelPlay.h"
 #include "OffscreenFrame.h"
+#include "core/Transform.h"
+#include "gameplay/enemies/Airplane.h"
+#include "gameplay/enemies/AirplaneSingle.h"
+#include "gameplay/enemies/BirdHead.h"
+#include "gameplay/enemies/JackHead.h"
+#include "gameplay/enemies/Tank.h"
 #include "graphics/FramebufferWrapper.h"
 
 namespace QX::Testing {
@@ -26,16 +38,96 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kWidth = 320, kHeight = 180;
-constexpr int kFrames = 90;
+constexpr int kStartFrames = 90;
+constexpr int kLaterFrames = 20 * 60;
+// A boss that has not attacked within this many frames fails its case.
+constexpr int kAttackLimit = 90 * 60;
 constexpr int kTolerance = 16;
 const fs::path kReferences = QX_FIXTURES_DIR "/level-frames";
 
-std::vector<std::string> ShippedLevels() {
+enum class Moment { Start, Later, FirstAttack };
+
+// Where the player is put in a boss's level when the boss is not met from its
+// spawn within the limit (the Jack waits at the final elevator's top).
+struct BossLevel {
+  const char* level;
+  bool placed;
+  glm::vec2 at;
+};
+constexpr BossLevel kBossLevels[] = {
+    {"CreditsElevator", false, {}}, {"CrowBossLevel", false, {}}, {"FinalElevator", true, {148.0f, 131.7f}},
+    {"JackBossLevel", false, {}},   {"PlaneBossLevel", false, {}}, {"PlanePairLevel", false, {}},
+    {"TankBossLevel", false, {}},
+};
+
+const BossLevel* BossOf(const std::string& level) {
+  for (const BossLevel& boss : kBossLevels)
+    if (level == boss.level) return &boss;
+  return nullptr;
+}
+
+struct Case {
+  std::string level;
+  Moment moment;
+};
+
+std::vector<Case> ShippedCases() {
   std::vector<std::string> found;
   for (const auto& entry : fs::directory_iterator(QX_ASSETS_DIR "/Levels"))
     if (entry.is_regular_file() && entry.path().extension() == ".json") found.push_back(entry.path().stem().string());
   std::sort(found.begin(), found.end());
-  return found;
+  std::vector<Case> cases;
+  for (const std::string& level : found) {
+    cases.push_back({level, Moment::Start});
+    cases.push_back({level, Moment::Later});
+    if (BossOf(level) != nullptr) cases.push_back({level, Moment::FirstAttack});
+  }
+  return cases;
+}
+
+const char* Suffix(Moment moment) {
+  switch (moment) {
+    case Moment::Later: return ".later";
+    case Moment::FirstAttack: return ".attack";
+    case Moment::Start: break;
+  }
+  return "";
+}
+
+// The case as the test's name shows it, rather than its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.level << Suffix(c.moment); }
+
+// Whether the boss component of an object of that name has begun an attack.
+template <class C>
+bool Attacking(Space& space, const char* name, bool (*attacking)(const C&)) {
+  for (const GameObjHandle& handle : space.FindObjectsByName(name))
+    if (const C* c = handle.Get() != nullptr ? handle.Get()->GetComponent<C>() : nullptr; c != nullptr && attacking(*c))
+      return true;
+  return false;
+}
+
+bool PairAttacking(const Airplane& c) { return c.MovementPattern != Airplane::Idle || c.OPState > Airplane::OP_Idle; }
+
+// Whether a boss of the space has begun an attack.
+bool BossAttacking(Space& space) {
+  return Attacking<JackHead>(space, "JackHead", [](const JackHead& c) { return c.state == 2 && c.AttackStep != 0; }) ||
+         Attacking<Tank>(space, "Tank",
+                         [](const Tank& c) { return c.State != Tank::Idle || c.Idle_LaserOn || c.Idle_BombsOn; }) ||
+         Attacking<Airplane>(space, "PlaneSparky", PairAttacking) || Attacking<Airplane>(space, "PlaneBoof", PairAttacking) ||
+         Attacking<AirplaneSingle>(space, "RatBoss",
+                                   [](const AirplaneSingle& c) { return c.OPState > AirplaneSingle::OP_Idle; }) ||
+         // The crow's first attack is its orbit, once it has flown up out of sight.
+         Attacking<BirdHead>(space, "BirdBoss", [](const BirdHead& c) {
+           return c.IsActive() && (c.phase != BirdHead::PHASE_ONE || c.phaseStep >= 2);
+         });
+}
+
+// "320x180" as the environment may give it; the test's own size otherwise.
+void FrameSize(int& w, int& h) {
+  w = kWidth, h = kHeight;
+  const char* size = std::getenv("QX_LEVEL_FRAME_SIZE");
+  int sw = 0, sh = 0;
+  if (size != nullptr && std::sscanf(size, "%dx%d", &sw, &sh) == 2 && sw > 0 && sh > 0) w = sw, h = sh;
 }
 
 // An image's pixels bottom row first, as GL reads them; empty if unreadable.
@@ -60,7 +152,7 @@ bool SaveFrame(const testing::Frame& frame, const fs::path& path) {
   return !failed;
 }
 
-class LevelFrames : public ::testing::TestWithParam<std::string> {
+class LevelFrames : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     QX_REQUIRE_GL();
@@ -70,48 +162,68 @@ class LevelFrames : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(LevelFrames, MatchTheReference) {
-  const std::string level = GetParam();
+  const std::string level = GetParam().level;
+  const Moment moment = GetParam().moment;
+  const std::string name = level + Suffix(moment);
   const fs::path file = fs::path(QX_ASSETS_DIR) / "Levels" / (level + ".json");
-  const fs::path scratch = fs::temp_directory_path() / ("quill-level-frames-" + level);
-  std::vector<std::uint8_t> pixels(std::size_t(kWidth) * kHeight * 4);
+  const fs::path scratch = fs::temp_directory_path() / ("quill-level-frames-" + name);
+  int width = kWidth, height = kHeight;
+  FrameSize(width, height);
+  std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
   bool drawn = false;
-  const testing::OffscreenFrame target(kWidth, kHeight);
+  const testing::OffscreenFrame target(width, height);
   ASSERT_TRUE(target.IsComplete());
   // The session draws into whatever framebuffer was bound when it was last told.
   target.Bind();
   FramebufferWrapper::UpdateOldFBO();
-  const LevelPlayOutput out = PlayLevel(file, scratch, kFrames, [&](Space&, int index) {
-    if (index == kFrames - 1) {
-      const testing::Frame read = target.Read();
-      for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-          const testing::Rgba c = read.At(x, y);
-          const std::size_t i = (std::size_t(y) * kWidth + std::size_t(x)) * 4;
-          pixels[i] = std::uint8_t(c.r), pixels[i + 1] = std::uint8_t(c.g), pixels[i + 2] = std::uint8_t(c.b);
-          pixels[i + 3] = 255;  // the window shows no alpha
+  // The frame read: fixed, or (for the attack) the second after the one the attack began in.
+  int shot = moment == Moment::Start ? kStartFrames - 1 : moment == Moment::Later ? kLaterFrames - 1 : -1;
+  const BossLevel* boss = BossOf(level);
+  bool placed = false;
+  LevelPlayOptions options;
+  options.width = width, options.height = height;
+  // The start is drawn whole, as its references always were; later moments draw their last two frames.
+  if (moment != Moment::Start) options.drawn = [&](int index) { return shot >= 0 && index >= shot - 1; };
+  const int frames = moment == Moment::FirstAttack ? kAttackLimit : shot + 1;
+  const LevelPlayOutput out = PlayLevel(file, scratch, frames, [&](Space& space, int index) {
+    if (moment == Moment::FirstAttack) {
+      if (!placed && boss->placed)
+        if (Object* player = space.GetObjectByName("Player").Get()) {
+          player->GetComponent<Transform>()->SetWorldTranslation(boss->at);
+          placed = true;
         }
-      drawn = true;
+      if (shot < 0 && BossAttacking(space)) shot = index + 2;
     }
-    return true;
-  });
+    if (index != shot) return true;
+    const testing::Frame read = target.Read();
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const testing::Rgba c = read.At(x, y);
+        const std::size_t i = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+        pixels[i] = std::uint8_t(c.r), pixels[i + 1] = std::uint8_t(c.g), pixels[i + 2] = std::uint8_t(c.b);
+        pixels[i + 3] = 255;  // the window shows no alpha
+      }
+    drawn = true;
+    return false;
+  }, options);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   FramebufferWrapper::UpdateOldFBO();
-  ASSERT_EQ(out.exception, "") << level;
-  ASSERT_TRUE(drawn) << level << " ended before frame " << kFrames;
-  const testing::Frame frame(kWidth, kHeight, pixels);
-  const fs::path reference = kReferences / (level + ".png");
+  ASSERT_EQ(out.exception, "") << name;
+  ASSERT_TRUE(drawn) << name << (moment == Moment::FirstAttack ? ": the boss never attacked" : ": the level ended early");
+  const testing::Frame frame(width, height, pixels);
+  const fs::path reference = kReferences / (name + ".png");
 
   // The update writes BMPs into the folder named; tools/test.sh makes them the PNG references.
   if (const char* update = std::getenv("QX_UPDATE_LEVEL_FRAMES"); update != nullptr && *update != '\0') {
-    const fs::path written = fs::path(update) / (level + ".bmp");
+    const fs::path written = fs::path(update) / (name + ".bmp");
     ASSERT_TRUE(SaveFrame(frame, written)) << "cannot write " << written;
     return;
   }
   int w = 0, h = 0;
   const std::vector<std::uint8_t> expected = LoadReference(reference, w, h);
   ASSERT_FALSE(expected.empty()) << "no reference " << reference << " (bash tools/test.sh --update-level-frames)";
-  ASSERT_EQ(w, kWidth);
-  ASSERT_EQ(h, kHeight);
+  ASSERT_EQ(w, width);
+  ASSERT_EQ(h, height);
   const testing::Frame wanted(w, h, expected);
   std::set<std::uint32_t> colours;
   for (std::size_t i = 0; i < expected.size() && colours.size() < 2; i += 4)
@@ -131,24 +243,24 @@ TEST_P(LevelFrames, MatchTheReference) {
     }
     if (worst > kTolerance) ++outside;
   }
-  const double mean = double(errorSum) / double(kWidth * kHeight * 3);
-  const bool match = outside <= kWidth * kHeight / 100 && mean <= 2.0;
+  const double mean = double(errorSum) / double(width * height * 3);
+  const bool match = outside <= width * height / 100 && mean <= 2.0;
   if (!match) {
-    testing::Frame(kWidth, kHeight, difference).SaveForFailure();
-    frame.Save(testing::ScratchFolder() / ("LevelFrames." + level + ".frame.bmp"));
+    testing::Frame(width, height, difference).SaveForFailure();
+    frame.Save(testing::ScratchFolder() / ("LevelFrames." + name + ".frame.bmp"));
   }
-  EXPECT_TRUE(match) << level << ": " << outside << " pixels beyond " << kTolerance << ", mean error " << mean
+  EXPECT_TRUE(match) << name << ": " << outside << " pixels beyond " << kTolerance << ", mean error " << mean
                      << "; frame and difference saved in " << testing::ScratchFolder();
 }
 
-std::string Name(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
+std::string Name(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.level + Suffix(info.param.moment);
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelFrames, ::testing::ValuesIn(ShippedLevels()), Name);
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelFrames, ::testing::ValuesIn(ShippedCases()), Name);
 
 }  // namespace
 }  // namespace QX::Testing

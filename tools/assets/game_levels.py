@@ -298,7 +298,7 @@ def forest(out):
            Turrent={"component_id": 134, "_Frequency": 2.0, "_InitialDelay": 1.0, "_AngleOfShot": 180.0,
                     "_SpeedOfShot": 10.0})
     m.platform(lv, "TurretLedge", 132, 8.0, 6)
-    lv.obj("DoorLever", (122, 13), Sprite=m.sprite("Blank.png", 1),
+    lv.obj("DoorLever", (122, 13), Sprite=m.sprite("Prop_LeverBase.png", 1),
            GrappleSwitch={"component_id": 128, "_TargetName": "ForestDoor", "_SpaceTarget": "ForestDoorOpened"})
     lv.obj("ForestDoor", (142, 4), (2, 8), Sprite=m.sprite("Sewer_Door.png", 2), Collider=m.collider(),
            AudioEmitter=sewers.emitter(), MoveObject=sewers.mover([], [], 0),

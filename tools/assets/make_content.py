@@ -148,11 +148,12 @@ def soft_dot(size, power=2.0, colour=(255, 255, 255)):
 # The player's rig. Rig units: y up, feet at the origin; 0.0015 world units each.
 
 OUTLINE = rgba("1b1d2b")
-# Pale with a dark outline, the tentacles bright: the player reads against the
-# dusk backdrops, the dark rooms and the pale hospital alike.
-SKIN = rgba("e4eef0")
-SKIN_LIGHT = rgba("ffffff")
-SKIN_DARK = rgba("b9ccd6")
+# Bright cyan with a dark outline, the tentacles magenta: the player reads
+# against the dusk backdrops, the dark rooms and the pale hospital alike, and
+# stays below the bloom's threshold under the rooms' lamps.
+SKIN = rgba("5cc6da")
+SKIN_LIGHT = rgba("a6ecf6")
+SKIN_DARK = rgba("3a98b0")
 TENTACLE = rgba("c35fe0")
 TENTACLE_LIGHT = rgba("f0b6ff")
 PX_PER_UNIT = 0.5  # page pixels per rig unit

@@ -405,7 +405,8 @@ def level(out, kit):
     carried_crate(kit, sewer, "ShuttleCrate", (30, 6.75))
 
     # The door to the second room, opened by a grapple switch; a gear grinds as it goes.
-    sewer.obj("DoorSwitch", (33, 17), Sprite=kit.sprite("Blank.png", 1),
+    # Its base's picture named here: the switch swaps in only the texture, and the material stays the level's.
+    sewer.obj("DoorSwitch", (33, 17), Sprite=kit.sprite("Prop_LeverBase.png", 1),
               GrappleSwitch={"component_id": 128, "_TargetName": "SewerDoor", "_SpaceTarget": "DoorOpened"})
     sewer.obj("SewerDoor", (40, 4), (2, 8), Sprite=kit.sprite("Sewer_Door.png", 2), Collider=kit.collider(),
               AudioEmitter=emitter(), MoveObject=mover([], [], 0),

@@ -393,8 +393,9 @@ def final_elevator(kit, out):
     jack_boss.block(level, "ShaftRightWall", "Tile_BrickWall.png", 130.7, -250, 131.7, road)
     jack_boss.block(level, "ShaftRightWallUpper", "Tile_BrickWall.png", 130.7, road_top, 131.7, 130)
     level.tiles("ShaftLeftWallTile", "Tile_BrickWall.png", 121.7, -90, 1, 68, 1, 4)
-    # Behind the shaft and the landings: hills far below, dusk up the shaft (the road's is the arena's).
-    level.obj("BackdropShaft", (127, -10), (150, 240), Sprite=kit.sprite("Backdrop_Dusk.png", -10))
+    # Behind the shaft and the landings: dusk up the shaft, its hills under the lower landing (the road's
+    # backdrop is the arena's).
+    level.obj("BackdropShaft", (127, -39.3), (150, 298.6), Sprite=kit.sprite("Backdrop_Dusk.png", -10))
     level.obj("BackdropTop", (160, 155), (140, 90), Sprite=kit.sprite("Backdrop_Dusk.png", -10))
     jack_boss.second_arena(level, 131.7, 131.7)
     # The arena at the top, right of the shaft, where the Jack boss waits: out
@@ -422,11 +423,11 @@ def final_elevator(kit, out):
                   Tag=kit.tag("ElevatorStopper"))
     cabin(kit, level, (x, -100), False)
     checkers(kit, level, (x, -100))
-    level.obj("LandingLight", (104, -95), LightComponent=kit.light((1.0, 0.8, 0.6), 2.5, 16.0))
+    level.obj("LandingLight", (106, -94), LightComponent=kit.light((1.0, 0.8, 0.6), 3.0, 20.0))
     for i, y in enumerate(range(-80, 131, 35)):
-        level.obj("ShaftLight%d" % i, (x, y), LightComponent=kit.light((1.0, 0.88, 0.7), 2.5, 20.0))
+        level.obj("ShaftLight%d" % i, (x, y), LightComponent=kit.light((1.0, 0.88, 0.7), 1.5, 18.0))
     for i, lx in enumerate((146, 162, 178)):
-        level.obj("ArenaLight%d" % i, (lx, 150), LightComponent=kit.light((1.0, 0.82, 0.62), 3.5, 30.0))
+        level.obj("ArenaLight%d" % i, (lx, 160), LightComponent=kit.light((1.0, 0.82, 0.62), 1.5, 26.0))
     level.obj("PlayerSpawner", (104, -99.8), PlayerSpawner=kit.spawner(True, True))
     level.objects[-1]["PlayerSpawner"]["HasWeapon"] = True  # the boss is fought with it
     write(kit, level, out, "Levels/FinalElevator.json", (0.05, 0.05, 0.08, 1), (0.34, 0.30, 0.36, 1))

@@ -30,6 +30,7 @@
 #include "gameplay/enemies/BirdHead.h"
 #include "gameplay/enemies/JackHead.h"
 #include "gameplay/enemies/Tank.h"
+#include "gameplay/player/CameraController.h"
 #include "graphics/FramebufferWrapper.h"
 
 namespace QX::Testing {
@@ -190,6 +191,9 @@ TEST_P(LevelFrames, MatchTheReference) {
       if (!placed && boss->placed)
         if (Object* player = space.GetObjectByName("Player").Get()) {
           player->GetComponent<Transform>()->SetWorldTranslation(boss->at);
+          // The camera with it, as the checkpoint cheat puts it, rather than on its way up the shaft.
+          if (Object* camera = space.GetObjectByName("Camera").Get())
+            if (auto* controller = camera->GetComponent<CameraController>()) controller->PlaceAt(boss->at);
           placed = true;
         }
       if (shot < 0 && BossAttacking(space)) shot = index + 2;

@@ -1374,8 +1374,8 @@ def spawner(grapple, dash):
             "HasDash": dash, "InitialCameraZoom": 1.6}
 
 
-def room_shell(level, x0, x1, height):
-    """Backdrop, floor and side walls: colliders apart from their tiles."""
+def room_shell(level, x0, x1, height, ceiling=False):
+    """Backdrop, floor and side walls (and with `ceiling` a ceiling): colliders apart from their tiles."""
     width = x1 - x0
     # Wide enough that the camera at its spawn zoom never sees past it from
     # anywhere in the room, leading the player to a wall (the view is about
@@ -1387,6 +1387,10 @@ def room_shell(level, x0, x1, height):
     for name, x in (("LeftWall", x0 - 0.5), ("RightWall", x1 + 0.5)):
         level.solid(name, (x, height / 2 - 0.5), (1, height + 1))
         level.tiles(name + "Tile", "Tile_BrickWall.png", x - 0.5, -1, 1, int(height) + 1, 1, 1)
+    if ceiling:
+        # A player climbing a wall meets it, rather than going over the wall into the void beside the room.
+        level.solid("Ceiling", ((x0 + x1) / 2, height + 0.5), (width + 2, 1))
+        level.tiles("CeilingTile", "Tile_BrickWall.png", x0 - 1, height, int(width) + 2, 1, 1, 1)
 
 
 def platform(level, name, x0, top, length):
@@ -1408,7 +1412,7 @@ def levels(out):
     room.write(out, "Levels/Test_Room.json", (0.18, 0.12, 0.24, 1), (0.30, 0.24, 0.34, 1))
 
     climb = Level(2700)
-    room_shell(climb, -12, 24, 28)
+    room_shell(climb, -12, 24, 28, ceiling=True)
     # A shaft four units wide between the left wall and an inner wall, climbed by
     # wall jumps; from its top a ledge, then two latches to swing across to a far ledge.
     climb.solid("ShaftWall", (-7.5, 10), (1, 20))

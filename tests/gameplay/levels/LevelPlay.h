@@ -86,7 +86,7 @@ struct LevelPlayOptions {
   bool autoplay = true;
   /// The frames drawn (all when empty): the others are only stepped, which is
   /// quicker on the software renderer and leaves the play as it would be.
-  std::function<bool(int)> drawn;
+  std::function<bool(int)> drawn{};
   int width = 320, height = 180;
 };
 

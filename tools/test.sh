@@ -45,7 +45,8 @@ for name in sorted(made):
     Image.open(os.path.join(src, name + ".bmp")).convert("RGB").save(partial, "PNG", optimize=True)
     os.replace(partial, os.path.join(dst, name + ".png"))
 for f in os.listdir(dst):
-    if f.endswith(".png") and not os.path.exists(os.path.join(levels, f[:-4] + ".json")):
+    # "<level>.png", "<level>.later.png", "<level>.attack.png"
+    if f.endswith(".png") and not os.path.exists(os.path.join(levels, f.split(".")[0] + ".json")):
         os.remove(os.path.join(dst, f))  # a level no longer shipped
 print("level frames: %d references written to %s" % (len(made), dst))
 PY

@@ -92,7 +92,7 @@ def ghost_collider(mc):
 
 def level(mc, out):
     lv = mc.Level(2800)
-    mc.room_shell(lv, -16, 64, 16)
+    mc.room_shell(lv, -16, 64, 16, ceiling=True)
     lv.obj("PlayerSpawner", (-12, 0.2), PlayerSpawner=mc.spawner(False, True))
     # Crates on the run: a ghost the dash shatters and a barrier across the way.
     for name, x, scale, barrier in (("Crate", -4, (2, 2), False), ("CrateBarrier", 4, (1.5, 3), True)):

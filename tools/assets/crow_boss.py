@@ -219,7 +219,14 @@ def breakable_block():
 def arena(lv):
     """The floor, the walls and the backdrop: the part another crow level could share."""
     m = mc()
-    lv.obj("Backdrop", (0, HEIGHT / 2), (2 * HALF_WIDTH + 120, HEIGHT + 80), Sprite=m.sprite("Backdrop_Dusk.png", -10))
+    # The backdrop's hills lie under the floor, its dusk over the whole arena; below them the pit's dark earth
+    # reaches past the lowest the camera goes (the dug holes, the acid far below).
+    top, hills = HEIGHT + 40, -6.0
+    tall = (top - hills) / 0.72
+    lv.obj("Backdrop", (0, top - tall / 2), (2 * HALF_WIDTH + 120, tall), Sprite=m.sprite("Backdrop_Dusk.png", -10))
+    pit_top = top - tall
+    lv.obj("PitBackdrop", (0, (pit_top - 430) / 2), (2 * HALF_WIDTH + 120, pit_top + 430),
+           Sprite=m.sprite("Blank.png", -10, (0.17, 0.13, 0.23, 1)))
     for x in range(-HALF_WIDTH + BLOCK // 2, HALF_WIDTH, BLOCK):
         reform = FIRST_DIG.get(x) or SECOND_DIG.get(x)
         extra = breakable_block() if reform else {}
@@ -270,9 +277,12 @@ def level(out):
         "trapTriggerName": ""})
     for i, x in enumerate(range(-90, 91, 45)):
         lv.obj("ArenaLight%d" % i, (x, 30), LightComponent=m.light((0.8, 0.6, 1.0), 3.0, 45.0))
+    # Lamps low over the floor, where the player fights.
+    for i, x in enumerate(range(-100, 101, 25)):
+        lv.obj("FloorLight%d" % i, (x, 6), LightComponent=m.light((1.0, 0.78, 0.6), 2.5, 18.0))
     lv.obj("SkyLight", (0, 90), LightComponent=m.light((1.0, 0.5, 0.4), 2.5, 80.0))
     rel = "Levels/CrowBossLevel.json"
-    lv.write(out, rel, (0.10, 0.06, 0.14, 1), (0.30, 0.24, 0.36, 1))
+    lv.write(out, rel, (0.10, 0.06, 0.14, 1), (0.36, 0.30, 0.42, 1))
     import json
     import os
     path = os.path.join(out, rel)

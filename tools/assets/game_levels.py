@@ -124,6 +124,8 @@ def final_elevator(level):
     # 1 is the landing on top; 2 in the arena, within the Jack's reach.
     # Tall: the arena is crossed jumping.
     checkpoint(level, 2, (startup.JACK_X - 14, 133.5), height=12)
+    # 3 on the low road outside the shaft, before the move trigger sends the Jack to its second arena.
+    checkpoint(level, 3, (136, -2.27))
 
 
 def credits_elevator(level):
@@ -265,7 +267,10 @@ def forest(out):
     lv.obj("PlayerSpawner", (6, 0.2), PlayerSpawner=m.spawner(True, True))
     lv.objects[-1]["PlayerSpawner"]["HasWeapon"] = True
 
-    # The first wood: a spider, light through the canopy, a hive of free buddies.
+    # The first wood: a spider, light through the canopy, a hive of free buddies. A trunk behind the spawn
+    # stops the spider's shots ("Wall"), which reach across the wood: a player standing at the spawn was shot dead.
+    lv.obj("SpawnTrunk", (11, 4), (1.4, 8), **zone(Sprite=m.sprite("Blank.png", -1, (0.16, 0.11, 0.08, 1)),
+                                                  Tag=m.tag("Wall")))
     spider(lv, "Spider", (32, 3))
     for i, x in enumerate((18, 44)):
         god_ray(lv, "GodRay%d" % i, x, 22)
@@ -293,7 +298,7 @@ def forest(out):
            Turrent={"component_id": 134, "_Frequency": 2.0, "_InitialDelay": 1.0, "_AngleOfShot": 180.0,
                     "_SpeedOfShot": 10.0})
     m.platform(lv, "TurretLedge", 132, 8.0, 6)
-    lv.obj("DoorLever", (122, 13), Sprite=m.sprite("Blank.png", 1),
+    lv.obj("DoorLever", (122, 13), Sprite=m.sprite("Prop_LeverBase.png", 1),
            GrappleSwitch={"component_id": 128, "_TargetName": "ForestDoor", "_SpaceTarget": "ForestDoorOpened"})
     lv.obj("ForestDoor", (142, 4), (2, 8), Sprite=m.sprite("Sewer_Door.png", 2), Collider=m.collider(),
            AudioEmitter=sewers.emitter(), MoveObject=sewers.mover([], [], 0),

@@ -1,6 +1,8 @@
 """The Jack boss's content: the head sheet, box, hand and swarming bird images
 with their materials, the boss's sounds and its music loop, its two cues, the
-box's physics material and the level JackBossLevel with its two arenas.
+box's physics material and the level JackBossLevel with its two arenas (the
+second, with the road to it and the move trigger, shared with the final
+elevator by `second_arena`).
 
 Run by make_content.py; uses its drawing, sound and level helpers.
 """
@@ -221,12 +223,40 @@ def barrier(level, x, y0, y1):
               FractureFromBoss={"component_id": 143})
 
 
+# Where the move trigger puts the boss: its second arena's floor and bounds are the trigger's own.
+ARENA2_LEFT, ARENA2_RIGHT = 321.0, 392.0
+MOVE_TRIGGER_X = 300.0
+
+
+def second_arena(level, road_x0, ceiling_x0):
+    """The low road from `road_x0` (its ceiling from `ceiling_x0`) to the second arena, the move trigger on the
+    road that sends the boss there, and their lights and backdrop; the boss's own level and the final elevator's
+    share it."""
+    m = mc()
+    level.obj("BackdropLow", ((road_x0 + ARENA2_RIGHT) / 2 + 10, 35), (ARENA2_RIGHT - road_x0 + 80, 150),
+              Sprite=m.sprite("Backdrop_Dusk.png", -11))
+    block(level, "RoadFloor", "Tile_StoneFloor.png", road_x0, ARENA2_FLOOR - 4, ARENA2_RIGHT, ARENA2_FLOOR)
+    # The earth under the road, down past the lowest view.
+    level.obj("RoadEarth", ((road_x0 + ARENA2_RIGHT) / 2, ARENA2_FLOOR - 24), (ARENA2_RIGHT - road_x0 + 40, 40),
+              Sprite=m.sprite("Blank.png", -1, (0.09, 0.07, 0.10, 1)))
+    block(level, "RoadCeiling", "Tile_BrickWall.png", ceiling_x0, ROAD_CEILING, ARENA2_LEFT, ROAD_CEILING + 2)
+    block(level, "Arena2Above", "Tile_BrickWall.png", ARENA2_LEFT, ROAD_CEILING, ARENA2_LEFT + 2, ARENA2_CEILING)
+    block(level, "Arena2Ceiling", "Tile_BrickWall.png", ARENA2_LEFT, ARENA2_CEILING, ARENA2_RIGHT, ARENA2_CEILING + 2)
+    block(level, "Arena2RightWall", "Tile_BrickWall.png", ARENA2_RIGHT - 4, ARENA2_FLOOR, ARENA2_RIGHT, ARENA2_CEILING)
+    level.obj("BossMoveTrigger", (MOVE_TRIGGER_X, ARENA2_FLOOR + 8), (2, 16), Collider=ghost_box(),
+              RigidBody=m.rigid_body(mode=1), BossMoveTrigger={"component_id": 89})
+    # Cold lamps down the road, warm ones where the boss lands.
+    for i, x in enumerate(range(int(road_x0) + 16, int(ARENA2_LEFT), 40)):
+        level.obj("RoadLight%d" % i, (x, 6), LightComponent=m.light((0.55, 0.8, 1.0), 3.0, 26.0))
+    for i, x in enumerate((335, 355, 375)):
+        level.obj("Arena2Light%d" % i, (x, 20), LightComponent=m.light((1.0, 0.62, 0.55), 3.5, 30.0))
+
+
 def level(out):
     m = mc()
     lv = m.Level(5000)
-    # Backdrops behind both arenas and the road.
-    lv.obj("BackdropHigh", (55, 170), (140, 70), Sprite=m.sprite("Backdrop_Dusk.png", -10))
-    lv.obj("BackdropLow", (196, 18), (400, 60), Sprite=m.sprite("Backdrop_Dusk.png", -10))
+    # Behind arena 1 and the shaft, its hills below arena 1's floor (the road's is second_arena's).
+    lv.obj("BackdropHigh", (60, 160), (200, 120), Sprite=m.sprite("Backdrop_Dusk.png", -10))
     # The outer left wall, from the road up past arena 1's ceiling.
     block(lv, "LeftWall", "Tile_BrickWall.png", 0, ARENA2_FLOOR - 1, 4, ARENA1_CEILING + 1)
     # The rock under arena 1, its floor top at 150; the shaft (x 4-10) runs down beside it.
@@ -245,28 +275,18 @@ def level(out):
     lv.obj("PlayerSpawner", (44, ARENA1_FLOOR + 0.2), PlayerSpawner=m.spawner(True, True))
     lv.objects[-1]["PlayerSpawner"]["HasWeapon"] = True
     # The low road: floor top -4.27 from the shaft's foot to arena 2's far wall.
-    block(lv, "RoadFloor", "Tile_StoneFloor.png", 4, ARENA2_FLOOR - 4, 392, ARENA2_FLOOR)
-    block(lv, "RoadCeiling", "Tile_BrickWall.png", 112, ROAD_CEILING, 321, ROAD_CEILING + 2)
-    block(lv, "Arena2Above", "Tile_BrickWall.png", 321, ROAD_CEILING, 323, ARENA2_CEILING)
-    block(lv, "Arena2Ceiling", "Tile_BrickWall.png", 321, ARENA2_CEILING, 392, ARENA2_CEILING + 2)
-    block(lv, "Arena2RightWall", "Tile_BrickWall.png", 388, ARENA2_FLOOR, 392, ARENA2_CEILING)
+    second_arena(lv, 4, 112)
     barrier(lv, 322, ARENA2_FLOOR, ROAD_CEILING)
     lv.obj("Checkpoint", (200, ARENA2_FLOOR + 2), (2, 4), Collider=ghost_box(), RigidBody=m.rigid_body(mode=1),
            Sprite=m.sprite("Prop_Lamp.png", 1),
            Checkpoint={"component_id": 56, "IsActive": False, "OnlyOnce": False, "CheckpointID": 1,
                        "RespawnLocation": m.vec((200, ARENA2_FLOOR + 2))})
-    lv.obj("BossMoveTrigger", (300, ARENA2_FLOOR + 8), (2, 16), Collider=ghost_box(), RigidBody=m.rigid_body(mode=1),
-           BossMoveTrigger={"component_id": 89})
-    # Light: warm lamps over arena 1, cold ones down the shaft, road and arena 2.
+    # Light: warm lamps over arena 1, cold ones down the shaft.
     for i, x in enumerate((40, 63, 86)):
-        lv.obj("ArenaLight%d" % i, (x, 172), LightComponent=m.light((1.0, 0.72, 0.5), 3.0, 30.0))
+        lv.obj("ArenaLight%d" % i, (x, 165), LightComponent=m.light((1.0, 0.72, 0.5), 3.5, 30.0))
     lv.obj("EntryLight", (18, 165), LightComponent=m.light((1.0, 0.8, 0.6), 2.5, 20.0))
     lv.obj("ShaftLight", (7, 70), LightComponent=m.light((0.4, 0.7, 1.0), 2.5, 60.0))
-    for i, x in enumerate(range(20, 321, 40)):
-        lv.obj("RoadLight%d" % i, (x, 6), LightComponent=m.light((0.45, 0.75, 1.0), 2.5, 24.0))
-    for i, x in enumerate((335, 355, 375)):
-        lv.obj("Arena2Light%d" % i, (x, 25), LightComponent=m.light((1.0, 0.5, 0.6), 3.0, 28.0))
-    lv.write(out, "Levels/JackBossLevel.json", (0.10, 0.08, 0.16, 1), (0.30, 0.26, 0.36, 1))
+    lv.write(out, "Levels/JackBossLevel.json", (0.10, 0.08, 0.16, 1), (0.34, 0.30, 0.40, 1))
 
 
 # --------------------------------------------------------------------------

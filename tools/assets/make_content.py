@@ -158,11 +158,14 @@ def soft_dot(size, power=2.0, colour=(255, 255, 255)):
 # The player's rig. Rig units: y up, feet at the origin; 0.0015 world units each.
 
 OUTLINE = rgba("1b1d2b")
-SKIN = rgba("3f6f8a")
-SKIN_LIGHT = rgba("6fa3b8")
-SKIN_DARK = rgba("2c4f66")
-TENTACLE = rgba("7a4f8f")
-TENTACLE_LIGHT = rgba("b083c4")
+# Bright cyan with a dark outline, the tentacles magenta: the player reads
+# against the dusk backdrops, the dark rooms and the pale hospital alike, and
+# stays below the bloom's threshold under the rooms' lamps.
+SKIN = rgba("5cc6da")
+SKIN_LIGHT = rgba("a6ecf6")
+SKIN_DARK = rgba("3a98b0")
+TENTACLE = rgba("c35fe0")
+TENTACLE_LIGHT = rgba("f0b6ff")
 PX_PER_UNIT = 0.5  # page pixels per rig unit
 
 # Joints in rig units.
@@ -753,8 +756,13 @@ def props(out):
     metal, metal_dark, wood = rgba("8a8f9a"), rgba("4d525c"), rgba("7a5434")
     img = canvas(128, 64)
     d = ImageDraw.Draw(img)
-    rrect(d, (8, 20, 120, 60), 10, metal_dark, OUTLINE, 3)
-    ellipse(d, (48, 4, 80, 36), metal, OUTLINE, 3)
+    # Dark iron with bolts and a slot: the lever's own bright lamp hangs just above it.
+    rrect(d, (8, 20, 120, 60), 10, rgba("23262c"), OUTLINE, 3)
+    d.rectangle(scaled([(16, 44), (112, 50)]), fill=rgba("3a3f48"))
+    for bx in (18, 110):
+        ellipse(d, (bx - 4, 28, bx + 4, 36), rgba("5a606c"), OUTLINE, 1)
+    ellipse(d, (48, 4, 80, 36), rgba("3a3f48"), OUTLINE, 3)
+    ellipse(d, (58, 14, 70, 26), OUTLINE)
     save_png(finish(img), out, "art/Prop_LeverBase.png")
     img = canvas(64, 128)  # shown at 2.5 x 5
     d = ImageDraw.Draw(img)
@@ -1376,18 +1384,23 @@ def spawner(grapple, dash):
             "HasDash": dash, "InitialCameraZoom": 1.6}
 
 
-def room_shell(level, x0, x1, height):
-    """Backdrop, floor and side walls: colliders apart from their tiles."""
+def room_shell(level, x0, x1, height, ceiling=False):
+    """Backdrop, floor and side walls (and with `ceiling` a ceiling): colliders apart from their tiles."""
     width = x1 - x0
     # Wide enough that the camera at its spawn zoom never sees past it from
-    # anywhere in the room (the view is about 60 x 34 units).
-    size = max(width + 64, 2 * (height + 36))
+    # anywhere in the room, leading the player to a wall (the view is about
+    # 48 x 27 units at 16:9, led up to 13 ahead).
+    size = max(width + 110, 2 * (height + 36))
     level.obj("Backdrop", ((x0 + x1) / 2, height / 2), (size, size / 2), Sprite=sprite("Backdrop_Dusk.png", -10))
     level.solid("Floor", ((x0 + x1) / 2, -0.5), (width, 1))
     level.tiles("FloorTile", "Tile_StoneFloor.png", x0, -1, int(width), 1, 1, 1)
     for name, x in (("LeftWall", x0 - 0.5), ("RightWall", x1 + 0.5)):
         level.solid(name, (x, height / 2 - 0.5), (1, height + 1))
         level.tiles(name + "Tile", "Tile_BrickWall.png", x - 0.5, -1, 1, int(height) + 1, 1, 1)
+    if ceiling:
+        # A player climbing a wall meets it, rather than going over the wall into the void beside the room.
+        level.solid("Ceiling", ((x0 + x1) / 2, height + 0.5), (width + 2, 1))
+        level.tiles("CeilingTile", "Tile_BrickWall.png", x0 - 1, height, int(width) + 2, 1, 1, 1)
 
 
 def platform(level, name, x0, top, length):
@@ -1409,7 +1422,7 @@ def levels(out):
     room.write(out, "Levels/Test_Room.json", (0.18, 0.12, 0.24, 1), (0.30, 0.24, 0.34, 1))
 
     climb = Level(2700)
-    room_shell(climb, -12, 24, 28)
+    room_shell(climb, -12, 24, 28, ceiling=True)
     # A shaft four units wide between the left wall and an inner wall, climbed by
     # wall jumps; from its top a ledge, then two latches to swing across to a far ledge.
     climb.solid("ShaftWall", (-7.5, 10), (1, 20))

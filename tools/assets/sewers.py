@@ -352,7 +352,7 @@ def level(out, kit):
     sewer.obj("SewerMid", (30, 12), (180, 56), Sprite=kit.sprite("Sewer_Mid.png", -6), Parallax=parallax(0.6, 0.6))
     sewer.solid("Floor", ((x0 + x1) / 2, -0.5), (width, 1))
     # The ground the camera sees below the floor, down past the view's reach.
-    sewer.obj("Ground", ((x0 + x1) / 2, -21), (width + 64, 40), Sprite=kit.sprite("Blank.png", -1, (0.09, 0.08, 0.07, 1)))
+    sewer.obj("Ground", ((x0 + x1) / 2, -21), (width + 140, 40), Sprite=kit.sprite("Blank.png", -1, (0.09, 0.08, 0.07, 1)))
     sewer.tiles("FloorTile", "Tile_StoneFloor.png", x0, -1, width, 1, 1, 1)
     sewer.solid("Ceiling", ((x0 + x1) / 2, height + 0.5), (width + 2, 1))
     for name, x in (("LeftWall", x0 - 0.5), ("RightWall", x1 + 0.5)):
@@ -405,7 +405,8 @@ def level(out, kit):
     carried_crate(kit, sewer, "ShuttleCrate", (30, 6.75))
 
     # The door to the second room, opened by a grapple switch; a gear grinds as it goes.
-    sewer.obj("DoorSwitch", (33, 17), Sprite=kit.sprite("Blank.png", 1),
+    # Its base's picture named here: the switch swaps in only the texture, and the material stays the level's.
+    sewer.obj("DoorSwitch", (33, 17), Sprite=kit.sprite("Prop_LeverBase.png", 1),
               GrappleSwitch={"component_id": 128, "_TargetName": "SewerDoor", "_SpaceTarget": "DoorOpened"})
     sewer.obj("SewerDoor", (40, 4), (2, 8), Sprite=kit.sprite("Sewer_Door.png", 2), Collider=kit.collider(),
               AudioEmitter=emitter(), MoveObject=mover([], [], 0),

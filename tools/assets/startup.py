@@ -320,8 +320,9 @@ def intro(kit, out):
     level.obj("LampLight", (6, 2.7), LightComponent=kit.light((1.0, 0.72, 0.42), 2.0, 14.0))
     level.obj("DoorLight", (intro_fill.EXIT_X - 1, 4), LightComponent=kit.light((0.6, 0.8, 1.0), 2.5, 12.0))
     level.obj("PlayerSpawner", (-16, 0.2), PlayerSpawner=kit.spawner(False, False))
-    level.obj("WakeUpText", (-15, 6), (0.8, 0.8),
-              SpriteText=sprite_text("", 1, (0.95, 0.92, 0.85, 1)), AudioEmitter=emitter(),
+    # Dark ink, large: it is typed over the ward's pale windows.
+    level.obj("WakeUpText", (-15, 6), (1.3, 1.3),
+              SpriteText=sprite_text("", 1, (0.10, 0.07, 0.12, 1)), AudioEmitter=emitter(),
               TypingText={"component_id": 88, "delay": 0.0, "i": 0, "HasFinished": False, "PreviouslyTyped": "",
                           "Text": "Where... am I?", "SFXName": "TypeTick.ogg", "UseSFX": True,
                           "CharactersBeforePlaying": 2, "FadeWhenFinished": True, "Speed": 0.09, "WaitTime": 1.0,
@@ -374,6 +375,7 @@ def checkers(kit, level, at):
 
 
 def final_elevator(kit, out):
+    import jack_boss
     level = kit.Level(5100)
     x = FALL_X
     # The lower landing, left of the shaft; the shaft's column stays open all
@@ -385,9 +387,17 @@ def final_elevator(kit, out):
     level.solid("LowerCeiling", (108.6, -79), (27.2, 2))
     level.tiles("LowerCeilingTile", "Tile_BrickWall.png", 95, -80, 27, 1, 1, 2)
     level.solid("ShaftLeftWall", (122.2, 45), (1, 270))
-    level.solid("ShaftRightWall", (131.2, -60), (1, 380))
-    level.tiles("ShaftRightWallTile", "Tile_BrickWall.png", 130.7, -250, 1, 95, 1, 4)
+    # The shaft's right wall opens on the low road to the Jack's second arena: a player who rides the cabin
+    # down to the road's level steps out (and back in for the fall).
+    road, road_top = jack_boss.ARENA2_FLOOR, jack_boss.ROAD_CEILING
+    jack_boss.block(level, "ShaftRightWall", "Tile_BrickWall.png", 130.7, -250, 131.7, road)
+    jack_boss.block(level, "ShaftRightWallUpper", "Tile_BrickWall.png", 130.7, road_top, 131.7, 130)
     level.tiles("ShaftLeftWallTile", "Tile_BrickWall.png", 121.7, -90, 1, 68, 1, 4)
+    # Behind the shaft and the landings: dusk up the shaft, its hills under the lower landing (the road's
+    # backdrop is the arena's).
+    level.obj("BackdropShaft", (127, -39.3), (150, 298.6), Sprite=kit.sprite("Backdrop_Dusk.png", -10))
+    level.obj("BackdropTop", (160, 155), (140, 90), Sprite=kit.sprite("Backdrop_Dusk.png", -10))
+    jack_boss.second_arena(level, 131.7, 131.7)
     # The arena at the top, right of the shaft, where the Jack boss waits: out
     # of its reach from the cabin, engaged once the player steps out.
     kit.platform(level, "UpperLanding", 131.5, 131.5, 58)
@@ -396,6 +406,9 @@ def final_elevator(kit, out):
     level.solid("UpperRock", (160.5, 126.25), (58, 10))
     level.solid("ArenaRightWall", (191.5, 150), (4, 40))
     level.solid("ArenaCeiling", (156, 173), (70, 7))
+    jack_boss.tiled(level, "UpperRockTile", "Tile_StoneFloor.png", 131.5, 121.25, 189.5, 131.0)
+    jack_boss.tiled(level, "ArenaRightWallTile", "Tile_BrickWall.png", 189.5, 130, 193.5, 170)
+    jack_boss.tiled(level, "ArenaCeilingTile", "Tile_BrickWall.png", 121, 169.5, 191, 176.5)
     level.obj("BossSpawner", (JACK_X, 135.5), BossSpawner={
         "component_id": 78, "state": 2, "speed": 40.0, "acceleration": 25.0, "minimumSpeed": 8.0,
         "groundPosition": 131.5, "leftPosition": JACK_X - 18, "rightPosition": JACK_X + 18, "dropPositionY": 0.0,
@@ -410,12 +423,14 @@ def final_elevator(kit, out):
                   Tag=kit.tag("ElevatorStopper"))
     cabin(kit, level, (x, -100), False)
     checkers(kit, level, (x, -100))
-    level.obj("ShaftLight", (x, -80), LightComponent=kit.light((0.9, 0.85, 0.7), 2.0, 18.0))
+    level.obj("LandingLight", (106, -94), LightComponent=kit.light((1.0, 0.8, 0.6), 3.0, 20.0))
+    for i, y in enumerate(range(-80, 131, 35)):
+        level.obj("ShaftLight%d" % i, (x, y), LightComponent=kit.light((1.0, 0.88, 0.7), 1.5, 18.0))
     for i, lx in enumerate((146, 162, 178)):
-        level.obj("ArenaLight%d" % i, (lx, 160), LightComponent=kit.light((0.7, 0.8, 1.0), 2.5, 30.0))
+        level.obj("ArenaLight%d" % i, (lx, 160), LightComponent=kit.light((1.0, 0.82, 0.62), 1.5, 26.0))
     level.obj("PlayerSpawner", (104, -99.8), PlayerSpawner=kit.spawner(True, True))
     level.objects[-1]["PlayerSpawner"]["HasWeapon"] = True  # the boss is fought with it
-    write(kit, level, out, "Levels/FinalElevator.json", (0.05, 0.05, 0.08, 1), (0.22, 0.22, 0.28, 1))
+    write(kit, level, out, "Levels/FinalElevator.json", (0.05, 0.05, 0.08, 1), (0.34, 0.30, 0.36, 1))
 
 
 def credits_elevator(kit, out):

@@ -249,7 +249,7 @@ def level(out, mc):
     arena(mc, lv, 0.0, 300.0)
     # Past the tank the rollers wait, green to black; the yellow one is let out by a lever.
     roller(mc, lv, "RollerGreen", 120.0, 0, trigger_distance=30.0)
-    lv.obj("RollerLever", (150.0, 16.0), Sprite=mc.sprite("Blank.png", 1),
+    lv.obj("RollerLever", (150.0, 16.0), Sprite=mc.sprite("Prop_LeverBase.png", 1),
            GrappleSwitch=component(128, _TargetName="", _SpaceTarget="ReleaseYellowRoller"))
     roller(mc, lv, "RollerYellow", 165.0, 1, trigger_name="ReleaseYellowRoller")
     roller(mc, lv, "RollerRed", 205.0, 2, trigger_distance=30.0)

@@ -67,6 +67,24 @@ TEST(BossFightJack, ThreeHeadHitsARollAndABurstEndInOneBossDeadEventTwiceAlike) 
   EXPECT_EQ(second.playerAt, first.playerAt);
 }
 
+// The final elevator's cabin, put at the shaft's top as after the ride up; null without one.
+Transform* CabinOnTop(BossFight& fight) {
+  Object* cabin = fight.GetSpace()->GetObjectByName("ElevatorCabin").Get();
+  if (cabin == nullptr) return nullptr;
+  Transform* t = cabin->GetComponent<Transform>();
+  t->SetWorldTranslation({126.6915f, 131.5f});
+  return t;
+}
+
+// Frames, with the player standing, until the game's splash comes (-1: not within 30 s).
+int FramesUntilTheSplash(BossFight& fight) {
+  for (int frame = 1; frame <= 30 * kSecond; ++frame) {
+    fight.Frame(false);
+    if (fight.GetSpace()->GetObjectByName("GameLogo")) return frame;
+  }
+  return -1;
+}
+
 // The Jack boss in the final elevator's arena at the top of the shaft, fought
 // as after the ride up: its death sets off the alarm, and the player back in
 // the cabin is walked to its middle and falls with it into the game's splash.
@@ -75,9 +93,7 @@ TEST(ElevatorEndingJack, TheJacksDeathAtTheShaftsTopSetsOffTheFallIntoTheGameSpl
   BossFight fight(QX_ASSETS_DIR "/Levels/FinalElevator.json", scratch);
   ASSERT_TRUE(fight.UntilPlayer());
   Space* space = fight.GetSpace();
-  Object* cabin = space->GetObjectByName("ElevatorCabin").Get();
-  ASSERT_NE(cabin, nullptr);
-  cabin->GetComponent<Transform>()->SetWorldTranslation({126.6915f, 131.5f});
+  ASSERT_NE(CabinOnTop(fight), nullptr);
   fight.PlacePlayer({126.0f, 132.3f});
   for (int frame = 0; frame < kSecond; ++frame) fight.Frame(false);
   Object* head = space->GetObjectByName("JackHead").Get();
@@ -90,14 +106,52 @@ TEST(ElevatorEndingJack, TheJacksDeathAtTheShaftsTopSetsOffTheFallIntoTheGameSpl
   EXPECT_NE(space->GetObjectByName("ElevatorBlinkingLight").Get(), nullptr) << "the alarm";
   for (int frame = 0; frame < 2 * kSecond; ++frame) fight.Frame(false);
   fight.PlacePlayer({125.0f, 132.3f});
-  int splash = -1;
-  for (int frame = 1; frame <= 30 * kSecond && splash < 0; ++frame) {
-    fight.Frame(false);
-    if (space->GetObjectByName("GameLogo")) splash = frame;
-  }
+  const int splash = FramesUntilTheSplash(fight);
   // Walked in, held 3 s, 4.35 s of fall, then the quick switch.
   EXPECT_GT(splash, 7 * kSecond);
   EXPECT_LT(splash, 12 * kSecond);
+}
+
+// The story's Jack is fought in both its arenas: engaged at the shaft's top,
+// the player rides the cabin down to the low road, whose move trigger sends
+// the Jack to its second arena; it dies there, and the player back in the
+// cabin at the road falls with it into the game's splash.
+TEST(ElevatorEndingJack, TheLowRoadsMoveTriggerSendsTheJackToItsSecondArenaWhereItsDeathEndsInTheFall) {
+  const auto scratch = std::filesystem::temp_directory_path() / "quill-elevator-jack-moved";
+  BossFight fight(QX_ASSETS_DIR "/Levels/FinalElevator.json", scratch);
+  ASSERT_TRUE(fight.UntilPlayer());
+  Space* space = fight.GetSpace();
+  Transform* cabin = CabinOnTop(fight);
+  ASSERT_NE(cabin, nullptr);
+  fight.PlacePlayer({153.0f, 132.7f});
+  for (int frame = 0; frame < 2 * kSecond; ++frame) fight.Frame(false);
+  Object* head = space->GetObjectByName("JackHead").Get();
+  ASSERT_NE(head, nullptr);
+  EXPECT_TRUE(head->GetComponent<JackHead>()->IsEngaged) << "engaged in the first arena";
+  // Down with the cabin to the road's level, out along the road into the trigger.
+  cabin->SetWorldTranslation({126.6915f, -4.27f});
+  fight.PlacePlayer({290.0f, -3.5f});
+  for (int frame = 0; frame < kSecond / 2; ++frame) fight.Frame(false);
+  fight.PlacePlayer({300.0f, -3.5f});
+  for (int frame = 0; frame < 2; ++frame) fight.Frame(false);
+  const glm::vec2 moved = head->GetComponent<Transform>()->GetWorldTranslation();
+  EXPECT_GT(moved.x, 340.0f) << "the move trigger sent the Jack to its second arena";
+  EXPECT_LT(moved.y, 20.0f);
+  fight.PlacePlayer({345.0f, -3.5f});
+  Object* box = space->GetObjectByName("JackBox").Get();
+  ASSERT_NE(box, nullptr);
+  // Where the box was killed, at the end of its dying roll: its breaking moves it far off.
+  glm::vec2 died{0.0f};
+  for (int frame = 0; frame < 120 * kSecond && fight.DeathFrames().empty(); ++frame) {
+    if (head->GetComponent<JackHead>()->state != -5) died = box->GetComponent<Transform>()->GetWorldTranslation();
+    fight.Frame();
+  }
+  ASSERT_EQ(fight.DeathFrames().size(), 1u) << "the Jack was not killed in " << fight.Frames() << " frames";
+  EXPECT_GT(died.x, 325.0f) << "died in the second arena";
+  EXPECT_LT(died.y, 40.0f);
+  for (int frame = 0; frame < 2 * kSecond; ++frame) fight.Frame(false);
+  fight.PlacePlayer({125.0f, -3.5f});  // back into the cabin at the road
+  EXPECT_GT(FramesUntilTheSplash(fight), 0) << "the fall never reached the game's splash";
 }
 
 // The tank, then each roller in turn with the player put beside it; the

@@ -1,8 +1,12 @@
-// Every shipped level looks as it did: played 90 frames from its start in the
-// session's own loop at 320 x 180 (the level autoplay test's set-up), its frame
-// is compared with tests/fixtures/level-frames/<level>.png. 99 % of the pixels
-// must be within 16 a channel and the mean error at most 2. A miss saves the
-// frame and the difference in the test's scratch folder. With
+// Every shipped level looks as it did: played in the session's own loop at
+// 320 x 180 (the level autoplay test's set-up), its frame at three moments is
+// compared with a reference in tests/fixtures/level-frames/: 90 frames from
+// its start (<level>.png), after 20 s of play (<level>.later.png), and for a
+// boss's level one frame into the boss's first attack (<level>.attack.png), so
+// a burst that grows or a look that breaks later shows. The later moments draw
+// only their last frames; the others are stepped. 99 % of the pixels must be
+// within 16 a channel and the mean error at most 2. A miss saves the frame and
+// the difference in the test's scratch folder. With
 // QX_UPDATE_LEVEL_FRAMES=<folder> the frames are written there instead, which
 // `bash tools/test.sh --update-level-frames` turns into the references.
 #include <gtest/gtest.h>
@@ -18,7 +22,14 @@
 
 #include "LevelPlay.h"
 #include "OffscreenFrame.h"
+#include "core/Transform.h"
 #include "core/session/GameSession.h"
+#include "gameplay/enemies/Airplane.h"
+#include "gameplay/enemies/AirplaneSingle.h"
+#include "gameplay/enemies/BirdHead.h"
+#include "gameplay/enemies/JackHead.h"
+#include "gameplay/enemies/Tank.h"
+#include "gameplay/player/CameraController.h"
 #include "graphics/DeferredRenderer.h"
 #include "graphics/FramebufferWrapper.h"
 
@@ -29,8 +40,84 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 320, kHeight = 180;
 constexpr int kFrames = 90;
+constexpr int kLaterFrames = 20 * 60;
+// A boss that has not attacked within this many frames fails its case.
+constexpr int kAttackLimit = 90 * 60;
 constexpr int kTolerance = 16;
 const fs::path kReferences = QX_FIXTURES_DIR "/level-frames";
+
+enum class Moment { Start, Later, FirstAttack };
+
+// Where the player is put in a boss's level when the boss is not met from its
+// spawn within the limit (the Jack waits at the final elevator's top).
+struct BossLevel {
+  const char* level;
+  bool placed;
+  glm::vec2 at;
+};
+constexpr BossLevel kBossLevels[] = {
+    {"CreditsElevator", false, {}}, {"CrowBossLevel", false, {}}, {"FinalElevator", true, {148.0f, 131.7f}},
+    {"JackBossLevel", false, {}},   {"PlaneBossLevel", false, {}}, {"PlanePairLevel", false, {}},
+    {"TankBossLevel", false, {}},
+};
+
+const BossLevel* BossOf(const std::string& level) {
+  for (const BossLevel& boss : kBossLevels)
+    if (level == boss.level) return &boss;
+  return nullptr;
+}
+
+struct Case {
+  std::string level;
+  Moment moment;
+};
+
+std::vector<Case> ShippedCases() {
+  std::vector<Case> cases;
+  for (const std::string& level : ShippedLevelNames()) {
+    cases.push_back({level, Moment::Start});
+    cases.push_back({level, Moment::Later});
+    if (BossOf(level) != nullptr) cases.push_back({level, Moment::FirstAttack});
+  }
+  return cases;
+}
+
+const char* Suffix(Moment moment) {
+  switch (moment) {
+    case Moment::Later: return ".later";
+    case Moment::FirstAttack: return ".attack";
+    case Moment::Start: break;
+  }
+  return "";
+}
+
+// The case as the test's name shows it, rather than its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.level << Suffix(c.moment); }
+
+// Whether the boss component of an object of that name has begun an attack.
+template <class C>
+bool Attacking(Space& space, const char* name, bool (*attacking)(const C&)) {
+  for (const GameObjHandle& handle : space.FindObjectsByName(name))
+    if (const C* c = handle.Get() != nullptr ? handle.Get()->GetComponent<C>() : nullptr; c != nullptr && attacking(*c))
+      return true;
+  return false;
+}
+
+bool PairAttacking(const Airplane& c) { return c.MovementPattern != Airplane::Idle || c.OPState > Airplane::OP_Idle; }
+
+// Whether a boss of the space has begun an attack.
+bool BossAttacking(Space& space) {
+  return Attacking<JackHead>(space, "JackHead", [](const JackHead& c) { return c.state == 2 && c.AttackStep != 0; }) ||
+         Attacking<Tank>(space, "Tank",
+                         [](const Tank& c) { return c.State != Tank::Idle || c.Idle_LaserOn || c.Idle_BombsOn; }) ||
+         Attacking<Airplane>(space, "PlaneSparky", PairAttacking) || Attacking<Airplane>(space, "PlaneBoof", PairAttacking) ||
+         Attacking<AirplaneSingle>(space, "RatBoss",
+                                   [](const AirplaneSingle& c) { return c.OPState > AirplaneSingle::OP_Idle; }) ||
+         // The crow's first attack is its orbit, once it has flown up out of sight.
+         Attacking<BirdHead>(space, "BirdBoss", [](const BirdHead& c) {
+           return c.IsActive() && (c.phase != BirdHead::PHASE_ONE || c.phaseStep >= 2);
+         });
+}
 
 // An image's pixels bottom row first, as GL reads them; empty if unreadable.
 std::vector<std::uint8_t> LoadReference(const fs::path& path, int& w, int& h) {
@@ -104,13 +191,15 @@ class LevelPlayed : public Base {
   }
   void TearDown() override { LevelPlayFixture::TearDownPlay(); }
 };
-using LevelFrames = LevelPlayed<::testing::TestWithParam<std::string>>;
+using LevelFrames = LevelPlayed<::testing::TestWithParam<Case>>;
 using LevelFrameSwitches = LevelPlayed<::testing::Test>;
 
 TEST_P(LevelFrames, MatchTheReference) {
-  const std::string level = GetParam();
+  const std::string level = GetParam().level;
+  const Moment moment = GetParam().moment;
+  const std::string name = level + Suffix(moment);
   const fs::path file = fs::path(QX_ASSETS_DIR) / "Levels" / (level + ".json");
-  const fs::path scratch = fs::temp_directory_path() / ("quill-level-frames-" + level);
+  const fs::path scratch = fs::temp_directory_path() / ("quill-level-frames-" + name);
   std::vector<std::uint8_t> pixels;
   bool drawn = false;
   const testing::OffscreenFrame target(kWidth, kHeight);
@@ -118,23 +207,41 @@ TEST_P(LevelFrames, MatchTheReference) {
   // The session draws into whatever framebuffer was bound when it was last told.
   target.Bind();
   FramebufferWrapper::UpdateOldFBO();
-  const LevelPlayOutput out = PlayLevel(file, scratch, kFrames, [&](Space&, int index) {
-    if (index == kFrames - 1) {
-      pixels = OpaquePixels(target);
-      drawn = true;
+  // The frame read: fixed, or (for the attack) the second after the one the attack began in.
+  int shot = moment == Moment::Start ? kFrames - 1 : moment == Moment::Later ? kLaterFrames - 1 : -1;
+  const BossLevel* boss = BossOf(level);
+  bool placed = false;
+  LevelPlayOptions options;
+  // The start is drawn whole, as its references always were; later moments draw their last two frames.
+  if (moment != Moment::Start) options.drawn = [&](int index) { return shot >= 0 && index >= shot - 1; };
+  const int frames = moment == Moment::FirstAttack ? kAttackLimit : shot + 1;
+  const LevelPlayOutput out = PlayLevel(file, scratch, frames, [&](Space& space, int index) {
+    if (moment == Moment::FirstAttack) {
+      if (!placed && boss->placed)
+        if (Object* player = space.GetObjectByName("Player").Get()) {
+          player->GetComponent<Transform>()->SetWorldTranslation(boss->at);
+          // The camera with it, as the checkpoint cheat puts it, rather than on its way up the shaft.
+          if (Object* camera = space.GetObjectByName("Camera").Get())
+            if (auto* controller = camera->GetComponent<CameraController>()) controller->PlaceAt(boss->at);
+          placed = true;
+        }
+      if (shot < 0 && BossAttacking(space)) shot = index + 2;
     }
-    return true;
-  });
+    if (index != shot) return true;
+    pixels = OpaquePixels(target);
+    drawn = true;
+    return false;
+  }, options);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   FramebufferWrapper::UpdateOldFBO();
-  ASSERT_EQ(out.exception, "") << level;
-  ASSERT_TRUE(drawn) << level << " ended before frame " << kFrames;
+  ASSERT_EQ(out.exception, "") << name;
+  ASSERT_TRUE(drawn) << name << (moment == Moment::FirstAttack ? ": the boss never attacked" : ": the level ended early");
   const testing::Frame frame(kWidth, kHeight, pixels);
-  const fs::path reference = kReferences / (level + ".png");
+  const fs::path reference = kReferences / (name + ".png");
 
   // The update writes BMPs into the folder named; tools/test.sh makes them the PNG references.
   if (const char* update = std::getenv("QX_UPDATE_LEVEL_FRAMES"); update != nullptr && *update != '\0') {
-    const fs::path written = fs::path(update) / (level + ".bmp");
+    const fs::path written = fs::path(update) / (name + ".bmp");
     ASSERT_TRUE(SaveFrame(frame, written)) << "cannot write " << written;
     return;
   }
@@ -153,9 +260,9 @@ TEST_P(LevelFrames, MatchTheReference) {
   const bool match = d.outside <= kWidth * kHeight / 100 && d.mean <= 2.0;
   if (!match) {
     d.Save();
-    frame.Save(testing::ScratchFolder() / ("LevelFrames." + level + ".frame.bmp"));
+    frame.Save(testing::ScratchFolder() / ("LevelFrames." + name + ".frame.bmp"));
   }
-  EXPECT_TRUE(match) << level << ": " << d.outside << " pixels beyond " << kTolerance << ", mean error " << d.mean
+  EXPECT_TRUE(match) << name << ": " << d.outside << " pixels beyond " << kTolerance << ", mean error " << d.mean
                      << "; frame and difference saved in " << testing::ScratchFolder();
 }
 
@@ -217,7 +324,11 @@ TEST_F(LevelFrameSwitches, WithHDLightsOffALitLevelIsDrawnAtHalfSizeNearItsRefer
   EXPECT_EQ(Compare(again, played, 0).outside, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelFrames, ::testing::ValuesIn(ShippedLevelNames()), LevelTestName);
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return LevelTestName(::testing::TestParamInfo<std::string>(info.param.level + Suffix(info.param.moment), info.index));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelFrames, ::testing::ValuesIn(ShippedCases()), CaseName);
 
 }  // namespace
 }  // namespace QX::Testing

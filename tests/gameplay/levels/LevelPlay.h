@@ -104,6 +104,10 @@ inline void ConfigurePlaySession(GameSession& session, int framesPerSecond = 60)
 struct LevelPlayOptions {
   int framesPerSecond = 60;
   bool autoplay = true;
+  /// The frames drawn (all when empty): the others are only stepped, which is
+  /// quicker on the software renderer and leaves the play as it would be.
+  std::function<bool(int)> drawn{};
+  int width = 320, height = 180;
 };
 
 // A play in a fresh session on a scratch settings folder, from the clean start
@@ -140,18 +144,20 @@ inline LevelPlayOutput PlayInSession(const std::filesystem::path& scratch, int f
   return out;
 }
 
-// Plays the level file for up to `frames` frames, drawn at 320 x 180 on the
-// hidden window; after each frame `frame(space, index)` runs and may end the
-// play by returning false.
+// Plays the level file for up to `frames` frames, drawn at 320 x 180 (or the
+// options' size) on the hidden window; after each frame `frame(space, index)`
+// runs and may end the play by returning false.
 inline LevelPlayOutput PlayLevel(const std::filesystem::path& level, const std::filesystem::path& scratch, int frames,
                                  const std::function<bool(Space&, int)>& frame,
                                  LevelPlayOptions options = LevelPlayOptions{}) {
   return PlayInSession(scratch, options.framesPerSecond, [&](GameSession& session) {
-    session.forceWindowSize(320, 180);
-    session.setWnd(glfwGetCurrentContext());
+    session.forceWindowSize(options.width, options.height);
+    GLFWwindow* const window = glfwGetCurrentContext();
+    session.setWnd(window);
     SpaceHandle played = session.CreateSpace("GAMEPLAY");
     played.Get()->LoadLevelFile(level.string());
     for (int i = 0; i < frames; ++i) {
+      if (options.drawn) session.setWnd(options.drawn(i) ? window : nullptr);
       session.RunFrame();
       // A level may replace its space (the menu's does): the play follows the newest one.
       if (played.Get() == nullptr && !session.GetAllSpaces().empty())

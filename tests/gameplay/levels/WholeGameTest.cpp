@@ -251,7 +251,7 @@ class WholeGame {
 
   // The player on or off autoplay; its weapon never: the weapon's aim slows time until it throws, which
   // would hold the ride and the fights in slow motion. Autoplay's launch holds the attack key itself;
-  // taken off autoplay, the player lets a held attack key go.
+  // taken off autoplay, the player lets the attack key go, also one its launch pressed in this frame.
   void Autoplay(bool on) {
     if (Object* p = Player())
       if (auto* controller = p->GetComponent<PlayerController>()) {
@@ -259,7 +259,7 @@ class WholeGame {
         controller->autoplay = on;
         if (PlayerWeapon* weapon = controller->GetWeapon()) weapon->autoplay = false;
         const int attack = SessionServices::KeyControls(*session_).AttackKey;
-        if (wasOn && !on && Input::GetKey(attack) != nullptr && Input::GetKey(attack)->IsHeld()) Key(attack, 0);
+        if (wasOn && !on && Input::GetKey(attack) != nullptr && Input::GetKey(attack)->IsDown()) Key(attack, 0);
       }
   }
 

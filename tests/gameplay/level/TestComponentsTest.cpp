@@ -115,5 +115,32 @@ TEST_F(TestComponentsTest, TheSkeletonRunsItsLegsTheWayItsBodyMoves) {
   }
 }
 
+TEST_F(TestComponentsTest, TheSkeletonsSequencePlaysThrough) {
+  Object* o = space->CreateObject("Runner").Get();
+  o->CreateComponent<Transform>();
+  auto* skeleton = o->CreateComponent<Skeleton>("Skeleton_Player.atlas", "Skeleton_Player.json", "", 0.0015f);
+  auto* body = o->CreateComponent<RigidBody>();
+  auto* controller = o->CreateComponent<TestSkeletonController>();
+  o->InitializeObject();
+  spAnimationState* state = skeleton->GetAnimationState();
+  ASSERT_NE(state, nullptr);
+  // Each step: the body's speed for two seconds, then what plays on the sequence's track.
+  const struct {
+    float vx;
+    const char* animation;
+  } steps[] = {{0.0f, "Idle"}, {3.0f, "JustLegs"}};
+  for (const auto& step : steps) {
+    body->SetVelocity({step.vx, 0.0f});
+    for (int frame = 0; frame < 120; ++frame) {
+      controller->Update(1.0f / 60.0f);
+      skeleton->Update(1.0f / 60.0f);
+    }
+    spTrackEntry* entry = spAnimationState_getCurrent(state, 1);
+    ASSERT_NE(entry, nullptr) << step.animation;
+    EXPECT_STREQ(entry->animation->name, step.animation);
+    EXPECT_NEAR(entry->trackTime, 2.0f, 0.05f) << step.animation;
+  }
+}
+
 }  // namespace
 }  // namespace QX::Testing

@@ -251,6 +251,53 @@ TEST_F(AutoplayTest, BeingAwesomeAimsAtTheNearestLiveWeakSpotAndLetsItGo) {
   controller->UpdateAutoplay(0.01f);  // nothing to aim at any more
 }
 
+// The machine draws BeingAwesome by itself, in frames: the state's clock
+// starts at 0 on that first update, and the launch runs there.
+TEST_F(AutoplayTest, TheMachinesOwnLaunchJumpsAndGivesTheCameraItsSpeedBack) {
+  MakeBlock("LeftWall", {-20.0f, 10.0f}, {1.0f, 20.0f});
+  MakeBlock("RightWall", {20.0f, 10.0f}, {1.0f, 20.0f});
+  ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
+  Standing();
+  CameraController* camera = controller->GetCamera();
+  ASSERT_NE(camera, nullptr);
+  const float speed = camera->speed;
+  ASSERT_GT(speed, 0.0f);
+  controller->autoplay = true;
+  int frames = 0;
+  while (Machine().current_state != ID::BeingAwesome && frames < 60 * 300) {
+    Frame({});
+    ++frames;
+  }
+  ASSERT_EQ(Machine().current_state, ID::BeingAwesome) << "never drawn";
+  EXPECT_NE(Machine().prev_state, ID::BeingAwesome);
+  EXPECT_GT(V().y, 70.0f) << "launched upward";
+  EXPECT_FLOAT_EQ(Machine().cam_speed, speed);
+  EXPECT_FLOAT_EQ(camera->speed, speed * 4.0f);
+  while (Machine().current_state == ID::BeingAwesome && frames < 60 * 310) {
+    Frame({});
+    ++frames;
+    if (Machine().current_state == ID::BeingAwesome && Elapsed() >= 0.8f) {
+      ASSERT_FLOAT_EQ(camera->speed, speed) << Elapsed();
+    }
+  }
+  EXPECT_NE(Machine().current_state, ID::BeingAwesome);
+  EXPECT_FLOAT_EQ(camera->speed, speed) << "after the state";
+}
+
+TEST_F(AutoplayTest, SwitchedOffInTheLaunchTheCameraGetsItsSpeedBack) {
+  ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
+  Standing();
+  CameraController* camera = controller->GetCamera();
+  ASSERT_NE(camera, nullptr);
+  const float speed = camera->speed;
+  controller->SetAutoplay(true);
+  Enter(ID::BeingAwesome);
+  controller->UpdateAutoplay(kStep);
+  ASSERT_FLOAT_EQ(camera->speed, speed * 4.0f);
+  controller->SetAutoplay(false);
+  EXPECT_FLOAT_EQ(camera->speed, speed);
+}
+
 TEST_F(AutoplayTest, WithoutBuddiesItSpawnsOneToFourEachUpdate) {
   Standing();
   std::map<int, int> counts;

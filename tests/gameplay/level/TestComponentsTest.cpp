@@ -21,6 +21,20 @@ class TestComponentsTest : public LevelTest {
     LevelTest::SetUp();
     fs::copy(QX_ASSETS_DIR "/spine", assets / "spine", fs::copy_options::recursive);
   }
+  // The player's skeleton on a body, run by the test controller.
+  struct Rig {
+    Skeleton* skeleton;
+    RigidBody* body;
+    TestSkeletonController* controller;
+  };
+  Rig MakeRig() {
+    Object* o = space->CreateObject("Runner").Get();
+    o->CreateComponent<Transform>();
+    Rig rig{o->CreateComponent<Skeleton>("Skeleton_Player.atlas", "Skeleton_Player.json", "", 0.0015f),
+            o->CreateComponent<RigidBody>(), o->CreateComponent<TestSkeletonController>()};
+    o->InitializeObject();
+    return rig;
+  }
 };
 
 TEST_F(TestComponentsTest, TheLightCirclesAndPulsesFromItsDraws) {
@@ -88,12 +102,7 @@ TEST_F(TestComponentsTest, CrashEndsTheProgram) {
 }
 
 TEST_F(TestComponentsTest, TheSkeletonRunsItsLegsTheWayItsBodyMoves) {
-  Object* o = space->CreateObject("Runner").Get();
-  o->CreateComponent<Transform>();
-  auto* skeleton = o->CreateComponent<Skeleton>("Skeleton_Player.atlas", "Skeleton_Player.json", "", 0.0015f);
-  auto* body = o->CreateComponent<RigidBody>();
-  auto* controller = o->CreateComponent<TestSkeletonController>();
-  o->InitializeObject();
+  const auto [skeleton, body, controller] = MakeRig();
   ASSERT_NE(skeleton->GetAnimationState(), nullptr);
   EXPECT_EQ(controller->sequences.size(), 4u);
   EXPECT_EQ(controller->currentMode, TestAnimationModes::IDLE);
@@ -116,12 +125,7 @@ TEST_F(TestComponentsTest, TheSkeletonRunsItsLegsTheWayItsBodyMoves) {
 }
 
 TEST_F(TestComponentsTest, TheSkeletonsSequencePlaysThrough) {
-  Object* o = space->CreateObject("Runner").Get();
-  o->CreateComponent<Transform>();
-  auto* skeleton = o->CreateComponent<Skeleton>("Skeleton_Player.atlas", "Skeleton_Player.json", "", 0.0015f);
-  auto* body = o->CreateComponent<RigidBody>();
-  auto* controller = o->CreateComponent<TestSkeletonController>();
-  o->InitializeObject();
+  const auto [skeleton, body, controller] = MakeRig();
   spAnimationState* state = skeleton->GetAnimationState();
   ASSERT_NE(state, nullptr);
   // Each step: the body's speed for two seconds, then what plays on the sequence's track.

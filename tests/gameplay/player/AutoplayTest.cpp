@@ -34,6 +34,12 @@ class AutoplayTest : public PlayerWorld {
     Machine().current_state = state;
     Machine().states[static_cast<std::size_t>(state)].timer = elapsed;
   }
+  // The player standing under the camera that follows it; the camera's controller.
+  CameraController* StandingUnderACamera() {
+    ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
+    Standing();
+    return controller->GetCamera();
+  }
   float Elapsed() { return Machine().states[static_cast<std::size_t>(Machine().current_state)].timer; }
   int BuddyObjects() { return static_cast<int>(Named(space, "HealthBuddy").size()); }
   Transform* WeaponTransform() { return controller->GetWeapon()->GetOwner()->GetComponent<Transform>(); }
@@ -191,9 +197,7 @@ TEST_F(AutoplayTest, SpazzingOutGrowsTheWeaponAndGivesItsSizeBack) {
 }
 
 TEST_F(AutoplayTest, BeingAwesomeDrivesTheAttackKeyWhateverTheRealKeyDoes) {
-  ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
-  Standing();
-  CameraController* camera = controller->GetCamera();
+  CameraController* camera = StandingUnderACamera();
   ASSERT_NE(camera, nullptr);
   const float speed = camera->speed;
   Input::Key* attack = Input::GetKey(keys.AttackKey);
@@ -256,9 +260,7 @@ TEST_F(AutoplayTest, BeingAwesomeAimsAtTheNearestLiveWeakSpotAndLetsItGo) {
 TEST_F(AutoplayTest, TheMachinesOwnLaunchJumpsAndGivesTheCameraItsSpeedBack) {
   MakeBlock("LeftWall", {-20.0f, 10.0f}, {1.0f, 20.0f});
   MakeBlock("RightWall", {20.0f, 10.0f}, {1.0f, 20.0f});
-  ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
-  Standing();
-  CameraController* camera = controller->GetCamera();
+  CameraController* camera = StandingUnderACamera();
   ASSERT_NE(camera, nullptr);
   const float speed = camera->speed;
   ASSERT_GT(speed, 0.0f);
@@ -285,9 +287,7 @@ TEST_F(AutoplayTest, TheMachinesOwnLaunchJumpsAndGivesTheCameraItsSpeedBack) {
 }
 
 TEST_F(AutoplayTest, SwitchedOffInTheLaunchTheCameraGetsItsSpeedBack) {
-  ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
-  Standing();
-  CameraController* camera = controller->GetCamera();
+  CameraController* camera = StandingUnderACamera();
   ASSERT_NE(camera, nullptr);
   const float speed = camera->speed;
   controller->SetAutoplay(true);

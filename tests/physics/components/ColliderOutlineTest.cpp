@@ -29,6 +29,17 @@ class ColliderOutline : public testing::GLTest {
     o->InitializeObject();
     return o;
   }
+  // What the space's debug renderer draws into a 64 x 64 target.
+  static Frame Drawn(Space& space) {
+    OffscreenFrame target(64, 64);
+    target.Clear(glm::vec4(0, 0, 0, 1));
+    space.debugDraw->Render(glm::mat4(1.0f));
+    Frame frame = target.Read();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return frame;
+  }
+  static bool Reddish(testing::Rgba c) { return c.r > 200 && c.g < 40 && c.b < 40; }
+  static bool Pale(testing::Rgba c) { return c.r > 200 && c.g > 100 && c.g < 160 && c.b > 100 && c.b < 160; }
 };
 
 // World units are clip space here: the 64 x 64 target spans -1..1.
@@ -54,17 +65,11 @@ TEST_F(ColliderOutline, CollidersOutlineThemselvesInTheirColourWithWidthThree) {
   EXPECT_EQ(batch.colors.front(), sim.hitColour);
   EXPECT_EQ(batch.colors.back(), sim.normalColour);
 
-  OffscreenFrame target(64, 64);
-  target.Clear(glm::vec4(0, 0, 0, 1));
-  space.debugDraw->Render(glm::mat4(1.0f));
-  const Frame frame = target.Read();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const Frame frame = Drawn(space);
   // The box's top edge (y 0.2, row 38) in red, the lone square's bottom edge
   // (y 0.625, row 52) in the normal colour, nothing in the empty rows between.
-  auto reddish = [](testing::Rgba c) { return c.r > 200 && c.g < 40 && c.b < 40; };
-  auto pale = [](testing::Rgba c) { return c.r > 200 && c.g > 100 && c.g < 160 && c.b > 100 && c.b < 160; };
-  EXPECT_GE(frame.Count([&](int, int y, testing::Rgba c) { return y >= 37 && y <= 39 && reddish(c); }), 12);
-  EXPECT_GE(frame.Count([&](int, int y, testing::Rgba c) { return y >= 51 && y <= 53 && pale(c); }), 6);
+  EXPECT_GE(frame.Count([&](int, int y, testing::Rgba c) { return y >= 37 && y <= 39 && Reddish(c); }), 12);
+  EXPECT_GE(frame.Count([&](int, int y, testing::Rgba c) { return y >= 51 && y <= 53 && Pale(c); }), 6);
   EXPECT_EQ(frame.Count([&](int, int y, testing::Rgba c) { return y >= 42 && y <= 48 && c.r > 40; }), 0);
 }
 
@@ -106,18 +111,12 @@ TEST_F(ColliderOutline, ARayCastAndAnOutlineReachTheSpacesDebugRenderer) {
   ASSERT_EQ(space.debugDraw->GetPointBatches().count(1.0f), 1u);
   ASSERT_EQ(space.debugDraw->GetPointBatches().at(1.0f).points.size(), 1u);
 
-  OffscreenFrame target(64, 64);
-  target.Clear(glm::vec4(0, 0, 0, 1));
-  space.debugDraw->Render(glm::mat4(1.0f));
-  const Frame frame = target.Read();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const Frame frame = Drawn(space);
   // The way to the hit (x -0.75 to 0.25, row 16) in the hit colour over the
   // ray; the box's top edge (y -0.25, row 24) in the normal colour.
-  auto reddish = [](testing::Rgba c) { return c.r > 200 && c.g < 40 && c.b < 40; };
-  auto pale = [](testing::Rgba c) { return c.r > 200 && c.g > 100 && c.g < 160 && c.b > 100 && c.b < 160; };
-  EXPECT_GE(frame.Count([&](int x, int y, testing::Rgba c) { return y >= 15 && y <= 17 && x < 38 && reddish(c); }),
+  EXPECT_GE(frame.Count([&](int x, int y, testing::Rgba c) { return y >= 15 && y <= 17 && x < 38 && Reddish(c); }),
             24);
-  EXPECT_GE(frame.Count([&](int x, int y, testing::Rgba c) { return y >= 23 && y <= 25 && x > 41 && pale(c); }), 10);
+  EXPECT_GE(frame.Count([&](int x, int y, testing::Rgba c) { return y >= 23 && y <= 25 && x > 41 && Pale(c); }), 10);
 }
 
 }  // namespace

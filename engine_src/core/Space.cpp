@@ -17,6 +17,7 @@
 #include "core/SessionServices.h"
 #include "core/SafePoint.h"
 #include "physics/Collider.h"
+#include "physics/PhysicsDebugRelay.h"
 #include "physics/Phys/PhysicsSimulation.h"
 
 namespace QX {
@@ -45,6 +46,7 @@ Space::Space(std::string spaceName, GameSession* owner)
       debugDraw(NewDebugRenderer()),
       physicsSim(std::make_unique<Phys::PhysicsSimulation>(this)),
       contactRelay(std::make_unique<ContactRelay>(*physicsSim)),
+      physicsDebugRelay(std::make_unique<PhysicsDebugRelay>(*this, *physicsSim)),
       globalFeedback(NewGlobalFeedback(this)),
       levelSwitchManager(NewLevelSwitchManager(this)),
       rendererSettings(SettingsOf(renderer.get())) {

@@ -34,6 +34,7 @@ class ArchetypeAsset;
 class AudioSystem;
 class Component;
 class ContactRelay;
+class PhysicsDebugRelay;
 class GameSession;
 class DeferredRenderer;
 class ParticleCache;
@@ -258,6 +259,8 @@ class Space : public HandleFuncs<Space>, public EventSys<Space> {
   std::unique_ptr<Phys::PhysicsSimulation> physicsSim;
   /// Declared after the simulation it listens to, so it goes first.
   std::unique_ptr<ContactRelay> contactRelay;
+  /// The simulation's debug drawing into debugDraw; goes before both.
+  std::unique_ptr<PhysicsDebugRelay> physicsDebugRelay;
   std::unique_ptr<GlobalFeedback, GlobalFeedbackDeleter> globalFeedback;
   std::unique_ptr<LevelSwitchManager, LevelSwitchManagerDeleter> levelSwitchManager;
   GameObjHandle camera;

@@ -209,6 +209,10 @@ void BuildPlayerWeapon(Object& object) {
                         .useTexture = true,
                         .transparencySorted = true,
                         .texture = "Particle_Lamp.png"});
+    // Off until the weapon's Start: in the frames before it the system would
+    // emit at the class defaults, so the change goes to the system at once.
+    system->SetEmissionRate(0);
+    system->Update(0.0f);
 }
 
 void BuildWeakSpot(Object& object) {

@@ -55,6 +55,7 @@ EmitterShapeOptions ParticleEmitter::ShapeOptions() const {
 void ParticleEmitter::Initialize() {
   ParticleSystemData* settings = Settings();
   if (settings == nullptr) return;
+  CopyId(*settings);
   playing = !settings->isPlayingInEditor;
   if (emission == EmissionBehavior::CUSTOM) setCustom = true;
   settings->SetEmitterShapeOptions(ShapeOptions());
@@ -66,6 +67,8 @@ unsigned ParticleEmitter::SystemId() const {
   const ParticleSystemData* settings = Settings();
   return settings != nullptr ? settings->id : ParticleSystemData::kNoSystem;
 }
+
+void ParticleEmitter::CopyId(const ParticleSystemData& settings) { id = static_cast<int>(settings.id); }
 
 void ParticleEmitter::SetUpCustom(const std::string& name) {
   if (ParticleCache* cache = Cache()) cache->SetCustomBehaviorOnSystem(SystemId(), CustomShaderPath(), name);
@@ -83,6 +86,7 @@ void ParticleEmitter::Update(float) {
     setCustom = false;
     SetUpCustom(custom_behavior_name);
   }
+  CopyId(*settings);
   if (sendData) {
     settings->SetEmitterShapeOptions(ShapeOptions());
     sendData = false;
@@ -121,6 +125,9 @@ void ParticleEmitter::SetBehavior(EmissionBehavior behavior) {
   if (behavior == EmissionBehavior::CUSTOM) {
     SetUpCustom(custom_behavior_name);
   } else if (ParticleSystemData* settings = Settings()) {
+    // The system must hear of the new behaviour before the type is set, or
+    // it would still read custom and keep its own program.
+    settings->SetEmitterShapeOptions(ShapeOptions());
     settings->SetParticleType(settings->pst);
   }
   sendData = true;

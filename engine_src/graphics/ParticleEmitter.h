@@ -25,8 +25,8 @@ public:
 
     ComponentType component_id = StaticType;
     bool playing = false;
-    /// Kept as the level stored it; the emitter reaches its system through
-    /// the settings component's id, which follows every rebuild.
+    /// The settings component's system id, copied at Initialize and every
+    /// Update; -1 while the object has no settings.
     int id = -1;
     bool spawnOnEdge = false;
     float width = 0.0f;
@@ -76,6 +76,7 @@ private:
     ParticleSystemData* Settings() const;
     ParticleCache* Cache() const;
     unsigned SystemId() const;
+    void CopyId(const ParticleSystemData& settings);
     void SetUpCustom(const std::string& name);
 };
 

@@ -409,8 +409,15 @@ void ParticleSystem::Render(const glm::mat4& world, const glm::mat4& view) {
 void ParticleSystem::ChangeParticleType(ParticleShapeType shape, bool useTexture) {
   settings.pst = shape;
   settings.useTexture = useTexture;
-  if (settings.eso.emission != EmissionBehavior::CUSTOM) return;
   ParticleCache* cache = space->GetParticleCache();
+  if (settings.eso.emission != EmissionBehavior::CUSTOM) {
+    // Back from a custom behaviour: the shared program takes over again.
+    if (ownUpdateProgram != nullptr) {
+      if (updateProgram == ownUpdateProgram.get()) updateProgram = cache != nullptr ? cache->GetUpdateProgram() : nullptr;
+      ownUpdateProgram.reset();
+    }
+    return;
+  }
   std::string source = ParticleCache::UpdateSource();
   if (!customShaderPath.empty()) GLProgram::InsertCustomBehavior(source, customShaderPath.c_str());
   auto program = std::make_unique<GLProgram>(customShaderPath.empty() ? std::string("particle custom behaviour")

@@ -36,6 +36,9 @@ void TestSkeletonController::Update(float) {
         skeleton->SetFlip(true);
         mode = TestAnimationModes::JUSTLEGS;
     }
+    // The mode already entered plays on: the runtime's events never mark the
+    // controller busy, so its own skip would restart the sequence every frame.
+    if (hooked && mode == currentMode) return;
     SetState(mode, GetOwner(), kTransition, true);
 }
 

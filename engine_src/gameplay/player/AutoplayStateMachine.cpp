@@ -27,6 +27,7 @@ void AutoplayStateMachine::Update(float dt) {
         prev_state = current_state;
         some_random_per_state_val = Rand();
         current_state = ID::Idle;
+        launched = false;
         states[0].timer = 0.0f;
         return;
     }
@@ -38,6 +39,7 @@ void AutoplayStateMachine::Update(float dt) {
     some_random_per_state_val = Rand();
     prev_state = current_state;
     current_state = next;
+    launched = false;
     states[static_cast<std::size_t>(next)].timer = 0.0f;
 }
 

@@ -53,6 +53,10 @@ public:
     glm::vec2 scl{0.0f, 0.0f};
     bool reset_time_jump = false;
     float cam_speed = 0.0f;
+    /// BeingAwesome's launch ran in this stay in the state; cleared at every change.
+    bool launched = false;
+    /// cam_speed holds the camera's speed from the launch, not yet given back.
+    bool camSpeedSaved = false;
     TransformHandle tgt;  // a handle: the throw aimed at it may destroy it
     int some_random_per_state_val = 0;  // drawn at every change
 

@@ -4,9 +4,35 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
+#include "graphics/ParticleEmitter.h"
+#include "graphics/ParticleSystemData.h"
 #include "graphics/Sprite.h"
 
 namespace QX {
+
+namespace {
+
+// What the particle object shows in one of the latch's three states.
+struct ParticleLook {
+    glm::vec4 colour;  // start and end alike
+    float maxSize;
+    float speed;
+    int rate;
+};
+
+constexpr ParticleLook kHanging{{0.0f, 1.0f, 0.0f, 1.0f}, 1.3f, 3.0f, 300};
+constexpr ParticleLook kTargeted{{0.0f, 1.0f, 1.0f, 0.5f}, 0.5f, 1.0f, 200};
+constexpr ParticleLook kIdle{{0.0f, 0.0f, 1.0f, 0.0f}, 0.25f, 0.5f, 50};
+
+void Show(ParticleSystemData& particles, const ParticleLook& look) {
+    particles.SetStartColor(look.colour);
+    particles.SetEndColor(look.colour);
+    particles.SetMaxSize(look.maxSize);
+    particles.SetSpeed(look.speed);
+    particles.SetEmissionRate(look.rate);
+}
+
+}  // namespace
 
 void Latch::Initialize() {
     Object* owner = GetOwner().Get();
@@ -46,18 +72,31 @@ void Latch::Update(float dt) {
         started = true;
     }
     Sprite* sprite = GetOwner()->GetComponent<Sprite>();
-    // The particle object's colours wait for the particle settings' setters.
+    Object* shown = Particles.Get();
+    ParticleSystemData* particles = shown != nullptr ? shown->GetComponent<ParticleSystemData>() : nullptr;
+    Transform* own = ownTransform.Get();
     if (OnPlayer) {
         targetPosition = homePosition;
         if (const Transform* player = playerTransform.Get())
             targetPosition += 0.25f * (player->GetWorldTranslation() - homePosition);
         if (sprite != nullptr) sprite->SetTint(glm::vec4(0.5f, 1.0f, 0.5f, 1.0f));
+        if (particles != nullptr) Show(*particles, kHanging);
+    } else if (Activated) {
+        targetPosition = homePosition;
+        if (sprite != nullptr) sprite->SetTint(glm::vec4(1.0f));
+        if (particles != nullptr) Show(*particles, kTargeted);
     } else {
         targetPosition = homePosition;
-        if (sprite != nullptr)
-            sprite->SetTint(Activated ? glm::vec4(1.0f) : glm::vec4(0.3f, 0.3f, 0.9f, 1.0f));
+        if (sprite != nullptr) sprite->SetTint(glm::vec4(0.3f, 0.3f, 0.9f, 1.0f));
+        if (particles != nullptr) {
+            Show(*particles, kIdle);
+            if (ParticleEmitter* emitter = shown->GetComponent<ParticleEmitter>(); emitter != nullptr && own != nullptr) {
+                const glm::vec2 scale = own->GetWorldScale();
+                emitter->SetEmitterHeight(scale.y);
+                emitter->SetEmitterWidth(scale.x);
+            }
+        }
     }
-    Transform* own = ownTransform.Get();
     if (own != nullptr) {
         displayPosition += (targetPosition - own->GetWorldTranslation()) * dt * 2.0f;
         if (!IsStationary) own->SetWorldTranslation(displayPosition);

@@ -12,7 +12,8 @@ class PickUpEvent;
 
 /// Component type 65: a grapple point. The player controller raises
 /// `Activated` while it targets the latch and sends a PickUpEvent each frame
-/// the player hangs on it; the latch shows that by colour and a lean.
+/// the player hangs on it; the latch shows that by colour, a lean and the
+/// look of its optional particle object.
 class Latch : public Component, public HandleFuncs<Latch> {
 public:
     static constexpr ComponentType StaticType = ComponentType::Latch;

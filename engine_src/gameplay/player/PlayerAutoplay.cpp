@@ -50,16 +50,26 @@ TransformHandle NearestWeakSpot(Space& space, glm::vec2 player) {
 // the key is the player's again.
 constexpr float kLaunchKeyEnd = 1.95f;
 
-// The launch runs on the state's first update only: a real press of the
-// attack key in the first 0.3 s would otherwise run it again each update and
-// multiply the camera's speed by 4 every time.
-void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed, float dt, glm::vec2 player) {
+// Gives the camera the speed the launch saved, once.
+void RestoreCameraSpeed(PlayerController& c, AutoplayStateMachine& machine) {
+    if (!machine.camSpeedSaved) return;
+    machine.camSpeedSaved = false;
+    if (CameraController* camera = c.GetCamera()) camera->speed = machine.cam_speed;
+}
+
+// The launch runs once a stay in the state: a real press of the attack key in
+// the first 0.3 s would otherwise run it again and multiply the camera's
+// speed by 4 every time.
+void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed, glm::vec2 player) {
     GameSession* session = c.GetOwner()->GetGameSession();
     Input::Key* key = session != nullptr ? Input::GetKey(SessionServices::KeyControls(*session).AttackKey) : nullptr;
     if (key == nullptr) return;
-    if (!key->IsHeld() && elapsed <= 0.3f && elapsed == dt) {
+    if (!key->IsHeld() && elapsed <= 0.3f && !machine.launched) {
+        machine.launched = true;
         if (CameraController* camera = c.GetCamera()) {
+            RestoreCameraSpeed(c, machine);
             machine.cam_speed = camera->speed;
+            machine.camSpeedSaved = true;
             camera->speed *= 4.0f;
         }
         c.body->velocity = {0.0f, 80.0f};
@@ -72,7 +82,7 @@ void BeAwesome(PlayerController& c, AutoplayStateMachine& machine, float elapsed
             c.GetWeapon()->aimInput = tnt::normalize(target->GetWorldTranslation() - player);
     } else if (elapsed < 1.75f) {
         key->SetState(Input::Released);
-        if (CameraController* camera = c.GetCamera()) camera->speed = machine.cam_speed;
+        RestoreCameraSpeed(c, machine);
     } else if (elapsed < 1.85f) {
         key->SetState(Input::Pressed);
     } else if (elapsed < kLaunchKeyEnd) {
@@ -192,7 +202,7 @@ void PlayerController::UpdateAutoplay(float dt) {
             break;
         }
         case ID::BeingAwesome:
-            BeAwesome(*this, machine, machine.states[index].timer, dt, player);
+            BeAwesome(*this, machine, machine.states[index].timer, player);
             break;
         default:
             jumpInput = false;
@@ -213,6 +223,8 @@ void PlayerController::SetAutoplay(bool on) {
     autoplay = on;
     if (PlayerWeapon* weapon = GetWeapon()) weapon->autoplay = on;
     if (on || !was) return;
+    // Off in the middle of a launch: the camera keeps its own speed.
+    RestoreCameraSpeed(*this, autoplayMachine);
     jumpInput = false;
     dashInput = 0;
     grappleInput = tetherInput = moveX = moveY = 0.0f;

@@ -148,6 +148,9 @@ void PlayerWeapon::UpdateIdle() {
 }
 
 void PlayerWeapon::UpdateMelee() {
+    // A throw runs its own course: a spin would cut its aim short and leave
+    // the slowed time, the charge and the aiming beam behind.
+    if (state == THROWN) return;
     FollowPlayer();
     if (subState == 0) {
         subState = 1;

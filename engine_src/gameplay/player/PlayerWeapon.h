@@ -42,7 +42,8 @@ public:
     void Start();
     void FollowPlayer();
     void UpdateIdle();
-    /// The spin; the autoplay calls it directly, whatever the state.
+    /// The spin; the autoplay calls it directly. A throw (aim, flight, stick,
+    /// return) is left alone.
     void UpdateMelee();
     void OnCollision(const CollisionEvent* event);
 

@@ -21,6 +21,20 @@ class TestComponentsTest : public LevelTest {
     LevelTest::SetUp();
     fs::copy(QX_ASSETS_DIR "/spine", assets / "spine", fs::copy_options::recursive);
   }
+  // The player's skeleton on a body, run by the test controller.
+  struct Rig {
+    Skeleton* skeleton;
+    RigidBody* body;
+    TestSkeletonController* controller;
+  };
+  Rig MakeRig() {
+    Object* o = space->CreateObject("Runner").Get();
+    o->CreateComponent<Transform>();
+    Rig rig{o->CreateComponent<Skeleton>("Skeleton_Player.atlas", "Skeleton_Player.json", "", 0.0015f),
+            o->CreateComponent<RigidBody>(), o->CreateComponent<TestSkeletonController>()};
+    o->InitializeObject();
+    return rig;
+  }
 };
 
 TEST_F(TestComponentsTest, TheLightCirclesAndPulsesFromItsDraws) {
@@ -88,12 +102,7 @@ TEST_F(TestComponentsTest, CrashEndsTheProgram) {
 }
 
 TEST_F(TestComponentsTest, TheSkeletonRunsItsLegsTheWayItsBodyMoves) {
-  Object* o = space->CreateObject("Runner").Get();
-  o->CreateComponent<Transform>();
-  auto* skeleton = o->CreateComponent<Skeleton>("Skeleton_Player.atlas", "Skeleton_Player.json", "", 0.0015f);
-  auto* body = o->CreateComponent<RigidBody>();
-  auto* controller = o->CreateComponent<TestSkeletonController>();
-  o->InitializeObject();
+  const auto [skeleton, body, controller] = MakeRig();
   ASSERT_NE(skeleton->GetAnimationState(), nullptr);
   EXPECT_EQ(controller->sequences.size(), 4u);
   EXPECT_EQ(controller->currentMode, TestAnimationModes::IDLE);
@@ -112,6 +121,28 @@ TEST_F(TestComponentsTest, TheSkeletonRunsItsLegsTheWayItsBodyMoves) {
     controller->Update(1.0f / 60.0f);
     EXPECT_EQ(controller->currentMode, c.mode) << c.vx;
     EXPECT_EQ(skeleton->GetFlip(), c.flip ? -1 : 1) << c.vx;
+  }
+}
+
+TEST_F(TestComponentsTest, TheSkeletonsSequencePlaysThrough) {
+  const auto [skeleton, body, controller] = MakeRig();
+  spAnimationState* state = skeleton->GetAnimationState();
+  ASSERT_NE(state, nullptr);
+  // Each step: the body's speed for two seconds, then what plays on the sequence's track.
+  const struct {
+    float vx;
+    const char* animation;
+  } steps[] = {{0.0f, "Idle"}, {3.0f, "JustLegs"}};
+  for (const auto& step : steps) {
+    body->SetVelocity({step.vx, 0.0f});
+    for (int frame = 0; frame < 120; ++frame) {
+      controller->Update(1.0f / 60.0f);
+      skeleton->Update(1.0f / 60.0f);
+    }
+    spTrackEntry* entry = spAnimationState_getCurrent(state, 1);
+    ASSERT_NE(entry, nullptr) << step.animation;
+    EXPECT_STREQ(entry->animation->name, step.animation);
+    EXPECT_NEAR(entry->trackTime, 2.0f, 0.05f) << step.animation;
   }
 }
 

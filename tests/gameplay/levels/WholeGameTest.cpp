@@ -222,6 +222,7 @@ class WholeGame {
   struct Target {
     glm::vec2 at;
     glm::vec2 half;
+    bool exit = false;  // reached only when the level is left
   };
 
   // The checkpoints by their IDs, then the exit.
@@ -240,7 +241,10 @@ class WholeGame {
     for (const GameObjHandle& h : checkpoints) road.push_back(target(h));
     for (const char* exit : {"LevelExit", "ToTitle"})
       for (const GameObjHandle& h : space->FindObjectsByName(exit))
-        if (ComponentOf<LevelSwitchTrigger>(h) != nullptr) road.push_back(target(h));
+        if (ComponentOf<LevelSwitchTrigger>(h) != nullptr) {
+          road.push_back(target(h));
+          road.back().exit = true;
+        }
     return road;
   }
 
@@ -250,8 +254,8 @@ class WholeGame {
   }
 
   // The player on or off autoplay; its weapon never: the weapon's aim slows time until it throws, which
-  // would hold the ride and the fights in slow motion. Autoplay's launch holds the attack key itself;
-  // taken off autoplay, the player lets the attack key go, also one its launch pressed in this frame.
+  // would hold the ride and the fights in slow motion. Autoplay's launch holds and presses the attack key
+  // itself; taken off autoplay, the player lets the key go (a press left would be held from then on).
   void Autoplay(bool on) {
     if (Object* p = Player())
       if (auto* controller = p->GetComponent<PlayerController>()) {
@@ -268,7 +272,8 @@ class WholeGame {
     const std::string level = LevelName();
     for (int i = 0; i < kLegFrames; ++i) {
       if (LevelName() != level) return false;
-      if (Player() != nullptr && Inside(PlayerAt(), target)) return true;
+      // Near an exit is not through it: the player may turn away before its trigger is touched.
+      if (!target.exit && Player() != nullptr && Inside(PlayerAt(), target)) return true;
       Autoplay(true);
       if (!Frame()) return false;
     }

@@ -34,6 +34,12 @@ class AutoplayTest : public PlayerWorld {
     Machine().current_state = state;
     Machine().states[static_cast<std::size_t>(state)].timer = elapsed;
   }
+  // The player standing under the camera that follows it; the camera's controller.
+  CameraController* StandingUnderACamera() {
+    ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
+    Standing();
+    return controller->GetCamera();
+  }
   float Elapsed() { return Machine().states[static_cast<std::size_t>(Machine().current_state)].timer; }
   int BuddyObjects() { return static_cast<int>(Named(space, "HealthBuddy").size()); }
   Transform* WeaponTransform() { return controller->GetWeapon()->GetOwner()->GetComponent<Transform>(); }
@@ -191,9 +197,7 @@ TEST_F(AutoplayTest, SpazzingOutGrowsTheWeaponAndGivesItsSizeBack) {
 }
 
 TEST_F(AutoplayTest, BeingAwesomeDrivesTheAttackKeyWhateverTheRealKeyDoes) {
-  ObjectPresets::CreateCamera(space->GetHandle(), 0.0f, 0.0f);
-  Standing();
-  CameraController* camera = controller->GetCamera();
+  CameraController* camera = StandingUnderACamera();
   ASSERT_NE(camera, nullptr);
   const float speed = camera->speed;
   Input::Key* attack = Input::GetKey(keys.AttackKey);
@@ -249,6 +253,49 @@ TEST_F(AutoplayTest, BeingAwesomeAimsAtTheNearestLiveWeakSpotAndLetsItGo) {
   Frames(2);
   EXPECT_EQ(Machine().tgt.Get(), nullptr);
   controller->UpdateAutoplay(0.01f);  // nothing to aim at any more
+}
+
+// The machine draws BeingAwesome by itself, in frames: the state's clock
+// starts at 0 on that first update, and the launch runs there.
+TEST_F(AutoplayTest, TheMachinesOwnLaunchJumpsAndGivesTheCameraItsSpeedBack) {
+  MakeBlock("LeftWall", {-20.0f, 10.0f}, {1.0f, 20.0f});
+  MakeBlock("RightWall", {20.0f, 10.0f}, {1.0f, 20.0f});
+  CameraController* camera = StandingUnderACamera();
+  ASSERT_NE(camera, nullptr);
+  const float speed = camera->speed;
+  ASSERT_GT(speed, 0.0f);
+  controller->autoplay = true;
+  int frames = 0;
+  while (Machine().current_state != ID::BeingAwesome && frames < 60 * 300) {
+    Frame({});
+    ++frames;
+  }
+  ASSERT_EQ(Machine().current_state, ID::BeingAwesome) << "never drawn";
+  EXPECT_NE(Machine().prev_state, ID::BeingAwesome);
+  EXPECT_GT(V().y, 70.0f) << "launched upward";
+  EXPECT_FLOAT_EQ(Machine().cam_speed, speed);
+  EXPECT_FLOAT_EQ(camera->speed, speed * 4.0f);
+  while (Machine().current_state == ID::BeingAwesome && frames < 60 * 310) {
+    Frame({});
+    ++frames;
+    if (Machine().current_state == ID::BeingAwesome && Elapsed() >= 0.8f) {
+      ASSERT_FLOAT_EQ(camera->speed, speed) << Elapsed();
+    }
+  }
+  EXPECT_NE(Machine().current_state, ID::BeingAwesome);
+  EXPECT_FLOAT_EQ(camera->speed, speed) << "after the state";
+}
+
+TEST_F(AutoplayTest, SwitchedOffInTheLaunchTheCameraGetsItsSpeedBack) {
+  CameraController* camera = StandingUnderACamera();
+  ASSERT_NE(camera, nullptr);
+  const float speed = camera->speed;
+  controller->SetAutoplay(true);
+  Enter(ID::BeingAwesome);
+  controller->UpdateAutoplay(kStep);
+  ASSERT_FLOAT_EQ(camera->speed, speed * 4.0f);
+  controller->SetAutoplay(false);
+  EXPECT_FLOAT_EQ(camera->speed, speed);
 }
 
 TEST_F(AutoplayTest, WithoutBuddiesItSpawnsOneToFourEachUpdate) {

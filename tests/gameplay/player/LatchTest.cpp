@@ -1,5 +1,7 @@
 #include "HealthBuddyTestSupport.h"
 #include "gameplay/player/Latch.h"
+#include "graphics/ParticleEmitter.h"
+#include "graphics/ParticleSystemData.h"
 
 namespace QX::Testing {
 namespace {
@@ -73,6 +75,42 @@ TEST_F(LatchTest, HangingShowsOverTargetedAndTheFlagsLastOneUpdate) {
   Hang(latch, player);
   Frames(1);
   EXPECT_EQ(Tint(latch).a, 0.0f);
+}
+
+TEST_F(LatchTest, ItsParticleObjectShowsEachOfTheThreeLooks) {
+  MakePlayer({8.0f, 10.0f});
+  Latch* latch = MakeLatch({0.0f, 10.0f});
+  Object* shown = MakeObject("LatchParticles", {0.0f, 0.0f});
+  auto* particles = shown->CreateComponent<ParticleSystemData>();
+  auto* emitter = shown->CreateComponent<ParticleEmitter>();
+  shown->InitializeObject();
+  latch->Particles = shown->GetHandle();
+  enum class Look { Idle, Targeted, Hanging };
+  const struct {
+    Look look;
+    glm::vec4 colour;
+    float maxSize, speed;
+    unsigned rate;
+  } looks[] = {
+      {Look::Targeted, {0.0f, 1.0f, 1.0f, 0.5f}, 0.5f, 1.0f, 200},
+      {Look::Hanging, {0.0f, 1.0f, 0.0f, 1.0f}, 1.3f, 3.0f, 300},
+      {Look::Idle, {0.0f, 0.0f, 1.0f, 0.0f}, 0.25f, 0.5f, 50},
+  };
+  for (const auto& l : looks) {
+    SCOPED_TRACE(static_cast<int>(l.look));
+    if (l.look == Look::Targeted) latch->Activated = true;
+    if (l.look == Look::Hanging) Hang(latch, player);
+    Frames(1);
+    EXPECT_EQ(particles->GetStartColor(), l.colour);
+    EXPECT_EQ(particles->GetEndColor(), l.colour);
+    EXPECT_EQ(particles->GetMaxSize(), glm::vec2(l.maxSize));
+    EXPECT_FLOAT_EQ(particles->GetSpeed(), l.speed);
+    EXPECT_EQ(particles->GetEmissionRate(), l.rate);
+    EXPECT_EQ(shown->GetComponent<Transform>()->GetWorldTranslation(), At(latch)) << "it follows the latch";
+  }
+  // Idle, the emitter takes the latch's size (2 x 2 from its start).
+  EXPECT_FLOAT_EQ(emitter->GetEmitterWidth(), 2.0f);
+  EXPECT_FLOAT_EQ(emitter->GetEmitterHeight(), 2.0f);
 }
 
 }  // namespace

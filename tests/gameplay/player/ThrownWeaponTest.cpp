@@ -115,6 +115,37 @@ TEST_F(ThrownWeaponTest, AFullChargeTakesAThirdOfASecondOfSlowedTime) {
   EXPECT_LT(controller->GetStamina(), 0.0f) << "refilling";
 }
 
+// The autoplay spins the weapon whatever it does; a throw is left whole: the
+// aim keeps its slowed time and charge until the release, the flight its way.
+TEST_F(ThrownWeaponTest, ASpinLeavesAnAimedThrowWhole) {
+  weapon->autoplay = true;
+  Frame({keys.AttackKey});
+  // Time slowed to 0.3: longer than a whole spin takes.
+  for (int i = 0; i < 150; ++i) {
+    Frame({keys.AttackKey});
+    weapon->UpdateMelee();
+  }
+  EXPECT_EQ(weapon->state, PlayerWeapon::THROWN);
+  EXPECT_EQ(weapon->subState, PlayerWeapon::kAim);
+  EXPECT_GT(weapon->charge, 0.2f);
+  EXPECT_NEAR(space->timeScale, 0.3f, 1e-4f);
+  Frame({});
+  weapon->UpdateMelee();
+  ASSERT_EQ(weapon->subState, PlayerWeapon::kFlight);
+  EXPECT_EQ(weapon->charge, 0.0f);
+  float farthest = 0.0f;
+  for (int i = 0; i < 600 && weapon->state != PlayerWeapon::IDLE; ++i) {
+    Frame({});
+    weapon->UpdateMelee();
+    farthest = std::max(farthest, Gap());
+  }
+  EXPECT_EQ(weapon->state, PlayerWeapon::IDLE) << "caught";
+  EXPECT_GT(farthest, 26.5f) << "the flight went its range";
+  Frames(120);
+  EXPECT_NEAR(space->timeScale, 1.0f, 1e-4f);
+  EXPECT_FALSE(weapon->beam.IsCasting());
+}
+
 TEST_F(ThrownWeaponTest, TheAimTurnsFreeOnlyPastAChargeOfPointThree) {
   Frame({keys.AttackKey, keys.UpKey});
   Frame({keys.AttackKey, keys.UpKey});

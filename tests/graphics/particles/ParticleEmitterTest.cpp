@@ -92,7 +92,19 @@ TEST_F(ParticleEmitterTest, PlayingPausesAndResumesTheSystemAlsoAfterARebuild) {
   e.data->SetZLayer(3);
   e.emitter->SetPlaying(false);
   EXPECT_FALSE(e.System(Cache())->active);
-  EXPECT_EQ(e.emitter->id, -1);  // the stored value, untouched
+}
+
+TEST_F(ParticleEmitterTest, TheIdIsTheSettingsOneNotTheStoredOne) {
+  MakeEffect({0, 0}, false, [](ParticleSystemData&, ParticleEmitter*) {});  // system 0 is another's
+  Effect e = Make({0, 0}, [](ParticleSystemData&, ParticleEmitter* em) { em->id = 7; });
+  ASSERT_EQ(e.data->id, 1u);
+  EXPECT_EQ(e.emitter->id, 1);
+  e.emitter->id = 7;
+  SpaceFrame();
+  EXPECT_EQ(e.emitter->id, 1);
+  e.data->SetZLayer(3);  // a rebuild keeps the id
+  SpaceFrame();
+  EXPECT_EQ(e.emitter->id, 1);
 }
 
 constexpr const char* kUpward =
@@ -117,6 +129,27 @@ TEST_F(ParticleEmitterTest, ACustomBehaviourIsSelectedByItsName) {
   const std::vector<float> positions = Read(system->StartPositions(), 2);
   EXPECT_GT(positions[0], 0.1f);  // moved along x by "sideways", not "upward"
   EXPECT_NEAR(positions[1], 0.0f, 1e-5f);
+}
+
+TEST_F(ParticleEmitterTest, ACustomEffectSwitchedBackUsesTheSharedProgramAgain) {
+  WriteBehavior("up.glsl", kUpward);
+  for (EmissionBehavior back : {EmissionBehavior::EXPLOSION, EmissionBehavior::STATIC}) {
+    Effect e = Make({0, 0}, [](ParticleSystemData&, ParticleEmitter* em) {
+      em->emission = EmissionBehavior::CUSTOM;
+      em->custom_behavior_shader_name = "up.glsl";
+      em->custom_behavior_name = "upward";
+    });
+    SpaceFrame();
+    ParticleSystem* system = e.System(Cache());
+    ASSERT_TRUE(system->HasOwnUpdateProgram());
+    e.emitter->SetBehavior(back);
+    EXPECT_EQ(system->settings.eso.emission, back);
+    EXPECT_FALSE(system->HasOwnUpdateProgram());
+    EXPECT_EQ(system->updateProgram, Cache().GetUpdateProgram());
+    SpaceFrame();
+    EXPECT_EQ(system->updateProgram, Cache().GetUpdateProgram());
+    EXPECT_EQ(system->settings.eso.emission, back);
+  }
 }
 
 TEST_F(ParticleEmitterTest, ABehaviourThatDoesNotCompileFallsBackForGood) {

@@ -70,6 +70,8 @@ Json::Value EveryTypeRecord() {
   record["Sprite"]["visible"] = true;
   // Initialising a spider sets its string's width to 0.5, whatever the file held.
   record["Spider"]["StringScale"] = 0.5;
+  // An emitter takes the id of the system its settings made: the object's one, the space's first.
+  record["ParticleEmitter"]["id"] = 0;
   // A sprite text counts the text it lays out when it is initialised.
   record["SpriteText"]["m_TextLength"] = static_cast<int>(record["SpriteText"]["m_DisplayText"].asString().size());
   return record;

@@ -7,9 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "LevelPlay.h"
-#include "OffscreenFrame.h"
-#include "graphics/FramebufferWrapper.h"
+#include "DrawnPlay.h"
 #include "graphics/Input.h"
 
 namespace QX::Testing {
@@ -56,25 +54,17 @@ class PauseCreditsDrawn : public ::testing::Test {
 };
 
 TEST_F(PauseCreditsDrawn, TheLinesRiseIntoViewOverThePausedLevel) {
-  const testing::OffscreenFrame target(kWidth, kHeight);
-  ASSERT_TRUE(target.IsComplete());
-  target.Bind();
-  FramebufferWrapper::UpdateOldFBO();
   std::vector<testing::Frame> frames;
-  const LevelPlayOutput out = PlayLevel(
+  const LevelPlayOutput out = PlayLevelDrawn(
       fs::path(QX_ASSETS_DIR) / "Levels" / "Test_Room.json", fs::temp_directory_path() / "quill-pause-credits",
-      kRolled + 1,
-      [&](Space&, int index) {
+      kRolled + 1, kWidth, kHeight,
+      [](int index) {
         if (index == kPauseAt) Tap(kEscape);
         for (int k = 0; k < 3; ++k)
           if (index == kFirstDown + 3 * k) Tap(kDown);
         if (index == kOpenAt) Tap(kSpace);
-        if (index == kRollBegun || index == kRolled) frames.push_back(target.Read());
-        return true;
       },
-      LevelPlayOptions{60, false});
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  FramebufferWrapper::UpdateOldFBO();
+      [](int index) { return index == kRollBegun || index == kRolled; }, frames);
   ASSERT_EQ(out.exception, "");
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(LetterPixels(frames[0]), 0) << "letters before the roll reached the screen (frame saved as "

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelPlay.h"
-#include "OffscreenFrame.h"
-#include "graphics/FramebufferWrapper.h"
+#include "DrawnPlay.h"
 #include "graphics/Input.h"
 
 namespace QX::Testing {
@@ -53,25 +51,18 @@ class MenuFlowDrawn : public ::testing::Test {
 };
 
 TEST_F(MenuFlowDrawn, TheSelectedButtonsLettersAreTheBrightest) {
-  const testing::OffscreenFrame target(kWidth, kHeight);
-  ASSERT_TRUE(target.IsComplete());
-  target.Bind();
-  FramebufferWrapper::UpdateOldFBO();
   std::vector<testing::Frame> frames;
   const int kFirstRead = 89, kDown = 90, kSecondRead = 110;
-  const LevelPlayOutput out = PlayLevel(
+  const LevelPlayOutput out = PlayLevelDrawn(
       fs::path(QX_ASSETS_DIR) / "Levels" / "MainMenu.json", fs::temp_directory_path() / "quill-menu-drawn", kSecondRead + 1,
-      [&](Space&, int index) {
-        if (index == kFirstRead || index == kSecondRead) frames.push_back(target.Read());
+      kWidth, kHeight,
+      [&](int index) {
         if (index == kDown) {
           Input::ApplyKeyAction(gGameSession, 264, 1, 0);
           Input::ApplyKeyAction(gGameSession, 264, 0, 0);
         }
-        return true;
       },
-      LevelPlayOptions{60, false});
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  FramebufferWrapper::UpdateOldFBO();
+      [&](int index) { return index == kFirstRead || index == kSecondRead; }, frames);
   ASSERT_EQ(out.exception, "");
   ASSERT_EQ(frames.size(), 2u);
   for (int selected = 0; selected < 2; ++selected) {

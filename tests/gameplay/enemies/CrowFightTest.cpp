@@ -220,6 +220,13 @@ class CrowAttack : public CrowFixture {
     crow->hardMode = hard;
     crow->SetAttackState(s);
   }
+  /// The crow and its body gone, for the next case of a test.
+  void RemoveCrow() {
+    crow->GetOwner()->Delete();
+    for (const TransformHandle& t : crow->chain)
+      if (Object* o = ObjectOf(t)) o->Delete();
+    Frames(1);
+  }
   /// Updates until the attack leaves `s`; the times its step went from `from` to 0 (a repeat).
   int RepeatsUntilLeaving(BirdHead::AttackStates s, int from, int limit = 20000) {
     int repeats = 0;
@@ -246,10 +253,7 @@ TEST_F(CrowAttack, SpikeVolleysNumberFiveToTenThenTheChargesTwoToFive) {
     EXPECT_LE(charges, 5);
     EXPECT_EQ(crow->attackState, BirdHead::AS_SHOOT_SPIKES);
     EXPECT_EQ(ComponentOf<Sprite>(crow->leadNode)->getTexName(), "Final_Crow_Idle.png");
-    crow->GetOwner()->Delete();
-    for (const TransformHandle& t : crow->chain)
-      if (Object* o = ObjectOf(t)) o->Delete();
-    Frames(1);
+    RemoveCrow();
   }
 }
 
@@ -262,10 +266,7 @@ TEST_F(CrowAttack, InHardModeUpToElevenVolleys) {
     EXPECT_GE(volleys, 5);
     EXPECT_LE(volleys, 11);
     most = std::max(most, volleys);
-    crow->GetOwner()->Delete();
-    for (const TransformHandle& t : crow->chain)
-      if (Object* o = ObjectOf(t)) o->Delete();
-    Frames(1);
+    RemoveCrow();
   }
   EXPECT_GT(most, 5);
 }
@@ -289,10 +290,7 @@ TEST_F(CrowAttack, AVolleyArmsThreeSpikedNodesInANineBandAndFiveOrSixInHardModeA
     FramesUntil([&] { return crow->attackStep != 1; }, 200);
     Frames(1);
     EXPECT_EQ(Count("SpikeBullet") - before, static_cast<int>(2 * armed));
-    crow->GetOwner()->Delete();
-    for (const TransformHandle& t : crow->chain)
-      if (Object* o = ObjectOf(t)) o->Delete();
-    Frames(1);
+    RemoveCrow();
   }
 }
 
@@ -360,10 +358,7 @@ TEST_F(CrowAttack, AVolleyWarnsForOneAndAHalfSecondsOrNineTenthsInHardMode) {
     if (!crow->spikeNodes.empty()) {
       EXPECT_LT(BirdHead::GetNode(crow->spikeNodes[0])->SpikeDistanceOffset, before) << "the spikes drew in";
     }
-    crow->GetOwner()->Delete();
-    for (const TransformHandle& t : crow->chain)
-      if (Object* o = ObjectOf(t)) o->Delete();
-    Frames(1);
+    RemoveCrow();
   }
 }
 

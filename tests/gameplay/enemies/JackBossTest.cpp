@@ -19,7 +19,25 @@
 namespace QX::Testing {
 namespace {
 
-using JackHeadTest = JackFixture;
+class JackHeadTest : public JackFixture {
+ protected:
+  // Engaged and fighting in phase one, recovering, past the head's first cooldown.
+  void FightingPastTheCooldown() {
+    Engaged();
+    jack->state = 2;
+    jack->FightPhase = 1;
+    jack->FightStep = 1000;
+    jack->AttackTimer.Reset();
+    Frames(150);  // past the cooldown from the head's construction
+  }
+  // A hit on the head's spot while it recovers, and the frame that counts it.
+  void HitTheHead() {
+    jack->FightStep = 1000;
+    jack->AttackTimer.Reset();
+    Spot(jack->HeadWeakSpot)->SetMaxHealth(0, true);
+    Frames(1);
+  }
+};
 using JackAttacksTest = JackFixture;
 using BossSpawnerTest = JackFixture;
 using BossMoveTriggerTest = JackFixture;
@@ -250,16 +268,8 @@ TEST_F(JackHeadTest, WithoutNeckPiecesTheHeadsSpotSitsOnTheHead) {
 }
 
 TEST_F(JackHeadTest, AHeadHitWithinTwoSecondsOfAnotherIsNotCountedButReArms) {
-  Engaged();
-  jack->state = 2;
-  jack->FightPhase = 1;
-  jack->FightStep = 1000;
-  jack->AttackTimer.Reset();
-  Frames(150);  // past the cooldown from the head's construction
-  jack->FightStep = 1000;
-  jack->AttackTimer.Reset();
-  Spot(jack->HeadWeakSpot)->SetMaxHealth(0, true);
-  Frames(1);
+  FightingPastTheCooldown();
+  HitTheHead();
   EXPECT_EQ(jack->FightPhase, 2);  // counted: through step 999 into the recovery
   EXPECT_EQ(jack->FightStep, 1000);
   const float firstHit = jack->HitTimer.startTime;
@@ -275,17 +285,9 @@ TEST_F(JackHeadTest, AHeadHitWithinTwoSecondsOfAnotherIsNotCountedButReArms) {
 // The head takes three counted hits: the first two each start a recovery one
 // phase on, the third sends the box rolling to its death.
 TEST_F(JackHeadTest, TheThirdCountedHeadHitStartsTheDying) {
-  Engaged();
-  jack->state = 2;
-  jack->FightPhase = 1;
-  jack->FightStep = 1000;
-  jack->AttackTimer.Reset();
-  Frames(150);  // past the cooldown from the head's construction
+  FightingPastTheCooldown();
   for (int hit = 1; hit <= 3; ++hit) {
-    jack->FightStep = 1000;
-    jack->AttackTimer.Reset();
-    Spot(jack->HeadWeakSpot)->SetMaxHealth(0, true);
-    Frames(1);
+    HitTheHead();
     if (hit < 3) {
       EXPECT_EQ(jack->state, 2) << "hit " << hit;
       EXPECT_EQ(jack->FightPhase, hit + 1) << "hit " << hit;

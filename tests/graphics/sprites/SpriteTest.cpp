@@ -18,6 +18,17 @@ namespace {
 
 using SpriteTest = testing::SpriteScene;
 
+// A sprite as a level file gives it, named textures and material, initialised.
+Sprite* FromFile(Space& space, const char* texture, const char* material = "") {
+  GameObjHandle object = space.CreateObject("s");
+  object->CreateComponent<Transform>();
+  Sprite* sprite = object->CreateComponent<Sprite>();
+  sprite->texture_name = texture;
+  sprite->material_name = material;
+  object->InitializeObject();
+  return sprite;
+}
+
 TEST_F(SpriteTest, MaterialNamesAreDerivedFromTheTextureName) {
   struct Case {
     const char* texture;
@@ -91,16 +102,9 @@ TEST_F(SpriteTest, ATextureSwapBringsItsOwnMaterialOnlyWhereTheMaterialWasTheTex
   };
   ResourceManager& resources = session->GetResourceManager();
   for (const Case& c : cases) {
-    GameObjHandle object = space->CreateObject("s");
-    object->CreateComponent<Transform>();
-    Sprite* sprite = object->CreateComponent<Sprite>();
-    if (*c.levelTexture != '\0')
-      sprite->texture_name = c.levelTexture;
-    else
-      sprite->SetTexture("Blank.png");
-    sprite->material_name = c.levelMaterial;
     ::testing::internal::CaptureStderr();  // the missing materials are said
-    object->InitializeObject();
+    Sprite* sprite = FromFile(*space, c.levelTexture, c.levelMaterial);
+    if (*c.levelTexture == '\0') sprite->SetTexture("Blank.png");  // given in code, after the file's fields
     if (*c.codeMaterial != '\0') sprite->SetMaterial(c.codeMaterial);
     for (const char* swap : c.swaps) sprite->SetTexture(swap);
     ::testing::internal::GetCapturedStderr();
@@ -114,11 +118,7 @@ TEST_F(SpriteTest, ATextureSwapBringsItsOwnMaterialOnlyWhereTheMaterialWasTheTex
 }
 
 TEST_F(SpriteTest, ATextureSetAsAPropertyStoresTheMaterialThatCameWithIt) {
-  GameObjHandle object = space->CreateObject("s");
-  object->CreateComponent<Transform>();
-  Sprite* sprite = object->CreateComponent<Sprite>();
-  sprite->texture_name = "Blank.png";
-  object->InitializeObject();
+  Sprite* sprite = FromFile(*space, "Blank.png");
   sprite->vpropSetTex("Prop_LeverBase.png");
   EXPECT_EQ(sprite->texture_name, "Prop_LeverBase.png");
   EXPECT_EQ(sprite->material_name, "Prop_LeverBase.mat") << "saved, it loads with its own picture";

@@ -32,6 +32,13 @@ std::unordered_set<std::string>& MissingDerivedMaterials() {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// "Sheet.png" -> "Sheet.mat"; a name of four characters or fewer keeps them all.
+std::string DerivedMaterialName(const std::string& textureName) {
+  std::string derived = textureName;
+  if (derived.size() > 4) derived.resize(derived.size() - 4);
+  return derived + ".mat";
+}
+
 ResourceManager* Resources(const Sprite& sprite) {
   GameSession* session = sprite.GetGameSession();
   if (session == nullptr) session = gGameSession;
@@ -294,7 +301,13 @@ void Sprite::ReleaseMaterial() {
   material = nullptr;
 }
 
-void Sprite::AssignTexture(const char* name, bool absolute) {
+void Sprite::AssignTexture(const char* name, bool absolute, const std::string& shownName) {
+  // The material first: the texture's change re-files the sprite under both.
+  if (MaterialFollowsTexture() && DerivedMaterialName(shownName) != shownMaterial) {
+    const std::string derived = TakeDerivedMaterial(shownName);
+    if (InEditor()) material_name = derived;
+  }
+  shownTexture = shownName;
   ReleaseTexture();
   // The cache's rule, as materials keep it: a fetch takes no reference, the
   // default fallback takes one.
@@ -307,16 +320,18 @@ void Sprite::AssignTexture(const char* name, bool absolute) {
   }
 }
 
+bool Sprite::MaterialFollowsTexture() const {
+  return !shownMaterial.empty() && shownMaterial == DerivedMaterialName(shownTexture);
+}
+
 void Sprite::SetTexture(const char* name) {
   const std::string kept(name != nullptr ? name : "");
-  AssignTexture(kept.c_str(), false);
+  AssignTexture(kept.c_str(), false, kept);
   if (InEditor()) texture_name = kept;
 }
 
 std::string Sprite::TakeDerivedMaterial(const std::string& textureName) {
-  std::string derived = textureName;
-  if (derived.size() > 4) derived.resize(derived.size() - 4);
-  derived += ".mat";
+  const std::string derived = DerivedMaterialName(textureName);
   if (MissingDerivedMaterials().count(derived) == 0) {
     SetMaterial(derived.c_str());
     if (material == nullptr) MissingDerivedMaterials().insert(derived);
@@ -324,26 +339,23 @@ std::string Sprite::TakeDerivedMaterial(const std::string& textureName) {
     ReleaseMaterial();
     renderMode = RenderType::TEXTURE;  // what the lookup would have left
   }
+  shownMaterial = derived;
   return derived;
-}
-
-void Sprite::SetTextureWithMaterial(const char* name) {
-  const std::string kept(name != nullptr ? name : "");
-  // The material first: the texture's change re-files the sprite under both.
-  const std::string derived = TakeDerivedMaterial(kept);
-  if (InEditor()) material_name = derived;
-  SetTexture(kept.c_str());
 }
 
 void Sprite::SetTextureAbsolutePath(const char* path) {
   const std::string kept(path != nullptr ? path : "");
-  AssignTexture(kept.c_str(), true);
+  // Materials live in their own folder, named after the picture's file alone.
+  const std::size_t slash = kept.find_last_of("/\\");
+  AssignTexture(kept.c_str(), true, slash == std::string::npos ? kept : kept.substr(slash + 1));
   if (InEditor()) texture_name = kept;
 }
 
 void Sprite::vpropSetTex(std::string name) {
   SetTexture(name.c_str());
   texture_name = std::move(name);
+  // Stored with its texture, or the sprite would load again under the old picture.
+  if (MaterialFollowsTexture()) material_name = shownMaterial;
 }
 
 std::string Sprite::getTexName() const { return texture != nullptr ? texture->filename_or_path : std::string(); }
@@ -351,6 +363,7 @@ std::string Sprite::getTexName() const { return texture != nullptr ? texture->fi
 void Sprite::SetMaterial(const char* name) {
   const std::string kept(name != nullptr ? name : "");
   ReleaseMaterial();
+  shownMaterial = kept.empty() || kept.find(".mat") != std::string::npos ? kept : kept + ".mat";
   if (ResourceManager* resources = Resources(*this)) material = resources->getMaterial(kept.c_str(), false, false);
   if (material != nullptr) ++material->refCount;
   renderMode = RenderType::TEXTURE;

@@ -55,11 +55,12 @@ class Sprite : public Component, public HandleFuncs<Sprite>, public DebugHandleF
   void EditorUpdate();
 
   // Appearance.
+  /// A sprite whose material is the one named after its texture ("Sheet.png"
+  /// has "Sheet.mat", as Initialize derives it) takes the new texture's own
+  /// material too: the lit frame draws the material's picture, so keeping the
+  /// old one would keep the old picture. A material chosen under another name,
+  /// or none, stays.
   void SetTexture(const char* name);
-  /// SetTexture, with the material named after the texture ("Sheet.png" takes
-  /// "Sheet.mat") as Initialize derives one: the lit frame draws a material's
-  /// picture, so a sheet swapped in at run time needs its own.
-  void SetTextureWithMaterial(const char* name);
   void SetTextureAbsolutePath(const char* path);
   void vpropSetTex(std::string name);
   std::string getTexName() const;
@@ -160,13 +161,19 @@ class Sprite : public Component, public HandleFuncs<Sprite>, public DebugHandleF
   void LeaveBatch();
   void ReleaseTexture();
   void ReleaseMaterial();
-  void AssignTexture(const char* name, bool absolute);
+  /// `shownName` is the texture's file name, from which its material's is derived.
+  void AssignTexture(const char* name, bool absolute, const std::string& shownName);
   /// Takes the material named after the texture, remembering one that is
   /// missing; the name taken.
   std::string TakeDerivedMaterial(const std::string& textureName);
+  bool MaterialFollowsTexture() const;
   void AddToSpace();
 
   glm::vec4 cullBox{0.0f};
+  /// The names the current texture and material were asked for by (the
+  /// persisted names change only in the editor).
+  std::string shownTexture;
+  std::string shownMaterial;
   /// The space of the owner, which an object never leaves.
   SpaceHandle ownSpace;
   /// This sprite's place in the registry: a sprite leaves it in constant

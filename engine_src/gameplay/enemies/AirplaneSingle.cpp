@@ -176,7 +176,7 @@ void AirplaneSingle::Steer(float dt) {
 void AirplaneSingle::SetLook(int look) {
     const BodyLook& l = kLooks[look];
     if (Transform* own = GetOwner()->GetComponent<Transform>()) own->SetWorldScale(l.scale);
-    if (auto* sprite = GetOwner()->GetComponent<Sprite>()) sprite->SetTextureWithMaterial(l.texture);
+    if (auto* sprite = GetOwner()->GetComponent<Sprite>()) sprite->SetTexture(l.texture);
     if (auto* animation = GetOwner()->GetComponent<SpriteAnimation>()) animation->SetAnimation(l.divX, l.divY, 0.0166f, 0, l.end);
 }
 

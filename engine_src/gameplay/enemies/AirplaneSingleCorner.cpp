@@ -96,7 +96,7 @@ void AirplaneSingleCorner::AddArmSegment(AirplaneSingle& body) {
 }
 
 void AirplaneSingleCorner::SetRunningLook(bool start) {
-    if (auto* sprite = ComponentOf<Sprite>(CornerTransform)) sprite->SetTextureWithMaterial("Rodent_Wall_Run.png");
+    if (auto* sprite = ComponentOf<Sprite>(CornerTransform)) sprite->SetTexture("Rodent_Wall_Run.png");
     if (auto* animation = ComponentOf<SpriteAnimation>(CornerTransform)) {
         animation->SetAnimation(7, 6, 0.0166f, 0, 40);
         animation->SetLooping(true);
@@ -106,7 +106,7 @@ void AirplaneSingleCorner::SetRunningLook(bool start) {
 
 void AirplaneSingleCorner::SetHurtLook() {
     if (auto* sprite = ComponentOf<Sprite>(CornerTransform)) {
-        sprite->SetTextureWithMaterial("Rodent_Hurt.png");
+        sprite->SetTexture("Rodent_Hurt.png");
         sprite->SetZlayer(27);
     }
     if (auto* animation = ComponentOf<SpriteAnimation>(CornerTransform)) {

@@ -12,11 +12,18 @@
 #include "graphics/ParticleSystemData.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteAnimation.h"
+#include "serialization/Material.h"
 
 namespace QX::Testing {
 namespace {
 
 using BirdHeadTest = CrowFixture;
+
+// The picture the lit frame draws: the material's, when the sprite has one.
+std::string LitPicture(const Sprite& sprite) {
+  const Material* material = sprite.GetMaterial();
+  return material != nullptr ? material->dif_tex_get() : sprite.getTexName();
+}
 
 TEST_F(BirdHeadTest, BuildsThirtySevenNodesAroundItsOwnObjectWithTheHeadPictureInFront) {
   MakeCrow();
@@ -37,11 +44,13 @@ TEST_F(BirdHeadTest, BuildsThirtySevenNodesAroundItsOwnObjectWithTheHeadPictureI
     const auto* sprite = ComponentOf<Sprite>(crow->chain[k]);
     if (k == 0) {
       EXPECT_EQ(sprite->getTexName(), "Final_Crow_Idle.png");
+      EXPECT_EQ(LitPicture(*sprite), "Final_Crow_Idle.png");
       EXPECT_EQ(crow->chain[k]->GetWorldScale(), glm::vec2(17.0f, 13.0f));
       EXPECT_EQ(sprite->GetZlayer(), 14);
       EXPECT_EQ(sprite->scale_offset, glm::vec2(-1.0f, 1.0f));
     } else if (k % 3 == 0) {
       EXPECT_EQ(sprite->getTexName(), "Crow_BodyTemp2.png");
+      EXPECT_EQ(LitPicture(*sprite), "Crow_BodyTemp2.png") << "the head's own object is drawn as body too";
       EXPECT_EQ(crow->chain[k]->GetWorldScale(), glm::vec2(9.0f, 7.0f));
       EXPECT_EQ(sprite->GetZlayer(), 11);
     }

@@ -11,11 +11,23 @@
 #include "graphics/Batch.h"
 #include "graphics/Mesh.h"
 #include "serialization/Material.h"
+#include "serialization/ResourceManager.h"
 
 namespace QX {
 namespace {
 
 using SpriteTest = testing::SpriteScene;
+
+// A sprite as a level file gives it, named textures and material, initialised.
+Sprite* FromFile(Space& space, const char* texture, const char* material = "") {
+  GameObjHandle object = space.CreateObject("s");
+  object->CreateComponent<Transform>();
+  Sprite* sprite = object->CreateComponent<Sprite>();
+  sprite->texture_name = texture;
+  sprite->material_name = material;
+  object->InitializeObject();
+  return sprite;
+}
 
 TEST_F(SpriteTest, MaterialNamesAreDerivedFromTheTextureName) {
   struct Case {
@@ -65,6 +77,51 @@ TEST_F(SpriteTest, ATextureGivenInCodeLooksForNoDerivedMaterial) {
   EXPECT_EQ(said.find(".mat"), std::string::npos) << said;
   EXPECT_EQ(sprite->material_name, "");
   EXPECT_EQ(sprite->renderMode, RenderType::TEXTURE);
+}
+
+// A sprite whose material is its texture's own takes the next texture's own;
+// one whose material was chosen otherwise, or that has none, keeps it.
+TEST_F(SpriteTest, ATextureSwapBringsItsOwnMaterialOnlyWhereTheMaterialWasTheTexturesOwn) {
+  struct Case {
+    const char* what;
+    const char* levelTexture;   // the file's texture name ("" for one given in code)
+    const char* levelMaterial;  // the file's material name
+    const char* codeMaterial;   // chosen in code after initialising ("" for none)
+    std::vector<const char*> swaps;
+    const char* expected;  // the material held after the swaps ("" for none)
+  };
+  const Case cases[] = {
+      {"derived, to a texture with its own", "Blank.png", "", "", {"Prop_LeverBase.png"}, "Prop_LeverBase.mat"},
+      {"derived, to a texture without one", "Blank.png", "", "", {"dflt.png"}, ""},
+      {"derived, there and back", "Blank.png", "", "", {"Prop_LeverBase.png", "Blank.png"}, "Blank.mat"},
+      {"the derived name missing at first", "dflt.png", "", "", {"Prop_Hive_Empty.png"}, "Prop_Hive_Empty.mat"},
+      {"the derived name written in the file", "Blank.png", "Blank", "", {"Prop_Hive.png"}, "Prop_Hive.mat"},
+      {"another name in the file", "Blank.png", "Circle.mat", "", {"Prop_LeverBase.png"}, "Circle.mat"},
+      {"another name chosen in code", "Blank.png", "", "Circle.mat", {"Prop_LeverBase.png"}, "Circle.mat"},
+      {"a texture given in code", "", "", "", {"Prop_LeverBase.png"}, ""},
+  };
+  ResourceManager& resources = session->GetResourceManager();
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();  // the missing materials are said
+    Sprite* sprite = FromFile(*space, c.levelTexture, c.levelMaterial);
+    if (*c.levelTexture == '\0') sprite->SetTexture("Blank.png");  // given in code, after the file's fields
+    if (*c.codeMaterial != '\0') sprite->SetMaterial(c.codeMaterial);
+    for (const char* swap : c.swaps) sprite->SetTexture(swap);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sprite->getTexName(), c.swaps.back()) << c.what;
+    Material* expected = *c.expected != '\0' ? resources.getMaterial(c.expected, false, false) : nullptr;
+    if (*c.expected != '\0') {
+      ASSERT_NE(expected, nullptr) << c.expected;
+    }
+    EXPECT_EQ(sprite->GetMaterial(), expected) << c.what;
+  }
+}
+
+TEST_F(SpriteTest, ATextureSetAsAPropertyStoresTheMaterialThatCameWithIt) {
+  Sprite* sprite = FromFile(*space, "Blank.png");
+  sprite->vpropSetTex("Prop_LeverBase.png");
+  EXPECT_EQ(sprite->texture_name, "Prop_LeverBase.png");
+  EXPECT_EQ(sprite->material_name, "Prop_LeverBase.mat") << "saved, it loads with its own picture";
 }
 
 TEST_F(SpriteTest, LayersAreClampedAndAnUnchangedLayerKeepsTheBatch) {

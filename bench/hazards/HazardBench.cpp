@@ -8,7 +8,7 @@
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "core/session/AllComponents.h"
-#include "gameplay/level/HazardSprite.h"
+#include "gameplay/level/objects/HazardSprite.h"
 
 namespace {
 

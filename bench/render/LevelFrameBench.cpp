@@ -35,8 +35,8 @@
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "core/session/GameSession.h"
-#include "gameplay/level/Checkpoint.h"
-#include "gameplay/level/LevelSwitchTrigger.h"
+#include "gameplay/level/flow/Checkpoint.h"
+#include "gameplay/level/flow/LevelSwitchTrigger.h"
 #include "graphics/DeferredRenderer.h"
 #include "physics/RigidBody.h"
 

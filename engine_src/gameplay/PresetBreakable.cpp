@@ -1,10 +1,10 @@
 // The preset of the breakable, self-rebuilding prop a BreakableObject places.
 #include "audio/AudioEmitter.h"
 #include "gameplay/PresetRecipes.h"
-#include "gameplay/level/Construction.h"
-#include "gameplay/level/Feedback.h"
-#include "gameplay/level/FractureOnCollide.h"
-#include "gameplay/level/Fracturing.h"
+#include "gameplay/level/breaking/Construction.h"
+#include "gameplay/level/effects/Feedback.h"
+#include "gameplay/level/breaking/FractureOnCollide.h"
+#include "gameplay/level/breaking/Fracturing.h"
 #include "graphics/Sprite.h"
 #include "physics/Collider.h"
 

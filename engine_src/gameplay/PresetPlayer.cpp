@@ -1,8 +1,8 @@
 // The player character: drawn only through its skeleton, so it carries no sprite.
 #include "audio/AudioEmitter.h"
 #include "gameplay/PresetRecipes.h"
-#include "gameplay/level/CheatsController.h"
-#include "gameplay/level/Feedback.h"
+#include "gameplay/level/flow/CheatsController.h"
+#include "gameplay/level/effects/Feedback.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerSkeletonController.h"
 #include "graphics/LightComponent.h"

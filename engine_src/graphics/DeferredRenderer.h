@@ -24,7 +24,7 @@
 namespace rtti {
 class rtti_container;
 namespace content {
-void RegisterGraphicsThroughDebugDrawing(rtti_container& db);
+void RegisterDeferredRenderer(rtti_container& db);
 }
 }  // namespace rtti
 
@@ -147,7 +147,7 @@ class DeferredRenderer : public RendererSettings {
 
  private:
   // The registration takes where these members lie.
-  friend void rtti::content::RegisterGraphicsThroughDebugDrawing(rtti::rtti_container& db);
+  friend void rtti::content::RegisterDeferredRenderer(rtti::rtti_container& db);
 
   void BuildPrograms();
   void SetSamplers();

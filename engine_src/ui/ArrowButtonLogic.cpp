@@ -7,7 +7,7 @@
 #include "core/Object.h"
 #include "core/SessionServices.h"
 #include "core/Space.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "ui/SaveOptions.h"
 #include "ui/UiCommon.h"
 

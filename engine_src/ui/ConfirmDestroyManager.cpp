@@ -2,7 +2,7 @@
 
 #include "core/Object.h"
 #include "core/Space.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "ui/UiCommon.h"
 
 namespace QX {

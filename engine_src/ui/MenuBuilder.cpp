@@ -4,7 +4,7 @@
 #include "core/SessionServices.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "graphics/Sprite.h"
 #include "ui/HudTextManager.h"
 #include "ui/UI_ButtonLogic.h"

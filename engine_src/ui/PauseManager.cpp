@@ -4,7 +4,7 @@
 #include "core/Object.h"
 #include "core/SessionServices.h"
 #include "core/Space.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 #include "graphics/Joystick.h"
 #include "ui/HudTextManager.h"
 #include "ui/MenuBuilder.h"

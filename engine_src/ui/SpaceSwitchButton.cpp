@@ -7,7 +7,7 @@
 #include "core/Object.h"
 #include "core/SessionServices.h"
 #include "core/Space.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 #include "ui/HudPopUpType.h"
 #include "ui/MainMenuSpace.h"
 #include "ui/UiCommon.h"

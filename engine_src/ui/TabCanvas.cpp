@@ -5,7 +5,7 @@
 #include "core/Events.h"
 #include "core/Object.h"
 #include "core/Space.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "graphics/Sprite.h"
 #include "ui/TabManager.h"
 #include "ui/UI_ButtonLogic.h"

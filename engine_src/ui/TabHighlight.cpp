@@ -4,7 +4,7 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "graphics/Sprite.h"
 #include "ui/UI_ButtonLogic.h"
 #include "ui/UiCommon.h"

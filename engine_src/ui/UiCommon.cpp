@@ -7,7 +7,7 @@
 #include "core/Transform.h"
 #include "physics/Phys/Geometry.h"
 #include "physics/Phys/PhysTransform.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "graphics/Sprite.h"
 
 namespace QX::UiCommon {

@@ -11,8 +11,8 @@
 #include <glm/vec2.hpp>
 
 #include "LookEffectsTestSupport.h"
-#include "gameplay/level/Feedback.h"
-#include "gameplay/level/FragmentData.h"
+#include "gameplay/level/effects/Feedback.h"
+#include "gameplay/level/breaking/FragmentData.h"
 #include "reflection/MethodDecl.h"
 #include "reflection/TypeDecl.h"
 #include "reflection/Variant.h"

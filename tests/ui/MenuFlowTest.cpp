@@ -9,7 +9,7 @@
 
 #include "UiWorld.h"
 #include "core/Transform.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "ui/BindingNames.h"
 #include "ui/MainMenuSpace.h"
 

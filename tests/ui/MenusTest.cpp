@@ -6,7 +6,7 @@
 
 #include "UiWorld.h"
 #include "core/Transform.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "graphics/Sprite.h"
 #include "ui/ArrowButtonLogic.h"
 #include "ui/BindingNames.h"

@@ -21,7 +21,7 @@
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "core/session/GameSession.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "graphics/Input.h"
 #include "graphics/Sprite.h"
 #include "qx_gamepad/FakeGamePad.h"

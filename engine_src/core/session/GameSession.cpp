@@ -20,7 +20,7 @@ extern "C" {
 #include "core/SafePoint.h"
 #include "core/Space.h"
 #include "editor/EditorInterfaceManager.h"
-#include "gameplay/level/Sandbox.h"
+#include "gameplay/level/flow/Sandbox.h"
 #include "graphics/FramebufferWrapper.h"
 #include "graphics/Input.h"
 #include "graphics/ParticleCache.h"

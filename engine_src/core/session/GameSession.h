@@ -24,7 +24,7 @@ struct lua_State;
 namespace rtti {
 class rtti_container;
 namespace content {
-void RegisterSessionThroughMesh(rtti_container& db);
+void RegisterGameSession(rtti_container& db);
 }
 }
 
@@ -145,7 +145,7 @@ class GameSession : public EventSys<GameSession> {
 
  private:
   // The registration takes where these members lie.
-  friend void rtti::content::RegisterSessionThroughMesh(rtti::rtti_container& db);
+  friend void rtti::content::RegisterGameSession(rtti::rtti_container& db);
 
   void InitializeLua();
   void PublishToLua();

@@ -7,7 +7,7 @@
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
-#include "gameplay/level/Explosion.h"
+#include "gameplay/level/objects/Explosion.h"
 #include "physics/Phys/Body.h"
 #include "physics/RigidBody.h"
 

@@ -7,8 +7,8 @@
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/Spider.h"
-#include "gameplay/level/Feedback.h"
-#include "gameplay/level/Fracturing.h"
+#include "gameplay/level/effects/Feedback.h"
+#include "gameplay/level/breaking/Fracturing.h"
 #include "gameplay/player/PlayerController.h"
 
 namespace QX {

@@ -16,7 +16,7 @@
 #include "gameplay/enemies/Bullet.h"
 #include "gameplay/enemies/EnemyParts.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/Fracturing.h"
+#include "gameplay/level/breaking/Fracturing.h"
 #include "graphics/ParticleEmitter.h"
 #include "graphics/ParticleSystemData.h"
 #include "graphics/Sprite.h"

@@ -12,7 +12,7 @@
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/Bullet.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/Fracturing.h"
+#include "gameplay/level/breaking/Fracturing.h"
 #include "graphics/Sprite.h"
 
 namespace QX {

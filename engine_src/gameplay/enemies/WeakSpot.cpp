@@ -8,7 +8,7 @@
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
-#include "gameplay/level/Feedback.h"
+#include "gameplay/level/effects/Feedback.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerWeapon.h"
 #include "graphics/ParticleSystemData.h"

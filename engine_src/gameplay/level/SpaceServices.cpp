@@ -1,7 +1,7 @@
 // The level services every space holds, made where their types are complete.
 #include "core/Space.h"
-#include "gameplay/level/GlobalFeedback.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/effects/GlobalFeedback.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 
 namespace QX {
 

@@ -9,7 +9,7 @@
 #include "core/Transform.h"
 #include "core/SessionServices.h"
 #include "gameplay/ObjectPresets.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 #include "gameplay/player/Latch.h"
 #include "graphics/LightComponent.h"
 #include "graphics/ParticleEmitter.h"

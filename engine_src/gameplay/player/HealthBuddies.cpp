@@ -10,7 +10,7 @@
 #include "core/Space.h"
 #include "core/Tnt.h"
 #include "core/Transform.h"
-#include "gameplay/level/Feedback.h"
+#include "gameplay/level/effects/Feedback.h"
 #include "gameplay/player/PlayerController.h"
 #include "graphics/LightComponent.h"
 #include "graphics/Sprite.h"

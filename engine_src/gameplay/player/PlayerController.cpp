@@ -16,7 +16,7 @@
 #include "core/Tnt.h"
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/Latch.h"
 #include "gameplay/player/PlayerSkeletonController.h"

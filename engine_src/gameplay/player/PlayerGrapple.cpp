@@ -10,7 +10,7 @@
 #include "core/Space.h"
 #include "core/Tnt.h"
 #include "core/Transform.h"
-#include "gameplay/level/Feedback.h"
+#include "gameplay/level/effects/Feedback.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/Latch.h"
 #include "gameplay/player/PlayerController.h"

@@ -4,8 +4,8 @@
 #include "core/Space.h"
 #include "core/Transform.h"
 #include "gameplay/ObjectPresets.h"
-#include "gameplay/level/GlobalFeedback.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/effects/GlobalFeedback.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerController.h"
 

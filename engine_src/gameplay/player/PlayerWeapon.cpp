@@ -14,7 +14,7 @@
 #include "core/Tnt.h"
 #include "core/Transform.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/GlobalFeedback.h"
+#include "gameplay/level/effects/GlobalFeedback.h"
 #include "gameplay/player/PlayerController.h"
 #include "graphics/Input.h"
 #include "graphics/ParticleSystemData.h"

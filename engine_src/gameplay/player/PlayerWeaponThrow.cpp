@@ -15,7 +15,7 @@
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/PresetRecipes.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/GlobalFeedback.h"
+#include "gameplay/level/effects/GlobalFeedback.h"
 #include "gameplay/player/HealthBuddies.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerWeapon.h"

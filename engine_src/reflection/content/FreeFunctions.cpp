@@ -20,7 +20,7 @@
 #include "core/Timer.h"
 #include "core/Tnt.h"
 #include "gameplay/ObjectPresets.h"
-#include "gameplay/level/Sandbox.h"
+#include "gameplay/level/flow/Sandbox.h"
 #include "gameplay/player/AutoplayStateMachine.h"
 #include "graphics/ColorConversion.h"
 #include "graphics/CorrectionTexture.h"

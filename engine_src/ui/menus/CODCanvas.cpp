@@ -4,7 +4,7 @@
 #include "core/Object.h"
 #include "graphics/Sprite.h"
 #include "core/Space.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "ui/ConfirmDestroyManager.h"
 #include "ui/ConfirmDestroyResponse.h"
 #include "ui/MenuBuilder.h"

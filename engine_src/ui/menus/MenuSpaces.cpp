@@ -6,7 +6,7 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "gameplay/player/Camera.h"
 #include "graphics/Sprite.h"
 #include "ui/ButtonHighlight.h"

@@ -3,7 +3,7 @@
 #include "core/Object.h"
 #include "core/Space.h"
 #include "core/Transform.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "graphics/Sprite.h"
 #include "ui/ArrowButtonLogic.h"
 #include "ui/CanvasSwitchButton.h"

@@ -2,7 +2,7 @@
 // layout) and KeyBoard tab (two sub-tabs of key bindings).
 #include "core/Object.h"
 #include "core/Space.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "ui/BindingInput.h"
 #include "ui/ControllerBindDisplay.h"
 #include "ui/MenuBuilder.h"

@@ -1,7 +1,7 @@
 // The save-select screen: three level entries without an action and "Main Menu".
 #include "core/Object.h"
 #include "core/Space.h"
-#include "gameplay/level/SpriteText.h"
+#include "gameplay/level/flow/SpriteText.h"
 #include "ui/CanvasSwitchButton.h"
 #include "ui/MenuBuilder.h"
 #include "ui/UI_ButtonLogic.h"

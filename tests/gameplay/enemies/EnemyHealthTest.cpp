@@ -2,8 +2,8 @@
 #include "EnemyTestSupport.h"
 #include "gameplay/enemies/EnemyHealth.h"
 #include "gameplay/enemies/Spider.h"
-#include "gameplay/level/Feedback.h"
-#include "gameplay/level/Fracturing.h"
+#include "gameplay/level/effects/Feedback.h"
+#include "gameplay/level/breaking/Fracturing.h"
 #include "gameplay/player/PlayerController.h"
 #include "core/TagSystem.h"
 

@@ -14,7 +14,7 @@
 #include "gameplay/enemies/EnemyHealth.h"
 #include "gameplay/enemies/Roller.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/Fracturing.h"
+#include "gameplay/level/breaking/Fracturing.h"
 #include "graphics/ParticleSystemData.h"
 #include "physics/Collider.h"
 #include "physics/Phys/Body.h"

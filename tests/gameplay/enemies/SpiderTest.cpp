@@ -16,7 +16,7 @@
 #include "gameplay/enemies/EnemyHealth.h"
 #include "gameplay/enemies/Spider.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/Fracturing.h"
+#include "gameplay/level/breaking/Fracturing.h"
 
 namespace QX::Testing {
 namespace {

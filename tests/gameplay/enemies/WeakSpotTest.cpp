@@ -3,7 +3,7 @@
 #include "EnemyTestSupport.h"
 #include "gameplay/enemies/GenericWeakPoint.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/Feedback.h"
+#include "gameplay/level/effects/Feedback.h"
 #include "gameplay/player/PlayerWeapon.h"
 #include "graphics/ParticleSystemData.h"
 #include "physics/Collider.h"

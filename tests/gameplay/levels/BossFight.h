@@ -24,7 +24,7 @@
 #include "core/session/CommandLineArgs.h"
 #include "core/session/GameSession.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/CheatsController.h"
+#include "gameplay/level/flow/CheatsController.h"
 #include "gameplay/player/PlayerController.h"
 #include "graphics/Input.h"
 

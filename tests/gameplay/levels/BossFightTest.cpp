@@ -1,7 +1,7 @@
 // The shipped boss levels fought to the end by a perfect stand-in player.
 #include "BossFight.h"
 #include "gameplay/enemies/EnemyHealth.h"
-#include "gameplay/enemies/JackHead.h"
+#include "gameplay/enemies/bosses/jack/JackHead.h"
 #include "gameplay/player/GrappleSwitch.h"
 #include "gameplay/player/Latch.h"
 

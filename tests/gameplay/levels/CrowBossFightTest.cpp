@@ -2,7 +2,7 @@
 // into each phase's trigger once the phase before has ended.
 #include "BossFight.h"
 #include "gameplay/HandleLookups.h"
-#include "gameplay/enemies/BirdHead.h"
+#include "gameplay/enemies/bosses/crow/BirdHead.h"
 
 namespace QX::Testing {
 namespace {

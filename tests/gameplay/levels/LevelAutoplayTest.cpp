@@ -17,7 +17,7 @@
 
 #include "LevelPlay.h"
 #include "core/Transform.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 
 namespace QX::Testing {
 namespace {

@@ -21,7 +21,7 @@
 #include "core/Space.h"
 #include "core/session/CommandLineArgs.h"
 #include "core/session/GameSession.h"
-#include "gameplay/level/CheatsController.h"
+#include "gameplay/level/flow/CheatsController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerWeapon.h"
 #include "graphics/Input.h"

@@ -18,10 +18,10 @@
 #include "RouteKeys.h"
 #include "core/SessionServices.h"
 #include "core/Transform.h"
-#include "gameplay/level/Checkpoint.h"
-#include "gameplay/level/LevelSwitchManager.h"
-#include "gameplay/level/LevelSwitchTrigger.h"
-#include "gameplay/level/MovingPlatform.h"
+#include "gameplay/level/flow/Checkpoint.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
+#include "gameplay/level/flow/LevelSwitchTrigger.h"
+#include "gameplay/level/machinery/MovingPlatform.h"
 
 namespace QX::Testing {
 namespace {

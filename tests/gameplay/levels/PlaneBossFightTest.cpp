@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "BossFight.h"
-#include "gameplay/enemies/Airplane.h"
-#include "gameplay/enemies/AirplaneSingle.h"
-#include "gameplay/level/ElevatorBody.h"
+#include "gameplay/enemies/bosses/planes/Airplane.h"
+#include "gameplay/enemies/bosses/planes/AirplaneSingle.h"
+#include "gameplay/level/flow/ElevatorBody.h"
 #include "gameplay/player/PlayerController.h"
 
 namespace QX::Testing {

@@ -4,7 +4,7 @@
 #include "BossFight.h"
 #include "gameplay/HandleLookups.h"
 #include "gameplay/enemies/Jumper.h"
-#include "gameplay/level/Construction.h"
+#include "gameplay/level/breaking/Construction.h"
 #include "graphics/Sprite.h"
 
 namespace QX::Testing {

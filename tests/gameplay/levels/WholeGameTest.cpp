@@ -18,12 +18,12 @@
 #include "LevelPlay.h"
 #include "core/Settings.h"
 #include "gameplay/HandleLookups.h"
-#include "gameplay/enemies/BirdHead.h"
-#include "gameplay/level/Checkpoint.h"
-#include "gameplay/level/ElevatorBody.h"
-#include "gameplay/level/LevelSwitchManager.h"
-#include "gameplay/level/LevelSwitchTrigger.h"
-#include "gameplay/level/Sandbox.h"
+#include "gameplay/enemies/bosses/crow/BirdHead.h"
+#include "gameplay/level/flow/Checkpoint.h"
+#include "gameplay/level/flow/ElevatorBody.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
+#include "gameplay/level/flow/LevelSwitchTrigger.h"
+#include "gameplay/level/flow/Sandbox.h"
 #include "physics/RigidBody.h"
 
 namespace QX::Testing {

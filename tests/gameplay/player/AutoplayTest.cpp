@@ -6,7 +6,7 @@
 #include "core/Random.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/CheatsController.h"
+#include "gameplay/level/flow/CheatsController.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerWeapon.h"
 #include "qx_gamepad/FakeGamePad.h"

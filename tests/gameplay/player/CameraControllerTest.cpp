@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "gameplay/level/GlobalFeedback.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/effects/GlobalFeedback.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 
 namespace QX::Testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "EventRecorder.h"
 #include "HealthBuddyTestSupport.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 #include "gameplay/player/GrappleSwitch.h"
 #include "gameplay/player/Latch.h"
 

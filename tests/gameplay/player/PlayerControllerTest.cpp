@@ -3,7 +3,7 @@
 #include "PlayerTestSupport.h"
 #include "core/Events.h"
 #include "gameplay/ObjectPresets.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerWeapon.h"
 #include "graphics/ParticleSystemData.h"

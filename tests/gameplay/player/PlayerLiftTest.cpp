@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "PlayerTestSupport.h"
-#include "gameplay/level/MoveObject.h"
-#include "gameplay/level/MovingPlatform.h"
+#include "gameplay/level/machinery/MoveObject.h"
+#include "gameplay/level/machinery/MovingPlatform.h"
 
 namespace QX::Testing {
 namespace {

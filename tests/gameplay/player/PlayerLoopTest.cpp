@@ -5,9 +5,9 @@
 
 #include "PlayerTestSupport.h"
 #include "gameplay/ObjectPresets.h"
-#include "gameplay/level/Checkpoint.h"
-#include "gameplay/level/HazardCollider.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/flow/Checkpoint.h"
+#include "gameplay/level/objects/HazardCollider.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/HealthBuddies.h"
 #include "gameplay/player/PlayerSpawner.h"

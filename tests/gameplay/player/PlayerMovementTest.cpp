@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "PlayerTestSupport.h"
-#include "gameplay/level/KillAfterTime.h"
+#include "gameplay/level/objects/KillAfterTime.h"
 
 namespace QX::Testing {
 namespace {

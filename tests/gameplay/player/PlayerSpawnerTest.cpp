@@ -1,7 +1,7 @@
 // The player spawner: the player and the camera from one object of a level.
 #include "PlayerTestSupport.h"
-#include "gameplay/level/GlobalFeedback.h"
-#include "gameplay/level/LevelSwitchManager.h"
+#include "gameplay/level/effects/GlobalFeedback.h"
+#include "gameplay/level/flow/LevelSwitchManager.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerSpawner.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "WeaponTestSupport.h"
-#include "gameplay/level/GlobalFeedback.h"
+#include "gameplay/level/effects/GlobalFeedback.h"
 #include "gameplay/player/HealthBuddies.h"
 #include "graphics/ParticleEmitter.h"
 

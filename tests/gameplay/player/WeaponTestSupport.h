@@ -8,7 +8,7 @@
 #include "audio/SoundCache.h"
 #include "gameplay/ObjectPresets.h"
 #include "gameplay/enemies/WeakSpot.h"
-#include "gameplay/level/GlobalFeedback.h"
+#include "gameplay/level/effects/GlobalFeedback.h"
 #include "gameplay/player/PlayerWeapon.h"
 #include "graphics/ParticleSystemData.h"
 

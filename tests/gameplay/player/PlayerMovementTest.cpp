@@ -33,11 +33,22 @@ TEST_F(PlayerMovementTest, FullInputFollowsTheDampedRunCurve) {
   EXPECT_NEAR(V().x, RunSpeedAfter(60, kStep), 1e-3f);
 }
 
-TEST_F(PlayerMovementTest, At30HzTheRunLevelsOffLower) {
-  Standing();
-  Frames(200, {keys.LeftKey}, 1.0f / 30.0f);
-  EXPECT_NEAR(V().x, -RunSpeedAfter(200, 1.0f / 30.0f), 1e-3f);
-  EXPECT_NEAR(V().x, -18.67f, 0.01f);
+// The push and the damping are both scaled by the step, but the damping acts
+// on the pushed velocity, so the run levels off at a·(1 - 9·dt)/9: a longer
+// step gives a slower run, by design of the run, not by a missing dt.
+TEST_F(PlayerMovementTest, LongerStepsLevelTheRunOffLower) {
+  const std::pair<float, float> cases[] = {{1.0f / 60.0f, 22.667f}, {1.0f / 45.0f, 21.333f}, {1.0f / 30.0f, 18.667f}};
+  MakeFloor();
+  for (auto [dt, steady] : cases) {
+    MakePlayer({0.0f, kStandY});
+    Frames(30);
+    const int frames = static_cast<int>(std::lround(3.0f / dt));
+    Frames(frames, {keys.LeftKey}, dt);
+    EXPECT_NEAR(V().x, -RunSpeedAfter(frames, dt), 1e-3f) << dt;
+    EXPECT_NEAR(V().x, -steady, 0.01f) << dt;
+    player->Delete();
+    Frames(1);
+  }
 }
 
 TEST_F(PlayerMovementTest, LettingGoBrakesWithTheGroundFriction) {

@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelBackdrop, ::testing::ValuesIn(LevelsWithA
 Box SolidBounds(const Json::Value& level) {
   Box bounds{1e9f, 1e9f, -1e9f, -1e9f};
   for (const Json::Value& object : level["objects"])
-    if (object.isMember("Collider") && !object["Collider"]["ghost"].asBool() && object["RigidBody"]["mode"].asInt() == 1) {
+    if (object.isMember("Collider") && !object["Collider"]["ghost"].asBool() &&
+        object["RigidBody"]["mode"].asInt() == 1) {
       const Box b = BoxOf(object);
       bounds = {std::min(bounds.x0, b.x0), std::min(bounds.y0, b.y0), std::max(bounds.x1, b.x1),
                 std::max(bounds.y1, b.y1)};
@@ -170,8 +171,8 @@ TEST_P(RoomPlayed, KeepsTheAutoplayedPlayerInsideAndTheViewOnTheArt) {
         const Transform* view = camera->GetComponent<Transform>();
         const glm::vec2 c = view->GetWorldTranslation(), zoom = view->GetWorldScale();
         if (pastTheArt.empty()) {
-          const std::string bare =
-              FirstPlacePastTheArt(art, c.x, c.y, kViewWidth * std::abs(zoom.x) / 2, kViewHeight * std::abs(zoom.y) / 2);
+          const float hx = kViewWidth * std::abs(zoom.x) / 2, hy = kViewHeight * std::abs(zoom.y) / 2;
+          const std::string bare = FirstPlacePastTheArt(art, c.x, c.y, hx, hy);
           if (!bare.empty()) pastTheArt = "frame " + std::to_string(frame) + ": " + bare;
         }
         return true;
@@ -185,7 +186,8 @@ TEST_P(RoomPlayed, KeepsTheAutoplayedPlayerInsideAndTheViewOnTheArt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RoomPlayed,
-                         ::testing::Values("Test_Room", "Test_Climb", "Test_Breakables", "Test_Enemies", "Test_Checkpoint", "Asylum_Intro"),
+                         ::testing::Values("Test_Room", "Test_Climb", "Test_Breakables", "Test_Enemies",
+                                           "Test_Checkpoint", "Asylum_Intro"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

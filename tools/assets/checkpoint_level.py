@@ -18,7 +18,7 @@ def zone(mc, **components):
 
 def generate(out, mc):
     level = mc.Level(2800)
-    mc.room_shell(level, -16, 48, 16)
+    mc.room_shell(level, -16, 48, 16, ceiling=True)
     level.obj("PlayerSpawner", (-12, 0.2), PlayerSpawner=mc.spawner(False, False))
     level.obj("CheckpointLamp", (0, 1.5), (1, 3), Sprite=mc.sprite("Prop_Lamp.png", 1))
     level.obj("Checkpoint", (0, 2), (2, 4), **zone(mc,

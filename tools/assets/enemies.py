@@ -139,9 +139,9 @@ def ghost_collider(mc):
 
 def level(out, mc):
     room = mc.Level(2800)
-    mc.room_shell(room, -30, 30, 20)
+    mc.room_shell(room, -30, 30, 20, ceiling=True)
     for o in room.objects:
-        if o["name"] in ("Floor", "LeftWall", "RightWall"):
+        if o["name"] in ("Floor", "LeftWall", "RightWall", "Ceiling"):
             o["Tag"] = component(92, **mc.tag_names("Wall"))
     room.obj("PlayerSpawner", (-4, 0.2), PlayerSpawner=component(
         82, SpawnWithCheats=False, HasGrapple=False, HasWeapon=True, HasDash=True, InitialCameraZoom=1.6))

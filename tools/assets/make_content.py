@@ -1410,7 +1410,7 @@ def platform(level, name, x0, top, length):
 
 def levels(out):
     room = Level(2600)
-    room_shell(room, -16, 16, 16)
+    room_shell(room, -16, 16, 16, ceiling=True)
     # Steps of at most 3.5 units: the default jump rises 32^2 / (2 * 10 * 5.4) = 9.5.
     platform(room, "PlatformLow", -9, 3.0, 4)
     platform(room, "PlatformMid", -1, 6.5, 4)

@@ -52,7 +52,17 @@ void ArrowButtonLogic::ReadSetting() {
     ChangeDisplay();
 }
 
-void ArrowButtonLogic::OnPostBindingEvent(const PostBindingDisplayEvent*) { ReadSetting(); }
+void ArrowButtonLogic::OnPostBindingEvent(const PostBindingDisplayEvent*) {
+    // Every tab's selectors hear it: the value is read again, and a hidden tab's stays hidden.
+    Object* self = GetOwner().Get();
+    SpriteText* text = self != nullptr ? self->GetComponent<SpriteText>() : nullptr;
+    const float alpha = text != nullptr ? text->GetTextColor().a : 1.0f;
+    ReadSetting();
+    if (text == nullptr) return;
+    glm::vec4 colour = text->GetTextColor();
+    colour.a = alpha;
+    text->SetTextColor(colour);
+}
 
 void ArrowButtonLogic::Store() {
     if (m_Type == VOLUME) *m_FloatSetting = static_cast<float>(m_Value) / 10.0f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UiWorld.h"
+#include "core/SessionServices.h"
 #include "ui/ArrowButtonLogic.h"
 #include "ui/BindingInput.h"
 #include "ui/BindingNames.h"
@@ -244,6 +245,30 @@ TEST_F(SaveOptionsTest, EditsStayInTheCopyUntilSavedAndSavingWritesAllFour) {
   EXPECT_EQ(Saved("SFXVolume"), "2");
   EXPECT_EQ(Saved("DashButton"), "4");
   EXPECT_EQ(Saved("DashKey"), "75");
+}
+
+// The values are read again on every tab; those of a tab not shown stay hidden.
+TEST_F(SaveOptionsTest, ReadingTheKeptValuesAgainLeavesAHiddenTabHidden) {
+  auto* shown = MakeWidget<ArrowButtonLogic>(1.0f, DIFFICULTY, nullptr, &options->m_General.DifficultySetting,
+                                             options->GetHandle());
+  auto* hidden = MakeWidget<ArrowButtonLogic>(4.0f, VOLUME, &options->m_Sound.MusicVolume, nullptr,
+                                              options->GetHandle());
+  SpriteText* hiddenText = hidden->GetOwner()->GetComponent<SpriteText>();
+  glm::vec4 colour = hiddenText->GetTextColor();
+  colour.a = 0.0f;
+  hiddenText->SetTextColor(colour);
+  Press(shown, kKeyD);
+  Press(hidden, kKeyA);
+  colour.a = 0.0f;  // its tab left: the arrow's press showed it
+  hiddenText->SetTextColor(colour);
+  options->m_General.DifficultySetting = 2;  // the kept values, as a discard puts them back
+  options->m_Sound.MusicVolume = 0.7f;
+  const PostBindingDisplayEvent reread;
+  SessionServices::Events(*session).Dispatch(&reread);
+  EXPECT_EQ(Text(shown), "Normal");
+  EXPECT_FLOAT_EQ(shown->GetOwner()->GetComponent<SpriteText>()->GetTextColor().a, 1.0f);
+  EXPECT_EQ(Text(hidden), "07");
+  EXPECT_FLOAT_EQ(hiddenText->GetTextColor().a, 0.0f) << "a hidden tab's value shows through the tab in view";
 }
 
 TEST_F(SaveOptionsTest, LeavingUnsavedShowsTheKeptValuesOnEverySelectorAndPadDisplay) {

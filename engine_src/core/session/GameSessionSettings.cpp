@@ -181,9 +181,10 @@ void Complete(std::unordered_map<std::string, std::string>& config) {
   }
 }
 
-enum class SettingsFile { Missing, Read, Unreadable };
+enum class SettingsFile { Missing, Read, Unreadable, NoSettings };
 
 // Reads the file into root when it holds a JSON object; anything but a regular file counts as missing.
+// An object without "game_settings" is a file of some other shape: the player's, never read as settings.
 SettingsFile ReadSettingsFile(const std::string& path, Json::Value& root) {
   std::error_code unknown;
   if (!std::filesystem::is_regular_file(path, unknown)) return SettingsFile::Missing;
@@ -191,8 +192,8 @@ SettingsFile ReadSettingsFile(const std::string& path, Json::Value& root) {
   if (!in) return SettingsFile::Missing;
   Json::CharReaderBuilder builder;
   std::string errors;
-  return Json::parseFromStream(builder, in, &root, &errors) && root.isObject() ? SettingsFile::Read
-                                                                               : SettingsFile::Unreadable;
+  if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) return SettingsFile::Unreadable;
+  return root.isMember("game_settings") ? SettingsFile::Read : SettingsFile::NoSettings;
 }
 
 }  // namespace
@@ -216,6 +217,8 @@ bool GameSession::SetConfigDirectory(const char* path) {
     Complete(config);
   } else if (file == SettingsFile::Unreadable) {
     std::cerr << "Settings file \"" << configPath << "\" is not valid JSON; using the defaults" << std::endl;
+  } else if (file == SettingsFile::NoSettings) {
+    std::cerr << "Settings file \"" << configPath << "\" holds no \"game_settings\"; using the defaults" << std::endl;
   }
   // Every asset path is built from the asset folder, so a file without one
   // still gets the installation's folder rather than failing every lookup; a
@@ -237,7 +240,8 @@ void GameSession::saveConfig() {
   // A file there that the reader cannot parse is the player's, never written
   // over: it is renamed aside first, and nothing is saved if that fails.
   Json::Value old;
-  if (ReadSettingsFile(configPath, old) == SettingsFile::Unreadable) {
+  const SettingsFile there = ReadSettingsFile(configPath, old);
+  if (there == SettingsFile::Unreadable || there == SettingsFile::NoSettings) {
     const std::string kept = configPath + ".broken";
     std::error_code failed;
     std::filesystem::rename(configPath, kept, failed);

@@ -230,6 +230,31 @@ TEST(Settings, ABrokenFileIsKeptAsideBeforeTheFirstSaveWritesANewOne) {
   std::filesystem::remove(kept);
 }
 
+// A valid JSON file of another shape is the player's too: it is said, the
+// defaults are used, and the first save keeps it aside before writing.
+TEST(Settings, AFileOfAnotherShapeIsSaidAndKeptAsideBeforeTheFirstSave) {
+  const auto path = ScratchDir() / "config.json";
+  const auto kept = ScratchDir() / "config.json.broken";
+  const std::string flat = "{\"MinFps\": \"90\", \"FullScreen\": \"false\"}";
+  std::filesystem::remove(kept);
+  WriteText(path, flat);
+  {
+    ::testing::internal::CaptureStderr();
+    TestSession session(path.c_str());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("holds no \"game_settings\""), std::string::npos);
+    EXPECT_EQ(session->GetConfig()["MinFps"], "30");
+    EXPECT_EQ(ReadText(path), flat) << "reading changes nothing";
+    ::testing::internal::CaptureStderr();
+    session->saveConfig();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("config.json.broken"), std::string::npos);
+  }
+  EXPECT_EQ(ReadText(kept), flat);
+  ::testing::internal::CaptureStderr();
+  TestSession next(path.c_str());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  std::filesystem::remove(kept);
+}
+
 TEST(Settings, BrokenSamplesGiveSixteen) {
   const auto path = ScratchDir() / "config.json";
   WriteText(path, DefaultsWith({{"Samples", "lots"}}));

@@ -419,7 +419,12 @@ bool GameSession::ApplyGeneralSettings(const GeneralSettings& given) {
   const int w = std::atoi(config["WindowX"].c_str());
   const int h = std::atoi(config["WindowY"].c_str());
   if (config["FullScreen"] == "false") {
-    if (window) glfwSetWindowMonitor(window, nullptr, w / 8, h / 8, w, h, 0);
+    // An eighth of the size in from the corner, but never pushed past the screen's edge
+    // (a window as large as the screen would lose its right and bottom eighths).
+    const int mw = MonitorVideoSize.width, mh = MonitorVideoSize.height;
+    const int x = mw > 0 ? std::clamp(mw - w, 0, w / 8) : w / 8;
+    const int y = mh > 0 ? std::clamp(mh - h, 0, h / 8) : h / 8;
+    if (window) glfwSetWindowMonitor(window, nullptr, x, y, w, h, 0);
     gWindowWidth = w;
     gWindowHeight = h;
     UpdatePixelScale();

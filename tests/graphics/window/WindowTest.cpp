@@ -109,23 +109,31 @@ TEST(Window, WindowedWhenFullScreenIsNotExactlyTrue) {
   EXPECT_EQ(InitializeGLEW(real.session), 0);
 }
 
-TEST(Window, AppliedWindowedSettingsPlaceTheWindowAnEighthIn) {
+// An eighth of its size in from the screen's corner, but never past the
+// screen's edge (the display the tests run on is 1920 x 1080).
+TEST(Window, AppliedWindowedSettingsPlaceTheWindowAnEighthInAndOnTheScreen) {
   RealWindow real("quill-window-place-", "false");
   if (!real.window) GTEST_SKIP() << "no display for a window";
   SetSessionWindow(real.session, real.window);
-  GeneralSettings g = real.session->GetGeneralSettings();
-  g.FullScreen = false;
-  g.ResolutionType = _1600x900;
-  EXPECT_TRUE(real.session->ApplyGeneralSettings(g));
-  glfwPollEvents();
-  int x = 0, y = 0, w = 0, h = 0;
-  glfwGetWindowPos(real.window, &x, &y);
-  glfwGetWindowSize(real.window, &w, &h);
-  EXPECT_EQ(x, 200);
-  EXPECT_EQ(y, 112);
-  EXPECT_EQ(w, 1600);
-  EXPECT_EQ(h, 900);
-  EXPECT_EQ(glfwGetWindowMonitor(real.window), nullptr);
+  struct Case {
+    ResolutionTypes size;
+    int x, y, w, h;
+  };
+  for (const Case c : {Case{_1600x900, 200, 112, 1600, 900}, Case{_1920x1080, 0, 0, 1920, 1080}}) {
+    GeneralSettings g = real.session->GetGeneralSettings();
+    g.FullScreen = false;
+    g.ResolutionType = c.size;
+    EXPECT_TRUE(real.session->ApplyGeneralSettings(g));
+    glfwPollEvents();
+    int x = 0, y = 0, w = 0, h = 0;
+    glfwGetWindowPos(real.window, &x, &y);
+    glfwGetWindowSize(real.window, &w, &h);
+    EXPECT_EQ(x, c.x) << c.w;
+    EXPECT_EQ(y, c.y) << c.w;
+    EXPECT_EQ(w, c.w);
+    EXPECT_EQ(h, c.h);
+    EXPECT_EQ(glfwGetWindowMonitor(real.window), nullptr);
+  }
 }
 
 }  // namespace

@@ -44,12 +44,16 @@ function(qx_add_test)
   # The test runner starts each binary through env, which sets the scratch home
   # and temporary folder, so two builds' test runs never share scratch files
   # (a list-valued ENVIRONMENT property does not survive test discovery).
+  # No message bus: the pad service asks for one, and without an address the bus
+  # library starts one through the shared virtual display, where concurrent
+  # tests' starts could block a test for good.
+  set(no_bus "DBUS_SESSION_BUS_ADDRESS=disabled:;DBUS_SYSTEM_BUS_ADDRESS=disabled:;")
   set(runner "")
   if(QX_SANITIZE)
     set(runner "${CMAKE_SOURCE_DIR}/tests/support/rerun-on-tracer-crash.sh;")
   endif()
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${runner}env;HOME=${home};TMPDIR=${home}/tmp;XDG_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/.config;QX_AUDIO_OUTPUT=null;${T_ENV}")
+    "${runner}env;HOME=${home};TMPDIR=${home}/tmp;XDG_DOCUMENTS_DIR=${home}/Documents;XDG_CONFIG_HOME=${home}/.config;QX_AUDIO_OUTPUT=null;${no_bus}${T_ENV}")
   # A long test given a high COST starts first, so it does not run on alone
   # after everything else has finished.
   if(NOT T_COST)
